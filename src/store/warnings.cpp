@@ -1,0 +1,80 @@
+// Texts, captions, icons and buttons of the program's failure reports.
+#include "store/warnings.h"
+
+#include <cstdlib>
+
+#include "platform/records/error.h"
+#include "platform/text/fixed_string.h"
+
+namespace quillery::store {
+
+using dialogs::Icon;
+using text::rtrim;
+
+std::string warningErrorText() {
+    std::string t;
+    if (records::errorCode() == records::kFileSystemError)
+        t = std::string(rtrim(records::fileError())) + " (" + std::string(rtrim(records::fileErrorCode())) + ")";
+    else
+        t = std::string(rtrim(records::errorText())) + " (" + std::to_string(records::errorCode()) + ")";
+    if (t.size() > 150) t = std::string(text::utf8Prefix(t, 150));
+    return t;
+}
+
+void checkError(dialogs::DialogService& dialogs, std::string_view caption) {
+    if (records::errorCode() == 0) return;
+    dialogs.message({std::string(10, ' ') + records::errorText(), std::string(caption), Icon::Information,
+                     dialogs::kOk, dialogs::kOk});
+}
+
+void halt(dialogs::DialogService& dialogs, std::string_view text) {
+    dialogs.message({std::string(text), "Halt", Icon::None, dialogs::kOk, dialogs::kOk});
+    dialogs.halt(0);
+    std::abort();  // halt() does not return; this keeps the promise for the compiler
+}
+
+int standardWarning(dialogs::DialogService& dialogs, int warningId, std::string_view text1, std::string_view) {
+    const std::string err = warningErrorText();
+    const std::string first(rtrim(text1));
+    const std::string end = ".  Press OK to end this application.";
+    auto ok = [&](std::string text, const char* caption) {
+        return dialogs.message({std::move(text), caption, Icon::Information, dialogs::kOk, dialogs::kOk});
+    };
+    switch (warningId) {
+        case kWarnInvalidFile:
+            ok("Error: (" + err + ") accessing " + first + end, "Invalid File");
+            halt(dialogs, "Invalid File!");
+        case kWarnInvalidKey: {
+            unsigned b = dialogs.message({first + " key file is invalid.  Do you " + "want to rebuild the key?",
+                                          "Invalid Key", Icon::Exclamation, dialogs::kYes | dialogs::kNo,
+                                          dialogs::kYes});
+            if (b == dialogs::kNo) halt(dialogs, "Invalid Key!");
+            return 2;
+        }
+        case kWarnKeyRebuildError:
+            ok("Error: (" + err + ") repairing key for " + first + end, "Key Rebuild Error");
+            halt(dialogs, "Error Rebuilding Key!");
+        case kWarnCreateError:
+            ok("Error: (" + err + ") creating " + first + end, "File Creation Error");
+            halt(dialogs, "File Creation Error!");
+        case kWarnOpenCreatedError:
+            ok("Error: (" + err + ") opening created " + "file:" + first + end, "File Creation Error");
+            halt(dialogs, "File Creation Error!");
+        case kWarnFileAccessError:
+            return static_cast<int>(ok("File (" + first + ") could not be " + "opened.  Error: " + err + ".",
+                                       "File Access Error"));
+        case kWarnRecordRetrieval:
+            ok("Error: (" + err + ") attempting to access a " + "record from the " + first +
+                   " file.  Returning to " + "previous window.",
+               "Record Retrieval Error");
+            return 0;
+        case kWarnViewOpen:
+            ok("Error: (" + err + ") attempting to open the " + "current VIEW. Filter and Range Limits ignored.",
+               "View Open Error");
+            return 0;
+        default:
+            return 0;
+    }
+}
+
+}  // namespace quillery::store

@@ -1,0 +1,42 @@
+// The program's reports of failures: CHECKERROR after the catalogue window's own operations, the
+// numbered standard warnings of the report procedures, and the "Halt" that ends the program.
+// Every box goes through the dialog service, so tests see each text and answer each box.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/dialogs/dialog_service.h"
+
+namespace quillery::store {
+
+// Numbers of the standard warnings.
+enum Warning : int {
+    kWarnInvalidFile = 1,
+    kWarnInvalidKey = 2,
+    kWarnKeyRebuildError = 3,
+    kWarnCreateError = 4,
+    kWarnOpenCreatedError = 5,
+    kWarnFileAccessError = 30,
+    kWarnRecordRetrieval = 35,
+    kWarnViewOpen = 36,
+};
+
+// The error text of the current error code as the warnings show it: for code 90 the store's own
+// message and code, else the error text and the code, e.g. "File Not Found (2)"; cut at 150.
+std::string warningErrorText();
+
+// CHECKERROR: when the error code is not 0, shows ten blanks and the error text (no code) under
+// `caption` with an OK button; does nothing when it is 0.
+void checkError(dialogs::DialogService& dialogs, std::string_view caption);
+
+// STANDARDWARNING: shows warning `warningId` about `text1` (`text2` is unused by the warnings
+// here) and returns its result. Warnings that end the program do not return (dialogs.halt(0)).
+// An unknown number shows nothing and returns 0.
+int standardWarning(dialogs::DialogService& dialogs, int warningId, std::string_view text1 = {},
+                    std::string_view text2 = {});
+
+// Shows `text` under the caption "Halt" with an OK button, then ends the program with exit code 0.
+[[noreturn]] void halt(dialogs::DialogService& dialogs, std::string_view text);
+
+}  // namespace quillery::store
