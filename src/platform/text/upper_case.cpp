@@ -1,0 +1,87 @@
+// Length-keeping upper-casing: ASCII through a table, other characters through the C.UTF-8 locale's
+// towupper, accepted only when the result encodes to the same number of bytes.
+#include "platform/text/upper_case.h"
+
+#include <locale.h>
+#include <wctype.h>
+
+#include <cstdint>
+
+namespace quillery::text {
+namespace {
+
+locale_t utf8Locale() {
+    static const locale_t loc = [] {
+        for (const char* name : {"C.UTF-8", "C.utf8", "en_US.UTF-8"}) {
+            if (locale_t l = newlocale(LC_CTYPE_MASK, name, locale_t(0))) return l;
+        }
+        return locale_t(0);
+    }();
+    return loc;
+}
+
+size_t encodedLength(uint32_t cp) { return cp < 0x80 ? 1 : cp < 0x800 ? 2 : cp < 0x10000 ? 3 : 4; }
+
+// Decodes the sequence at data[i]; returns its length, or 0 when it is not valid UTF-8.
+size_t decode(const unsigned char* p, size_t avail, uint32_t& cp) {
+    unsigned char b = p[0];
+    size_t len = b >= 0xC2 && b <= 0xDF ? 2 : b >= 0xE0 && b <= 0xEF ? 3 : b >= 0xF0 && b <= 0xF4 ? 4 : 0;
+    if (len == 0 || len > avail) return 0;
+    cp = b & (0x7F >> len);
+    for (size_t k = 1; k < len; ++k) {
+        if ((p[k] & 0xC0) != 0x80) return 0;
+        cp = cp << 6 | (p[k] & 0x3F);
+    }
+    if (encodedLength(cp) != len || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) return 0;
+    return len;
+}
+
+void encode(uint32_t cp, size_t len, unsigned char* out) {
+    if (len == 2) {
+        out[0] = static_cast<unsigned char>(0xC0 | cp >> 6);
+    } else if (len == 3) {
+        out[0] = static_cast<unsigned char>(0xE0 | cp >> 12);
+    } else {
+        out[0] = static_cast<unsigned char>(0xF0 | cp >> 18);
+    }
+    for (size_t k = 1; k < len; ++k) out[k] = static_cast<unsigned char>(0x80 | (cp >> (6 * (len - 1 - k)) & 0x3F));
+}
+
+}  // namespace
+
+void upperInPlace(char* data, size_t size) {
+    auto* p = reinterpret_cast<unsigned char*>(data);
+    const locale_t loc = utf8Locale();
+    size_t i = 0;
+    while (i < size) {
+        unsigned char b = p[i];
+        if (b < 0x80) {
+            if (b >= 'a' && b <= 'z') p[i] = static_cast<unsigned char>(b - 'a' + 'A');
+            ++i;
+            continue;
+        }
+        uint32_t cp = 0;
+        size_t len = decode(p + i, size - i, cp);
+        if (len == 0) {
+            ++i;
+            continue;
+        }
+        if (loc != locale_t(0)) {
+            auto up = static_cast<uint32_t>(towupper_l(static_cast<wint_t>(cp), loc));
+            if (up != cp && encodedLength(up) == len) encode(up, len, p + i);
+        }
+        i += len;
+    }
+}
+
+std::string upperKeepingLength(std::string_view s) {
+    std::string out(s);
+    upperInPlace(out.data(), out.size());
+    return out;
+}
+
+bool equalIgnoringCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && upperKeepingLength(a) == upperKeepingLength(b);
+}
+
+}  // namespace quillery::text

@@ -1,0 +1,29 @@
+// Upper-casing of UTF-8 text that keeps every byte where it was, so that a position found in the
+// upper-cased text is the same position in the original (Find searches an upper-cased copy of a
+// record image and then selects the match in the original fields).
+//
+// A character is upper-cased only when its upper-case form has the same UTF-8 length. That covers
+// ASCII, Latin-1, the Latin extensions, Greek, Cyrillic, Armenian and most other cased scripts; the
+// few characters whose upper case is longer or shorter (the dotless i, the long s, some IPA letters)
+// stay as they are, and so does a character with no single upper-case letter (the sharp s). Bytes
+// that are not valid UTF-8 (the numbers inside a record image) are left alone, except that ASCII
+// letters a-z are always upper-cased. The mapping is the system's Unicode table (the C.UTF-8
+// locale); where that locale is missing, only ASCII letters change.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace quillery::text {
+
+// An upper-cased copy of `s`, of the same length in bytes.
+std::string upperKeepingLength(std::string_view s);
+
+// Upper-cases `size` bytes at `data` in place, as upperKeepingLength does.
+void upperInPlace(char* data, size_t size);
+
+// True when `a` and `b` are equal after upper-casing both.
+bool equalIgnoringCase(std::string_view a, std::string_view b);
+
+}  // namespace quillery::text
