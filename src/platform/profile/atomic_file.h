@@ -1,0 +1,23 @@
+// Whole-file reading, and replacing a file so that a crash at any moment leaves either the old or the
+// new contents in place, never a mixture or an empty file.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/profile/write_status.h"
+
+namespace quillery::profile {
+
+// The contents of the file at `path`; nullopt when it cannot be read, with `missing` set when the
+// reason is only that it (or its directory) does not exist.
+std::optional<std::string> readWholeFile(const std::string& path, bool& missing);
+
+// Replaces the file at `path` with `contents`: writes a temporary file in the same directory, flushes
+// it to disk, renames it over `path` and flushes the directory. The file keeps its permissions (a new
+// one is readable by its owner only); a missing directory is created; a symbolic link is followed, so
+// the file it names is replaced. On failure the temporary file is removed and the old file is intact.
+WriteStatus replaceFileAtomically(const std::string& path, std::string_view contents);
+
+}  // namespace quillery::profile

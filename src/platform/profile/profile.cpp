@@ -1,0 +1,32 @@
+// One-entry access to settings files, on IniDocument and atomic replacement.
+#include "platform/profile/profile.h"
+
+#include "platform/profile/atomic_file.h"
+#include "platform/profile/ini_document.h"
+
+namespace quillery::profile {
+
+std::string readEntry(const std::string& file, std::string_view section, std::string_view entry) {
+    bool missing = false;
+    std::optional<std::string> contents = readWholeFile(file, missing);
+    if (!contents) return {};
+    return IniDocument(*contents).value(section, entry).value_or(std::string());
+}
+
+WriteStatus writeEntry(const std::string& file, std::string_view section, std::string_view entry,
+                       std::string_view value) {
+    if (!IniDocument::validSection(section))
+        return WriteStatus::failure(WriteError::BadName, "Cannot write a section named \"" + std::string(section) + "\"");
+    if (!IniDocument::validEntry(entry))
+        return WriteStatus::failure(WriteError::BadName, "Cannot write an entry named \"" + std::string(entry) + "\"");
+    if (!IniDocument::validValue(value))
+        return WriteStatus::failure(WriteError::BadValue, "A setting cannot hold a line break");
+    bool missing = false;
+    std::optional<std::string> contents = readWholeFile(file, missing);
+    if (!contents && !missing) return WriteStatus::failure(WriteError::ReadFailed, "Cannot read " + file);
+    IniDocument doc(contents.value_or(std::string()));
+    doc.set(section, entry, value);
+    return replaceFileAtomically(file, doc.text());
+}
+
+}  // namespace quillery::profile
