@@ -35,6 +35,8 @@ public:
     KeyedFile& operator=(const KeyedFile&) = delete;
 
     const FileDecl& decl() const;
+    // The record buffer given at construction.
+    std::span<char> record() const;
 
     // The name variable: the path the store opens, creates or copies.
     void setName(std::string path);

@@ -1,0 +1,47 @@
+// The SQL text of a collection file's schema and of the store's statements, made from a file
+// declaration. Only the declaration's own field and key names (checked to be plain identifiers) ever
+// enter the text; values are always bound.
+#pragma once
+
+#include <string>
+
+#include "platform/records/file_decl.h"
+
+namespace quillery::records::schema {
+
+inline constexpr const char* kFormatVersion = "1";
+
+// True when every field and key name is a plain identifier ([A-Za-z0-9_], not starting with a digit),
+// the record size is positive and every field lies inside the record.
+bool declIsUsable(const FileDecl& decl);
+
+// A hex digest of the field table (names, types, offsets, widths, record size).
+std::string fingerprint(const FileDecl& decl);
+
+// True when the key has an index that every write upkeeps.
+bool isMaintained(const KeyDecl& key);
+
+std::string createMetaSql();
+std::string createTableSql(const FileDecl& decl);
+// "key_" followed by the key's name.
+std::string indexName(const KeyDecl& key);
+// The exact CREATE INDEX text of a maintained key, as SQLite keeps it in sqlite_schema.
+std::string createIndexSql(const FileDecl& decl, const KeyDecl& key);
+std::string dropIndexSql(const KeyDecl& key);
+
+// Every field's column in declaration order, then the pointer: the select list of every read.
+std::string selectList(const FileDecl& decl);
+std::string insertSql(const FileDecl& decl);
+std::string getSql(const FileDecl& decl);
+// Physical order from after ?1.
+std::string physicalReadSql(const FileDecl& decl);
+// Key order, from the start, or after the position bound as ?1..?n (components) and ?n+1 (pointer).
+std::string keyStartSql(const FileDecl& decl, const KeyDecl& key);
+std::string keyResumeSql(const FileDecl& decl, const KeyDecl& key);
+// A lookup that answers from the key's index alone: one row when the index holds the entry
+// (components bound as ?1..?n, pointer as ?n+1).
+std::string indexProbeSql(const FileDecl& decl, const KeyDecl& key);
+// The OPT condition of a key in parentheses, or an empty text when the key is not OPT.
+std::string optCondition(const FileDecl& decl, const KeyDecl& key);
+
+}  // namespace quillery::records::schema

@@ -1,0 +1,120 @@
+// A small layout of our own for the store's tests: a few texts, numbers of every type and keys with
+// every attribute, plus a temporary folder per test.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "platform/records/file_decl.h"
+#include "platform/records/keyed_file.h"
+#include "platform/text/fixed_string.h"
+#include "platform/text/packed.h"
+
+namespace quillery::records::fixture {
+
+struct Person {
+    text::FixedString<20> name;
+    text::FixedString<12> city;
+    text::LeInt32 age;
+    text::PackedDecimal score;
+    uint8_t flag;
+    text::FixedString<30> note;
+
+    Person() { clear(); }
+    void clear() {
+        std::memset(static_cast<void*>(this), ' ', sizeof *this);
+        age = 0;
+        score = text::PackedDecimal();
+        flag = 0;
+    }
+    char* image() { return reinterpret_cast<char*>(this); }
+};
+static_assert(sizeof(Person) == 71);
+
+enum PersonKey { kNameKey, kCaseKey, kAgeKey, kUnbuiltKey, kScoreKey };
+
+inline const FileDecl& personDecl() {
+    static const FileDecl d = [] {
+        FileDecl d;
+        d.layoutName = "people-test-1";
+        d.recordSize = int(sizeof(Person));
+        d.fields = {
+            {"NAME", FieldType::String, 0, 20}, {"CITY", FieldType::String, 20, 12},
+            {"AGE", FieldType::Long, 32, 4},    {"SCORE", FieldType::Decimal, 36, 4},
+            {"FLAG", FieldType::Byte, 40, 1},   {"NOTE", FieldType::String, 41, 30},
+        };
+        d.keys = {
+            {"NAMEKEY", {0, 1}, kDup | kOpt | kNoCase},
+            {"CASEKEY", {0}, kDup},
+            {"AGEKEY", {2, 0}, kDup | kOpt | kNoCase},
+            {"UNBUILT", {5}, kDup | kIndexOnly},
+            {"SCOREKEY", {3}, kDup | kOpt},
+        };
+        return d;
+    }();
+    return d;
+}
+
+inline Person person(std::string_view name, std::string_view city = "", int age = 0, int cents = 0,
+                     uint8_t flag = 0) {
+    Person p;
+    p.name = name;
+    p.city = city;
+    p.age = age;
+    (void)p.score.setCents(cents);
+    p.flag = flag;
+    return p;
+}
+
+// A folder of its own under the system's temporary folder, removed after the test.
+class TempDir {
+public:
+    TempDir() {
+        std::string tmpl = (std::filesystem::temp_directory_path() / "qly-records-XXXXXX").string();
+        m_path = mkdtemp(tmpl.data());
+    }
+    ~TempDir() {
+        std::error_code ec;
+        std::filesystem::remove_all(m_path, ec);
+    }
+    std::string file(const std::string& name) const { return m_path + "/" + name; }
+    const std::string& path() const { return m_path; }
+
+private:
+    std::string m_path;
+};
+
+// A KeyedFile of people together with its record buffer.
+struct PeopleFile {
+    Person rec;
+    KeyedFile file{personDecl(), std::span<char>(rec.image(), sizeof(Person))};
+
+    explicit PeopleFile(const std::string& path) { file.setName(path); }
+
+    int add(const Person& p) {
+        rec = p;
+        return file.add();
+    }
+    int append(const Person& p) {
+        rec = p;
+        return file.append();
+    }
+    // Names read by a whole reading in physical order (key < 0) or key order.
+    std::string names(int key = -1) {
+        std::string out;
+        bool first = true;
+        if ((key < 0 ? file.set() : file.setKey(key)) != 0) return "<set failed>";
+        while (file.next() == 0) {
+            out += (first ? "" : ",") + rec.name.str();
+            first = false;
+        }
+        return out;
+    }
+};
+
+}  // namespace quillery::records::fixture
