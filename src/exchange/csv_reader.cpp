@@ -1,0 +1,340 @@
+// The comma-delimited reader: one pass over a large buffer, values copied straight into the record
+// image, no allocation per field or per record.
+#include "exchange/csv_reader.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "exchange/file_error.h"
+#include "exchange/number_scanner.h"
+#include "platform/records/error.h"
+#include "platform/text/packed.h"
+
+namespace quillery::exchange {
+
+namespace {
+
+constexpr size_t kChunk = size_t(1) << 20;
+constexpr size_t kSlack = 16;
+constexpr char kCtrlZ = 26;
+
+bool isContinuation(unsigned char b) { return (b & 0xC0) == 0x80; }
+
+}  // namespace
+
+// Collects one text value into its field: as many bytes as fit, cut so that no character is split.
+class CsvReader::Sink {
+  public:
+    Sink(char* dst, size_t width) : m_dst(dst), m_width(width) {}
+
+    void add(const char* data, size_t size) {
+        const size_t room = m_width - m_size;
+        const size_t take = size < room ? size : room;
+        std::memcpy(m_dst + m_size, data, take);
+        m_size += take;
+        if (take < size && !m_cut) {
+            m_cut = true;
+            m_firstDropped = static_cast<unsigned char>(data[take]);
+        }
+    }
+
+    // The field was blank before the value; a cut character's first bytes are blanked again.
+    void finish() {
+        if (!m_cut || !isContinuation(m_firstDropped)) return;
+        size_t n = m_size;
+        while (n > 0 && isContinuation(static_cast<unsigned char>(m_dst[n - 1]))) --n;
+        if (n > 0 && static_cast<unsigned char>(m_dst[n - 1]) >= 0xC0) --n;
+        std::memset(m_dst + n, ' ', m_size - n);
+    }
+
+  private:
+    char* m_dst;
+    size_t m_width;
+    size_t m_size = 0;
+    bool m_cut = false;
+    unsigned char m_firstDropped = 0;
+};
+
+CsvReader::CsvReader(const records::FileDecl& decl) : m_decl(decl), m_cleared(size_t(decl.recordSize), ' ') {
+    for (const records::FieldDecl& f : decl.fields)
+        if (f.type != records::FieldType::String)
+            std::memset(m_cleared.data() + f.offset, 0, size_t(f.width));
+}
+
+CsvReader::~CsvReader() { close(); }
+
+void CsvReader::close() {
+    if (m_fd >= 0) ::close(m_fd);
+    m_fd = -1;
+    m_buf.clear();
+    m_buf.shrink_to_fit();
+    m_raw.clear();
+    m_raw.shrink_to_fit();
+    m_pos = m_end = nullptr;
+}
+
+int CsvReader::open(const std::string& path) {
+    close();
+    m_path = path;
+    m_fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (m_fd < 0) return setFileError(errno, "Cannot read", path);
+    m_buf.resize(3 * kChunk + kSlack);
+
+    // The whole file is read one way, so it is checked whole before the first record.
+    Utf8Validator check;
+    bool bom = false;
+    bool first = true;
+    for (;;) {
+        const ssize_t n = ::read(m_fd, m_buf.data(), kChunk);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            const int err = errno;
+            close();
+            return setFileError(err, "Cannot read", path);
+        }
+        if (n == 0) break;
+        const char* start = m_buf.data();
+        size_t size = size_t(n);
+        if (first && size >= 3 && std::memcmp(start, "\xEF\xBB\xBF", 3) == 0) {
+            bom = true;
+            start += 3;
+            size -= 3;
+        }
+        first = false;
+        if (!check.feed(start, size)) break;
+    }
+    m_encoding = check.finish() ? Encoding::Utf8 : Encoding::Windows1252;
+    if (m_encoding == Encoding::Windows1252) m_raw.resize(kChunk);
+    if (::lseek(m_fd, bom ? 3 : 0, SEEK_SET) < 0) {
+        const int err = errno;
+        close();
+        return setFileError(err, "Cannot read", path);
+    }
+    m_pos = m_end = m_buf.data();
+    m_inputDone = false;
+    m_readErrno = 0;
+    m_done = false;
+    m_linesBefore = 0;
+    records::clearError();
+    return 0;
+}
+
+bool CsvReader::refill() {
+    if (m_inputDone) return false;
+    const size_t keep = size_t(m_end - m_pos);
+    m_linesBefore += std::count(static_cast<const char*>(m_buf.data()), m_pos, '\n');
+    std::memmove(m_buf.data(), m_pos, keep);
+    m_pos = m_buf.data();
+    m_end = m_pos + keep;
+    for (;;) {
+        char* into = m_encoding == Encoding::Utf8 ? m_buf.data() + keep : m_raw.data();
+        const ssize_t n = ::read(m_fd, into, kChunk);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            if (n < 0) m_readErrno = errno;
+            m_inputDone = true;
+            return false;
+        }
+        if (m_encoding == Encoding::Utf8)
+            m_end += n;
+        else
+            m_end += windows1252ToUtf8(m_raw.data(), size_t(n), m_buf.data() + keep);
+        return true;
+    }
+}
+
+bool CsvReader::ensure(size_t n) {
+    while (size_t(m_end - m_pos) < n)
+        if (!refill()) return false;
+    return true;
+}
+
+void CsvReader::skipLeading() {
+    for (;;) {
+        if (m_pos == m_end && !refill()) return;
+        const char c = *m_pos;
+        if (c == ' ' || c == '\t') {
+            ++m_pos;
+        } else if (c == '\r') {
+            if (ensure(2) && m_pos[1] == '\n') return;  // a record terminator is never skipped
+            ++m_pos;
+        } else {
+            return;
+        }
+    }
+}
+
+void CsvReader::skipRest() {
+    for (;;) {
+        if (m_pos == m_end && !refill()) return;
+        const char* p = m_pos;
+        while (p < m_end && *p != ',' && *p != '\r') ++p;
+        m_pos = p;
+        if (p == m_end) continue;
+        if (*p == ',') return;
+        if (ensure(2) && m_pos[1] == '\n') return;
+        ++m_pos;
+    }
+}
+
+void CsvReader::readEnclosed(Sink* sink) {
+    ++m_pos;  // the opening quotation mark
+    for (;;) {
+        if (m_pos == m_end && !refill()) return;
+        const char* p = m_pos;
+        while (p < m_end && *p != '"' && *p != kCtrlZ) ++p;
+        if (sink) sink->add(m_pos, size_t(p - m_pos));
+        m_pos = p;
+        if (p == m_end) continue;
+        if (*p == kCtrlZ) {
+            // The value ends here; the rest of it, to its closing quotation mark, is dropped.
+            sink = nullptr;
+            ++m_pos;
+            continue;
+        }
+        if (!ensure(2) || m_pos[1] != '"') {
+            ++m_pos;  // the closing quotation mark
+            return;
+        }
+        if (sink) sink->add("\"", 1);
+        m_pos += 2;
+    }
+}
+
+void CsvReader::readBare(Sink* sink) {
+    for (;;) {
+        if (m_pos == m_end && !refill()) return;
+        const char* p = m_pos;
+        while (p < m_end && *p != ',' && *p != '\r' && *p != kCtrlZ) ++p;
+        if (sink) sink->add(m_pos, size_t(p - m_pos));
+        m_pos = p;
+        if (p == m_end) continue;
+        if (*p == ',') return;
+        if (*p == kCtrlZ) {
+            sink = nullptr;  // the value ends here; the rest is skipped after it
+            ++m_pos;
+            continue;
+        }
+        if (ensure(2) && m_pos[1] == '\n') return;
+        if (sink) sink->add(m_pos, 1);  // a carriage return of its own is an ordinary character
+        ++m_pos;
+    }
+}
+
+int64_t CsvReader::lineAtPosition() const {
+    return m_linesBefore + std::count(static_cast<const char*>(m_buf.data()), m_pos, '\n') + 1;
+}
+
+int CsvReader::readNumber(const records::FieldDecl& field, size_t column, char* image) {
+    if (*m_pos == '"') {
+        // A number in quotation marks reads as zero; the whole enclosed value is passed over, so a
+        // comma inside it does not shift the columns after it.
+        readEnclosed(nullptr);
+        return 0;
+    }
+    NumberScanner scan(field.type == records::FieldType::Decimal);
+    for (;;) {
+        if (m_pos == m_end && !refill()) break;
+        if (!scan.feed(*m_pos)) break;
+        ++m_pos;
+    }
+    char* dst = image + field.offset;
+    const char* range = nullptr;
+    switch (field.type) {
+        case records::FieldType::Decimal: {
+            int32_t cents = 0;
+            text::PackedDecimal d;
+            if (!scan.cents(cents) || !d.setCents(cents)) {
+                range = "-99999.99 to 99999.99";
+                break;
+            }
+            std::memcpy(dst, static_cast<const void*>(&d), sizeof d);
+            break;
+        }
+        case records::FieldType::Long: {
+            int32_t v = 0;
+            if (!scan.integer(v)) {
+                range = "-2147483648 to 2147483647";
+                break;
+            }
+            text::LeInt32 le(v);
+            std::memcpy(dst, static_cast<const void*>(&le), sizeof le);
+            break;
+        }
+        case records::FieldType::Byte:
+            *dst = char(scan.lowByte());
+            break;
+        case records::FieldType::String:
+            break;
+    }
+    if (!range) return 0;
+    m_done = true;
+    records::setFileSystemError(
+        "CSV", "Line " + std::to_string(lineAtPosition()) + ": the number " + std::string(scan.text()) +
+                   " in column " + std::to_string(column + 1) + " (" + field.name + ") is outside " + range);
+    return records::errorCode();
+}
+
+int CsvReader::fail() {
+    m_done = true;
+    return setFileError(m_readErrno, "Cannot read", m_path);
+}
+
+int CsvReader::next(char* image) {
+    if (m_fd < 0 || m_done) {
+        records::setError(records::kRecordNotAvailable);
+        return records::errorCode();
+    }
+    if ((m_pos == m_end && !refill()) || *m_pos == kCtrlZ) {
+        m_done = true;
+        if (m_readErrno) return fail();
+        records::setError(records::kRecordNotAvailable);
+        return records::errorCode();
+    }
+    std::memcpy(image, m_cleared.data(), m_cleared.size());
+    const std::vector<records::FieldDecl>& fields = m_decl.fields;
+    for (size_t column = 0;; ++column) {
+        skipLeading();
+        if (m_pos == m_end) break;  // the end of the file ends the last record
+        if (*m_pos == '\r') {       // only stops here at a record terminator
+            m_pos += 2;
+            break;
+        }
+        if (*m_pos != ',') {
+            if (column >= fields.size()) {
+                // Values after the last column are dropped (read whole, so quoted line breaks in
+                // them do not end the record early).
+                if (*m_pos == '"')
+                    readEnclosed(nullptr);
+                else
+                    readBare(nullptr);
+            } else if (fields[column].type == records::FieldType::String) {
+                const records::FieldDecl& f = fields[column];
+                Sink sink(image + f.offset, size_t(f.width));
+                if (*m_pos == '"')
+                    readEnclosed(&sink);
+                else
+                    readBare(&sink);
+                sink.finish();
+            } else if (const int rc = readNumber(fields[column], column, image); rc != 0) {
+                return rc;
+            }
+            skipRest();
+            if (m_pos == m_end) break;
+            if (*m_pos == '\r') {
+                m_pos += 2;
+                break;
+            }
+        }
+        ++m_pos;  // the field delimiter
+    }
+    if (m_readErrno) return fail();
+    records::clearError();
+    return 0;
+}
+
+}  // namespace quillery::exchange

@@ -1,0 +1,64 @@
+// Reads the lines of a comma-delimited file back into records, leniently: what our writer makes and
+// the usual variants other programs make (bare text, numbers in any form, missing or extra values).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "exchange/text_encoding.h"
+#include "platform/records/file_decl.h"
+
+namespace quillery::exchange {
+
+class CsvReader {
+  public:
+    // `decl` must outlive the reader; its fields are the columns, in order.
+    explicit CsvReader(const records::FileDecl& decl);
+    ~CsvReader();
+    CsvReader(const CsvReader&) = delete;
+    CsvReader& operator=(const CsvReader&) = delete;
+
+    // Opens `path` and positions at its first line. The whole file is first checked once: if it is
+    // well-formed UTF-8 it is read as such, otherwise every byte is read as Windows-1252 and
+    // converted. A UTF-8 byte order mark at the start is skipped. 2, 5 or 90 when it cannot be read.
+    [[nodiscard]] int open(const std::string& path);
+    // Reads the next record into `image` (decl.recordSize bytes, cleared first): 0, or 33 when
+    // there is none left (the end of the file, or a Ctrl-Z where a record would start). 90 when the
+    // file cannot be read on, or a number does not fit its field ("Line 17: ..."; the line is the
+    // physical line, counting line feeds); the record is then not delivered and reading ends.
+    [[nodiscard]] int next(char* image);
+    void close();
+    bool isOpen() const { return m_fd >= 0; }
+
+    Encoding encoding() const { return m_encoding; }
+
+  private:
+    class Sink;
+
+    bool refill();
+    bool ensure(size_t n);
+    void skipLeading();
+    void skipRest();
+    void readEnclosed(Sink* sink);
+    void readBare(Sink* sink);
+    int readNumber(const records::FieldDecl& field, size_t column, char* image);
+    int64_t lineAtPosition() const;
+    int fail();
+
+    const records::FileDecl& m_decl;
+    std::vector<char> m_cleared;  // a cleared record image
+    std::string m_path;
+    int m_fd = -1;
+    Encoding m_encoding = Encoding::Utf8;
+    std::vector<char> m_buf;  // decoded text
+    std::vector<char> m_raw;  // undecoded bytes of a Windows-1252 file
+    const char* m_pos = nullptr;
+    const char* m_end = nullptr;
+    bool m_inputDone = false;
+    int m_readErrno = 0;
+    bool m_done = false;
+    int64_t m_linesBefore = 0;  // line feeds in the text already dropped from m_buf
+};
+
+}  // namespace quillery::exchange

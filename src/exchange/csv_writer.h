@@ -1,0 +1,43 @@
+// Writes records as lines of a comma-delimited file: every field of the declaration in order,
+// text enclosed in quotation marks with inner ones doubled, numbers bare, CRLF after each record.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/records/file_decl.h"
+
+namespace quillery::exchange {
+
+class CsvWriter {
+  public:
+    // `decl` must outlive the writer; its fields are the columns, in order.
+    explicit CsvWriter(const records::FileDecl& decl);
+    ~CsvWriter();  // closes the file if still open; a failure is then lost, so call close()
+    CsvWriter(const CsvWriter&) = delete;
+    CsvWriter& operator=(const CsvWriter&) = delete;
+
+    // Creates `path` as a new empty file and opens it for writing; an existing file of that name
+    // is emptied (asking about that is the caller's business). 2, 5 or 90 when it cannot.
+    [[nodiscard]] int create(const std::string& path);
+    // Adds one line for the record image `image` (decl.recordSize bytes). Lines are gathered in a
+    // large buffer and written in big pieces; a failed write shows here or at flush()/close().
+    [[nodiscard]] int append(const char* image);
+    // Writes out what is buffered.
+    [[nodiscard]] int flush();
+    // Flushes and closes; 0 on success. Not an error if the file is not open.
+    [[nodiscard]] int close();
+    bool isOpen() const { return m_fd >= 0; }
+
+  private:
+    int writeOut();
+    void appendText(const char* data, size_t size);
+
+    const records::FileDecl& m_decl;
+    std::string m_path;
+    int m_fd = -1;
+    std::vector<char> m_buf;
+    size_t m_used = 0;
+};
+
+}  // namespace quillery::exchange

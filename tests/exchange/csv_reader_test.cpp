@@ -1,0 +1,283 @@
+// The lenient reader on real files: every rule that decides where a value or a record ends, what a
+// numeric field holds, and which character set a file is read in.
+#include "exchange/csv_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "exchange/csv_test_support.h"
+#include "exchange/temp_dir.h"
+
+using namespace quillery;
+using quillery::testing::fieldText;
+using quillery::testing::line;
+using quillery::testing::readAll;
+
+namespace {
+
+struct Check {
+    size_t record;
+    const char* field;
+    std::string value;
+};
+
+struct Case {
+    const char* name;
+    std::string file;
+    size_t records;
+    std::vector<Check> checks;
+};
+
+const std::string k150(150, 'a');
+
+const Case kCases[] = {
+    {"quotes doubled inside, commas kept",
+     "\"Say \"\"hi\"\", he said\",\"\"\r\n",
+     1,
+     {{0, "TITLE", "Say \"hi\", he said"}, {0, "BUYDATE", ""}}},
+    {"bare values and bare empty fields",
+     "Dune,,,Ann Lee\r\n",
+     1,
+     {{0, "TITLE", "Dune"}, {0, "BUYDATE", ""}, {0, "BUYPRICE", "0.00"}, {0, "GIVENTO", "Ann Lee"}}},
+    {"an empty line is a blank record",
+     "\"A\"\r\n\r\n\"B\"\r\n",
+     3,
+     {{1, "TITLE", ""}, {1, "CAST", ""}, {1, "VALUE", "0.00"}, {1, "DELETED", "0"}, {2, "TITLE", "B"}}},
+    {"one enclosed value, the rest cleared",
+     "\"Dune\"\r\n",
+     1,
+     {{0, "TITLE", "Dune"}, {0, "AUTHOR", ""}, {0, "VALUE", "0.00"}, {0, "CREATEDDATE", "0"}}},
+    {"the end of the file ends the last record",
+     "\"A\"\r\n\"B\",\"x\"",
+     2,
+     {{1, "TITLE", "B"}, {1, "BUYDATE", "x"}}},
+    {"a terminator after a comma ends the record",
+     "\"A\",\r\n\"B\"\r\n",
+     2,
+     {{0, "TITLE", "A"}, {0, "BUYDATE", ""}, {1, "TITLE", "B"}}},
+    {"values after the 35th are dropped, quoted line breaks in them too",
+     line({{1, "\"A\""}, {35, "\"cast\""}, {36, "\"x\r\ny\""}, {37, "z"}}, 37) + "\"B\"\r\n",
+     2,
+     {{0, "CAST", "cast"}, {1, "TITLE", "B"}}},
+    {"BYTE keeps the low 8 bits",
+     line({{1, "\"A\""}, {24, "300"}, {33, "-1"}}),
+     1,
+     {{0, "DELETED", "44"}, {0, "LISTBYSTARS", "255"}}},
+    {"a grouped price stops at the comma",
+     "\"T\",\"\",1,234.00,\"x\"\r\n",
+     1,
+     {{0, "BUYPRICE", "1.00"}, {0, "GIVENTO", "234.00"}, {0, "DATEGIVEN", "x"}}},
+    {"a quoted price reads as zero, passed over whole",
+     "\"T\",\"\",\"12.50\",\"Ann\",\"1,234.00\",\"x\"\r\n",
+     1,
+     {{0, "BUYPRICE", "0.00"}, {0, "GIVENTO", "Ann"}, {0, "DATEGIVEN", "1,234.00"}, {0, "CATEGORY", "x"}}},
+    {"a line feed alone does not end a record",
+     "\"A\",x\n\"B\",y\n\"C\"\r\n",
+     1,
+     {{0, "TITLE", "A"}, {0, "BUYDATE", "x\n\"B\""}, {0, "BUYPRICE", "0.00"}, {0, "GIVENTO", ""}}},
+    {"a carriage return alone is an ordinary character",
+     "\"A\",x\ry,\"p\rq\"\r\n",
+     1,
+     {{0, "BUYDATE", "x\ry"}, {0, "BUYPRICE", "0.00"}}},
+    {"line breaks inside quotation marks belong to the value",
+     line({{1, "\"A\""}, {34, "\"one\r\ntwo\nthree\""}, {35, "\"x\""}}),
+     1,
+     {{0, "CONTENTS", "one\r\ntwo\nthree"}, {0, "CAST", "x"}}},
+    {"Ctrl-Z where a record starts ends the file", "\"A\"\r\n\x1a\"B\"\r\n", 1, {{0, "TITLE", "A"}}},
+    {"Ctrl-Z inside a text value ends the value",
+     "\"ab\x1a"
+     "cd\",xy\x1azz,,\"q\"\r\n",
+     1,
+     {{0, "TITLE", "ab"}, {0, "BUYDATE", "xy"}, {0, "BUYPRICE", "0.00"}, {0, "GIVENTO", "q"}}},
+    {"blanks, tabs and carriage returns before a value are skipped",
+     "  \t\"  A\",  b  ,\t 7.5,\r\"g\"\r\n",
+     1,
+     {{0, "TITLE", "  A"}, {0, "BUYDATE", "b"}, {0, "BUYPRICE", "7.50"}, {0, "GIVENTO", "g"}}},
+    {"what follows a closing quotation mark is skipped",
+     "\"ab\"cd,\"x\"\r\n",
+     1,
+     {{0, "TITLE", "ab"}, {0, "BUYDATE", "x"}}},
+    {"a bare value is cut at the field width, the rest skipped",
+     k150 + ",\"x\"\r\n",
+     1,
+     {{0, "TITLE", std::string(100, 'a')}, {0, "BUYDATE", "x"}}},
+    {"an enclosed value is cut, the rest skipped to its real end",
+     "\"" + k150 + "\"\"q\"\", r\",\"x\"\r\n",
+     1,
+     {{0, "TITLE", std::string(100, 'a')}, {0, "BUYDATE", "x"}}},
+    {"a cut never splits a character",
+     std::string(99, 'a') + "\xc3\xa9,\"x\"\r\n",
+     1,
+     {{0, "TITLE", std::string(99, 'a')}, {0, "BUYDATE", "x"}}},
+    {"a character ending exactly at the width is kept",
+     "\"" + std::string(98, 'a') + "\xc3\xa9\"\r\n",
+     1,
+     {{0, "TITLE", std::string(98, 'a') + "\xc3\xa9"}}},
+    {"a UTF-8 byte order mark is skipped",
+     "\xef\xbb\xbf\"A\",\"\xc3\xa9t\xc3\xa9\"\r\n",
+     1,
+     {{0, "TITLE", "A"}, {0, "BUYDATE", "\xc3\xa9t\xc3\xa9"}}},
+    {"an empty file holds no record", "", 0, {}},
+    {"quotation mark left open at the end of the file", "\"A\",\"open", 1, {{0, "BUYDATE", "open"}}},
+};
+
+class CsvReaderCases : public ::testing::TestWithParam<Case> {};
+
+TEST_P(CsvReaderCases, ReadsAsExpected) {
+    const Case& c = GetParam();
+    quillery::testing::TempDir dir;
+    const std::string path = dir.file("in.csv");
+    quillery::testing::writeBytes(path, c.file);
+    const auto result = readAll(path);
+    EXPECT_EQ(result.endCode, records::kRecordNotAvailable) << result.endMessage;
+    ASSERT_EQ(result.records.size(), c.records);
+    for (const Check& check : c.checks) {
+        SCOPED_TRACE(std::string(check.field) + " of record " + std::to_string(check.record));
+        EXPECT_EQ(fieldText(result.records[check.record], check.field), check.value);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Format, CsvReaderCases, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                             std::string n;
+                             for (const char* p = info.param.name; *p; ++p)
+                                 n += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+                             return n;
+                         });
+
+// The numeric columns, one line per case: the longest leading number, exact decimal rounding.
+TEST(CsvReader, NumbersReadAsTheirLongestLeadingPart) {
+    struct Num {
+        int column;
+        const char* written;
+        const char* read;
+    };
+    const Num table[] = {
+        {3, "12.5", "12.50"},
+        {3, "-3.755", "-3.76"},
+        {3, "2.345", "2.35"},
+        {3, "-2.345", "-2.35"},
+        {3, "2.3449999", "2.34"},
+        {3, "1e2", "100.00"},
+        {3, "1.5E-1", "0.15"},
+        {3, ".5", "0.50"},
+        {3, "+7", "7.00"},
+        {3, "12abc", "12.00"},
+        {3, "abc", "0.00"},
+        {3, "0.005", "0.01"},
+        {3, "0.0049", "0.00"},
+        {3, "99999.994", "99999.99"},
+        {3, "-99999.99", "-99999.99"},
+        {3, "1e", "1.00"},
+        {3, "007.10", "7.10"},
+        {3, "-", "0.00"},
+        {3, "0e999999999", "0.00"},
+        {3, "123456e-3", "123.46"},
+        {3, "5.", "5.00"},
+        {25, "-17", "-17"},
+        {25, "12.9", "12"},
+        {25, "2147483647", "2147483647"},
+        {25, "-2147483648", "-2147483648"},
+        {25, "1e5", "1"},
+        {25, "\"42\"", "0"},
+        {24, "256", "0"},
+        {24, "-1", "255"},
+        {24, "99999999999999999999", "255"},
+    };
+    std::string file;
+    for (const Num& n : table) file += line({{1, "\"T\""}, {n.column, n.written}, {4, "\"after\""}});
+    quillery::testing::TempDir dir;
+    quillery::testing::writeBytes(dir.file("n.csv"), file);
+    const auto result = readAll(dir.file("n.csv"));
+    ASSERT_EQ(result.records.size(), std::size(table)) << result.endMessage;
+    const auto& decl = store::bookFileDecl();
+    for (size_t i = 0; i < std::size(table); ++i) {
+        SCOPED_TRACE(table[i].written);
+        EXPECT_EQ(fieldText(result.records[i], decl.fields[size_t(table[i].column - 1)].name), table[i].read);
+        EXPECT_EQ(fieldText(result.records[i], "GIVENTO"), "after");
+    }
+}
+
+// A number that does not fit its field stops the reading with a message naming the physical line;
+// it is never stored wrapped or clamped, and the records before it are delivered.
+TEST(CsvReader, NumberOutOfRangeNamesTheLine) {
+    struct Bad {
+        std::string file;
+        size_t before;
+        const char* message;
+    };
+    const Bad table[] = {
+        {"\"A\",\"\",100000\r\n", 0,
+         "Line 1: the number 100000 in column 3 (BUYPRICE) is outside -99999.99 to 99999.99"},
+        {"\"A\",\"note\nmore\r\nstill\"\r\n\"B\",\"\",-99999.995\r\n", 1,
+         "Line 4: the number -99999.995 in column 3 (BUYPRICE) is outside -99999.99 to 99999.99"},
+        {line({{1, "\"A\""}, {12, "1e5"}}), 0,
+         "Line 1: the number 1e5 in column 12 (VALUE) is outside -99999.99 to 99999.99"},
+        {line({{1, "\"A\""}}) + line({{1, "\"B\""}, {25, "2147483648"}}), 1,
+         "Line 2: the number 2147483648 in column 25 (CREATEDDATE) is outside -2147483648 to 2147483647"},
+    };
+    for (const Bad& b : table) {
+        SCOPED_TRACE(b.message);
+        quillery::testing::TempDir dir;
+        quillery::testing::writeBytes(dir.file("bad.csv"), b.file);
+        const auto result = readAll(dir.file("bad.csv"));
+        EXPECT_EQ(result.records.size(), b.before);
+        EXPECT_EQ(result.endCode, records::kFileSystemError);
+        EXPECT_EQ(result.endMessage, b.message);
+    }
+}
+
+// A file that is not UTF-8 is read whole as Windows-1252, also the bytes before the first one that
+// gives it away; a well-formed UTF-8 file is taken as it is.
+TEST(CsvReader, WindowsFilesAreConvertedWhole) {
+    quillery::testing::TempDir dir;
+    const std::string cp1252 = "\"Caf\xe9 cr\xe8me\",\"\x80 5\",1\r\n\"\x93quoted\x94 \xe0 la carte\"\r\n" +
+                               line({{1, "\"" + std::string(60, '\xe9') + "\""}});
+    quillery::testing::writeBytes(dir.file("w.csv"), cp1252);
+    exchange::CsvReader reader(store::bookFileDecl());
+    ASSERT_EQ(reader.open(dir.file("w.csv")), 0);
+    EXPECT_EQ(reader.encoding(), exchange::Encoding::Windows1252);
+    reader.close();
+    auto result = readAll(dir.file("w.csv"));
+    ASSERT_EQ(result.records.size(), 3u);
+    EXPECT_EQ(fieldText(result.records[0], "TITLE"), "Caf\xc3\xa9 cr\xc3\xa8me");
+    EXPECT_EQ(fieldText(result.records[0], "BUYDATE"), "\xe2\x82\xac 5");
+    EXPECT_EQ(fieldText(result.records[1], "TITLE"), "\xe2\x80\x9cquoted\xe2\x80\x9d \xc3\xa0 la carte");
+    // 60 letters of two bytes each: the first 50 fill the 100 bytes of the title.
+    std::string fifty;
+    for (int i = 0; i < 50; ++i) fifty += "\xc3\xa9";
+    EXPECT_EQ(fieldText(result.records[2], "TITLE"), fifty);
+
+    // Valid UTF-8 for more than a buffer's worth, then one stray byte: the early letters are read
+    // as Windows-1252 too (the file is one or the other, never both).
+    std::string mixed = "\"\xc3\xa9\"\r\n";
+    const std::string filler = line({{1, "\"filler\""}, {34, "\"" + std::string(3000, 'n') + "\""}});
+    while (mixed.size() < (size_t(3) << 20)) mixed += filler;
+    mixed += "\"stray \xe9\"\r\n";
+    quillery::testing::writeBytes(dir.file("m.csv"), mixed);
+    result = readAll(dir.file("m.csv"));
+    ASSERT_GT(result.records.size(), 2u);
+    EXPECT_EQ(fieldText(result.records.front(), "TITLE"), "\xc3\x83\xc2\xa9");
+    EXPECT_EQ(fieldText(result.records.back(), "TITLE"), "stray \xc3\xa9");
+
+    quillery::testing::writeBytes(dir.file("u.csv"), "\"\xc3\xa9t\xc3\xa9\"\r\n");
+    ASSERT_EQ(reader.open(dir.file("u.csv")), 0);
+    EXPECT_EQ(reader.encoding(), exchange::Encoding::Utf8);
+}
+
+TEST(CsvReader, MissingFileAndReadingPastTheEnd) {
+    quillery::testing::TempDir dir;
+    exchange::CsvReader reader(store::bookFileDecl());
+    EXPECT_EQ(reader.open(dir.file("none.csv")), records::kFileNotFound);
+    quillery::testing::writeBytes(dir.file("one.csv"), "\"A\"\r\n");
+    ASSERT_EQ(reader.open(dir.file("one.csv")), 0);
+    store::BookRecord rec;
+    EXPECT_EQ(reader.next(rec.image()), 0);
+    EXPECT_EQ(reader.next(rec.image()), records::kRecordNotAvailable);
+    EXPECT_EQ(reader.next(rec.image()), records::kRecordNotAvailable);
+    EXPECT_EQ(records::errorCode(), records::kRecordNotAvailable);
+}
+
+}  // namespace

@@ -1,0 +1,123 @@
+// Files exchanged with Python's csv module, as a stand-in for the spreadsheets and databases that
+// write and read these files: its minimal quoting is read right, and it reads our files right.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "exchange/csv_test_support.h"
+#include "exchange/csv_writer.h"
+#include "exchange/temp_dir.h"
+
+using namespace quillery;
+using quillery::testing::fieldText;
+
+namespace {
+
+bool havePython() { return std::system("python3 -c '' >/dev/null 2>&1") == 0; }
+
+int runPython(const quillery::testing::TempDir& dir, const std::string& script, const std::string& args) {
+    quillery::testing::writeBytes(dir.file("script.py"), script);
+    return std::system(("python3 " + dir.file("script.py") + " " + args).c_str());
+}
+
+TEST(PythonCsv, MinimalQuotingFileReadsRight) {
+    if (!havePython()) GTEST_SKIP() << "python3 is not installed";
+    quillery::testing::TempDir dir;
+    const std::string script = R"PY(
+import csv, sys
+rows = [
+    ["Dune", "", 12.5, "Ann, my sister", "", "Science fiction", "Frank Herbert", "", "Shelf \"B\""]
+        + [""] * 14 + [0, 80000, 123456, 80001, -1, "Herbert (Dune)", "", "", "Dune (Herbert)", 3,
+        "First line\r\nsecond line\nthird", "Caf\u00e9 \u2013 cr\u00e8me"],
+    ["Short row", "1/2/99", -3],
+    [],
+    ["Extra", "", "", "", "", "", "", "", "", "", "", 7] + [""] * 23 + ["extra 1", "extra, 2"],
+]
+with open(sys.argv[1], "w", newline="", encoding="utf-8") as f:
+    w = csv.writer(f, lineterminator="\r\n")
+    w.writerows(rows)
+    w.writerow(["Last"])
+)PY";
+    ASSERT_EQ(runPython(dir, script, dir.file("py.csv")), 0);
+    const auto result = quillery::testing::readAll(dir.file("py.csv"));
+    ASSERT_EQ(result.records.size(), 5u) << result.endMessage;
+    const auto& a = result.records[0];
+    EXPECT_EQ(fieldText(a, "TITLE"), "Dune");
+    EXPECT_EQ(fieldText(a, "BUYPRICE"), "12.50");
+    EXPECT_EQ(fieldText(a, "GIVENTO"), "Ann, my sister");
+    EXPECT_EQ(fieldText(a, "AUTHOR"), "Frank Herbert");
+    EXPECT_EQ(fieldText(a, "LOCATION"), "Shelf \"B\"");
+    EXPECT_EQ(fieldText(a, "CREATEDDATE"), "80000");
+    EXPECT_EQ(fieldText(a, "CHANGEDTIME"), "-1");
+    EXPECT_EQ(fieldText(a, "TITLEKEY"), "Dune (Herbert)");
+    EXPECT_EQ(fieldText(a, "LISTBYSTARS"), "3");
+    EXPECT_EQ(fieldText(a, "CONTENTS"), "First line\r\nsecond line\nthird");
+    EXPECT_EQ(fieldText(a, "CAST"), "Caf\xc3\xa9 \xe2\x80\x93 cr\xc3\xa8me");
+    EXPECT_EQ(fieldText(result.records[1], "BUYPRICE"), "-3.00");
+    EXPECT_EQ(fieldText(result.records[1], "AUTHOR"), "");
+    EXPECT_EQ(fieldText(result.records[2], "TITLE"), "");
+    EXPECT_EQ(fieldText(result.records[3], "VALUE"), "7.00");
+    EXPECT_EQ(fieldText(result.records[3], "CAST"), "");
+    EXPECT_EQ(fieldText(result.records[4], "TITLE"), "Last");
+}
+
+TEST(PythonCsv, ReadsOurFileAsTheSameValues) {
+    if (!havePython()) GTEST_SKIP() << "python3 is not installed";
+    std::vector<store::BookRecord> recs(3);
+    recs[0].created.date = 80000;
+    recs[0].created.time = 4500001;
+    recs[1].title = "\"Quoted\", and more";
+    recs[1].author = "  Le Guin";
+    recs[1].contents = "One\r\nTwo\nThree, \"four\"";
+    recs[1].cast = "Caf\xc3\xa9";
+    (void)recs[1].buyPrice.setCents(-350);
+    (void)recs[1].value.setCents(9999999);
+    recs[1].deleted = 1;
+    recs[1].listByStars = 255;
+    store::buildKeys(recs[1]);
+    recs[2].title = "Plain";
+    recs[2].changed.date = -2147483647 - 1;
+
+    quillery::testing::TempDir dir;
+    exchange::CsvWriter writer(store::bookFileDecl());
+    ASSERT_EQ(writer.create(dir.file("ours.csv")), 0);
+    for (const auto& r : recs) ASSERT_EQ(writer.append(r.image()), 0);
+    ASSERT_EQ(writer.close(), 0);
+
+    // One line per record: its values as hex of their UTF-8 bytes, separated by blanks.
+    const std::string script = R"PY(
+import csv, sys
+with open(sys.argv[1], newline="", encoding="utf-8") as f, open(sys.argv[2], "w") as out:
+    for row in csv.reader(f):
+        out.write(" ".join(v.encode("utf-8").hex() or "-" for v in row) + "\n")
+)PY";
+    ASSERT_EQ(runPython(dir, script, dir.file("ours.csv") + " " + dir.file("values.txt")), 0);
+    std::ifstream in(dir.file("values.txt"));
+    std::string textLine;
+    size_t n = 0;
+    while (std::getline(in, textLine)) {
+        ASSERT_LT(n, recs.size());
+        std::istringstream words(textLine);
+        std::vector<std::string> values;
+        for (std::string hex; words >> hex;) {
+            std::string v;
+            if (hex != "-")
+                for (size_t i = 0; i + 1 < hex.size(); i += 2)
+                    v += char(std::stoi(hex.substr(i, 2), nullptr, 16));
+            values.push_back(v);
+        }
+        const auto& fields = store::bookFileDecl().fields;
+        ASSERT_EQ(values.size(), fields.size()) << "record " << n;
+        for (size_t i = 0; i < fields.size(); ++i)
+            EXPECT_EQ(values[i], fieldText(recs[n], fields[i].name))
+                << "record " << n << " " << fields[i].name;
+        ++n;
+    }
+    EXPECT_EQ(n, recs.size());
+}
+
+}  // namespace
