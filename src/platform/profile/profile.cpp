@@ -5,6 +5,19 @@
 #include "platform/profile/ini_document.h"
 
 namespace quillery::profile {
+namespace {
+
+WriteStatus checkSetting(std::string_view section, std::string_view entry, std::string_view value) {
+    if (!IniDocument::validSection(section))
+        return WriteStatus::failure(WriteError::BadName, "Cannot write a section named \"" + std::string(section) + "\"");
+    if (!IniDocument::validEntry(entry))
+        return WriteStatus::failure(WriteError::BadName, "Cannot write an entry named \"" + std::string(entry) + "\"");
+    if (!IniDocument::validValue(value))
+        return WriteStatus::failure(WriteError::BadValue, "A setting cannot hold a line break");
+    return WriteStatus::success();
+}
+
+}  // namespace
 
 std::string readEntry(const std::string& file, std::string_view section, std::string_view entry) {
     bool missing = false;
@@ -15,17 +28,18 @@ std::string readEntry(const std::string& file, std::string_view section, std::st
 
 WriteStatus writeEntry(const std::string& file, std::string_view section, std::string_view entry,
                        std::string_view value) {
-    if (!IniDocument::validSection(section))
-        return WriteStatus::failure(WriteError::BadName, "Cannot write a section named \"" + std::string(section) + "\"");
-    if (!IniDocument::validEntry(entry))
-        return WriteStatus::failure(WriteError::BadName, "Cannot write an entry named \"" + std::string(entry) + "\"");
-    if (!IniDocument::validValue(value))
-        return WriteStatus::failure(WriteError::BadValue, "A setting cannot hold a line break");
+    return writeEntries(file, {Setting{std::string(section), std::string(entry), std::string(value)}});
+}
+
+WriteStatus writeEntries(const std::string& file, const std::vector<Setting>& settings) {
+    for (const Setting& s : settings) {
+        if (WriteStatus st = checkSetting(s.section, s.entry, s.value); !st.ok()) return st;
+    }
     bool missing = false;
     std::optional<std::string> contents = readWholeFile(file, missing);
     if (!contents && !missing) return WriteStatus::failure(WriteError::ReadFailed, "Cannot read " + file);
     IniDocument doc(contents.value_or(std::string()));
-    doc.set(section, entry, value);
+    for (const Setting& s : settings) doc.set(s.section, s.entry, s.value);
     return replaceFileAtomically(file, doc.text());
 }
 

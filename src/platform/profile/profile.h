@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/profile/write_status.h"
 
@@ -22,5 +23,16 @@ std::string readEntry(const std::string& file, std::string_view section, std::st
 // value are written but not read back.
 [[nodiscard]] WriteStatus writeEntry(const std::string& file, std::string_view section, std::string_view entry,
                                      std::string_view value);
+
+// One entry to write: section, entry name and value.
+struct Setting {
+    std::string section;
+    std::string entry;
+    std::string value;
+};
+
+// Writes all of `settings`, in order, as writeEntry would, but with one replacement of the file: either
+// every entry is written or, on any failure, none is.
+[[nodiscard]] WriteStatus writeEntries(const std::string& file, const std::vector<Setting>& settings);
 
 }  // namespace quillery::profile

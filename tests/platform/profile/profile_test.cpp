@@ -87,6 +87,17 @@ TEST(Profile, WritingOneEntryKeepsEveryOtherByte) {
     }
 }
 
+TEST(Profile, WritesSeveralEntriesAtOnceOrNone) {
+    TempDir dir;
+    const std::string ini = dir.file("quillery.ini");
+    writeFile(ini, "[field1]\nf1=Old\n");
+    ASSERT_TRUE(writeEntries(ini, {{"field1", "f1", "Name"}, {"field2", "f2", "Kind"}}).ok());
+    EXPECT_EQ(readFile(ini), "[field1]\nf1=Name\n[field2]\nf2=Kind\n");
+    EXPECT_EQ(writeEntries(ini, {{"field1", "f1", "New"}, {"field2", "f2", "two\nlines"}}).error(),
+              WriteError::BadValue);
+    EXPECT_EQ(readEntry(ini, "field1", "f1"), "Name");
+}
+
 TEST(Profile, RefusesWhatCannotBeALine) {
     TempDir dir;
     const std::string ini = dir.file("quillery.ini");

@@ -1,0 +1,69 @@
+// Start-up loading and write-back of the settings file's entries.
+#include "app/settings.h"
+
+#include <vector>
+
+#include "platform/profile/profile.h"
+
+namespace quillery::app {
+namespace {
+
+// The four settings that are loaded and written back but used by nothing else.
+struct PassThrough {
+    const char* section;
+    const char* entry;
+    FixedString<20> ProgramState::*field;
+    FixedString<20> ProgramState::*def;
+};
+constexpr PassThrough kPassThrough[] = {
+    {"fieldcurr", "fcurr", &ProgramState::fieldCurr, &ProgramState::defCurr},
+    {"fielddate", "fdate", &ProgramState::fieldDate, &ProgramState::defDate},
+    {"fieldfont", "ffont", &ProgramState::fieldFont, &ProgramState::defFont},
+    {"fieldfontsize", "ffontsize", &ProgramState::fieldFontSize, &ProgramState::defFontSize},
+};
+
+}  // namespace
+
+std::string captionSection(int n) { return "field" + std::to_string(n); }
+std::string captionEntry(int n) { return "f" + std::to_string(n); }
+
+void setupInitVariables(ProgramState& state, const std::string& settingsFile) {
+    for (int n = 1; n <= kCaptionCount; ++n) state.setDef(n, kDefaultCaptions[static_cast<size_t>(n - 1)]);
+    state.defCurr = "US";
+    state.defDate = "mdy";
+    state.defFont = "1";
+    state.defFontSize = "1";
+
+    for (int n = 1; n <= kCaptionCount; ++n) {
+        state.setField(n, profile::readEntry(settingsFile, captionSection(n), captionEntry(n)));
+        if (state.field(n).empty()) state.setField(n, state.def(n));
+    }
+    for (const PassThrough& p : kPassThrough) {
+        FixedString<20>& field = state.*p.field;
+        field = profile::readEntry(settingsFile, p.section, p.entry);
+        if (field.blank()) field = state.*p.def;
+    }
+}
+
+profile::WriteStatus writeFieldSettings(const ProgramState& state, const std::string& settingsFile) {
+    std::vector<profile::Setting> settings;
+    for (int n = 1; n <= kCaptionCount; ++n)
+        settings.push_back({captionSection(n), captionEntry(n), std::string(state.field(n))});
+    for (const PassThrough& p : kPassThrough) settings.push_back({p.section, p.entry, (state.*p.field).str()});
+    return profile::writeEntries(settingsFile, settings);
+}
+
+void readCinelogFile(ProgramState& state, const std::string& settingsFile) {
+    state.cinelogFile = profile::readEntry(settingsFile, "CurrentFile", "CinelogFile");
+}
+
+profile::WriteStatus writeCinelogFile(const ProgramState& state, const std::string& settingsFile) {
+    return profile::writeEntry(settingsFile, "CurrentFile", "CinelogFile", state.cinelogFile.str());
+}
+
+void loadWebAddresses(ProgramState& state, const std::string& settingsFile) {
+    state.homePage = profile::readEntry(settingsFile, "Web", "HomePage");
+    state.makerPage = profile::readEntry(settingsFile, "Web", "MakerPage");
+}
+
+}  // namespace quillery::app

@@ -1,0 +1,37 @@
+// The settings file's sections and entries, and the start-up and write-back of the settings held in
+// ProgramState. The file is named by the caller (profile::settingsPath() in the program, a temporary
+// file in tests); a missing file, section or entry reads as blank.
+#pragma once
+
+#include <string>
+
+#include "app/program_state.h"
+#include "platform/profile/write_status.h"
+
+namespace quillery::app {
+
+// Section and entry of caption n: "field1"/"f1" ... "field18"/"f18".
+std::string captionSection(int n);
+std::string captionEntry(int n);
+
+// SETUPINITVARIABLES, once at start-up: sets the defaults DEF1 .. DEF18, DEFCURR "US", DEFDATE "mdy",
+// DEFFONT "1", DEFFONTSIZE "1"; then each caption in turn from its entry, and FIELDCURR, FIELDDATE,
+// FIELDFONT and FIELDFONTSIZE from theirs ("fieldcurr"/"fcurr", "fielddate"/"fdate",
+// "fieldfont"/"ffont", "fieldfontsize"/"ffontsize"). A value is cut to its variable's width (9, 15 for
+// caption 10, 20 for the four others); a variable left blank takes its default.
+void setupInitVariables(ProgramState& state, const std::string& settingsFile);
+
+// Writes the 18 captions and the four pass-through settings (without trailing blanks, in that order)
+// in one replacement of the file, as the custom field names window does on OK.
+[[nodiscard]] profile::WriteStatus writeFieldSettings(const ProgramState& state, const std::string& settingsFile);
+
+// CINELOGFILE from entry "CinelogFile" of section "CurrentFile" (blank when missing; cut to 100).
+void readCinelogFile(ProgramState& state, const std::string& settingsFile);
+// Writes CINELOGFILE (without trailing blanks) to that entry.
+[[nodiscard]] profile::WriteStatus writeCinelogFile(const ProgramState& state, const std::string& settingsFile);
+
+// The Help menu's web addresses from section "Web", entries "HomePage" and "MakerPage"; blank when the
+// installation names none.
+void loadWebAddresses(ProgramState& state, const std::string& settingsFile);
+
+}  // namespace quillery::app
