@@ -30,7 +30,10 @@ constexpr int kDefaultWaitMs = 1000;
 
 // Maps a SQLite result to the program-wide code: busy or locked beyond the wait is 32, anything else
 // is the store's own failure (90) with SQLite's code and message.
+int lastSqliteResult = SQLITE_OK;  // of the last failure reported, to tell a lock from a journal to play back
+
 int sqliteFailure(sqlite3* db, int rc) {
+    lastSqliteResult = rc;
     int primary = rc & 0xff;
     if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED || rc == SQLITE_READONLY_ROLLBACK) {
         setError(kIsLocked);
@@ -402,18 +405,20 @@ int KeyedFile::Impl::openDb(uint8_t openMode, bool checkKeys) {
     int waitMs = recoverSeconds > 0 ? recoverSeconds * 1000 : kDefaultWaitMs;
     recoverSeconds = 0;
     sqlite3_busy_timeout(db, waitMs);
-    if (waitMs > kDefaultWaitMs && !canWrite()) {
-        // A recovering open: a read-only handle cannot play back the journal of a writer that died
-        // in a transaction, so a short read-write connection does it first (SQLite rolls the
-        // journal back on its first read).
+    lastSqliteResult = SQLITE_OK;
+    int code = checkLayout();
+    if (code == kIsLocked && lastSqliteResult == SQLITE_READONLY_ROLLBACK) {
+        // A read-only handle cannot play back the journal of a writer that died in a transaction, so a
+        // short read-write connection does it (SQLite rolls the journal back on its first read), and
+        // the check runs again.
         sqlite3* fix = nullptr;
         if (sqlite3_open_v2(name.c_str(), &fix, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK) {
             sqlite3_busy_timeout(fix, waitMs);
             exec(fix, "SELECT count(*) FROM meta");
         }
         sqlite3_close_v2(fix);
+        code = checkLayout();
     }
-    int code = checkLayout();
     if (code == kNoError && canWrite()) {
         // Rollback journal (a closed collection is one file) and a sync at every commit.
         rc = exec(db, "PRAGMA journal_mode=DELETE");

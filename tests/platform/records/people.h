@@ -2,7 +2,6 @@
 // every attribute, plus a temporary folder per test.
 #pragma once
 
-#include <gtest/gtest.h>
 #include <stdlib.h>
 #include <unistd.h>
 
