@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "exchange/collection_support.h"
+#include "exchange/convert_from_csv.h"
+#include "exchange/convert_to_csv.h"
 #include "exchange/csv_test_support.h"
-#include "exchange/csv_writer.h"
 #include "exchange/temp_dir.h"
 
 using namespace quillery;
@@ -24,7 +26,7 @@ int runPython(const quillery::testing::TempDir& dir, const std::string& script, 
     return std::system(("python3 " + dir.file("script.py") + " " + args).c_str());
 }
 
-TEST(PythonCsv, MinimalQuotingFileReadsRight) {
+TEST(PythonCsv, MinimalQuotingFileImports) {
     if (!havePython()) GTEST_SKIP() << "python3 is not installed";
     quillery::testing::TempDir dir;
     const std::string script = R"PY(
@@ -43,9 +45,12 @@ with open(sys.argv[1], "w", newline="", encoding="utf-8") as f:
     w.writerow(["Last"])
 )PY";
     ASSERT_EQ(runPython(dir, script, dir.file("py.csv")), 0);
-    const auto result = quillery::testing::readAll(dir.file("py.csv"));
-    ASSERT_EQ(result.records.size(), 5u) << result.endMessage;
-    const auto& a = result.records[0];
+    quillery::testing::RecordingUi ui;
+    auto imported = exchange::convertFromCsv(dir.file("py.csv"), dir.file("py.qly"), ui);
+    ASSERT_EQ(imported.outcome, exchange::ConversionResult::Outcome::Done) << ui.messages.at(0);
+    const auto books = quillery::testing::readCollection(dir.file("py.qly"));
+    ASSERT_EQ(books.size(), 5u);
+    const auto& a = books[0];
     EXPECT_EQ(fieldText(a, "TITLE"), "Dune");
     EXPECT_EQ(fieldText(a, "BUYPRICE"), "12.50");
     EXPECT_EQ(fieldText(a, "GIVENTO"), "Ann, my sister");
@@ -57,15 +62,15 @@ with open(sys.argv[1], "w", newline="", encoding="utf-8") as f:
     EXPECT_EQ(fieldText(a, "LISTBYSTARS"), "3");
     EXPECT_EQ(fieldText(a, "CONTENTS"), "First line\r\nsecond line\nthird");
     EXPECT_EQ(fieldText(a, "CAST"), "Caf\xc3\xa9 \xe2\x80\x93 cr\xc3\xa8me");
-    EXPECT_EQ(fieldText(result.records[1], "BUYPRICE"), "-3.00");
-    EXPECT_EQ(fieldText(result.records[1], "AUTHOR"), "");
-    EXPECT_EQ(fieldText(result.records[2], "TITLE"), "");
-    EXPECT_EQ(fieldText(result.records[3], "VALUE"), "7.00");
-    EXPECT_EQ(fieldText(result.records[3], "CAST"), "");
-    EXPECT_EQ(fieldText(result.records[4], "TITLE"), "Last");
+    EXPECT_EQ(fieldText(books[1], "BUYPRICE"), "-3.00");
+    EXPECT_EQ(fieldText(books[1], "AUTHOR"), "");
+    EXPECT_EQ(fieldText(books[2], "TITLE"), "");
+    EXPECT_EQ(fieldText(books[3], "VALUE"), "7.00");
+    EXPECT_EQ(fieldText(books[3], "CAST"), "");
+    EXPECT_EQ(fieldText(books[4], "TITLE"), "Last");
 }
 
-TEST(PythonCsv, ReadsOurFileAsTheSameValues) {
+TEST(PythonCsv, ReadsOurExportAsTheSameValues) {
     if (!havePython()) GTEST_SKIP() << "python3 is not installed";
     std::vector<store::BookRecord> recs(3);
     recs[0].created.date = 80000;
@@ -83,10 +88,10 @@ TEST(PythonCsv, ReadsOurFileAsTheSameValues) {
     recs[2].changed.date = -2147483647 - 1;
 
     quillery::testing::TempDir dir;
-    exchange::CsvWriter writer(store::bookFileDecl());
-    ASSERT_EQ(writer.create(dir.file("ours.csv")), 0);
-    for (const auto& r : recs) ASSERT_EQ(writer.append(r.image()), 0);
-    ASSERT_EQ(writer.close(), 0);
+    quillery::testing::makeCollection(dir.file("ours.qly"), recs);
+    quillery::testing::RecordingUi ui;
+    ASSERT_EQ(exchange::convertToCsv(dir.file("ours.qly"), dir.file("ours.csv"), ui).outcome,
+              exchange::ConversionResult::Outcome::Done);
 
     // One line per record: its values as hex of their UTF-8 bytes, separated by blanks.
     const std::string script = R"PY(

@@ -1,0 +1,297 @@
+// Export and import between real collection files and real comma-delimited files: what they write,
+// what they ask, and how they stop.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "exchange/collection_support.h"
+#include "exchange/convert_from_csv.h"
+#include "exchange/convert_to_csv.h"
+#include "exchange/csv_test_support.h"
+#include "exchange/target_name.h"
+#include "exchange/temp_dir.h"
+#include "store/header_record.h"
+
+using namespace quillery;
+using quillery::testing::fieldText;
+using quillery::testing::readCollection;
+using quillery::testing::RecordingUi;
+using store::BookRecord;
+using Outcome = exchange::ConversionResult::Outcome;
+
+namespace {
+
+std::vector<BookRecord> sampleBooks() {
+    std::vector<BookRecord> recs(5);
+    store::makeHeaderRecord(recs[0]);
+    recs[1].title = "Dune";
+    recs[1].author = "Frank Herbert";
+    recs[1].category = "Science fiction";
+    recs[1].contents = "First line\r\nsecond, \"quoted\" line\nthird";
+    (void)recs[1].value.setCents(1250);
+    (void)recs[1].buyPrice.setCents(-375);
+    recs[1].created = store::stampNow();
+    recs[1].changed = recs[1].created;
+    store::buildKeys(recs[1]);
+    recs[2].title = "A superseded version";
+    recs[2].deleted = 1;
+    recs[3].title = std::string(100, 'T');
+    recs[3].contents = std::string(4999, 'n') + "!";
+    recs[3].cast = std::string(7998, 'c') + "\xc3\xa9";
+    recs[3].star2Key = "reserved";
+    recs[3].listByStars = 7;
+    recs[4].title = "caf\xc3\xa9";
+    recs[4].lentTo = "Ann";
+    recs[4].dateLent = "80123";
+    recs[4].created.date = 2994626;
+    recs[4].changed.time = 8640000;
+    return recs;
+}
+
+void expectSameRecords(const std::vector<BookRecord>& got, const std::vector<BookRecord>& want) {
+    ASSERT_EQ(got.size(), want.size());
+    for (size_t i = 0; i < want.size(); ++i)
+        for (const auto& f : store::bookFileDecl().fields)
+            EXPECT_EQ(fieldText(got[i], f.name), fieldText(want[i], f.name))
+                << "record " << i << " " << f.name;
+}
+
+TEST(TargetName, OnlyTheFileNamesExtensionChanges) {
+    struct Case {
+        const char* chosen;
+        std::string_view ext;
+        const char* target;
+    };
+    const Case table[] = {
+        {"/data/my.books/library.qly", exchange::kCsvExtension, "/data/my.books/library.CSV"},
+        {"/data/my.books/library.csv", exchange::kCollectionExtension, "/data/my.books/library.QLY"},
+        {"/data/my.books/library", exchange::kCsvExtension, "/data/my.books/library.CSV"},
+        {"/data/.books", exchange::kCsvExtension, "/data/.books.CSV"},
+        {"/data/a.b.c", exchange::kCsvExtension, "/data/a.b.CSV"},
+        {"/data/trailing.", exchange::kCsvExtension, "/data/trailing.CSV"},
+        {"library.qly", exchange::kCsvExtension, "library.CSV"},
+    };
+    for (const Case& c : table) EXPECT_EQ(exchange::targetName(c.chosen, c.ext), c.target) << c.chosen;
+}
+
+// The whole road: a collection out to a file and back gives the same records, header first, and a
+// new collection whose keys are built (it opens cleanly and reads in key order).
+TEST(Conversion, ExportThenImportGivesTheSameCollection) {
+    quillery::testing::TempDir dir;
+    const std::string source = dir.file("library.qly");
+    const auto books = sampleBooks();
+    quillery::testing::makeCollection(source, books);
+
+    // The window holds the collection open while it is exported.
+    BookRecord windowRecord;
+    records::KeyedFile window(store::bookFileDecl(),
+                              std::span<char>(windowRecord.image(), store::kRecordSize));
+    window.setName(source);
+    ASSERT_EQ(window.open(), 0);
+
+    RecordingUi ui;
+    const std::string csv = exchange::targetName(source, exchange::kCsvExtension);
+    auto out = exchange::convertToCsv(source, csv, ui);
+    EXPECT_EQ(out.outcome, Outcome::Done);
+    EXPECT_EQ(ui.messages, std::vector<std::string>{});
+    EXPECT_EQ(ui.counts, (std::vector<int64_t>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(ui.startedCalls(), 1);
+    EXPECT_EQ(ui.finishedCalls(), 1);
+    EXPECT_TRUE(ui.asked.empty());
+    const std::string text = quillery::testing::readBytes(csv);
+    // The header record is the first line: blank text, its creation stamp.
+    const std::string headerStart = "\"\",\"\",0.00,";
+    EXPECT_EQ(text.substr(0, headerStart.size()), headerStart);
+    EXPECT_NE(text.find(",0," + std::to_string(books[0].created.date.get()) + ","), std::string::npos);
+    EXPECT_EQ(window.next(), records::kRecordNotAvailable);  // the window's own file is untouched
+    ASSERT_EQ(window.close(), 0);
+
+    RecordingUi ui2;
+    const std::string rebuilt = dir.file("rebuilt.qly");
+    auto in = exchange::convertFromCsv(csv, rebuilt, ui2);
+    EXPECT_EQ(in.outcome, Outcome::Done);
+    EXPECT_EQ(in.count, 5);
+    EXPECT_EQ(ui2.messages, std::vector<std::string>{});
+    int openCode = -1;
+    expectSameRecords(readCollection(rebuilt, &openCode), books);
+    EXPECT_EQ(openCode, 0);
+
+    BookRecord buf;
+    records::KeyedFile file(store::bookFileDecl(), std::span<char>(buf.image(), store::kRecordSize));
+    file.setName(rebuilt);
+    ASSERT_EQ(file.open(), 0);
+    ASSERT_EQ(file.setKey(store::kTitleKeyKey), 0);
+    std::vector<std::string> titles;
+    while (file.next() == 0) titles.push_back(buf.title.str());
+    EXPECT_EQ(titles, (std::vector<std::string>{"A superseded version", "caf\xc3\xa9", "Dune",
+                                                std::string(100, 'T')}));
+}
+
+TEST(Conversion, ImportOfAThousandLinesCountsToAThousand) {
+    quillery::testing::TempDir dir;
+    std::string file;
+    for (int i = 1; i <= 1000; ++i)
+        file += "\"Book " + std::to_string(i) + "\",\"\"," + std::to_string(i) + ".5\r\n";
+    quillery::testing::writeBytes(dir.file("books.csv"), file);
+    RecordingUi ui;
+    auto r = exchange::convertFromCsv(dir.file("books.csv"), dir.file("books.QLY"), ui);
+    EXPECT_EQ(r.outcome, Outcome::Done);
+    ASSERT_EQ(ui.counts.size(), 1000u);
+    for (size_t i = 0; i < ui.counts.size(); ++i) ASSERT_EQ(ui.counts[i], int64_t(i + 1));
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(ui.finishedCalls(), 1);
+    const auto recs = readCollection(dir.file("books.QLY"));
+    ASSERT_EQ(recs.size(), 1000u);
+    // The first line is a book, and becomes the header record all the same.
+    EXPECT_EQ(recs[0].title.str(), "Book 1");
+    EXPECT_EQ(fieldText(recs[999], "BUYPRICE"), "1000.50");
+}
+
+TEST(Conversion, WindowsFileImportsWithItsAccentedLetters) {
+    quillery::testing::TempDir dir;
+    quillery::testing::writeBytes(
+        dir.file("old.csv"),
+        "\"\"\r\n\"Les Mis\xe9rables\",\"\",9.99,\"\",\"\",\"Roman\",\"Victor Hugo\","
+        "\"\",\"Salle \xe0 manger\"\r\n\"\x84"
+        "Faust\x93\",\"\",\"\",\"J\xfcrgen\"\r\n");
+    RecordingUi ui;
+    ASSERT_EQ(exchange::convertFromCsv(dir.file("old.csv"), dir.file("old.qly"), ui).outcome, Outcome::Done);
+    const auto recs = readCollection(dir.file("old.qly"));
+    ASSERT_EQ(recs.size(), 3u);
+    EXPECT_EQ(recs[1].title.str(), "Les Mis\xc3\xa9rables");
+    EXPECT_EQ(recs[1].location.str(), "Salle \xc3\xa0 manger");
+    EXPECT_EQ(recs[2].title.str(),
+              "\xe2\x80\x9e"
+              "Faust\xe2\x80\x9c");
+    EXPECT_EQ(recs[2].givenTo.str(), "J\xc3\xbcrgen");
+}
+
+// An existing target is replaced only on Yes; No leaves it exactly as it was. A collection that is
+// open is not replaced even on Yes.
+TEST(Conversion, ExistingTargetsAreReplacedOnlyWhenConfirmed) {
+    quillery::testing::TempDir dir;
+    const std::string source = dir.file("lib.qly");
+    quillery::testing::makeCollection(source, sampleBooks());
+    const std::string csv = dir.file("lib.CSV");
+    quillery::testing::writeBytes(csv, "keep me");
+
+    RecordingUi no;
+    EXPECT_EQ(exchange::convertToCsv(source, csv, no).outcome, Outcome::Cancelled);
+    EXPECT_EQ(no.asked, std::vector<std::string>{csv});
+    EXPECT_EQ(quillery::testing::readBytes(csv), "keep me");
+    RecordingUi yes;
+    yes.replace = true;
+    EXPECT_EQ(exchange::convertToCsv(source, csv, yes).outcome, Outcome::Done);
+    EXPECT_EQ(quillery::testing::readBytes(csv).substr(0, 3), "\"\",");
+
+    // Import over an existing collection.
+    quillery::testing::writeBytes(dir.file("new.csv"), "\"Only\"\r\n");
+    const std::string before = quillery::testing::readBytes(source);
+    EXPECT_EQ(exchange::convertFromCsv(dir.file("new.csv"), source, no).outcome, Outcome::Cancelled);
+    EXPECT_EQ(quillery::testing::readBytes(source), before);
+
+    BookRecord held;
+    records::KeyedFile window(store::bookFileDecl(), std::span<char>(held.image(), store::kRecordSize));
+    window.setName(source);
+    ASSERT_EQ(window.open(), 0);
+    RecordingUi yesHeld;
+    yesHeld.replace = true;
+    auto r = exchange::convertFromCsv(dir.file("new.csv"), source, yesHeld);
+    EXPECT_EQ(r.outcome, Outcome::Failed);
+    EXPECT_EQ(yesHeld.messages, std::vector<std::string>{"Error: Access Denied"});
+    ASSERT_EQ(window.close(), 0);
+    EXPECT_EQ(readCollection(source).size(), sampleBooks().size());
+
+    RecordingUi yesFree;
+    yesFree.replace = true;
+    EXPECT_EQ(exchange::convertFromCsv(dir.file("new.csv"), source, yesFree).outcome, Outcome::Done);
+    const auto now = readCollection(source);
+    ASSERT_EQ(now.size(), 1u);
+    EXPECT_EQ(now[0].title.str(), "Only");
+}
+
+TEST(Conversion, FailuresAreReportedAndStopTheConversion) {
+    quillery::testing::TempDir dir;
+    quillery::testing::writeBytes(dir.file("text.qly"), "not a collection\r\n");
+    quillery::testing::makeCollection(dir.file("odd.CSV"), sampleBooks());
+    struct Case {
+        const char* name;
+        bool exportIt;
+        std::string source, target;
+        std::vector<std::string> messages;
+    };
+    const Case table[] = {
+        {"missing collection", true, dir.file("none.qly"), dir.file("none.CSV"), {"Error: File Not Found"}},
+        {"not a collection",
+         true,
+         dir.file("text.qly"),
+         dir.file("text.CSV"),
+         {"Error: Invalid Record Declaration"}},
+        {"target folder missing",
+         true,
+         dir.file("odd.CSV"),
+         dir.file("no/such.CSV"),
+         {"Error: File Not Found"}},
+        {"the collection itself as target",
+         true,
+         dir.file("odd.CSV"),
+         dir.file("odd.CSV"),
+         {exchange::kSameFileMessage}},
+        {"missing text file", false, dir.file("none.csv"), dir.file("none.QLY"), {"Error: File Not Found"}},
+    };
+    for (const Case& c : table) {
+        SCOPED_TRACE(c.name);
+        RecordingUi ui;
+        ui.replace = true;
+        auto r = c.exportIt ? exchange::convertToCsv(c.source, c.target, ui)
+                            : exchange::convertFromCsv(c.source, c.target, ui);
+        EXPECT_EQ(r.outcome, Outcome::Failed);
+        EXPECT_NE(r.code, 0);
+        EXPECT_EQ(ui.messages, c.messages);
+        EXPECT_TRUE(ui.counts.empty());
+        if (c.source != c.target) {
+            EXPECT_FALSE(std::filesystem::exists(c.target));
+        }
+    }
+    EXPECT_EQ(readCollection(dir.file("odd.CSV")).size(), sampleBooks().size());
+}
+
+// A bad line stops the import: the records before it stay, the keys are not built (the collection
+// then opens asking for them), and the user is told both.
+TEST(Conversion, ImportStoppedByABadNumberKeepsWhatWasWritten) {
+    quillery::testing::TempDir dir;
+    quillery::testing::writeBytes(dir.file("bad.csv"),
+                                  "\"\"\r\n\"One\",\"\",1.00\r\n\"Two\",\"\",123456.00\r\n\"Three\"\r\n");
+    RecordingUi ui;
+    const std::string target = dir.file("bad.QLY");
+    auto r = exchange::convertFromCsv(dir.file("bad.csv"), target, ui);
+    EXPECT_EQ(r.outcome, Outcome::Failed);
+    EXPECT_EQ(r.count, 2);
+    EXPECT_EQ(
+        ui.messages,
+        (std::vector<std::string>{
+            "Error: Line 3: the number 123456.00 in column 3 (BUYPRICE) is outside -99999.99 to 99999.99",
+            target + " keeps the 2 records written before the error; its keys have not been built."}));
+    int openCode = 0;
+    (void)readCollection(target, &openCode);
+    EXPECT_EQ(openCode, records::kRebuildKey);
+}
+
+// A write that fails, here at the final flush, is an error and not a finished export.
+TEST(Conversion, ExportToAFullDiskFails) {
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    quillery::testing::TempDir dir;
+    quillery::testing::makeCollection(dir.file("lib.qly"), sampleBooks());
+    RecordingUi ui;
+    ui.replace = true;
+    auto r = exchange::convertToCsv(dir.file("lib.qly"), "/dev/full", ui);
+    EXPECT_EQ(r.outcome, Outcome::Failed);
+    ASSERT_EQ(ui.messages.size(), 2u);
+    EXPECT_EQ(ui.messages[0], "Error: Cannot write /dev/full: No space left on device");
+    EXPECT_EQ(ui.messages[1], "/dev/full keeps the lines written before the error.");
+}
+
+}  // namespace
