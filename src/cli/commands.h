@@ -1,0 +1,19 @@
+// The commands of quillery-cli. Each takes the arguments after its name, prints the program's own
+// messages (errors on standard error) and returns the exit status: 0 only on success.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace quillery::cli {
+
+using Args = std::vector<std::string>;
+
+int runCreate(const Args& args);  // create FILE
+int runCheck(const Args& args);   // check FILE [--repair]
+int runExport(const Args& args);  // export FILE.qly [--to FILE.csv] [--force]
+int runImport(const Args& args);  // import FILE.csv [--to FILE.qly] [--force]
+int runList(const Args& args);    // list FILE [--by-author]
+int runFind(const Args& args);    // find TEXT FILE [--ignore-case]
+
+}  // namespace quillery::cli

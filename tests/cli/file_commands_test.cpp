@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "cli/cli_run.h"
+#include "platform/records/keyed_file.h"
+#include "store/book_record.h"
+
+using namespace quillery;
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path scratch(const char* name) {
+    fs::path d = fs::temp_directory_path() / ("qly-cli-" + std::to_string(::getpid()) + "-" + name);
+    fs::remove_all(d);
+    fs::create_directories(d);
+    return d;
+}
+
+}  // namespace
+
+TEST(CliCreate, MakesACollectionHoldingOnlyItsStampedHeader) {
+    fs::path d = scratch("create");
+    std::string path = (d / "new.qly").string();
+    CliResult r = runCli({"create", path});
+    ASSERT_EQ(r.status, 0) << r.out;
+    store::BookRecord rec;
+    records::KeyedFile f(store::bookFileDecl(), {rec.image(), store::kRecordSize});
+    f.setName(path);
+    ASSERT_EQ(f.open(), 0);
+    EXPECT_EQ(f.records(), 1);
+    ASSERT_EQ(f.set(), 0);
+    ASSERT_EQ(f.next(), 0);
+    EXPECT_TRUE(rec.title.blank());
+    EXPECT_GT(rec.created.date, 4);
+    EXPECT_EQ(rec.changed.date, rec.created.date);
+    EXPECT_EQ(rec.changed.time, rec.created.time);
+    (void)f.close();
+    fs::remove_all(d);
+}
+
+TEST(CliCheck, SaysWhatItFoundInTheProgramsWords) {
+    fs::path d = scratch("check");
+    std::string good = (d / "good.qly").string();
+    ASSERT_EQ(runCli({"create", good}).status, 0);
+    std::ofstream(d / "text.qly") << "title,author\r\n";
+    std::ofstream(d / "empty.qly");
+    struct Case {
+        std::string path;
+        int status;
+        std::string says;
+    };
+    const Case cases[] = {
+        {good, 0, "sound collection, 1 records"},
+        {(d / "missing.qly").string(), 1, "File Not Found (2)"},
+        {(d / "text.qly").string(), 1, "Invalid Record Declaration (47)"},
+        {(d / "empty.qly").string(), 1, "Invalid Record Declaration (47)"},
+    };
+    for (const auto& c : cases) {
+        CliResult r = runCli({"check", c.path});
+        EXPECT_EQ(r.status, c.status) << c.path << ": " << r.out;
+        EXPECT_NE(r.out.find(c.says), std::string::npos) << r.out;
+    }
+    EXPECT_FALSE(fs::exists(d / "missing.qly"));  // a check creates nothing
+    fs::remove_all(d);
+}
+
+TEST(CliCheck, RepairsDamagedKeysOnlyWhenAsked) {
+    fs::path d = scratch("repair");
+    std::string path = (d / "b.qly").string();
+    ASSERT_EQ(runCli({"create", path}).status, 0);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "DROP INDEX \"key_AUTHORKEYKEY\"", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    CliResult r = runCli({"check", path});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.out.find("Key File Must Be Rebuilt (46)"), std::string::npos) << r.out;
+    r = runCli({"check", path, "--repair"});
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(runCli({"check", path}).status, 0);
+    fs::remove_all(d);
+}
