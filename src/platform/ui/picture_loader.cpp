@@ -1,0 +1,144 @@
+// Reading picture files safely. The path is checked to be a regular file before it is opened (a
+// FIFO would block, a device could do anything), opened without blocking, read whole into memory
+// with a size cap, and decoded from memory: Qt's readers for what they know, GraphicsMagick for PCX
+// and WMF, with the coder named by us (never guessed from the name) and the pixel count checked
+// before decoding.
+#include "platform/ui/picture_loader.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <Magick++.h>
+#include <QBuffer>
+#include <QByteArray>
+#include <QImageReader>
+#include <QPainter>
+#include <mutex>
+#include <string>
+
+#include "platform/ui/resources.h"
+
+namespace quillery::ui {
+
+namespace {
+
+QByteArray readRegularFile(const std::string& path) {
+    struct stat before {};
+    if (::stat(path.c_str(), &before) != 0 || !S_ISREG(before.st_mode)) return {};
+    if (before.st_size <= 0 || before.st_size > kMaxPictureFileBytes) return {};
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return {};
+    struct stat now {};
+    // The name may have been swapped for something else between stat and open.
+    if (::fstat(fd, &now) != 0 || !S_ISREG(now.st_mode) || now.st_size > kMaxPictureFileBytes) {
+        ::close(fd);
+        return {};
+    }
+    QByteArray data;
+    data.resize(static_cast<qsizetype>(now.st_size));
+    qsizetype got = 0;
+    while (got < data.size()) {
+        ssize_t n = ::read(fd, data.data() + got, static_cast<size_t>(data.size() - got));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        got += n;
+    }
+    ::close(fd);
+    data.truncate(got);
+    return data;
+}
+
+bool tooLarge(long long w, long long h) { return w <= 0 || h <= 0 || w * h > kMaxPicturePixels; }
+
+QImage readWithQt(const QByteArray& data) {
+    static std::once_flag once;
+    // A 100-megapixel picture at 4 bytes a pixel, with room to spare.
+    std::call_once(once, [] { QImageReader::setAllocationLimit(512); });
+    QByteArray copy = data;
+    QBuffer buffer(&copy);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setDecideFormatFromContent(true);
+    if (!reader.canRead()) return {};
+    QByteArray format = reader.format().toLower();
+    if (format == "svg" || format == "svgz") return {};  // a book's picture is a raster file
+    QSize s = reader.size();
+    if (s.isValid() && tooLarge(s.width(), s.height())) return {};
+    QImage image;
+    if (!reader.read(&image)) return {};
+    return image;
+}
+
+// Which GraphicsMagick coder reads these bytes, by their first bytes; empty when neither.
+std::string magickFor(const QByteArray& d) {
+    auto b = [&](int i) { return i < d.size() ? static_cast<unsigned char>(d[i]) : 0u; };
+    if (b(0) == 0x0A && b(1) <= 5 && b(2) <= 1 && (b(3) == 1 || b(3) == 2 || b(3) == 4 || b(3) == 8)) return "PCX";
+    if (b(0) == 0xD7 && b(1) == 0xCD && b(2) == 0xC6 && b(3) == 0x9A) return "WMF";
+    if ((b(0) == 1 || b(0) == 2) && b(1) == 0 && b(2) == 9 && b(3) == 0) return "WMF";
+    return {};
+}
+
+QImage readWithMagick(const QByteArray& data, const std::string& magick) {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        Magick::InitializeMagick(nullptr);
+        MagickLib::SetMagickResourceLimit(MagickLib::PixelsResource, kMaxPicturePixels);
+    });
+    try {
+        Magick::Blob blob(data.constData(), static_cast<size_t>(data.size()));
+        Magick::Image probe;
+        probe.magick(magick);
+        try {
+            probe.ping(blob);
+        } catch (const Magick::Warning&) {
+        }
+        if (tooLarge(probe.columns(), probe.rows())) return {};
+        Magick::Image image;
+        try {
+            image.read(blob, Magick::Geometry(), magick);
+        } catch (const Magick::Warning&) {
+        }
+        long long w = image.columns(), h = image.rows();
+        if (tooLarge(w, h)) return {};
+        QImage out(static_cast<int>(w), static_cast<int>(h), QImage::Format_RGBA8888);
+        if (out.isNull()) return {};
+        for (int y = 0; y < out.height(); ++y)
+            image.write(0, y, static_cast<unsigned>(w), 1, "RGBA", Magick::CharPixel, out.scanLine(y));
+        return out;
+    } catch (...) {
+        return {};  // damaged files end here; GraphicsMagick reports them by exception
+    }
+}
+
+}  // namespace
+
+QImage loadPictureFile(std::string_view path) {
+    if (path.empty() || path.find('\0') != std::string_view::npos) return {};
+    QByteArray data = readRegularFile(std::string(path));
+    if (data.isEmpty()) return {};
+    QImage image = readWithQt(data);
+    if (!image.isNull()) return image;
+    std::string magick = magickFor(data);
+    if (magick.empty()) return {};
+    return readWithMagick(data, magick);
+}
+
+QImage loadPicture(std::string_view nameOrPath) {
+    if (nameOrPath.find('/') == std::string_view::npos)
+        if (findResource(nameOrPath)) return resourceImage(nameOrPath);
+    return loadPictureFile(nameOrPath);
+}
+
+QIcon loadIcon(std::string_view nameOrPath) {
+    QIcon icon;
+    if (nameOrPath.find('/') == std::string_view::npos && findResource(nameOrPath)) {
+        for (int size : {16, 24, 32, 48, 64}) icon.addPixmap(QPixmap::fromImage(resourceImage(nameOrPath, size)));
+        return icon;
+    }
+    QImage image = loadPictureFile(nameOrPath);
+    if (!image.isNull()) icon.addPixmap(QPixmap::fromImage(image));
+    return icon;
+}
+
+}  // namespace quillery::ui

@@ -1,0 +1,26 @@
+// Loading a picture file (GIF, JPEG, BMP, ICO, PNG through Qt's readers; PCX and WMF through
+// GraphicsMagick) or one of the program's own pictures by name. Picture files come from outside: a
+// missing, damaged or oversized file, or a path that names a directory, a FIFO or a device, gives an
+// empty image at once; nothing blocks, nothing crashes.
+#pragma once
+
+#include <QIcon>
+#include <QImage>
+#include <string_view>
+
+namespace quillery::ui {
+
+// Pictures with more pixels than this are refused before any pixel memory is allocated.
+inline constexpr long long kMaxPicturePixels = 100'000'000;
+// Files larger than this are not read at all.
+inline constexpr long long kMaxPictureFileBytes = 256LL * 1024 * 1024;
+
+// A picture file by path. Empty image on any failure.
+QImage loadPictureFile(std::string_view path);
+// A picture by name: one of the program's resources ("noimage.gif", "LA.ICO"; any letter case)
+// when a resource has that name, else the file at that path.
+QImage loadPicture(std::string_view nameOrPath);
+// An icon by name or path, as loadPicture finds it; a null icon when there is none.
+QIcon loadIcon(std::string_view nameOrPath);
+
+}  // namespace quillery::ui

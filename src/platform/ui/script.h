@@ -1,0 +1,102 @@
+// The scripted user of tests. A test installs a Script; whenever a window's accept() would wait,
+// the next step of the script acts on that window (named by its title) through User, as a person
+// would: type into a field, pick a row, press a button, choose a menu item, close the window. The
+// script is also the dialog service, so message boxes and file dialogs are answered from it. A
+// window that waits when the script has no step for it fails the test at once (ScriptError with
+// the window's title); nothing ever blocks.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/dialogs/scripted_dialogs.h"
+#include "platform/ui/event.h"
+#include "platform/ui/window.h"
+
+namespace quillery::ui {
+
+using dialogs::ScriptError;
+
+// One window as the scripted user sees and handles it. Actions go through the real widgets, so
+// they produce the same events a person would (focus, Selected, Accepted, NewSelection, ...).
+class User {
+public:
+    explicit User(Window& window) : m_window(window) {}
+
+    // Gives the field the focus, replaces its text with `text` and leaves it (Tab), so the
+    // field's picture takes the value into its variable or refuses it.
+    void type(int control, std::string_view text);
+    // Gives the field the focus and leaves it without changing it.
+    void enter(int control);
+    // Picks a row (from 0) of a list box or combo box as a click would.
+    void pick(int control, int row);
+    // Selects a tab of a sheet by its tab number.
+    void pickTab(int tab);
+    // Presses a button, icon button, check box or radio button (a radio's number, not its group's).
+    void press(int control);
+    // Chooses a menu item.
+    void choose(int menuItem);
+    // Sets a spin box as the user would with its arrows.
+    void spin(int control, int value);
+    // Presses a key with the focus in `control` (0: the window).
+    void key(int key, int control = 0);
+    // Clicks the window's close box.
+    void close();
+    void post(Event e) { m_window.post(e); }
+
+    Window& window() { return m_window; }
+    // Read back (as Window's own calls do).
+    std::string text(int control) const { return m_window.text(control); }
+    bool enabled(int control) const { return m_window.isEnabled(control); }
+    bool visible(int control) const { return m_window.isVisible(control); }
+    int selectedRow(int control) const { return m_window.selectedRow(control); }
+    int focused() const { return m_window.focused(); }
+    Rect geometry(int control) const { return m_window.geometry(control); }
+
+private:
+    Window& m_window;
+};
+
+class Script : public dialogs::ScriptedDialogs {
+public:
+    using Step = std::function<void(User&)>;
+
+    // Installs itself as the scripted user of every window (and as the layer's dialog service)
+    // until it is destroyed.
+    Script();
+    ~Script() override;
+    Script(const Script&) = delete;
+    Script& operator=(const Script&) = delete;
+
+    // Queues a step for the window titled `title`; steps run in the order queued, each once,
+    // when that window waits. A step that does nothing still lets accept() look again.
+    Script& on(std::string title, Step step);
+    // Script the next pop-up menu: returns `choice` (0 = dismissed).
+    Script& answerPopup(int choice);
+
+    bool done() const { return m_steps.empty() && m_popups.empty() && scriptDone(); }
+    // Windows that waited, in order, by title: for tests that check the way through a dialog.
+    const std::vector<std::string>& waits() const { return m_waits; }
+
+    // Called by a waiting window. Throws ScriptError when the script has no step for it.
+    void serve(Window& window);
+    int popup(std::string_view items);
+
+    // The installed script, or null outside tests.
+    static Script* current();
+
+private:
+    struct Entry {
+        std::string title;
+        Step step;
+    };
+    std::deque<Entry> m_steps;
+    std::deque<int> m_popups;
+    std::vector<std::string> m_waits;
+    Script* m_previous = nullptr;
+    int m_idleServes = 0;
+};
+
+}  // namespace quillery::ui

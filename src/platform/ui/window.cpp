@@ -1,0 +1,163 @@
+// A Window's life: open, the accept() loop (a nested Qt event loop, or the test script when one is
+// installed), close; and posting events.
+#include "platform/ui/window.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "platform/ui/picture_loader.h"
+#include "platform/ui/script.h"
+#include "platform/ui/window_impl.h"
+
+namespace quillery::ui {
+
+namespace {
+// Windows open now, innermost last: a dialog sits over the window it was opened from.
+std::vector<Window::Impl*>& openWindows() {
+    static std::vector<Window::Impl*> windows;
+    return windows;
+}
+}  // namespace
+
+Window::Window(const WindowDecl& decl) : m_impl(std::make_unique<Impl>()) {
+    m_impl->owner = this;
+    m_impl->decl = &decl;
+    m_impl->build();
+    QObject::connect(&m_impl->timer, &QTimer::timeout, m_impl->client,
+                     [impl = m_impl.get()] { impl->queueEvent({Event::Timer, 0}); });
+}
+
+Window::~Window() {
+    auto& open = openWindows();
+    std::erase(open, m_impl.get());
+    m_impl->closed = true;
+    m_impl->timer.stop();
+    if (m_impl->top) {
+        m_impl->top->hide();
+        delete m_impl->top.data();
+    }
+}
+
+void Window::open() {
+    Impl& d = *m_impl;
+    if (d.opened) return;
+    d.opened = true;
+    auto& open = openWindows();
+    if (!(d.decl->flags & kMainWindow)) {
+        if (!open.empty() && open.back()->top) {
+            Qt::WindowFlags f = d.top->windowFlags();
+            d.top->setParent(open.back()->top.data(), f);
+        }
+        d.top->setWindowModality(Qt::ApplicationModal);
+    }
+    open.push_back(&d);
+    if (d.decl->flags & kCentre) centre();
+    {
+        Impl::Quiet q(d);
+        d.top->show();
+    }
+    d.queueEvent({Event::OpenWindow, 0});
+}
+
+std::optional<Event> Window::accept() {
+    Impl& d = *m_impl;
+    if (d.closing && !d.closed) {
+        d.closed = true;
+        d.timer.stop();
+        d.top->hide();
+        std::erase(openWindows(), &d);
+        return std::nullopt;
+    }
+    if (!d.opened || d.closed) return std::nullopt;
+    while (d.queue.empty()) {
+        if (Script* s = Script::current()) {
+            QCoreApplication::processEvents();
+            if (!d.queue.empty()) break;
+            s->serve(*this);
+            QCoreApplication::processEvents();
+            continue;
+        }
+        QEventLoop loop;
+        d.loop = &loop;
+        loop.exec();
+        d.loop = nullptr;
+    }
+    Event e = d.queue.front();
+    d.queue.pop_front();
+    if (e.type == Event::CloseWindow) d.closing = true;
+    return e;
+}
+
+void Window::close() {
+    if (!m_impl->closed) m_impl->queueEvent({Event::CloseWindow, 0});
+}
+
+void Window::post(Event e) { m_impl->queueEvent(e); }
+
+bool Window::isOpen() const { return m_impl->opened && !m_impl->closed; }
+
+void Window::setTitle(std::string_view title) {
+    m_impl->title = std::string(title);
+    m_impl->top->setWindowTitle(QString::fromUtf8(title.data(), static_cast<int>(title.size())));
+}
+
+std::string Window::title() const { return m_impl->title; }
+
+void Window::setIcon(std::string_view picture) { m_impl->top->setWindowIcon(loadIcon(picture)); }
+
+void Window::setSize(int w, int h) {
+    Impl& d = *m_impl;
+    Impl::Quiet q(d);
+    QSize px(d.units->toPixelsX(w), d.units->toPixelsY(h));
+    QSize extra = d.top->size() - d.client->size();
+    if (d.decl->flags & kResizable) {
+        d.top->resize(px + extra);
+    } else {
+        d.client->setFixedSize(px);
+        d.top->setFixedSize(px + extra);
+    }
+}
+
+Rect Window::geometry() const {
+    Impl& d = *m_impl;
+    QPoint p = d.top->pos();
+    return {d.units->toUnitsX(p.x()), d.units->toUnitsY(p.y()), d.units->toUnitsX(d.client->width()),
+            d.units->toUnitsY(d.client->height())};
+}
+
+void Window::setMinimumSize(int w, int h) {
+    Impl& d = *m_impl;
+    d.client->setMinimumSize(d.units->toPixelsX(w), d.units->toPixelsY(h));
+}
+
+void Window::centre() {
+    Impl& d = *m_impl;
+    QScreen* screen = d.top->screen() ? d.top->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    QRect frame = d.top->frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    d.top->move(frame.topLeft());
+}
+
+void Window::setTimer(int hundredths) {
+    Impl& d = *m_impl;
+    d.timerHundredths = std::max(0, hundredths);
+    if (d.timerHundredths == 0) d.timer.stop();
+    else d.timer.start(d.timerHundredths * 10);
+}
+
+int Window::timer() const { return m_impl->timerHundredths; }
+
+void Window::alert(int key, int control) { m_impl->alerts.insert({control, key}); }
+void Window::unalert(int key, int control) { m_impl->alerts.erase({control, key}); }
+
+QWidget* Window::widget() const { return m_impl->top.data(); }
+const WindowDecl& Window::decl() const { return *m_impl->decl; }
+
+int Window::toPixelsX(int units) const { return m_impl->units->toPixelsX(units); }
+int Window::toPixelsY(int units) const { return m_impl->units->toPixelsY(units); }
+int Window::toUnitsX(int pixels) const { return m_impl->units->toUnitsX(pixels); }
+int Window::toUnitsY(int pixels) const { return m_impl->units->toUnitsY(pixels); }
+
+}  // namespace quillery::ui

@@ -1,0 +1,172 @@
+// A window opened from its declaration and driven by its own event loop:
+//
+//     Window w(kFindWindow);
+//     w.bind(kFindText, ui::bind(findText));
+//     w.open();
+//     while (auto e = w.accept()) {
+//         if (e->control == kFindOk && e->type == Event::Accepted) w.close();
+//     }
+//
+// accept() waits (spinning a nested Qt event loop) until the next event and returns nullopt once the
+// window has closed. Modal windows nest: a procedure called from a loop opens its own Window and runs
+// its own loop; the outer window receives nothing meanwhile. Every call that changes a control does
+// so without producing an event; only the user (or the scripted user of tests) produces events.
+// Positions and sizes are in layout units. Calls naming a control that does not exist do nothing and
+// read back empty values.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/ui/binding.h"
+#include "platform/ui/control_decl.h"
+#include "platform/ui/event.h"
+#include "platform/ui/list_source.h"
+
+class QWidget;
+
+namespace quillery::ui {
+
+class User;
+
+class Window {
+public:
+    // Builds the window's widgets from `decl` (which must outlive the window), hidden.
+    explicit Window(const WindowDecl& decl);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // ---- life ----
+    // Shows the window (modal unless it is a main window) and queues OpenWindow.
+    void open();
+    // Waits for the next event. Returns nullopt when the window has closed: the call after the one
+    // that delivered CloseWindow hides the window. Under a test script, a wait the script cannot
+    // serve throws ScriptError naming the window (it never blocks).
+    [[nodiscard]] std::optional<Event> accept();
+    // Queues CloseWindow; the loop ends at the following accept().
+    void close();
+    // Queues an event as if the user had caused it (post(Event{Event::Accepted, kFilmNew})).
+    void post(Event e);
+    bool isOpen() const;
+
+    // ---- the window ----
+    void setTitle(std::string_view title);
+    std::string title() const;
+    void setIcon(std::string_view picture);  // resource name or path
+    void setSize(int w, int h);              // client area, layout units
+    Rect geometry() const;                   // position on the screen and client size, layout units
+    void setMinimumSize(int w, int h);
+    void centre();
+    // Window timer in hundredths of a second; 0 stops it.
+    void setTimer(int hundredths);
+    int timer() const;
+    // Alert keys: the key produces an AlertKey event instead of its ordinary action. With a control
+    // number the key is alerted only while that control has the focus; 0 = anywhere in the window.
+    void alert(int key, int control = 0);
+    void unalert(int key, int control = 0);
+
+    // ---- bound variables ----
+    // Binds a control to a variable. The declaration's picture text chooses the display picture
+    // unless `picture` is given. Entries write the variable when the user leaves the field (or presses
+    // Enter); Display controls, check boxes, option groups, spin boxes and progress bars show it.
+    void bind(int control, Binding binding, std::shared_ptr<const FieldPicture> picture = nullptr);
+    // Shows the variables again in every bound control (or only in `control`).
+    void display(int control = 0);
+    // Takes what is typed in the focused field into its variable now (as leaving the field would);
+    // false when its picture refused the text. Buttons and menu items do this before Accepted.
+    bool commitFocused();
+
+    // ---- controls ----
+    void setText(int control, std::string_view text);  // tabs, menu items, buttons, texts, fields
+    std::string text(int control) const;                // what is shown (a field's text as typed)
+    void setIcon(int control, std::string_view picture);
+    void setTip(int control, std::string_view tip);
+    std::string tip(int control) const;
+    void setGeometry(int control, Rect at);             // 0 width or height keeps the natural size
+    Rect geometry(int control) const;
+    void setEnabled(int control, bool enabled);
+    void enable(int control) { setEnabled(control, true); }
+    void disable(int control) { setEnabled(control, false); }
+    bool isEnabled(int control) const;
+    void setHidden(int control, bool hidden);
+    void hide(int control) { setHidden(control, true); }
+    void unhide(int control) { setHidden(control, false); }
+    // Shown to the user: not hidden, and on the selected tab when it sits on a tab.
+    bool isVisible(int control) const;
+    void setFont(int control, const FontDecl& font);
+    void setChecked(int control, bool checked);          // check boxes and check menu items
+    bool isChecked(int control) const;
+    // Progress bars and spin boxes: the range; also writes nothing to a bound variable.
+    void setRange(int control, int low, int high);
+    // Check box (0/1), option group (radio value, 0 = none), spin box and progress bar.
+    void setValue(int control, int value);
+    int value(int control) const;
+    void setStatusText(int zone, std::string_view text);  // zones from 0
+    std::string statusText(int zone) const;
+
+    // ---- focus and selection ----
+    void focus(int control);
+    int focused() const;  // control number of the focused control, 0 = none
+    // Selects characters [start, start + length) of an entry or text box (positions in characters
+    // from 0) and gives it the focus: Find highlights a match this way.
+    void selectText(int control, int start, int length);
+    std::pair<int, int> textSelection(int control) const;  // start, length
+
+    // ---- lists, combos, tabs ----
+    // Points a list box or combo box at an in-memory list; the window reads it, never copies it.
+    void setListSource(int control, ListSource source);
+    void rowsInserted(int control, int first, int count);
+    void rowsRemoved(int control, int first, int count);
+    void listReset(int control);  // the whole list changed (emptied, refilled, re-sorted)
+    void selectRow(int control, int row);  // row from 0; -1 = none
+    int selectedRow(int control) const;    // -1 = none
+    // Tabs created and destroyed at run time; a new tab goes after the last one.
+    void createTab(int sheet, int tab, std::string_view text);
+    void selectTab(int tab);
+    int selectedTab(int sheet) const;       // control number of the selected tab, 0 = none
+    std::vector<int> tabs(int sheet) const;  // tab numbers in strip order
+
+    // ---- controls created at run time ----
+    // Adds a control (strings are copied); its number must be new. A tab is better made by createTab.
+    void create(const ControlDecl& control);
+    // Removes a control made from the declaration or at run time; a sheet's tab goes with its controls.
+    void destroy(int control);
+    bool exists(int control) const;
+    std::vector<int> controls() const;  // every control number, in creation order
+
+    // ---- pictures ----
+    // Shows a picture in an Image control (resource name or file path; empty clears it). A missing or
+    // unreadable file shows nothing; not an error. An Image without a fixed size takes the
+    // picture's natural size.
+    void setPicture(int control, std::string_view picture);
+    // The natural size of the picture shown, layout units (0, 0 when none).
+    std::pair<int, int> pictureSize(int control) const;
+
+    // ---- pop-up menu ----
+    // Shows a pop-up menu at the mouse: items separated by "|", "-" a separator, a leading "+" a
+    // check mark, a leading "~" a disabled item. Returns the chosen item from 1 (separators not
+    // counted), 0 when none was chosen.
+    int popup(std::string_view items);
+
+    // ---- units ----
+    int toPixelsX(int units) const;
+    int toPixelsY(int units) const;
+    int toUnitsX(int pixels) const;
+    int toUnitsY(int pixels) const;
+
+    // The top-level widget, for tests and for parenting Qt dialogs.
+    QWidget* widget() const;
+    const WindowDecl& decl() const;
+
+    struct Impl;
+
+private:
+    friend class User;
+    std::unique_ptr<Impl> m_impl;
+};
+
+}  // namespace quillery::ui

@@ -1,0 +1,567 @@
+// The program's calls on a window's controls: texts, icons, geometry, enabled and hidden states,
+// bound variables, lists, tabs, pictures. None of them produces an event.
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCursor>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QSpinBox>
+#include <QTabBar>
+#include <QTextBlock>
+
+#include "platform/ui/picture_label.h"
+#include "platform/ui/picture_loader.h"
+#include "platform/ui/script.h"
+#include "platform/ui/window_impl.h"
+
+namespace quillery::ui {
+
+namespace {
+QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
+std::string str(const QString& s) { return s.toStdString(); }
+}  // namespace
+
+// ---- bound variables ----
+
+void Window::bind(int control, Binding binding, std::shared_ptr<const FieldPicture> picture) {
+    ControlState* c = m_impl->find(control);
+    if (!c) return;
+    c->binding = std::move(binding);
+    if (picture) c->picture = std::move(picture);
+    m_impl->showValue(*c);
+}
+
+void Window::Impl::showValue(ControlState& c) {
+    if (!c.binding) return;
+    Quiet q(*this);
+    std::string stored = c.binding.get();
+    QString shown = QString::fromStdString(c.picture->format(stored));
+    auto number = [&] { return std::atoi(stored.c_str()); };
+    switch (c.decl.kind) {
+        case Kind::Display:
+        case Kind::Text:
+            static_cast<QLabel*>(c.widget.data())->setText(shown);
+            break;
+        case Kind::Entry: {
+            auto* e = static_cast<QLineEdit*>(c.widget.data());
+            e->setText(shown);
+            e->setModified(false);
+            break;
+        }
+        case Kind::TextBox: {
+            auto* t = static_cast<QPlainTextEdit*>(c.widget.data());
+            t->setPlainText(QString::fromStdString(stored));
+            t->document()->setModified(false);
+            break;
+        }
+        case Kind::Combo: {
+            auto* cb = static_cast<QComboBox*>(c.widget.data());
+            cb->setEditText(shown);
+            cb->lineEdit()->setModified(false);
+            break;
+        }
+        case Kind::Check:
+            static_cast<QCheckBox*>(c.widget.data())->setChecked(number() != 0);
+            break;
+        case Kind::MenuItem:
+            if (c.action) c.action->setChecked(number() != 0);
+            break;
+        case Kind::Option: {
+            int v = number();
+            QAbstractButton* b = c.group->button(v);
+            if (b) {
+                b->setChecked(true);
+            } else {
+                c.group->setExclusive(false);
+                for (QAbstractButton* r : c.group->buttons()) r->setChecked(false);
+                c.group->setExclusive(true);
+            }
+            break;
+        }
+        case Kind::Spin:
+            static_cast<QSpinBox*>(c.widget.data())->setValue(number());
+            c.dirty = false;
+            break;
+        case Kind::Progress:
+            static_cast<QProgressBar*>(c.widget.data())->setValue(number());
+            break;
+        default:
+            break;
+    }
+}
+
+void Window::display(int control) {
+    if (control != 0) {
+        if (ControlState* c = m_impl->find(control)) m_impl->showValue(*c);
+        return;
+    }
+    for (int n : m_impl->order)
+        if (ControlState* c = m_impl->find(n)) m_impl->showValue(*c);
+}
+
+bool Window::commitFocused() {
+    int n = focused();
+    ControlState* c = m_impl->find(n);
+    if (!c || !m_impl->isField(*c)) return true;
+    return m_impl->commitField(*c);
+}
+
+// ---- controls ----
+
+void Window::setText(int control, std::string_view text) {
+    ControlState* c = m_impl->find(control);
+    if (!c) return;
+    Impl::Quiet q(*m_impl);
+    QString t = qs(text);
+    if (c->decl.kind == Kind::Tab) {
+        if (ControlState* sheet = m_impl->find(c->decl.parent); sheet && sheet->tabBar)
+            for (int i = 0; i < sheet->tabBar->count(); ++i)
+                if (sheet->tabBar->tabData(i).toInt() == control) sheet->tabBar->setTabText(i, t);
+        return;
+    }
+    if (c->decl.kind == Kind::Menu && c->menu) {
+        c->menu->setTitle(t);
+        return;
+    }
+    if (c->action && c->decl.kind == Kind::MenuItem) {
+        c->action->setText(t);
+        return;
+    }
+    QWidget* w = c->widget;
+    if (auto* l = qobject_cast<QLabel*>(w)) l->setText(t);
+    else if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(t), e->setModified(false);
+    else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) p->setPlainText(t);
+    else if (auto* cb = qobject_cast<QComboBox*>(w)) cb->setEditText(t);
+    else if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(t);
+    else if (auto* g = qobject_cast<QGroupBox*>(w)) g->setTitle(t);
+}
+
+std::string Window::text(int control) const {
+    const ControlState* c = m_impl->find(control);
+    if (!c) return {};
+    if (c->decl.kind == Kind::Tab) {
+        if (const ControlState* sheet = m_impl->find(c->decl.parent); sheet && sheet->tabBar)
+            for (int i = 0; i < sheet->tabBar->count(); ++i)
+                if (sheet->tabBar->tabData(i).toInt() == control) return str(sheet->tabBar->tabText(i));
+        return {};
+    }
+    if (c->decl.kind == Kind::Menu && c->menu) return str(c->menu->title());
+    if (c->action && c->decl.kind == Kind::MenuItem) return str(c->action->text());
+    QWidget* w = c->widget;
+    if (auto* l = qobject_cast<QLabel*>(w)) return str(l->text());
+    if (auto* e = qobject_cast<QLineEdit*>(w)) return str(e->text());
+    if (auto* p = qobject_cast<QPlainTextEdit*>(w)) return str(p->toPlainText());
+    if (auto* cb = qobject_cast<QComboBox*>(w)) return str(cb->currentText());
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) return str(b->text());
+    if (auto* g = qobject_cast<QGroupBox*>(w)) return str(g->title());
+    if (auto* s = qobject_cast<QSpinBox*>(w)) return str(s->text());
+    return {};
+}
+
+void Window::setIcon(int control, std::string_view picture) {
+    ControlState* c = m_impl->find(control);
+    if (!c) return;
+    if (c->decl.kind == Kind::Image) {
+        m_impl->setPictureOf(*c, picture);
+        return;
+    }
+    if (c->action) c->action->setIcon(loadIcon(picture));
+    if (auto* b = qobject_cast<QAbstractButton*>(c->widget.data())) b->setIcon(loadIcon(picture));
+}
+
+void Window::setTip(int control, std::string_view tip) {
+    ControlState* c = m_impl->find(control);
+    if (!c) return;
+    if (c->action) c->action->setStatusTip(qs(tip));
+    if (c->widget) c->widget->setToolTip(qs(tip));
+}
+
+std::string Window::tip(int control) const {
+    const ControlState* c = m_impl->find(control);
+    if (!c) return {};
+    if (c->widget) return str(c->widget->toolTip());
+    if (c->action) return str(c->action->statusTip());
+    return {};
+}
+
+void Window::setGeometry(int control, Rect at) {
+    ControlState* c = m_impl->find(control);
+    if (!c) return;
+    c->at = at;
+    m_impl->placeControl(*c);
+}
+
+Rect Window::geometry(int control) const {
+    const ControlState* c = m_impl->find(control);
+    if (!c || !c->widget) return {};
+    Rect r = c->at;
+    if (r.w <= 0) r.w = toUnitsX(c->widget->width());
+    if (r.h <= 0) r.h = toUnitsY(c->widget->height());
+    return r;
+}
+
+void Window::setEnabled(int control, bool enabled) {
+    ControlState* c = m_impl->find(control);
+    if (!c) return;
+    if (c->decl.kind == Kind::Tab) {
+        if (ControlState* sheet = m_impl->find(c->decl.parent); sheet && sheet->tabBar)
+            for (int i = 0; i < sheet->tabBar->count(); ++i)
+                if (sheet->tabBar->tabData(i).toInt() == control) sheet->tabBar->setTabEnabled(i, enabled);
+        return;
+    }
+    if (c->action) c->action->setEnabled(enabled);
+    if (c->widget) c->widget->setEnabled(enabled);
+}
+
+bool Window::isEnabled(int control) const {
+    const ControlState* c = m_impl->find(control);
+    if (!c) return false;
+    if (c->decl.kind == Kind::Tab) {
+        if (const ControlState* sheet = m_impl->find(c->decl.parent); sheet && sheet->tabBar)
+            for (int i = 0; i < sheet->tabBar->count(); ++i)
+                if (sheet->tabBar->tabData(i).toInt() == control) return sheet->tabBar->isTabEnabled(i);
+        return false;
+    }
+    if (c->action && c->decl.kind != Kind::Menu) return c->action->isEnabled();
+    if (c->widget) return c->widget->isEnabled();
+    return c->action && c->action->isEnabled();
+}
+
+void Window::setHidden(int control, bool hidden) {
+    ControlState* c = m_impl->find(control);
+    if (!c) return;
+    c->hidden = hidden;
+    m_impl->updateVisibility();
+}
+
+bool Window::isVisible(int control) const {
+    const ControlState* c = m_impl->find(control);
+    return c && m_impl->effectivelyVisible(*c);
+}
+
+void Window::setFont(int control, const FontDecl& font) {
+    ControlState* c = m_impl->find(control);
+    if (c && c->widget) m_impl->applyFont(c->widget, font);
+}
+
+void Window::setChecked(int control, bool checked) {
+    ControlState* c = m_impl->find(control);
+    if (!c) return;
+    Impl::Quiet q(*m_impl);
+    if (c->action) c->action->setChecked(checked);
+    if (auto* b = qobject_cast<QAbstractButton*>(c->widget.data())) b->setChecked(checked);
+    if (c->binding && (c->decl.kind == Kind::Check || c->decl.kind == Kind::MenuItem))
+        c->binding.set(checked ? "1" : "0");
+}
+
+bool Window::isChecked(int control) const {
+    const ControlState* c = m_impl->find(control);
+    if (!c) return false;
+    if (c->action && c->decl.kind == Kind::MenuItem) return c->action->isChecked();
+    if (auto* b = qobject_cast<QAbstractButton*>(c->widget.data())) return b->isChecked();
+    return false;
+}
+
+void Window::setRange(int control, int low, int high) {
+    ControlState* c = m_impl->find(control);
+    if (!c) return;
+    Impl::Quiet q(*m_impl);
+    if (auto* p = qobject_cast<QProgressBar*>(c->widget.data())) p->setRange(low, high);
+    if (auto* s = qobject_cast<QSpinBox*>(c->widget.data())) s->setRange(low, high);
+}
+
+void Window::setValue(int control, int value) {
+    ControlState* c = m_impl->find(control);
+    if (!c) return;
+    if (c->binding) {
+        c->binding.set(std::to_string(value));
+        m_impl->showValue(*c);
+        return;
+    }
+    Impl::Quiet q(*m_impl);
+    if (auto* p = qobject_cast<QProgressBar*>(c->widget.data())) p->setValue(value);
+    else if (auto* s = qobject_cast<QSpinBox*>(c->widget.data())) s->setValue(value);
+    else if (auto* b = qobject_cast<QCheckBox*>(c->widget.data())) b->setChecked(value != 0);
+    else if (c->group) {
+        if (QAbstractButton* r = c->group->button(value)) {
+            r->setChecked(true);
+        } else {
+            c->group->setExclusive(false);
+            for (QAbstractButton* b2 : c->group->buttons()) b2->setChecked(false);
+            c->group->setExclusive(true);
+        }
+    }
+}
+
+int Window::value(int control) const {
+    const ControlState* c = m_impl->find(control);
+    if (!c) return 0;
+    if (auto* p = qobject_cast<QProgressBar*>(c->widget.data())) return p->value();
+    if (auto* s = qobject_cast<QSpinBox*>(c->widget.data())) return s->value();
+    if (auto* b = qobject_cast<QCheckBox*>(c->widget.data())) return b->isChecked() ? 1 : 0;
+    if (c->group) return std::max(0, c->group->checkedId());
+    return 0;
+}
+
+void Window::setStatusText(int zone, std::string_view text) {
+    auto& zones = m_impl->statusZones;
+    if (zone >= 0 && zone < static_cast<int>(zones.size())) zones[static_cast<size_t>(zone)]->setText(qs(text));
+}
+
+std::string Window::statusText(int zone) const {
+    auto& zones = m_impl->statusZones;
+    if (zone < 0 || zone >= static_cast<int>(zones.size())) return {};
+    return str(zones[static_cast<size_t>(zone)]->text());
+}
+
+// ---- focus and selection ----
+
+void Window::focus(int control) {
+    ControlState* c = m_impl->find(control);
+    if (!c || !c->widget) return;
+    Impl::Quiet q(*m_impl);
+    c->widget->setFocus(Qt::OtherFocusReason);
+}
+
+int Window::focused() const {
+    QWidget* f = m_impl->top ? m_impl->top->focusWidget() : nullptr;
+    return f ? m_impl->ownerOf(f) : 0;
+}
+
+void Window::selectText(int control, int start, int length) {
+    ControlState* c = m_impl->find(control);
+    if (!c || !c->widget) return;
+    Impl::Quiet q(*m_impl);
+    c->widget->setFocus(Qt::OtherFocusReason);
+    if (auto* e = qobject_cast<QLineEdit*>(c->widget.data())) e->setSelection(start, length);
+    else if (auto* cb = qobject_cast<QComboBox*>(c->widget.data())) cb->lineEdit()->setSelection(start, length);
+    else if (auto* t = qobject_cast<QPlainTextEdit*>(c->widget.data())) {
+        QTextCursor cur = t->textCursor();
+        cur.setPosition(start);
+        cur.setPosition(start + length, QTextCursor::KeepAnchor);
+        t->setTextCursor(cur);
+    }
+}
+
+std::pair<int, int> Window::textSelection(int control) const {
+    const ControlState* c = m_impl->find(control);
+    if (!c) return {0, 0};
+    QLineEdit* e = qobject_cast<QLineEdit*>(c->widget.data());
+    if (auto* cb = qobject_cast<QComboBox*>(c->widget.data())) e = cb->lineEdit();
+    if (e) return e->hasSelectedText() ? std::pair{e->selectionStart(), e->selectionLength()} : std::pair{0, 0};
+    if (auto* t = qobject_cast<QPlainTextEdit*>(c->widget.data())) {
+        QTextCursor cur = t->textCursor();
+        return {cur.selectionStart(), cur.selectionEnd() - cur.selectionStart()};
+    }
+    return {0, 0};
+}
+
+// ---- lists, combos, tabs ----
+
+void Window::setListSource(int control, ListSource source) {
+    ControlState* c = m_impl->find(control);
+    if (!c || !c->model) return;
+    Impl::Quiet q(*m_impl);
+    QString keep = c->decl.kind == Kind::Combo ? static_cast<QComboBox*>(c->widget.data())->currentText() : QString();
+    c->model->setSource(std::move(source));
+    if (c->decl.kind == Kind::Combo) static_cast<QComboBox*>(c->widget.data())->setEditText(keep);
+}
+
+void Window::rowsInserted(int control, int first, int count) {
+    ControlState* c = m_impl->find(control);
+    if (!c || !c->model) return;
+    Impl::Quiet q(*m_impl);
+    c->model->rowsInserted(first, count);
+}
+
+void Window::rowsRemoved(int control, int first, int count) {
+    ControlState* c = m_impl->find(control);
+    if (!c || !c->model) return;
+    Impl::Quiet q(*m_impl);
+    c->model->rowsRemoved(first, count);
+}
+
+void Window::listReset(int control) {
+    ControlState* c = m_impl->find(control);
+    if (!c || !c->model) return;
+    Impl::Quiet q(*m_impl);
+    QString keep = c->decl.kind == Kind::Combo ? static_cast<QComboBox*>(c->widget.data())->currentText() : QString();
+    c->model->reset();
+    if (c->decl.kind == Kind::Combo) static_cast<QComboBox*>(c->widget.data())->setEditText(keep);
+}
+
+void Window::selectRow(int control, int row) {
+    ControlState* c = m_impl->find(control);
+    if (!c || !c->model) return;
+    Impl::Quiet q(*m_impl);
+    if (auto* v = qobject_cast<QListView*>(c->widget.data())) {
+        if (row < 0 || row >= c->model->rowCount()) {
+            v->selectionModel()->clear();
+            return;
+        }
+        QModelIndex i = c->model->index(row);
+        v->selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect);
+        v->scrollTo(i);
+    } else if (auto* cb = qobject_cast<QComboBox*>(c->widget.data())) {
+        cb->setCurrentIndex(row);
+    }
+}
+
+int Window::selectedRow(int control) const {
+    const ControlState* c = m_impl->find(control);
+    if (!c || !c->model) return -1;
+    if (auto* v = qobject_cast<QListView*>(c->widget.data())) {
+        QModelIndexList sel = v->selectionModel()->selectedIndexes();
+        return sel.isEmpty() ? -1 : sel.front().row();
+    }
+    if (auto* cb = qobject_cast<QComboBox*>(c->widget.data())) return cb->currentIndex();
+    return -1;
+}
+
+void Window::createTab(int sheet, int tab, std::string_view text) {
+    ControlDecl d;
+    d.number = tab;
+    d.kind = Kind::Tab;
+    d.parent = sheet;
+    std::string t(text);
+    d.text = t.c_str();
+    create(d);
+}
+
+void Window::selectTab(int tab) {
+    ControlState* c = m_impl->find(tab);
+    if (!c || c->decl.kind != Kind::Tab) return;
+    ControlState* sheet = m_impl->find(c->decl.parent);
+    if (!sheet || !sheet->tabBar) return;
+    Impl::Quiet q(*m_impl);
+    for (int i = 0; i < sheet->tabBar->count(); ++i)
+        if (sheet->tabBar->tabData(i).toInt() == tab) sheet->tabBar->setCurrentIndex(i);
+    m_impl->updateVisibility();
+}
+
+int Window::selectedTab(int sheet) const {
+    const ControlState* s = m_impl->find(sheet);
+    if (!s || !s->tabBar || s->tabBar->currentIndex() < 0) return 0;
+    return s->tabBar->tabData(s->tabBar->currentIndex()).toInt();
+}
+
+std::vector<int> Window::tabs(int sheet) const {
+    std::vector<int> out;
+    const ControlState* s = m_impl->find(sheet);
+    if (!s || !s->tabBar) return out;
+    for (int i = 0; i < s->tabBar->count(); ++i) out.push_back(s->tabBar->tabData(i).toInt());
+    return out;
+}
+
+// ---- run-time controls ----
+
+void Window::create(const ControlDecl& control) {
+    if (control.number == 0 || m_impl->find(control.number)) return;
+    auto owned = std::make_unique<OwnedDecl>(control);
+    const ControlDecl& d = owned->decl;
+    m_impl->createControl(d);
+    ControlState* c = m_impl->find(control.number);
+    if (!c) return;
+    c->owned = std::move(owned);
+    c->decl = c->owned->decl;
+    m_impl->updateVisibility();
+}
+
+void Window::Impl::destroyControl(int number) {
+    ControlState* c = find(number);
+    if (!c) return;
+    std::vector<int> children;
+    for (auto& [n, s] : controls)
+        if (s.decl.parent == number) children.push_back(n);
+    for (int n : children) destroyControl(n);
+    Quiet q(*this);
+    if (c->decl.kind == Kind::Tab) {
+        if (ControlState* sheet = find(c->decl.parent); sheet && sheet->tabBar)
+            for (int i = sheet->tabBar->count() - 1; i >= 0; --i)
+                if (sheet->tabBar->tabData(i).toInt() == number) sheet->tabBar->removeTab(i);
+    }
+    if (c->widget) {
+        owners.erase(c->widget.data());
+        c->widget->hide();
+        c->widget->deleteLater();
+    }
+    if (c->decl.kind == Kind::Menu && c->menu) {
+        c->menu->deleteLater();
+    } else if (c->action) {
+        c->action->deleteLater();
+    }
+    delete c->group;
+    controls.erase(number);
+    std::erase(order, number);
+    updateVisibility();
+}
+
+void Window::destroy(int control) { m_impl->destroyControl(control); }
+
+bool Window::exists(int control) const { return m_impl->find(control) != nullptr; }
+
+std::vector<int> Window::controls() const { return m_impl->order; }
+
+// ---- pictures ----
+
+void Window::Impl::setPictureOf(ControlState& c, std::string_view name) {
+    auto* p = dynamic_cast<PictureLabel*>(c.widget.data());
+    if (!p) return;
+    c.pictureName = std::string(name);
+    c.image = name.empty() ? QImage() : loadPicture(name);
+    p->setImage(c.image);
+    placeControl(c);
+}
+
+void Window::setPicture(int control, std::string_view picture) {
+    if (ControlState* c = m_impl->find(control)) m_impl->setPictureOf(*c, picture);
+}
+
+std::pair<int, int> Window::pictureSize(int control) const {
+    const ControlState* c = m_impl->find(control);
+    if (!c || c->image.isNull()) return {0, 0};
+    return {toUnitsX(c->image.width()), toUnitsY(c->image.height())};
+}
+
+// ---- pop-up menu ----
+
+int Window::popup(std::string_view items) {
+    if (Script* s = Script::current()) return s->popup(items);
+    QMenu menu(m_impl->top);
+    std::vector<QAction*> choices;
+    size_t pos = 0;
+    while (pos <= items.size()) {
+        size_t bar = items.find('|', pos);
+        std::string_view item = items.substr(pos, bar == std::string_view::npos ? std::string_view::npos : bar - pos);
+        pos = bar == std::string_view::npos ? items.size() + 1 : bar + 1;
+        if (item == "-") {
+            menu.addSeparator();
+            continue;
+        }
+        bool checked = false, disabled = false;
+        while (!item.empty() && (item.front() == '+' || item.front() == '~')) {
+            (item.front() == '+' ? checked : disabled) = true;
+            item.remove_prefix(1);
+        }
+        QAction* a = menu.addAction(qs(item));
+        a->setCheckable(checked);
+        a->setChecked(checked);
+        a->setEnabled(!disabled);
+        choices.push_back(a);
+    }
+    QAction* chosen = menu.exec(QCursor::pos());
+    for (size_t i = 0; i < choices.size(); ++i)
+        if (choices[i] == chosen) return static_cast<int>(i) + 1;
+    return 0;
+}
+
+}  // namespace quillery::ui

@@ -1,0 +1,123 @@
+// Inside a Window: one ControlState per control (its declaration, widget, binding) and the queue
+// of events that accept() hands out. Private to the window layer.
+#pragma once
+
+#include <QEventLoop>
+#include <QImage>
+#include <QMainWindow>
+#include <QPointer>
+#include <QTimer>
+#include <deque>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/ui/layout_units.h"
+#include "platform/ui/list_model.h"
+#include "platform/ui/window.h"
+
+class QAction;
+class QButtonGroup;
+class QLabel;
+class QMenu;
+class QTabBar;
+class QToolBar;
+
+namespace quillery::ui {
+
+// A declaration whose strings the window owns (controls created at run time).
+struct OwnedDecl {
+    ControlDecl decl;
+    std::string text, icon, tip, picture, shortcut, use, face;
+    explicit OwnedDecl(const ControlDecl& d);
+};
+
+struct ControlState {
+    ControlDecl decl;            // as declared (strings of the table, or of `owned`)
+    std::unique_ptr<OwnedDecl> owned;
+    Rect at;                     // current position and size, layout units (0 = natural)
+    QPointer<QWidget> widget;    // null for menus, menu items and separators
+    QPointer<QMenu> menu;        // Menu
+    QPointer<QAction> action;    // MenuItem, Separator, Menu (its action in the parent)
+    QPointer<QTabBar> tabBar;    // Sheet
+    QButtonGroup* group = nullptr;  // Option (owned by the client widget)
+    ListModel* model = nullptr;     // List, Combo
+    Binding binding;
+    std::shared_ptr<const FieldPicture> picture;
+    bool hidden = false;         // hidden by the program (a tab's controls also hide with their tab)
+    bool dirty = false;          // a spin box changed since it last sent Accepted
+    int radioValue = 0;          // Radio
+    QImage image;                // Image: the picture as loaded
+    std::string pictureName;     // Image: what it was given
+};
+
+// Routes the events of a window's widgets (keys, mouse, focus, close box) to its Impl.
+class EventFilter : public QObject {
+public:
+    EventFilter(Window::Impl& impl, QObject* parent) : QObject(parent), m_impl(impl) {}
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    Window::Impl& m_impl;
+};
+
+struct Window::Impl {
+    Window* owner = nullptr;
+    const WindowDecl* decl = nullptr;
+    QPointer<QMainWindow> top;  // deleted by ~Window (or with the window it was opened over)
+    QWidget* client = nullptr;
+    QToolBar* toolbar = nullptr;
+    QWidget* toolbarArea = nullptr;
+    std::vector<QLabel*> statusZones;
+    std::unique_ptr<LayoutUnits> units;
+    std::map<int, ControlState> controls;
+    std::vector<int> order;      // creation order
+    std::map<QObject*, int> owners;  // widget -> control number
+    std::deque<Event> queue;
+    QEventLoop* loop = nullptr;  // the loop accept() is spinning, if any
+    QTimer timer;
+    int timerHundredths = 0;
+    std::set<std::pair<int, int>> alerts;  // (control, key)
+    EventFilter* filter = nullptr;
+    bool opened = false;
+    bool closing = false;        // CloseWindow was handed out
+    bool closed = false;
+    int quiet = 0;               // > 0 while the program changes controls: no events
+    std::string title;
+
+    struct Quiet {
+        Impl& impl;
+        explicit Quiet(Impl& i) : impl(i) { ++impl.quiet; }
+        ~Quiet() { --impl.quiet; }
+    };
+
+    // building (window_build.cpp)
+    void build();
+    void createControl(const ControlDecl& d);
+    void placeControl(ControlState& c);
+    void applyFont(QWidget* w, const FontDecl& f) const;
+    QFont fontFor(const FontDecl& f) const;
+    QWidget* parentWidgetFor(const ControlDecl& d) const;
+    void fitWindow();
+    void updateVisibility();
+    bool effectivelyVisible(const ControlState& c) const;
+
+    // events (window_events.cpp)
+    void queueEvent(Event e);
+    void connectControl(ControlState& c);
+    bool commitField(ControlState& c);
+    bool isField(const ControlState& c) const;
+    int ownerOf(QObject* o) const;
+    bool handleFilteredEvent(QObject* o, QEvent* e);
+    void watch(QWidget* w, int number);
+
+    ControlState* find(int number);
+    const ControlState* find(int number) const;
+    void showValue(ControlState& c);
+    void setPictureOf(ControlState& c, std::string_view name);
+    void destroyControl(int number);
+};
+
+}  // namespace quillery::ui

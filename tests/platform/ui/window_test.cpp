@@ -1,0 +1,203 @@
+// A declared window's controls, the scripted user, and real input reaching accept().
+#include "platform/ui/window.h"
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QTest>
+#include <array>
+
+#include "platform/ui/script.h"
+#include "test_app.h"
+
+using namespace quillery::ui;
+
+namespace {
+
+enum : int { kFile = 1, kFileNew = 2, kFileExit = 3, kName = 10, kNamePrompt = 11, kCount = 12, kOk = 13,
+             kCancel = 14, kNumber = 15, kAgree = 16 };
+
+constexpr std::array kControls{
+    ControlDecl{.number = kFile, .kind = Kind::Menu, .text = "&File", .use = "?FILE"},
+    ControlDecl{.number = kFileNew, .kind = Kind::MenuItem, .parent = kFile, .text = "&New\tCtrl N",
+                .shortcut = "Ctrl+N", .use = "?FILENEW"},
+    ControlDecl{.number = 4, .kind = Kind::Separator, .parent = kFile},
+    ControlDecl{.number = kFileExit, .kind = Kind::MenuItem, .parent = kFile, .text = "E&xit"},
+    ControlDecl{.number = kNamePrompt, .kind = Kind::Text, .at = {5, 8}, .text = "&Name:"},
+    ControlDecl{.number = kName, .kind = Kind::Entry, .at = {40, 7, 100, 12}, .picture = "s10", .use = "?NAME"},
+    ControlDecl{.number = kNumber, .kind = Kind::Entry, .at = {40, 22, 40, 12}, .picture = "n4"},
+    ControlDecl{.number = kCount, .kind = Kind::Display, .at = {5, 40, 60, 10}, .picture = "n3"},
+    ControlDecl{.number = kAgree, .kind = Kind::Check, .at = {90, 40}, .text = "Agree"},
+    ControlDecl{.number = kOk, .kind = Kind::Button, .at = {40, 60, 40, 14}, .text = "OK", .tip = "Take it",
+                .flags = kDefault},
+    ControlDecl{.number = kCancel, .kind = Kind::Button, .at = {90, 60, 40, 14}, .text = "Cancel",
+                .flags = kDisabled},
+};
+constexpr WindowDecl kDecl{.title = "Test Window", .at = {0, 0, 150, 80}, .icon = "book.ico",
+                           .flags = kMainWindow, .controls = kControls};
+
+}  // namespace
+
+// The next event the program would act on, past the window's focus events.
+std::optional<Event> nextEvent(Window& w) {
+    for (;;) {
+        std::optional<Event> e = w.accept();
+        if (!e || (e->type != Event::GainFocus && e->type != Event::LoseFocus && e->type != Event::Selected)) return e;
+    }
+}
+
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override { testApp(); }
+};
+
+TEST_F(WindowTest, DeclaredControlsHaveTheirTextsGeometryAndStates) {
+    Window w(kDecl);
+    w.open();
+    EXPECT_EQ(w.title(), "Test Window");
+    EXPECT_EQ(w.text(kFileNew), "&New\tCtrl N");
+    EXPECT_EQ(w.text(kOk), "OK");
+    EXPECT_EQ(w.tip(kOk), "Take it");
+    EXPECT_EQ(w.geometry(kName), (Rect{40, 7, 100, 12}));
+    EXPECT_EQ(w.geometry().w, 150);
+    EXPECT_EQ(w.geometry().h, 80);
+    EXPECT_TRUE(w.isEnabled(kOk));
+    EXPECT_FALSE(w.isEnabled(kCancel));
+    EXPECT_TRUE(w.isVisible(kName));
+    w.hide(kName);
+    EXPECT_FALSE(w.isVisible(kName));
+    EXPECT_FALSE(w.exists(999));
+    EXPECT_EQ(w.text(999), "");
+    // Layout units follow the font: a unit across is a quarter character, down an eighth.
+    auto* edit = qobject_cast<QLineEdit*>(w.widget()->findChildren<QLineEdit*>().value(0));
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->width(), w.toPixelsX(100));
+    EXPECT_EQ(edit->x(), w.toPixelsX(40));
+}
+
+TEST_F(WindowTest, ScriptedUserDrivesAWindowToItsEnd) {
+    std::string name = "old";
+    int number = 7;
+    int agree = 0;
+    Script script;
+    script.on("Test Window", [](User& u) {
+              EXPECT_EQ(u.text(kName), "old");
+              u.type(kName, "Ada Lovelace");  // cut to 10 by the picture
+              u.type(kNumber, "12x");         // refused
+          })
+        .on("Test Window", [](User& u) {
+            EXPECT_EQ(u.focused(), kNumber);
+            u.type(kNumber, "42");
+            u.press(kAgree);
+            u.press(kOk);
+        });
+    Window w(kDecl);
+    w.bind(kName, bind(name));
+    w.bind(kNumber, bind(number));
+    w.bind(kAgree, bind(agree));
+    w.open();
+    std::vector<Event> seen;
+    while (auto e = w.accept()) {
+        seen.push_back(*e);
+        if (e->type == Event::Accepted && e->control == kOk) w.close();
+    }
+    EXPECT_EQ(name, "Ada Lovela");
+    EXPECT_EQ(number, 42);
+    EXPECT_EQ(agree, 1);
+    EXPECT_EQ(script.beeps(), 1);
+    EXPECT_TRUE(script.done());
+    auto has = [&](Event::Type t, int c) {
+        return std::find(seen.begin(), seen.end(), Event{t, c}) != seen.end();
+    };
+    EXPECT_EQ(seen.front(), (Event{Event::OpenWindow, 0}));
+    EXPECT_TRUE(has(Event::Selected, kName));
+    EXPECT_TRUE(has(Event::Accepted, kName));
+    EXPECT_TRUE(has(Event::Rejected, kNumber));
+    EXPECT_TRUE(has(Event::Accepted, kNumber));
+    EXPECT_TRUE(has(Event::Accepted, kAgree));
+    EXPECT_EQ(seen.back(), (Event{Event::CloseWindow, 0}));
+    EXPECT_FALSE(w.isOpen());
+}
+
+TEST_F(WindowTest, UnscriptedWaitFailsAtOnceNamingTheWindow) {
+    Script script;
+    Window w(kDecl);
+    w.open();
+    try {
+        for (int i = 0; i < 10; ++i) (void)w.accept();  // the open and focus events, then the wait
+        FAIL() << "accept() should have thrown";
+    } catch (const ScriptError& e) {
+        EXPECT_NE(std::string(e.what()).find("Test Window"), std::string::npos);
+    }
+}
+
+TEST_F(WindowTest, ScriptCannotPressADisabledButtonOrChooseAMissingItem) {
+    Script script;
+    Window w(kDecl);
+    w.open();
+    User u(w);
+    EXPECT_THROW(u.press(kCancel), ScriptError);
+    EXPECT_THROW(u.choose(999), ScriptError);
+    w.enable(kCancel);
+    EXPECT_NO_THROW(u.press(kCancel));
+}
+
+TEST_F(WindowTest, RealClickAndKeysReachAcceptAsEvents) {
+    Script script;  // so that a missing event fails instead of waiting
+    std::string name;
+    Window w(kDecl);
+    w.bind(kName, bind(name));
+    w.alert(kKeyInsert, kName);
+    w.open();
+    ASSERT_EQ(nextEvent(w)->type, Event::OpenWindow);
+    QWidget* top = w.widget();
+    top->activateWindow();
+    QApplication::processEvents();
+
+    QPushButton* ok = nullptr;
+    for (auto* b : top->findChildren<QPushButton*>())
+        if (b->text() == "OK") ok = b;
+    ASSERT_NE(ok, nullptr);
+    QTest::mouseClick(ok, Qt::LeftButton);
+    EXPECT_EQ(nextEvent(w), (Event{Event::Accepted, kOk}));
+
+    auto* edit = top->findChildren<QLineEdit*>().value(0);
+    w.focus(kName);
+    QTest::keyClicks(edit, "Grace");
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(nextEvent(w), (Event{Event::Accepted, kName}));
+    EXPECT_EQ(name, "Grace");
+
+    QTest::keyClick(edit, Qt::Key_Insert);
+    EXPECT_EQ(nextEvent(w), (Event{Event::AlertKey, kName, kKeyInsert}));
+
+    QTest::keyClick(top, Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(nextEvent(w), (Event{Event::Accepted, kFileNew}));
+}
+
+TEST_F(WindowTest, ModalWindowsNest) {
+    constexpr static std::array kInner{
+        ControlDecl{.number = 1, .kind = Kind::Button, .at = {5, 5, 40, 14}, .text = "Close"},
+    };
+    constexpr static WindowDecl kInnerDecl{.title = "Inner", .controls = kInner};
+    Script script;
+    script.on("Test Window", [](User& u) { u.press(kOk); })
+        .on("Inner", [](User& u) { u.press(1); })
+        .on("Test Window", [](User& u) { u.close(); });
+    Window outer(kDecl);
+    outer.open();
+    int innerRuns = 0;
+    while (auto e = outer.accept()) {
+        if (e->type == Event::Accepted && e->control == kOk) {
+            Window inner(kInnerDecl);
+            inner.open();
+            while (auto ie = inner.accept())
+                if (ie->type == Event::Accepted) inner.close();
+            ++innerRuns;
+        }
+    }
+    EXPECT_EQ(innerRuns, 1);
+    EXPECT_EQ(script.waits(), (std::vector<std::string>{"Test Window", "Inner", "Test Window"}));
+}
