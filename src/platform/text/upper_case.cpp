@@ -6,6 +6,7 @@
 #include <wctype.h>
 
 #include <cstdint>
+#include <cstring>
 
 namespace quillery::text {
 namespace {
@@ -18,6 +19,18 @@ locale_t utf8Locale() {
         return locale_t(0);
     }();
     return loc;
+}
+
+constexpr uint64_t kOnes = 0x0101010101010101ULL;
+constexpr uint64_t kHighBits = 0x8080808080808080ULL;
+
+// Upper-cases eight ASCII bytes at once: the high bit of each byte of `ge` says byte >= 'a', that of
+// `gt` byte > 'z' (no carries cross bytes, as every byte is below 0x80); 0x20 off each lower-case one.
+uint64_t upperAsciiWord(uint64_t w) {
+    const uint64_t ge = w + kOnes * (0x80 - 'a');
+    const uint64_t gt = w + kOnes * (0x80 - 'z' - 1);
+    const uint64_t lower = ge & ~gt & kHighBits;
+    return w ^ (lower >> 2);
 }
 
 size_t encodedLength(uint32_t cp) { return cp < 0x80 ? 1 : cp < 0x800 ? 2 : cp < 0x10000 ? 3 : 4; }
@@ -54,6 +67,17 @@ void upperInPlace(char* data, size_t size) {
     const locale_t loc = utf8Locale();
     size_t i = 0;
     while (i < size) {
+        // Most of a record image is ASCII (blank padding above all): eight bytes at a time.
+        if (size - i >= 8) {
+            uint64_t w;
+            std::memcpy(&w, p + i, 8);
+            if ((w & kHighBits) == 0) {
+                w = upperAsciiWord(w);
+                std::memcpy(p + i, &w, 8);
+                i += 8;
+                continue;
+            }
+        }
         unsigned char b = p[i];
         if (b < 0x80) {
             if (b >= 'a' && b <= 'z') p[i] = static_cast<unsigned char>(b - 'a' + 'A');

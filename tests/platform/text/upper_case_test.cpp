@@ -26,6 +26,20 @@ TEST(UpperCase, MapsCasedScriptsAndKeepsEveryByteInPlace) {
     }
 }
 
+TEST(UpperCase, EveryAsciiByteAtEveryPosition) {
+    // All 128 ASCII bytes, shifted through every offset, with a multi-byte letter breaking up the runs
+    // now and then: each byte must come out as the one-byte rule says.
+    std::string ascii;
+    for (int c = 0; c < 128; ++c) ascii += static_cast<char>(c);
+    for (size_t shift = 0; shift < 9; ++shift) {
+        std::string in = std::string(shift, 'q') + ascii + "\xC3\xA9" + ascii.substr(shift);
+        std::string expected;
+        for (char c : in) expected += (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
+        expected.replace(shift + 128, 2, "\xC3\x89");
+        EXPECT_EQ(upperKeepingLength(in), expected) << shift;
+    }
+}
+
 TEST(UpperCase, LeavesBytesThatAreNotUtf8Alone) {
     // A record image carries binary numbers between its texts: invalid sequences stay as they are and
     // ASCII letters around them still change.
