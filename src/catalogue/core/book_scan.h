@@ -1,0 +1,43 @@
+// The pass over a collection in physical order that every list is built from: the header record
+// is skipped, and records that are no longer part of the collection are purged or, in a read-only
+// pass, passed over.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "catalogue/core/entry_list.h"
+#include "catalogue/core/text_search.h"
+#include "platform/records/keyed_file.h"
+#include "store/book_record.h"
+
+namespace quillery::catalogue {
+
+// A book is listed when it is not marked deleted and has a title.
+bool isListedBook(const store::BookRecord& rec);
+
+// The list entry of a listed book at `pointer` (category kept; sort key blank).
+ListEntry bookEntry(const store::BookRecord& rec, int32_t pointer);
+// The entry of a book in the results of a search: sorted by its title key, or by its author key
+// when the title key is blank.
+ListEntry resultEntry(const store::BookRecord& rec, int32_t pointer);
+
+enum class ScanMode {
+    Purge,     // records not listed are deleted from the file for good
+    ReadOnly,  // records not listed are passed over; the file is not changed
+};
+
+// Reads the open `file`, whose record buffer is `buffer`, from its first record on; skips that
+// header record and calls `onBook` with the pointer of every listed book (the buffer holds it).
+// A read error ends the pass like the end of the file. Returns the first error code of a purge
+// (0 when every deletion worked); the caller frames a purge in a transaction.
+int scanBooks(records::KeyedFile& file, const store::BookRecord& buffer, ScanMode mode,
+              const std::function<void(int32_t pointer)>& onBook);
+
+// Calls `onMatch` for every record after the header that is not marked deleted and whose whole
+// image (every field at its full width, numbers as stored) contains the text of `search`. Books
+// match whether or not they have a title. Nothing is changed; a read error ends the pass.
+void scanMatches(records::KeyedFile& file, const store::BookRecord& buffer, const TextSearch& search,
+                 const std::function<void(int32_t pointer)>& onMatch);
+
+}  // namespace quillery::catalogue

@@ -1,0 +1,159 @@
+// The catalogue window's logic without widgets: opening collections, the lists behind the tabs,
+// editing with undo, categories and authors, and Find. The window binds its controls to the state
+// and forwards the user's actions to the commands below; every change it must show comes back
+// through CatalogueView, every message box through the dialog service.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "catalogue/core/catalogue_state.h"
+#include "catalogue/core/catalogue_view.h"
+#include "catalogue/core/text_search.h"
+#include "platform/dialogs/dialog_service.h"
+#include "platform/records/keyed_file.h"
+
+namespace quillery::catalogue {
+
+// Remembers the path of the collection just opened (the settings file's current collection).
+using RememberCollection = std::function<void(const std::string& path)>;
+
+class Catalogue {
+public:
+    // `view` and `dialogs` must outlive the catalogue. `remember` may be empty.
+    Catalogue(CatalogueView& view, dialogs::DialogService& dialogs, RememberCollection remember = {});
+    ~Catalogue();
+    Catalogue(const Catalogue&) = delete;
+    Catalogue& operator=(const Catalogue&) = delete;
+
+    CatalogueState& state() { return m_state; }
+    const CatalogueState& state() const { return m_state; }
+    // The collection file; its record buffer is state().mov.
+    records::KeyedFile& file() { return m_file; }
+
+    // ---- Collections -----------------------------------------------------------------------
+    // Sets the path of the collection (CINELOGFILE) that openCinelog() opens.
+    void setCollection(std::string path) { m_state.cinelogFile = std::move(path); }
+    // Opens the collection named by state().cinelogFile (a no-op open when it is open already),
+    // purges it of deleted and superseded records in one transaction, rebuilds every list and the
+    // category tabs, remembers the path, and shows the first book of the "ALL" tab in title order.
+    // The undo history is emptied: it named records of the lists just dropped. A file that cannot
+    // be opened is not reported: the lists stay empty.
+    void openCinelog();
+    // The three file commands: each asks for a path with its dialog and stops when cancelled.
+    void fileNew();
+    void fileOpen();
+    void fileSaveAs();
+    // The same commands with the path already chosen. Each failure is shown under its caption
+    // ("Can't Create File", "Can't Open New File", "Can't Add First Record", "Can't Close
+    // Quillery", "Can't Copy Quillery") and the command goes on; each ends with openCinelog().
+    void newCollection(const std::string& path);
+    void openCollection(const std::string& path);
+    void saveCollectionAs(const std::string& path);
+    // Closes the collection (at the end of the program). A pending addition stays in the file,
+    // marked deleted, until the collection is next opened.
+    void closeCollection();
+
+    // ---- Browsing --------------------------------------------------------------------------
+    // The user selected the tab `control` (never reported for a selection the logic made).
+    void tabChanged(int control);
+    // The user selected `row` of the list box: unsaved edits of the shown book are saved first.
+    void pickEntry(int row);
+    // A letter button: 1 for A ... 26 for Z. Selects the first entry whose first character,
+    // upper-cased, is that letter or later; the last entry when there is none.
+    void jumpToLetter(int letter);
+    // The "Sort by Author:" check box: purges the file and lists again in the new order.
+    void switchSortOrder(bool byAuthor);
+
+    int selectedRow() const { return m_selectedRow; }
+    int selectedTab() const { return m_selectedTab; }
+    // Number of category tabs (48 to 47 + categoryTabs()).
+    int categoryTabs() const { return m_categoryTabs; }
+    // The caption of tab `control`; empty when there is no such tab.
+    std::string tabCaption(int control) const;
+
+    // ---- Editing ---------------------------------------------------------------------------
+    // An edit field of the book gained the focus.
+    void enterField();
+    void newBook();
+    void duplicateBook();
+    void saveBook();
+    void deleteBook();
+    void undo();
+    // Saves the shown book as a new version in one transaction (after the notes, library and
+    // picture windows too). On any failure nothing is changed on disk, the edits stay in the
+    // record buffer, the failure is shown under "Can't Add Saved Record" and false is returned.
+    bool saveRecord();
+    // Loads the book of the selected entry into the record buffer and shows it.
+    void displaySelection();
+
+    // ---- Find ------------------------------------------------------------------------------
+    // Searches every book for `text` (the dialog's answer; blank = cancelled) and shows the
+    // matches on the results tab, or "No Matching Books Were Found".
+    void find(std::string_view text, bool ignoreCase);
+
+private:
+    class Batch;
+    enum class TabKind { All, Category, Results };
+
+    TabKind kindOf(int control) const;
+    void selectTab(int control);
+    void selectRow(int row);
+    void postSheetChange() { m_sheetChangePosted = true; }
+    void runPosted();
+    void changeTab(int control);
+    void setNewDuplicate(bool enabled);
+    void setSave(bool enabled);
+    void setUndo(bool enabled);
+    void clearUndoHistory();
+
+    // Lists (browse).
+    void fillAllQueue(bool collectNames);
+    void insertQueue(int32_t pointer);
+    // Removes the book's entries from the lists; with `fallBack` an emptied tab list returns to
+    // "ALL" (a save that puts the book straight back checks that itself, afterwards).
+    void deleteQueue(int32_t pointer, bool fallBack = true);
+    void buildTabQueue();
+    void fallBackWhenTabEmpty();
+    void selectCurrentEntry();
+    void refreshPicture();
+    void clampSelection();
+
+    // Editing.
+    bool addRecord();
+    void deletePendingAdd();
+    void addBook(bool duplicate);
+    void undoCommonEnd(const UndoEntry& entry, int32_t pointer);
+
+    // Categories and authors.
+    void insertCategory();
+    void insertAuthor();
+    void renameCategories();
+    void deleteCategory();
+    void createCategoryTabs();
+    void destroyCategoryTabs();
+    void followCurrentTab();
+
+    // Find.
+    void destroyResultsTab();
+    void highlightMatches();
+
+    CatalogueView& m_view;
+    dialogs::DialogService& m_dialogs;
+    RememberCollection m_remember;
+    CatalogueState m_state;
+    records::KeyedFile m_file;
+    std::optional<TextSearch> m_search;  // the search behind the results tab
+    std::string m_resultsCaption;
+    int m_selectedRow = -1;
+    int m_selectedTab = kAllTab;
+    int m_categoryTabs = 0;
+    int m_depth = 0;
+    bool m_sheetChangePosted = false;
+    bool m_runningPosted = false;
+};
+
+}  // namespace quillery::catalogue

@@ -1,0 +1,212 @@
+// Browsing: the lists behind the tabs, tab changes, picking an entry, the letter bar, the sort
+// switch, and showing the selected book.
+#include "catalogue/core/batch.h"
+#include "catalogue/core/book_scan.h"
+#include "catalogue/core/catalogue.h"
+#include "catalogue/core/check_error.h"
+#include "catalogue/core/letter_value.h"
+#include "platform/records/error.h"
+
+namespace quillery::catalogue {
+
+void Catalogue::insertQueue(int32_t pointer) {
+    CatalogueState& s = m_state;
+    ListEntry e = bookEntry(s.mov, pointer);
+    // The list of the current tab is kept in step with the list of every book as it changes.
+    TabKind kind = kindOf(s.currentTab);
+    if (kind == TabKind::Category && text::compareFixed(e.category, s.currentText) == 0) s.tabQueue.insert(e);
+    if (kind == TabKind::Results && m_search &&
+        m_search->occursIn(std::string_view(s.mov.image(), store::kRecordSize)))
+        s.tabQueue.insert(resultEntry(s.mov, pointer));
+    s.allQueue.insert(std::move(e));
+}
+
+void Catalogue::deleteQueue(int32_t pointer, bool fallBack) {
+    CatalogueState& s = m_state;
+    s.allQueue.removePointer(pointer);
+    if (kindOf(s.currentTab) != TabKind::All) {
+        s.tabQueue.removePointer(pointer);
+        if (fallBack) fallBackWhenTabEmpty();
+    }
+}
+
+void Catalogue::buildTabQueue() {
+    CatalogueState& s = m_state;
+    const std::string& category = s.currentText;
+    s.tabQueue.assignFiltered(s.allQueue,
+                              [&](const ListEntry& e) { return text::compareFixed(e.category, category) == 0; });
+    fallBackWhenTabEmpty();
+}
+
+void Catalogue::fallBackWhenTabEmpty() {
+    if (!m_state.tabQueue.empty()) return;
+    selectTab(kAllTab);
+    postSheetChange();
+}
+
+void Catalogue::tabChanged(int control) {
+    Batch batch(*this);
+    changeTab(control);
+}
+
+void Catalogue::changeTab(int control) {
+    CatalogueState& s = m_state;
+    if (control == kResultsTab && s.pendingFind != 0 && s.currentTab == kResultsTab) return;
+    m_selectedTab = control;
+    TabKind before = kindOf(s.currentTab);
+    if (s.pendingFind != 0) {
+        destroyResultsTab();
+        before = TabKind::Results;
+        if (!s.undoQueue.empty()) setUndo(true);
+    }
+    s.currentTab = control;
+    TabKind kind = kindOf(control);
+    std::string caption = tabCaption(control);
+    // The same list stays. Kinds are compared too: a category may be called "ALL".
+    if (kind == before && caption == s.currentText) return;
+    deletePendingAdd();
+    if (kind == TabKind::All) {
+        s.currentText = kAllCaption;
+        s.actQueue = &s.allQueue;
+        m_view.showList(s.allQueue);
+    } else {
+        s.currentText = caption;
+        s.actQueue = &s.tabQueue;
+        m_view.showList(s.tabQueue);
+        buildTabQueue();
+        if (s.tabQueue.empty()) {
+            // The category has no books left; the posted change shows the whole collection.
+            deleteCategory();
+            selectTab(kAllTab);
+            return;
+        }
+    }
+    selectRow(s.actQueue->empty() ? -1 : 0);
+    displaySelection();
+    setNewDuplicate(true);
+}
+
+void Catalogue::pickEntry(int row) {
+    Batch batch(*this);
+    CatalogueState& s = m_state;
+    if (row < 0 || row >= s.actQueue->size()) return;
+    m_selectedRow = row;
+    s.newSortKey = std::string(text::utf8Prefix(s.actQueue->key(row), 100));
+    if (s.pendingAdd != 0) {
+        if (!s.mov.title.blank())
+            s.pendingAdd = 0;  // it stays, and is saved below
+        else
+            deletePendingAdd();
+    }
+    if (s.recordChanged && !saveRecord()) {
+        // The edits are still on screen: stay on the book they belong to.
+        s.newSortKey.clear();
+        selectCurrentEntry();
+        return;
+    }
+    displaySelection();
+    s.newSortKey.clear();
+}
+
+void Catalogue::jumpToLetter(int letter) {
+    Batch batch(*this);
+    CatalogueState& s = m_state;
+    s.letter = letter;
+    const EntryList& list = *s.actQueue;
+    if (list.empty()) return;
+    int row = list.size() - 1;
+    for (int i = 0; i < list.size(); ++i) {
+        if (letterValue(list.key(i)) >= letter) {
+            row = i;
+            break;
+        }
+    }
+    selectRow(row);
+    displaySelection();
+}
+
+void Catalogue::switchSortOrder(bool byAuthor) {
+    Batch batch(*this);
+    CatalogueState& s = m_state;
+    s.listByStars = byAuthor;
+    deletePendingAdd();
+    // The results of a search keep their own order; the switch returns to the whole collection.
+    if (s.pendingFind != 0) {
+        destroyResultsTab();
+        selectTab(kAllTab);
+    }
+    fillAllQueue(false);
+    s.currentTab = m_selectedTab;
+    if (kindOf(s.currentTab) == TabKind::All) {
+        s.currentText = kAllCaption;
+        s.actQueue = &s.allQueue;
+    } else {
+        s.currentText = tabCaption(s.currentTab);
+        s.actQueue = &s.tabQueue;
+        buildTabQueue();
+    }
+    m_view.showList(*s.actQueue);
+    selectRow(s.actQueue->empty() ? -1 : 0);
+    displaySelection();
+    setNewDuplicate(true);
+}
+
+void Catalogue::displaySelection() {
+    CatalogueState& s = m_state;
+    if (s.allQueue.empty()) return;
+    s.totalEntries = s.allQueue.size();
+    if (s.actQueue->empty()) {
+        TabKind kind = kindOf(s.currentTab);
+        if (kind == TabKind::Category) deleteCategory();
+        if (kind != TabKind::All) {
+            selectTab(kAllTab);
+            postSheetChange();
+        }
+        return;
+    }
+    if (m_selectedRow < 0 || m_selectedRow >= s.actQueue->size()) return;
+    const ListEntry& e = s.actQueue->at(m_selectedRow);
+    s.currentPointer = e.pointer;
+    s.letter = letterValue(s.actQueue->key(m_selectedRow));
+    s.currentKeyType = e.keyType;
+    int rc = m_file.get(s.currentPointer);
+    if (rc != records::kNoError) {
+        checkError(m_dialogs, rc, "Can't Select Quillery");
+        // Nothing of another record may pass for this book: a save would write it.
+        s.currentPointer = 0;
+        s.mov.clear();
+    }
+    s.currentRecord = s.mov;
+    s.currentSortKey = s.listByStars ? s.mov.authorKey.str() : s.mov.titleKey.str();
+    s.recordChanged = false;
+    setSave(false);
+    m_view.showRecord();
+    if (s.pendingFind != 0) highlightMatches();
+    refreshPicture();
+}
+
+void Catalogue::selectCurrentEntry() {
+    CatalogueState& s = m_state;
+    if (!text::rtrim(s.newSortKey).empty()) s.currentSortKey = s.newSortKey;
+    int row = s.actQueue->find(s.currentSortKey);
+    if (row >= 0) selectRow(row);
+    refreshPicture();
+}
+
+void Catalogue::refreshPicture() {
+    CatalogueState& s = m_state;
+    s.iWidth = 60;
+    s.iHeight = 80;
+    std::string file = s.mov.graphicFile.blank() ? std::string("noimage.gif") : s.mov.graphicFile.str();
+    PictureSize got = m_view.showPicture(file, {s.iWidth, s.iHeight});
+    s.iWidth = got.width > 80 ? 80 : got.width;
+    s.iHeight = got.height > 100 ? 100 : got.height;
+    m_view.resizePicture({s.iWidth, s.iHeight});
+}
+
+void Catalogue::clampSelection() {
+    int size = m_state.actQueue->size();
+    if (m_selectedRow >= size) selectRow(size - 1);
+}
+
+}  // namespace quillery::catalogue

@@ -1,0 +1,202 @@
+// Editing: entering a field, New and Duplicate, Save (a new version in one transaction), the
+// pending addition, and Delete.
+#include "catalogue/core/batch.h"
+#include "catalogue/core/catalogue.h"
+#include "catalogue/core/check_error.h"
+#include "catalogue/core/stamp_clock.h"
+#include "platform/records/error.h"
+
+namespace quillery::catalogue {
+
+namespace {
+const char* const kCantAddSaved = "Can't Add Saved Record";
+}
+
+void Catalogue::enterField() {
+    Batch batch(*this);
+    CatalogueState& s = m_state;
+    if (s.pendingFind != 0) {
+        setSave(false);  // books shown on a results tab are not saved with Save
+    } else if (!s.allQueue.empty()) {
+        setSave(true);
+        s.recordChanged = true;
+    } else {
+        m_view.showPressAdd();
+    }
+}
+
+void Catalogue::newBook() {
+    Batch batch(*this);
+    addBook(false);
+}
+
+void Catalogue::duplicateBook() {
+    Batch batch(*this);
+    addBook(true);
+    m_view.setEnabled(Command::FilmNew, true);
+    m_view.setEnabled(Command::FilmDuplicate, true);
+}
+
+void Catalogue::addBook(bool duplicate) {
+    CatalogueState& s = m_state;
+    UndoEntry entry;
+    entry.action = UndoAction::Add;
+    entry.sortKey = s.currentSortKey;
+    entry.keyType = s.currentKeyType;
+    entry.oldPointer = s.currentPointer;
+    s.change = s.mov;  // what the fields showed, should the addition fail
+    if (!duplicate) {
+        s.mov.clear();
+        // A book added on a category tab starts in that category; the results tab is none.
+        if (kindOf(s.currentTab) == TabKind::Category) s.mov.category = s.currentText;
+    }
+    if (!addRecord()) {
+        s.mov = s.change;
+        m_view.showRecord();
+        return;
+    }
+    s.currentPointer = s.pendingAdd;
+    entry.pointer = s.currentPointer;
+    s.undoQueue.push_back(std::move(entry));
+    setUndo(true);
+}
+
+bool Catalogue::addRecord() {
+    CatalogueState& s = m_state;
+    s.mov.deleted = 1;
+    s.mov.created = nowStamp();
+    s.mov.changed = s.mov.created;
+    if (m_file.add() != records::kNoError) return false;  // nothing names the record that failed
+    s.pendingAdd = m_file.pointer();
+    setNewDuplicate(false);
+    ListEntry line;
+    line.pointer = s.pendingAdd;
+    selectRow(s.actQueue->append(std::move(line)));
+    displaySelection();
+    m_view.focus(kFieldTitle);
+    return true;
+}
+
+void Catalogue::saveBook() {
+    Batch batch(*this);
+    CatalogueState& s = m_state;
+    if (s.pendingFind != 0) return;  // Save is disabled on a results tab
+    if (s.pendingAdd != 0 && s.mov.title.blank()) {
+        // A book without a title is never saved.
+        deletePendingAdd();
+        s.totalEntries = s.allQueue.size();
+        displaySelection();
+        return;
+    }
+    s.pendingAdd = 0;
+    if (!saveRecord()) return;  // the edits stay on screen, Save stays enabled
+    s.totalEntries = s.allQueue.size();
+    s.recordChanged = false;
+    s.allQueue.sort();
+    displaySelection();
+}
+
+bool Catalogue::saveRecord() {
+    Batch batch(*this);
+    CatalogueState& s = m_state;
+    int rc = m_file.begin(1);
+    if (rc != records::kNoError) {
+        checkError(m_dialogs, rc, kCantAddSaved);
+        return false;
+    }
+    const int32_t oldPointer = s.currentPointer;
+    s.change = s.mov;
+    // The shown version, as it was read, is marked as superseded. Reading it first makes sure the
+    // rewrite lands on that record and no other.
+    rc = oldPointer != 0 ? m_file.get(oldPointer) : records::kRecordNotAvailable;
+    if (rc == records::kNoError) {
+        s.mov = s.currentRecord;
+        s.mov.deleted = 1;
+        rc = m_file.put();
+    }
+    int32_t newPointer = 0;
+    if (rc == records::kNoError) {
+        s.mov = s.change;
+        store::buildKeys(s.mov);
+        s.mov.deleted = 0;
+        s.mov.changed = nowStamp();
+        rc = m_file.add();
+        newPointer = m_file.pointer();
+    }
+    if (rc == records::kNoError) rc = m_file.commit();
+    if (rc != records::kNoError) {
+        // All or nothing: the book on disk stays as it was, the edits stay in the buffer.
+        (void)m_file.rollback();
+        s.mov = s.change;
+        checkError(m_dialogs, rc, kCantAddSaved);
+        return false;
+    }
+
+    UndoEntry entry;
+    entry.action = UndoAction::Save;
+    entry.oldPointer = oldPointer;
+    entry.sortKey = s.currentSortKey;
+    entry.keyType = s.currentKeyType;
+
+    deleteQueue(oldPointer, false);
+    insertQueue(newPointer);
+    insertCategory();
+    insertAuthor();
+    followCurrentTab();
+    s.currentPointer = newPointer;
+    s.currentSortKey = s.listByStars ? s.mov.authorKey.str() : s.mov.titleKey.str();
+    entry.pointer = newPointer;
+    s.undoQueue.push_back(std::move(entry));
+    s.pendingAdd = 0;
+    if (kindOf(s.currentTab) != TabKind::All) fallBackWhenTabEmpty();
+    setNewDuplicate(true);
+    setUndo(true);
+    selectCurrentEntry();
+    return true;
+}
+
+void Catalogue::deletePendingAdd() {
+    CatalogueState& s = m_state;
+    if (s.pendingAdd == 0) return;
+    const int32_t pending = s.pendingAdd;
+    bool framed = m_file.begin(1) == records::kNoError;
+    int rc = m_file.get(pending);
+    deleteQueue(pending);
+    if (rc == records::kNoError) (void)m_file.remove();  // only the record just read
+    if (framed) (void)m_file.commit();
+    s.pendingAdd = 0;
+    setNewDuplicate(true);
+    clampSelection();
+}
+
+void Catalogue::deleteBook() {
+    Batch batch(*this);
+    CatalogueState& s = m_state;
+    if (s.pendingAdd != 0) {
+        deletePendingAdd();  // dropping an addition is not recorded
+        displaySelection();
+        return;
+    }
+    if (s.currentPointer == 0) return;  // no book is shown
+    UndoEntry entry;
+    entry.action = UndoAction::Delete;
+    entry.pointer = s.currentPointer;
+    entry.sortKey = s.currentSortKey;
+    entry.keyType = s.currentKeyType;
+    s.undoQueue.push_back(std::move(entry));
+    deleteQueue(s.currentPointer);
+    // The book is marked with the fields as they are on screen, edits included.
+    s.change = s.mov;
+    int rc = m_file.get(s.currentPointer);
+    s.mov = s.change;
+    s.mov.deleted = 1;
+    if (rc == records::kNoError) (void)m_file.put();
+    setUndo(true);
+    clampSelection();
+    if (m_selectedRow < 0 && !s.actQueue->empty()) selectRow(s.actQueue->size() - 1);
+    s.totalEntries = s.allQueue.size();
+    displaySelection();
+    m_view.focus(kFilmList);
+}
+
+}  // namespace quillery::catalogue

@@ -1,0 +1,145 @@
+// Opening a collection and the three file commands: new, open and save as.
+#include "catalogue/core/batch.h"
+#include "catalogue/core/book_scan.h"
+#include "catalogue/core/catalogue.h"
+#include "catalogue/core/check_error.h"
+#include "catalogue/core/stamp_clock.h"
+#include "platform/records/error.h"
+
+namespace quillery::catalogue {
+
+namespace {
+
+const char* const kNewTitle = "Create a New Quillery File";
+const char* const kNewFilter = "Quillery|*.QLY|ALL|*.*";
+const char* const kOpenTitle = "Open a Different Quillery File";
+const char* const kSaveAsTitle = "Save Quillery File As ...";
+const char* const kFilter = "Quillery|*.qly|ALL|*.*";
+
+}  // namespace
+
+void Catalogue::openCinelog() {
+    Batch batch(*this);
+    CatalogueState& s = m_state;
+    m_view.setTitle(std::string(kTitleString) + " (" + std::string(text::rtrim(s.cinelogFile)) + ")");
+    s.currentText = kAllCaption;
+    setNewDuplicate(true);
+    s.listByStars = false;
+    // A results tab belongs to the lists about to be dropped.
+    destroyResultsTab();
+    s.actQueue = &s.allQueue;
+    m_view.showList(s.allQueue);
+    destroyCategoryTabs();
+    s.categoryQueue.clear();
+    s.authorQueue.clear();
+
+    if (!m_file.isOpen()) m_file.setName(std::string(text::rtrim(s.cinelogFile)));
+    (void)m_file.open(records::kShareReadWrite);  // a failure shows as an empty collection
+    if (m_remember) m_remember(std::string(text::rtrim(s.cinelogFile)));
+
+    s.allQueue.clear();
+    s.tabQueue.clear();
+    fillAllQueue(true);
+
+    // Whatever was shown or being added came from the old lists (a pending addition was purged).
+    s.pendingAdd = 0;
+    s.currentPointer = 0;
+    s.currentSortKey.clear();
+    s.currentKeyType = 0;
+    s.recordChanged = false;
+    s.mov.clear();
+    s.currentRecord.clear();
+
+    createCategoryTabs();
+    selectTab(kAllTab);
+    s.currentTab = kAllTab;
+    selectRow(s.allQueue.empty() ? -1 : 0);
+    s.totalEntries = s.allQueue.size();
+    displaySelection();
+    m_view.showRecord();
+}
+
+void Catalogue::fillAllQueue(bool collectNames) {
+    CatalogueState& s = m_state;
+    s.allQueue.clear();
+    std::vector<ListEntry> entries;
+    std::vector<std::string> categories;
+    std::vector<std::string> authors;
+    bool framed = m_file.begin(1) == records::kNoError;
+    (void)scanBooks(m_file, s.mov, ScanMode::Purge, [&](int32_t pointer) {
+        if (collectNames) {
+            if (!s.mov.category.blank()) categories.push_back(s.mov.category.str());
+            if (!s.mov.author.blank()) authors.push_back(s.mov.author.str());
+        }
+        entries.push_back(bookEntry(s.mov, pointer));
+    });
+    if (framed) (void)m_file.commit();
+    // Sorting once gives the same order as inserting one by one, and keeps the pass linear.
+    s.allQueue.assign(std::move(entries), s.listByStars ? KeyField::Star : KeyField::Title);
+    if (collectNames) {
+        s.categoryQueue.assign(std::move(categories));
+        s.authorQueue.assign(std::move(authors));
+    }
+    // The purge may have removed records the history names, and pointers of another collection
+    // mean nothing here: an undo must never rewrite a record it was not made for.
+    clearUndoHistory();
+}
+
+void Catalogue::fileNew() {
+    auto path = m_dialogs.saveFile({kNewTitle, kNewFilter, m_state.cinelogFile});
+    if (!path) return;
+    newCollection(*path);
+}
+
+void Catalogue::fileOpen() {
+    auto path = m_dialogs.openFile({kOpenTitle, kFilter, m_state.cinelogFile});
+    if (!path) return;
+    openCollection(*path);
+}
+
+void Catalogue::fileSaveAs() {
+    auto path = m_dialogs.saveFile({kSaveAsTitle, kFilter, m_state.cinelogFile});
+    if (!path) return;
+    saveCollectionAs(*path);
+}
+
+void Catalogue::newCollection(const std::string& path) {
+    Batch batch(*this);
+    m_state.cinelogFile = path;
+    (void)m_file.close();
+    m_file.setName(std::string(text::rtrim(path)));
+    checkError(m_dialogs, m_file.create(), "Can't Create File");
+    checkError(m_dialogs, m_file.open(records::kShareReadWrite), "Can't Open New File");
+    m_state.mov.clear();
+    m_state.mov.created = nowStamp();
+    m_state.mov.changed = m_state.mov.created;
+    checkError(m_dialogs, m_file.add(), "Can't Add First Record");
+    (void)m_file.close();
+    setNewDuplicate(true);
+    openCinelog();
+}
+
+void Catalogue::openCollection(const std::string& path) {
+    Batch batch(*this);
+    m_state.cinelogFile = path;
+    (void)m_file.close();
+    m_file.setName(std::string(text::rtrim(path)));
+    openCinelog();
+}
+
+void Catalogue::saveCollectionAs(const std::string& path) {
+    Batch batch(*this);
+    if (m_file.isOpen()) checkError(m_dialogs, m_file.close(), "Can't Close Quillery");
+    int rc = m_file.copy(std::string(text::rtrim(path)));
+    checkError(m_dialogs, rc, "Can't Copy Quillery");
+    // Without a copy there is nothing to move to: the current collection stays current.
+    if (rc == records::kNoError) {
+        m_state.cinelogFile = path;
+        m_file.setName(std::string(text::rtrim(path)));
+    }
+    openCinelog();
+}
+
+void Catalogue::closeCollection() { (void)m_file.close(); }
+
+}  // namespace quillery::catalogue

@@ -1,0 +1,87 @@
+// Undo: takes back the last addition, save or deletion, one after the other.
+#include "catalogue/core/batch.h"
+#include "catalogue/core/catalogue.h"
+#include "catalogue/core/check_error.h"
+#include "platform/records/error.h"
+
+namespace quillery::catalogue {
+
+void Catalogue::undo() {
+    Batch batch(*this);
+    CatalogueState& s = m_state;
+    if (s.pendingFind != 0 || s.undoQueue.empty()) return;
+    const UndoEntry entry = s.undoQueue.back();
+    bool done = true;
+    switch (entry.action) {
+    case UndoAction::Add:
+        // Only the addition this entry made is dropped, never a later one.
+        if (s.pendingAdd != 0 && s.pendingAdd == entry.pointer) deletePendingAdd();
+        if (entry.oldPointer == 0) {
+            clampSelection();  // no book was shown before the addition
+            displaySelection();
+        } else if (m_file.get(entry.oldPointer) != records::kNoError) {
+            done = false;
+        } else {
+            s.currentSortKey = entry.sortKey;
+            s.currentKeyType = entry.keyType;
+            selectCurrentEntry();
+            displaySelection();
+        }
+        break;
+    case UndoAction::Save: {
+        // Both marks change together, so a crash cannot leave the book with no live version.
+        bool framed = m_file.begin(1) == records::kNoError;
+        if (m_file.get(entry.pointer) != records::kNoError) {
+            if (framed) (void)m_file.rollback();
+            done = false;
+            break;
+        }
+        s.mov.deleted = 1;
+        checkError(m_dialogs, m_file.put(), "Can't Put Undo Save Record");
+        deleteQueue(entry.pointer, false);
+        int32_t restored = entry.oldPointer;
+        int rc = m_file.get(entry.oldPointer);
+        if (rc != records::kNoError) {
+            checkError(m_dialogs, rc, "Can't Get Undo Old Record");
+            // The saved version comes back instead; read it again so the rewrite lands on it.
+            restored = entry.pointer;
+            (void)m_file.get(entry.pointer);
+        }
+        s.mov.deleted = 0;
+        (void)m_file.put();
+        if (framed) (void)m_file.commit();
+        s.currentPointer = restored;
+        undoCommonEnd(entry, restored);
+        break;
+    }
+    case UndoAction::Delete:
+        if (m_file.get(entry.pointer) != records::kNoError) {
+            done = false;
+            break;
+        }
+        s.mov.deleted = 0;
+        (void)m_file.put();
+        undoCommonEnd(entry, entry.pointer);
+        break;
+    }
+    if (done) {
+        s.undoQueue.pop_back();
+        if (s.undoQueue.empty()) setUndo(false);
+    }
+    m_view.focus(kFilmList);
+}
+
+void Catalogue::undoCommonEnd(const UndoEntry& entry, int32_t pointer) {
+    CatalogueState& s = m_state;
+    insertQueue(pointer);
+    insertCategory();
+    insertAuthor();
+    followCurrentTab();
+    if (kindOf(s.currentTab) != TabKind::All) fallBackWhenTabEmpty();
+    s.currentSortKey = entry.sortKey;
+    s.currentKeyType = entry.keyType;
+    selectCurrentEntry();
+    displaySelection();
+}
+
+}  // namespace quillery::catalogue

@@ -1,0 +1,23 @@
+// Read-only questions about a collection file, answered as the catalogue window would show them,
+// without changing the file: the list of the "ALL" tab and the results of a search. quillery-cli
+// uses them; they run the same passes, filters and orders as the window.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quillery::catalogue {
+
+// The keys the window would list for the collection at `path` just after opening it: title keys
+// in title order, or author keys in author order with `byAuthor`. Records the opening would purge
+// (marked deleted, or without a title) are passed over, and the header record is never listed.
+// Returns 0, or the store's error code when the file cannot be opened (2, 5, 46, 47, ...).
+[[nodiscard]] int listCollection(const std::string& path, bool byAuthor, std::vector<std::string>& keys);
+
+// The keys the results tab would list for a search of `text` (trailing blanks not counted) in the
+// collection at `path`, in the results tab's order. An empty text finds nothing.
+[[nodiscard]] int findInCollection(const std::string& path, std::string_view text, bool ignoreCase,
+                                   std::vector<std::string>& keys);
+
+}  // namespace quillery::catalogue

@@ -1,0 +1,146 @@
+// The sorted book lists: ordered rows of unique entries, a pointer index for removal, and the one
+// appended row of a book being added.
+#include "catalogue/core/entry_list.h"
+
+#include <algorithm>
+
+#include "platform/text/fixed_string.h"
+
+namespace quillery::catalogue {
+
+const std::string& keyOf(const ListEntry& e, KeyField field) {
+    switch (field) {
+    case KeyField::Star: return e.starKey;
+    case KeyField::Sort: return e.sortKey;
+    case KeyField::Title: break;
+    }
+    return e.titleKey;
+}
+
+const ListEntry& EntryList::at(int row) const {
+    if (row < int(m_rows.size())) return *m_rows[size_t(row)];
+    return *m_tail;
+}
+
+bool EntryList::less(const ListEntry& a, const ListEntry& b) const {
+    int c = text::compareFixed(keyOf(a, m_order), keyOf(b, m_order));
+    return c < 0 || (c == 0 && a.pointer < b.pointer);
+}
+
+int EntryList::lowerBound(std::string_view key, int32_t pointer) const {
+    auto it = std::lower_bound(m_rows.begin(), m_rows.end(), 0, [&](const auto& row, int) {
+        int c = text::compareFixed(keyOf(*row, m_order), key);
+        return c < 0 || (c == 0 && row->pointer < pointer);
+    });
+    return int(it - m_rows.begin());
+}
+
+int EntryList::insert(ListEntry e) {
+    auto entry = std::make_unique<ListEntry>(std::move(e));
+    int row = lowerBound(keyOf(*entry, m_order), entry->pointer);
+    if (m_listener) m_listener->beginInsert(row);
+    m_byPointer.emplace(entry->pointer, entry.get());
+    m_rows.insert(m_rows.begin() + row, std::move(entry));
+    if (m_listener) m_listener->endInsert();
+    return row;
+}
+
+int EntryList::append(ListEntry e) {
+    sort();
+    int row = int(m_rows.size());
+    if (m_listener) m_listener->beginInsert(row);
+    m_tail = std::make_unique<ListEntry>(std::move(e));
+    if (m_listener) m_listener->endInsert();
+    return row;
+}
+
+void EntryList::sort() {
+    if (!m_tail) return;
+    int row = int(m_rows.size());
+    if (m_listener) m_listener->beginRemove(row);
+    ListEntry e = std::move(*m_tail);
+    m_tail.reset();
+    if (m_listener) m_listener->endRemove();
+    insert(std::move(e));
+}
+
+void EntryList::eraseRow(int row) {
+    if (m_listener) m_listener->beginRemove(row);
+    if (row == int(m_rows.size())) {
+        m_tail.reset();
+    } else {
+        const ListEntry* e = m_rows[size_t(row)].get();
+        auto [lo, hi] = m_byPointer.equal_range(e->pointer);
+        for (auto it = lo; it != hi; ++it) {
+            if (it->second == e) {
+                m_byPointer.erase(it);
+                break;
+            }
+        }
+        m_rows.erase(m_rows.begin() + row);
+    }
+    if (m_listener) m_listener->endRemove();
+}
+
+int EntryList::removePointer(int32_t pointer) {
+    int removed = 0;
+    if (m_tail && m_tail->pointer == pointer) {
+        eraseRow(int(m_rows.size()));
+        ++removed;
+    }
+    for (;;) {
+        auto it = m_byPointer.find(pointer);
+        if (it == m_byPointer.end()) break;
+        const ListEntry* e = it->second;
+        int row = lowerBound(keyOf(*e, m_order), pointer);
+        // Several rows may share a key and a pointer only if the same book was inserted twice.
+        while (m_rows[size_t(row)].get() != e) ++row;
+        eraseRow(row);
+        ++removed;
+    }
+    return removed;
+}
+
+int EntryList::find(std::string_view key) const {
+    int row = lowerBound(key, INT32_MIN);
+    if (row < int(m_rows.size()) && text::compareFixed(keyOf(*m_rows[size_t(row)], m_order), key) == 0)
+        return row;
+    if (m_tail && text::compareFixed(keyOf(*m_tail, m_order), key) == 0) return int(m_rows.size());
+    return -1;
+}
+
+bool EntryList::contains(int32_t pointer) const {
+    return m_byPointer.count(pointer) > 0 || (m_tail && m_tail->pointer == pointer);
+}
+
+void EntryList::beginReset() {
+    if (m_listener) m_listener->beginReset();
+}
+
+void EntryList::endReset() {
+    if (m_listener) m_listener->endReset();
+}
+
+void EntryList::clear() {
+    beginReset();
+    m_rows.clear();
+    m_tail.reset();
+    m_byPointer.clear();
+    endReset();
+}
+
+void EntryList::assign(std::vector<ListEntry> entries, KeyField order) {
+    beginReset();
+    m_order = order;
+    m_rows.clear();
+    m_tail.reset();
+    m_byPointer.clear();
+    m_rows.reserve(entries.size());
+    for (auto& e : entries) m_rows.push_back(std::make_unique<ListEntry>(std::move(e)));
+    std::sort(m_rows.begin(), m_rows.end(), [this](const auto& a, const auto& b) { return less(*a, *b); });
+    m_byPointer.reserve(m_rows.size());
+    for (const auto& row : m_rows) m_byPointer.emplace(row->pointer, row.get());
+    endReset();
+}
+
+}  // namespace quillery::catalogue

@@ -1,0 +1,40 @@
+// A sorted list of distinct names: the categories and the authors of the open collection, which
+// feed the drop-downs of the category and author fields and, for categories, the tabs.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "catalogue/core/list_listener.h"
+
+namespace quillery::catalogue {
+
+class NameList {
+public:
+    int size() const { return int(m_names.size()); }
+    bool empty() const { return m_names.empty(); }
+    // The name at `row` (0 <= row < size()), without trailing blanks.
+    const std::string& at(int row) const { return m_names[size_t(row)]; }
+    // Row of `name` (trailing blanks not counted; exact and case-sensitive otherwise), or -1.
+    int find(std::string_view name) const;
+
+    // Adds `name` at its place in ascending order unless it is blank or already listed. Returns
+    // its new row, or -1 when nothing was inserted.
+    int insert(std::string_view name);
+    // Removes the name at `row`.
+    void removeAt(int row);
+    void clear();
+    // Replaces the content by `names`, which may be unsorted and hold duplicates and blanks.
+    void assign(std::vector<std::string> names);
+
+    void setListener(ListListener* listener) { m_listener = listener; }
+
+private:
+    int lowerBound(std::string_view name) const;
+
+    std::vector<std::string> m_names;  // ascending, distinct, none blank
+    ListListener* m_listener = nullptr;
+};
+
+}  // namespace quillery::catalogue
