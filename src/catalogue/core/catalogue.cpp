@@ -5,6 +5,8 @@
 #include <span>
 
 #include "catalogue/core/batch.h"
+#include "platform/records/error.h"
+#include "store/warnings.h"
 
 namespace quillery::catalogue {
 
@@ -15,6 +17,12 @@ Catalogue::Catalogue(CatalogueView& view, dialogs::DialogService& dialogs, Remem
       m_file(store::bookFileDecl(), std::span<char>(m_state.mov.image(), store::kRecordSize)) {}
 
 Catalogue::~Catalogue() = default;
+
+void Catalogue::check(int rc, std::string_view caption) {
+    if (rc == records::kNoError) return;
+    if (records::errorCode() != rc) records::setError(rc);
+    store::checkError(m_dialogs, caption);
+}
 
 Catalogue::TabKind Catalogue::kindOf(int control) const {
     if (control == kResultsTab && m_state.pendingFind != 0) return TabKind::Results;

@@ -99,6 +99,8 @@ private:
     class Batch;
     enum class TabKind { All, Category, Results };
 
+    // Shows a failure (code `rc`, when not 0) under `caption` and goes on.
+    void check(int rc, std::string_view caption);
     TabKind kindOf(int control) const;
     void selectTab(int control);
     void selectRow(int row);

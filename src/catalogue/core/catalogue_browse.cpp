@@ -3,7 +3,6 @@
 #include "catalogue/core/batch.h"
 #include "catalogue/core/book_scan.h"
 #include "catalogue/core/catalogue.h"
-#include "catalogue/core/check_error.h"
 #include "catalogue/core/letter_value.h"
 #include "platform/records/error.h"
 
@@ -171,7 +170,7 @@ void Catalogue::displaySelection() {
     s.currentKeyType = e.keyType;
     int rc = m_file.get(s.currentPointer);
     if (rc != records::kNoError) {
-        checkError(m_dialogs, rc, "Can't Select Quillery");
+        check(rc, "Can't Select Quillery");
         // Nothing of another record may pass for this book: a save would write it.
         s.currentPointer = 0;
         s.mov.clear();

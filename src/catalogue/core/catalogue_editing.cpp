@@ -2,8 +2,7 @@
 // pending addition, and Delete.
 #include "catalogue/core/batch.h"
 #include "catalogue/core/catalogue.h"
-#include "catalogue/core/check_error.h"
-#include "catalogue/core/stamp_clock.h"
+#include "store/header_record.h"
 #include "platform/records/error.h"
 
 namespace quillery::catalogue {
@@ -64,7 +63,7 @@ void Catalogue::addBook(bool duplicate) {
 bool Catalogue::addRecord() {
     CatalogueState& s = m_state;
     s.mov.deleted = 1;
-    s.mov.created = nowStamp();
+    s.mov.created = store::stampNow();
     s.mov.changed = s.mov.created;
     if (m_file.add() != records::kNoError) return false;  // nothing names the record that failed
     s.pendingAdd = m_file.pointer();
@@ -101,7 +100,7 @@ bool Catalogue::saveRecord() {
     CatalogueState& s = m_state;
     int rc = m_file.begin(1);
     if (rc != records::kNoError) {
-        checkError(m_dialogs, rc, kCantAddSaved);
+        check(rc, kCantAddSaved);
         return false;
     }
     const int32_t oldPointer = s.currentPointer;
@@ -119,16 +118,16 @@ bool Catalogue::saveRecord() {
         s.mov = s.change;
         store::buildKeys(s.mov);
         s.mov.deleted = 0;
-        s.mov.changed = nowStamp();
+        s.mov.changed = store::stampNow();
         rc = m_file.add();
         newPointer = m_file.pointer();
     }
     if (rc == records::kNoError) rc = m_file.commit();
     if (rc != records::kNoError) {
         // All or nothing: the book on disk stays as it was, the edits stay in the buffer.
+        check(rc, kCantAddSaved);
         (void)m_file.rollback();
         s.mov = s.change;
-        checkError(m_dialogs, rc, kCantAddSaved);
         return false;
     }
 

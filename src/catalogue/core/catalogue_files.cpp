@@ -2,8 +2,7 @@
 #include "catalogue/core/batch.h"
 #include "catalogue/core/book_scan.h"
 #include "catalogue/core/catalogue.h"
-#include "catalogue/core/check_error.h"
-#include "catalogue/core/stamp_clock.h"
+#include "store/header_record.h"
 #include "platform/records/error.h"
 
 namespace quillery::catalogue {
@@ -108,12 +107,12 @@ void Catalogue::newCollection(const std::string& path) {
     m_state.cinelogFile = path;
     (void)m_file.close();
     m_file.setName(std::string(text::rtrim(path)));
-    checkError(m_dialogs, m_file.create(), "Can't Create File");
-    checkError(m_dialogs, m_file.open(records::kShareReadWrite), "Can't Open New File");
+    check(m_file.create(), "Can't Create File");
+    check(m_file.open(records::kShareReadWrite), "Can't Open New File");
     m_state.mov.clear();
-    m_state.mov.created = nowStamp();
+    m_state.mov.created = store::stampNow();
     m_state.mov.changed = m_state.mov.created;
-    checkError(m_dialogs, m_file.add(), "Can't Add First Record");
+    check(m_file.add(), "Can't Add First Record");
     (void)m_file.close();
     setNewDuplicate(true);
     openCinelog();
@@ -129,9 +128,9 @@ void Catalogue::openCollection(const std::string& path) {
 
 void Catalogue::saveCollectionAs(const std::string& path) {
     Batch batch(*this);
-    if (m_file.isOpen()) checkError(m_dialogs, m_file.close(), "Can't Close Quillery");
+    if (m_file.isOpen()) check(m_file.close(), "Can't Close Quillery");
     int rc = m_file.copy(std::string(text::rtrim(path)));
-    checkError(m_dialogs, rc, "Can't Copy Quillery");
+    check(rc, "Can't Copy Quillery");
     // Without a copy there is nothing to move to: the current collection stays current.
     if (rc == records::kNoError) {
         m_state.cinelogFile = path;

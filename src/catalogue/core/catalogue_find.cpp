@@ -5,6 +5,7 @@
 #include "catalogue/core/batch.h"
 #include "catalogue/core/book_scan.h"
 #include "catalogue/core/catalogue.h"
+#include "platform/text/upper_case.h"
 
 namespace quillery::catalogue {
 
@@ -28,7 +29,7 @@ void Catalogue::find(std::string_view text, bool ignoreCase) {
     s.ignoreCase = ignoreCase;
     if (text::rtrim(s.findString).empty()) return;
     std::string caption = "Has \"" + std::string(text::rtrim(s.findString)) + "\"";
-    if (ignoreCase) s.findString = upperCase(s.findString);
+    if (ignoreCase) s.findString = text::upperKeepingLength(s.findString);
     TextSearch search(s.findString, ignoreCase);
 
     // The pass reads through the record buffer; the shown book's fields must survive a search

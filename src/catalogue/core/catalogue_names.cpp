@@ -1,7 +1,6 @@
 // Categories and authors: the two name lists and the category tabs, whose captions follow the
 // sorted category list position by position.
 #include "catalogue/core/catalogue.h"
-#include "catalogue/core/check_error.h"
 #include "platform/records/error.h"
 
 namespace quillery::catalogue {
@@ -30,7 +29,7 @@ void Catalogue::deleteCategory() {
     // category that still has books must keep its tab.
     int row = s.categoryQueue.find(s.currentText);
     if (row < 0) {
-        checkError(m_dialogs, records::kEntryNotFound, "Can't Get Sheet Choice");
+        check(records::kEntryNotFound, "Can't Get Sheet Choice");
         return;
     }
     s.categoryQueue.removeAt(row);

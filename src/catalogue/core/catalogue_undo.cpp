@@ -1,7 +1,6 @@
 // Undo: takes back the last addition, save or deletion, one after the other.
 #include "catalogue/core/batch.h"
 #include "catalogue/core/catalogue.h"
-#include "catalogue/core/check_error.h"
 #include "platform/records/error.h"
 
 namespace quillery::catalogue {
@@ -37,12 +36,12 @@ void Catalogue::undo() {
             break;
         }
         s.mov.deleted = 1;
-        checkError(m_dialogs, m_file.put(), "Can't Put Undo Save Record");
+        check(m_file.put(), "Can't Put Undo Save Record");
         deleteQueue(entry.pointer, false);
         int32_t restored = entry.oldPointer;
         int rc = m_file.get(entry.oldPointer);
         if (rc != records::kNoError) {
-            checkError(m_dialogs, rc, "Can't Get Undo Old Record");
+            check(rc, "Can't Get Undo Old Record");
             // The saved version comes back instead; read it again so the rewrite lands on it.
             restored = entry.pointer;
             (void)m_file.get(entry.pointer);

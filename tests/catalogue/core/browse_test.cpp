@@ -1,0 +1,140 @@
+// Opening a collection, the orders of the lists, the letter bar, category tabs and the sort switch.
+#include <gtest/gtest.h>
+
+#include "catalogue_fixture.h"
+
+using namespace quillery;
+using namespace quillery::catalogue;
+using namespace quillery::catalogue::testing;
+
+namespace {
+
+const std::vector<Book> kShelf = {
+    {"emma", "Austen", "Novel"},
+    {"Zen", "", "Essay"},
+    {"Beloved", "Morrison", "Novel"},
+    {"Old version", "Austen", "Novel", 1},  // superseded or deleted: purged at opening
+    {"", "Nobody", "Novel"},                // without a title: purged too
+    {"1984", "Orwell", "Novel"},
+    {"Walden", "", "Essay"},
+};
+
+}  // namespace
+
+TEST_F(CatalogueTest, OpeningPurgesAndListsTitlesInByteOrder) {
+    open(kShelf);
+    // Capitals before small letters and digits before both, exactly in byte order.
+    EXPECT_EQ(listed(), (std::vector<std::string>{"1984 (Orwell)", "Beloved (Morrison)", "Walden ()", "Zen ()",
+                                                  "emma (Austen)"}));
+    EXPECT_EQ(st().totalEntries, 5);
+    EXPECT_EQ(view.strip(), (std::vector<std::string>{"ALL", "Essay", "Novel"}));
+    EXPECT_EQ(st().authorQueue.size(), 3);
+    EXPECT_EQ(view.title, std::string(kTitleString) + " (" + path + ")");
+    EXPECT_EQ(remembered, std::vector<std::string>{path});
+    EXPECT_EQ(cat->selectedRow(), 0);
+    EXPECT_EQ(shownTitle(), "1984");
+    EXPECT_TRUE(view.on(Command::New));
+    EXPECT_FALSE(view.on(Command::Save));
+    EXPECT_FALSE(view.on(Command::Undo));
+    EXPECT_EQ(view.picture, "noimage.gif");
+
+    cat->closeCollection();
+    RawFile raw(path);
+    auto records = raw.all();
+    ASSERT_EQ(records.size(), 6u);  // the header and the five books
+    EXPECT_TRUE(records[0].second.title.blank());
+    for (size_t i = 1; i < records.size(); ++i) EXPECT_EQ(records[i].second.deleted, 0);
+}
+
+TEST_F(CatalogueTest, EmptyCollectionShowsNothingAndAsksForAdd) {
+    open({});
+    EXPECT_TRUE(listed().empty());
+    EXPECT_EQ(st().totalEntries, 0);
+    EXPECT_EQ(view.strip(), std::vector<std::string>{"ALL"});
+    cat->enterField();
+    EXPECT_EQ(view.pressAdd, 1);
+    EXPECT_FALSE(st().recordChanged);
+}
+
+TEST_F(CatalogueTest, AuthorOrderPutsBlankAuthorsFirstAndTheSwitchPurges) {
+    open(kShelf);
+    pick("Beloved");
+    retitle("Beloved, a novel");  // leaves a superseded version in the file
+    cat->switchSortOrder(true);
+    EXPECT_EQ(listed(), (std::vector<std::string>{"", "", "Austen (emma)", "Morrison (Beloved, a novel)",
+                                                  "Orwell (1984)"}));
+    EXPECT_EQ(shownTitle(), "Zen");  // blank author keys, then pointer order
+    EXPECT_FALSE(view.on(Command::Undo));  // the switch purged what the history named
+    EXPECT_TRUE(st().undoQueue.empty());
+    cat->closeCollection();
+    RawFile raw(path);
+    EXPECT_EQ(raw.all().size(), 6u);
+
+    cat->openCinelog();
+    EXPECT_FALSE(st().listByStars);  // every opening lists by title again
+    EXPECT_EQ(listed().front(), "1984 (Orwell)");
+}
+
+TEST_F(CatalogueTest, LetterBarJumpsToTheFirstKeyAtOrAfterTheLetter) {
+    open(kShelf);
+    const std::pair<int, const char*> cases[] = {
+        {1, "Beloved (Morrison)"},  // A: nothing starts with A, B is the next
+        {2, "Beloved (Morrison)"},
+        {5, "Walden ()"},           // E: the first key from E on in list order, not the first E
+        {23, "Walden ()"},
+        {26, "Zen ()"},
+    };
+    for (const auto& [letter, key] : cases) {
+        cat->jumpToLetter(letter);
+        EXPECT_EQ(selectedKey(), key) << letter;
+        EXPECT_EQ(view.selectedRow, cat->selectedRow());
+    }
+    // Past the last key the last entry is taken.
+    cat->tabChanged(kFirstCategoryTab + 1);  // Novel: 1984, Beloved, emma
+    cat->jumpToLetter(26);
+    EXPECT_EQ(selectedKey(), "emma (Austen)");
+    EXPECT_EQ(st().letter, 5);  // the shown entry's letter lights its button
+}
+
+TEST_F(CatalogueTest, CategoryTabListsItsBooksAndNewOnItTakesTheCategory) {
+    open(kShelf);
+    cat->tabChanged(kFirstCategoryTab);  // Essay
+    EXPECT_EQ(st().currentText, "Essay");
+    EXPECT_EQ(view.list, &st().tabQueue);
+    EXPECT_EQ(listed(), (std::vector<std::string>{"Walden ()", "Zen ()"}));
+    EXPECT_EQ(shownTitle(), "Walden");
+
+    cat->newBook();
+    EXPECT_EQ(st().mov.category.str(), "Essay");
+    EXPECT_EQ(view.focused, kFieldTitle);
+    EXPECT_FALSE(view.on(Command::New));
+    EXPECT_EQ(listed().back(), "");  // the new book's empty line, selected
+    EXPECT_EQ(cat->selectedRow(), 2);
+    retitle("Civil Disobedience");
+    EXPECT_EQ(listed(), (std::vector<std::string>{"Civil Disobedience ()", "Walden ()", "Zen ()"}));
+    EXPECT_EQ(selectedKey(), "Civil Disobedience ()");
+
+    cat->tabChanged(kAllTab);
+    EXPECT_EQ(view.list, &st().allQueue);
+    EXPECT_EQ(st().allQueue.size(), 6);
+    cat->newBook();
+    EXPECT_TRUE(st().mov.category.blank());
+}
+
+TEST_F(CatalogueTest, PickingAnotherEntrySavesTheEditsFirst) {
+    open(kShelf);
+    pick("Zen");
+    cat->enterField();
+    st().mov.title = "Aaa Zen";  // the save moves it to the top of the list
+    pick("emma");
+    EXPECT_EQ(shownTitle(), "emma");
+    EXPECT_EQ(selectedKey(), "emma (Austen)");
+    EXPECT_EQ(listed().front(), "1984 (Orwell)");
+    EXPECT_EQ(listed()[1], "Aaa Zen ()");
+    // Changing tab with unsaved edits drops them.
+    cat->enterField();
+    st().mov.title = "dropped";
+    cat->tabChanged(kFirstCategoryTab);
+    cat->tabChanged(kAllTab);
+    EXPECT_EQ(st().allQueue.find("dropped (Austen)"), -1);
+}

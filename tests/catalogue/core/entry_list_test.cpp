@@ -1,0 +1,110 @@
+#include "catalogue/core/entry_list.h"
+
+#include <gtest/gtest.h>
+
+#include "catalogue/core/letter_value.h"
+#include "catalogue/core/name_list.h"
+#include "catalogue/core/text_search.h"
+#include "catalogue_fixture.h"
+
+using namespace quillery::catalogue;
+using quillery::catalogue::testing::keysOf;
+
+namespace {
+
+ListEntry entry(int32_t p, std::string title, std::string star = {}) {
+    ListEntry e;
+    e.pointer = p;
+    e.titleKey = std::move(title);
+    e.starKey = std::move(star);
+    return e;
+}
+
+struct Notes : ListListener {
+    std::string log;
+    void beginInsert(int row) override { log += "+" + std::to_string(row); }
+    void beginRemove(int row) override { log += "-" + std::to_string(row); }
+    void beginReset() override { log += "R"; }
+};
+
+}  // namespace
+
+TEST(EntryList, OrdersByBytesThenPointerWhetherInsertedOrAssigned) {
+    // Capitals before small letters, a blank key first, equal keys by pointer.
+    const std::vector<ListEntry> books = {entry(5, "apple ()"), entry(2, "Zebra ()"), entry(9, "Apple ()"),
+                                          entry(3, "Apple ()"), entry(7, ""),         entry(4, "Émile ()")};
+    const std::vector<std::string> expect = {"", "Apple ()", "Apple ()", "Zebra ()", "apple ()", "Émile ()"};
+    EntryList inserted;
+    for (const auto& e : books) inserted.insert(e);
+    EntryList assigned;
+    assigned.assign(books, KeyField::Title);
+    EXPECT_EQ(keysOf(inserted), expect);
+    EXPECT_EQ(keysOf(assigned), expect);
+    EXPECT_EQ(inserted.at(1).pointer, 3);
+    EXPECT_EQ(inserted.at(2).pointer, 9);
+    EXPECT_EQ(inserted.find("Apple ()   "), 1);
+    EXPECT_EQ(inserted.find("Apple"), -1);
+}
+
+TEST(EntryList, RemovesByPointerAndKeepsOneAppendedRowLast) {
+    EntryList list;
+    Notes notes;
+    list.setListener(&notes);
+    list.insert(entry(1, "B"));
+    list.insert(entry(2, "A"));
+    EXPECT_EQ(list.append(entry(3, "")), 2);  // the blank line of a book being added stays last
+    EXPECT_EQ(keysOf(list), (std::vector<std::string>{"A", "B", ""}));
+    EXPECT_EQ(list.find(""), 2);
+    EXPECT_TRUE(list.contains(3));
+    EXPECT_EQ(list.removePointer(1), 1);
+    EXPECT_EQ(list.removePointer(1), 0);
+    EXPECT_EQ(list.removePointer(3), 1);
+    EXPECT_EQ(keysOf(list), (std::vector<std::string>{"A"}));
+    EXPECT_EQ(notes.log, "+0+0+2-1-1");
+}
+
+TEST(NameList, DistinctNonBlankNamesInByteOrder) {
+    NameList names;
+    for (const char* n : {"poetry", "Poetry", "", "   ", "Poetry  ", " Poetry", "Drama"}) names.insert(n);
+    ASSERT_EQ(names.size(), 4);
+    EXPECT_EQ(names.at(0), " Poetry");
+    EXPECT_EQ(names.at(1), "Drama");
+    EXPECT_EQ(names.at(2), "Poetry");
+    EXPECT_EQ(names.at(3), "poetry");
+    EXPECT_EQ(names.find("Poetry   "), 2);
+    NameList assigned;
+    assigned.assign({"poetry", "Poetry", "", "Poetry", " Poetry", "Drama"});
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(assigned.at(i), names.at(i));
+}
+
+TEST(LetterValue, FirstCharacterUpperCasedMinus64) {
+    const std::pair<const char*, int> cases[] = {
+        {"Apple", 1}, {"apple", 1}, {"zoo", 26}, {"Zoo", 26}, {"1984", '1' - 64}, {"", -32}, {"éclair", 0xC9 - 64},
+    };
+    for (const auto& [key, value] : cases) EXPECT_EQ(letterValue(key), value) << key;
+}
+
+TEST(TextSearch, MatchesAndPositionsInCharacters) {
+    struct Case {
+        const char* needle;
+        bool ignoreCase;
+        const char* field;
+        int position;  // -1: no match
+    };
+    const Case cases[] = {
+        {"emma", false, "Emma", -1},
+        {"emma", true, "Emma", 0},
+        {"emma  ", true, "Dear EMMA", 5},   // trailing blanks of the text do not count
+        {" emma", false, "Dearemma", -1},   // leading blanks do
+        {"émile", true, "Café ÉMILE", 5},   // positions count characters, not bytes
+        {"straße", true, "STRASSE", -1},    // no letter of another length is made
+    };
+    for (const Case& c : cases) {
+        TextSearch s(c.needle, c.ignoreCase);
+        auto pos = s.positionIn(c.field);
+        EXPECT_EQ(pos.value_or(-1), c.position) << c.needle << " in " << c.field;
+        EXPECT_EQ(s.occursIn(c.field), c.position >= 0);
+    }
+    EXPECT_EQ(TextSearch("émile  ", true).length(), 5);
+    EXPECT_TRUE(TextSearch("   ", false).empty());
+}
