@@ -1,0 +1,227 @@
+// Saves as new versions, the undo history, Delete, and the categories and tabs that follow them.
+#include <gtest/gtest.h>
+
+#include <sqlite3.h>
+
+#include "catalogue_fixture.h"
+
+using namespace quillery;
+using namespace quillery::catalogue;
+using namespace quillery::catalogue::testing;
+
+namespace {
+
+const std::vector<Book> kShelf = {
+    {"Emma", "Austen", "Novel"},
+    {"Persuasion", "Austen", "Novel"},
+    {"Walden", "Thoreau", "Essay"},
+};
+
+// Live (not deleted) titles in the file, in physical order after the header.
+std::vector<std::string> liveTitles(const std::string& path) {
+    RawFile raw(path);
+    std::vector<std::string> out;
+    auto all = raw.all();
+    for (size_t i = 1; i < all.size(); ++i)
+        if (all[i].second.deleted == 0) out.push_back(all[i].second.title.str());
+    return out;
+}
+
+}  // namespace
+
+TEST_F(CatalogueTest, TwoSavesAndTwoUndosBringBackTheFirstVersion) {
+    open(kShelf);
+    pick("Emma");
+    const int32_t first = st().currentPointer;
+    const store::Stamp created = st().mov.created;
+    retitle("Emma I");
+    EXPECT_TRUE(view.on(Command::Undo));
+    EXPECT_NE(st().currentPointer, first);  // a save never rewrites a book in place
+    EXPECT_EQ(selectedKey(), "Emma I (Austen)");
+    retitle("Emma II");
+    EXPECT_EQ(st().mov.created.date, created.date);  // the creation stamp travels with the book
+    EXPECT_EQ(st().mov.created.time, created.time);
+    EXPECT_NE(st().mov.changed.date, 0);
+    EXPECT_EQ(listed(), (std::vector<std::string>{"Emma II (Austen)", "Persuasion (Austen)", "Walden (Thoreau)"}));
+
+    cat->undo();
+    EXPECT_EQ(selectedKey(), "Emma I (Austen)");
+    EXPECT_EQ(shownTitle(), "Emma I");
+    cat->undo();
+    EXPECT_EQ(selectedKey(), "Emma (Austen)");
+    EXPECT_EQ(shownTitle(), "Emma");
+    EXPECT_EQ(st().currentPointer, first);
+    EXPECT_FALSE(view.on(Command::Undo));
+    EXPECT_EQ(listed(), (std::vector<std::string>{"Emma (Austen)", "Persuasion (Austen)", "Walden (Thoreau)"}));
+    cat->closeCollection();
+    EXPECT_EQ(liveTitles(path), (std::vector<std::string>{"Emma", "Persuasion", "Walden"}));
+}
+
+TEST_F(CatalogueTest, UndoingTheFirstSaveOfANewBookBringsBackItsPendingAddition) {
+    open(kShelf);
+    pick("Persuasion");
+    cat->newBook();
+    EXPECT_NE(st().pendingAdd, 0);
+    EXPECT_EQ(st().mov.deleted, 1);
+    retitle("Sanditon");
+    EXPECT_EQ(st().pendingAdd, 0);
+    EXPECT_TRUE(view.on(Command::New));
+    EXPECT_EQ(st().totalEntries, 4);
+
+    cat->undo();  // the save: the untitled addition it superseded is listed again
+    EXPECT_EQ(listed(), (std::vector<std::string>{"", "Emma (Austen)", "Persuasion (Austen)", "Walden (Thoreau)"}));
+    EXPECT_EQ(selectedKey(), "");
+    EXPECT_TRUE(shownTitle().empty());
+    cat->undo();  // the addition: only selects the book shown before it
+    EXPECT_EQ(selectedKey(), "Persuasion (Austen)");
+    EXPECT_FALSE(view.on(Command::Undo));
+
+    cat->openCinelog();  // the untitled book goes for good
+    EXPECT_EQ(listed().size(), 3u);
+}
+
+TEST_F(CatalogueTest, SaveWithoutTitleDropsTheAdditionAndDuplicateCopiesTheScreen) {
+    open(kShelf);
+    pick("Walden");
+    cat->newBook();
+    cat->saveBook();  // no title: the pending addition is removed for good
+    EXPECT_EQ(st().pendingAdd, 0);
+    EXPECT_EQ(listed().size(), 3u);
+    EXPECT_EQ(st().undoQueue.size(), 1u);  // the addition's entry stays
+
+    pick("Emma");
+    cat->enterField();
+    st().mov.title = "Emma (typed)";
+    cat->duplicateBook();
+    EXPECT_EQ(shownTitle(), "Emma (typed)");
+    EXPECT_FALSE(view.on(Command::New));
+    EXPECT_TRUE(view.on(Command::FilmNew));
+    retitle("Emma, second copy");
+    cat->closeCollection();
+    EXPECT_EQ(liveTitles(path), (std::vector<std::string>{"Emma", "Persuasion", "Walden", "Emma, second copy"}));
+}
+
+TEST_F(CatalogueTest, DeleteWithTheLastEntrySelectedAndItsUndo) {
+    open(kShelf);
+    pick("Walden");
+    cat->enterField();
+    st().mov.author = "H. D. Thoreau";  // typed, not saved: the deletion keeps it
+    cat->deleteBook();
+    EXPECT_EQ(selectedKey(), "Persuasion (Austen)");
+    EXPECT_EQ(view.selectedRow, 1);
+    EXPECT_EQ(shownTitle(), "Persuasion");
+    EXPECT_EQ(st().totalEntries, 2);
+    EXPECT_EQ(view.focused, kFilmList);
+
+    cat->undo();
+    EXPECT_EQ(listed().back(), "Walden (Thoreau)");  // the keys are those of the listed version
+    EXPECT_EQ(selectedKey(), "Walden (Thoreau)");
+    EXPECT_EQ(st().mov.author.str(), "H. D. Thoreau");
+}
+
+TEST_F(CatalogueTest, NewCategorySortingFirstShiftsTheTabsAndTheSelectionFollows) {
+    open({{"Emma", "Austen", "Novel"}, {"Walden", "Thoreau", "Essay"}, {"Ode", "Keats", "Poetry"},
+          {"Odes", "Horace", "Poetry"}});
+    ASSERT_EQ(view.strip(), (std::vector<std::string>{"ALL", "Essay", "Novel", "Poetry"}));
+    cat->tabChanged(kFirstCategoryTab + 2);
+    pick("Odes");
+    cat->enterField();
+    st().mov.category = "Anthology";
+    cat->saveBook();
+    EXPECT_EQ(view.strip(), (std::vector<std::string>{"ALL", "Anthology", "Essay", "Novel", "Poetry"}));
+    EXPECT_EQ(st().currentTab, kFirstCategoryTab + 3);
+    EXPECT_EQ(view.selectedTab, kFirstCategoryTab + 3);
+    EXPECT_EQ(st().currentText, "Poetry");
+    EXPECT_EQ(listed(), std::vector<std::string>{"Ode (Keats)"});
+
+    // Undo brings Odes back to Poetry; the selection stays with its category.
+    cat->undo();
+    EXPECT_EQ(view.selectedTab, kFirstCategoryTab + 3);
+    EXPECT_EQ(listed(), (std::vector<std::string>{"Ode (Keats)", "Odes (Horace)"}));
+    EXPECT_EQ(selectedKey(), "Odes (Horace)");
+}
+
+TEST_F(CatalogueTest, DeletingTheLastBookOfACategoryRemovesItsTab) {
+    open({{"Emma", "Austen", "Novel"}, {"Walden", "Thoreau", "Essay"}, {"Ode", "Keats", "Poetry"}});
+    cat->tabChanged(kFirstCategoryTab);  // Essay, the first of three
+    cat->deleteBook();
+    EXPECT_EQ(view.strip(), (std::vector<std::string>{"ALL", "Novel", "Poetry"}));
+    EXPECT_EQ(st().currentTab, kAllTab);
+    EXPECT_EQ(view.selectedTab, kAllTab);
+    EXPECT_EQ(view.list, &st().allQueue);
+    EXPECT_EQ(listed(), (std::vector<std::string>{"Emma (Austen)", "Ode (Keats)"}));
+    EXPECT_EQ(shownTitle(), "Emma");
+
+    // A save that moves a category's last book elsewhere leaves the tab until it is shown.
+    pick("Ode");
+    cat->enterField();
+    st().mov.category = "Novel";
+    cat->saveBook();
+    EXPECT_EQ(view.strip(), (std::vector<std::string>{"ALL", "Novel", "Poetry"}));
+    cat->tabChanged(kFirstCategoryTab + 1);
+    EXPECT_EQ(view.strip(), (std::vector<std::string>{"ALL", "Novel"}));
+    EXPECT_EQ(st().currentTab, kAllTab);
+    EXPECT_EQ(listed().size(), 2u);
+}
+
+TEST_F(CatalogueTest, FailedSaveRollsBackAndKeepsTheEdits) {
+    open(kShelf);
+    pick("Emma");
+    // Another writer makes every addition fail, as a full disk would.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "CREATE TRIGGER no_add BEFORE INSERT ON records BEGIN SELECT RAISE(ABORT, 'full'); END",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    dialogs.answerMessage(dialogs::kOk, "Can't Add Saved Record");
+    retitle("Emma edited");
+    EXPECT_TRUE(dialogs.scriptDone());
+    EXPECT_EQ(shownTitle(), "Emma edited");  // still on screen, to save again
+    EXPECT_EQ(listed(), (std::vector<std::string>{"Emma (Austen)", "Persuasion (Austen)", "Walden (Thoreau)"}));
+    EXPECT_TRUE(st().undoQueue.empty());
+    ASSERT_EQ(sqlite3_exec(db, "DROP TRIGGER no_add", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    EXPECT_EQ(liveTitles(path), (std::vector<std::string>{"Emma", "Persuasion", "Walden"}));
+
+    cat->saveBook();
+    EXPECT_EQ(selectedKey(), "Emma edited (Austen)");
+    cat->closeCollection();
+    EXPECT_EQ(liveTitles(path), (std::vector<std::string>{"Persuasion", "Walden", "Emma edited"}));
+}
+
+// Whatever purges records or changes the collection leaves no undo entry behind that could
+// rewrite a record it was not made for.
+TEST_F(CatalogueTest, UndoNeverRewritesARecordAfterAPurgeOrAnotherCollection) {
+    const std::string other = dir + "/other.qly";
+    writeCollection(other, {{"Other 1"}, {"Other 2"}, {"Other 3"}, {"Other 4"}, {"Other 5"}, {"Other 6"}});
+    struct Step {
+        const char* name;
+        std::function<void()> purge;
+        std::string file;
+    };
+    const std::vector<Step> steps = {
+        {"reopen", [&] { cat->openCinelog(); }, path},
+        {"sort switch", [&] { cat->switchSortOrder(true); }, path},
+        {"other collection", [&] { cat->openCollection(other); }, other},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        open(kShelf);
+        pick("Emma");
+        retitle("Emma 2");  // names the superseded and new versions
+        pick("Walden");
+        cat->deleteBook();  // names Walden
+        cat->newBook();     // names the addition
+        step.purge();
+        EXPECT_FALSE(view.on(Command::Undo));
+        cat->closeCollection();
+        auto before = RawFile(step.file).all();
+        cat->openCinelog();
+        for (int i = 0; i < 4; ++i) cat->undo();
+        cat->closeCollection();
+        auto after = RawFile(step.file).all();
+        ASSERT_EQ(before.size(), after.size());
+        for (size_t i = 0; i < before.size(); ++i)
+            EXPECT_EQ(0, std::memcmp(before[i].second.image(), after[i].second.image(), store::kRecordSize));
+    }
+}
