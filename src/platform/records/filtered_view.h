@@ -1,0 +1,44 @@
+// A filtered view: a reading of a keyed file in the order of one of its keys (or in physical order)
+// that delivers only the records for which a filter text is true. Records are read into the file's
+// own record buffer, as the file's own reading does; the view uses that reading, so the file must
+// not be read otherwise while the view is open.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/records/bindings.h"
+#include "platform/records/filter_eval.h"
+#include "platform/records/filter_parser.h"
+#include "platform/records/keyed_file.h"
+
+namespace quillery::records {
+
+class FilteredView {
+public:
+    // `file` must outlive the view.
+    explicit FilteredView(KeyedFile& file);
+
+    // The order to read in: a key of the file (an index into decl().keys), or -1 for physical order
+    // (the default). 90 for a key the file does not have.
+    int setOrder(int key);
+    // The filter: an empty text lets every record pass. A text that does not parse sets 90 with a
+    // message naming the position and the reason (fileErrorCode() "filter"), and leaves the view
+    // without a filter, so that it delivers every record. Variables are read from `vars` now.
+    int setFilter(std::string_view filter, const Bindings& vars = Bindings());
+
+    // Starts the reading at the first record of the order (the file's error codes).
+    int open();
+    // Reads the next record that passes into the file's buffer; 33 at the end.
+    int next();
+    void close();
+
+private:
+    KeyedFile& m_file;
+    int m_key = -1;
+    bool m_open = false;
+    FilterProgram m_program;
+    FilterEvaluator m_eval;
+};
+
+}  // namespace quillery::records
