@@ -49,6 +49,17 @@ struct ProgramState {
     int32_t globalRequest = 0;
     int32_t globalResponse = 0;
 
+    // Custom report options: 1 = print this field (0 at start, kept between reports).
+    uint8_t printTitle = 0, printAuthor = 0, printLocation = 0, printEdition = 0, printCategory = 0,
+            printReview = 0, printRating = 0, printIsbn = 0, printCondition = 0, printPublisher = 0,
+            printLength = 0, printValue = 0, printCopyDate = 0, printPrintDate = 0, printCustom1 = 0,
+            printCustom2 = 0;
+    uint8_t printBigReview = 0;     // 1 = print the notes text
+    FixedString<40> customKey;      // caption of the sort field
+    FixedString<100> rangeLow;      // lowest value to print; blank = none
+    FixedString<100> rangeHigh;     // highest value to print; blank = none
+    uint8_t cancelPrint = 0;        // 1 = the options window was left with Cancel
+
     // Page selection: 1 when the user confirmed printing, and the page range chosen.
     uint8_t printOk = 0;
     int32_t printPropFrom = 0;
