@@ -1,0 +1,193 @@
+// Loading pictures of every format the books may name, and refusing what is not a picture file
+// (missing, a directory, a FIFO, a device, damaged, or claiming enormous dimensions) at once.
+#include "platform/ui/picture_loader.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <Magick++.h>
+#include <QImageWriter>
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/ui/resources.h"
+#include "platform/ui/window.h"
+#include "test_app.h"
+
+using namespace quillery::ui;
+namespace fs = std::filesystem;
+
+namespace {
+
+class PictureTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testApp();
+        m_dir = fs::temp_directory_path() / ("quillery_pictures_" + std::to_string(::getpid()));
+        fs::create_directories(m_dir);
+    }
+    void TearDown() override { fs::remove_all(m_dir); }
+    std::string path(const std::string& name) const { return (m_dir / name).string(); }
+    void writeBytes(const std::string& name, const std::vector<uint8_t>& bytes) const {
+        std::ofstream(path(name), std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                          static_cast<std::streamsize>(bytes.size()));
+    }
+    fs::path m_dir;
+};
+
+void put16(std::vector<uint8_t>& v, unsigned x) {
+    v.push_back(static_cast<uint8_t>(x & 0xFF));
+    v.push_back(static_cast<uint8_t>((x >> 8) & 0xFF));
+}
+void put32(std::vector<uint8_t>& v, uint32_t x) {
+    put16(v, x & 0xFFFF);
+    put16(v, x >> 16);
+}
+
+// A one-inch by half-inch placeable metafile holding one rectangle.
+std::vector<uint8_t> tinyWmf() {
+    std::vector<uint8_t> v;
+    put32(v, 0x9AC6CDD7);
+    put16(v, 0);
+    put16(v, 0), put16(v, 0), put16(v, 1440), put16(v, 720);
+    put16(v, 1440);
+    put32(v, 0);
+    unsigned checksum = 0;
+    for (size_t i = 0; i < 20; i += 2) checksum ^= static_cast<unsigned>(v[i] | (v[i + 1] << 8));
+    put16(v, checksum);
+    // Header: 9 words; records: window origin (5), window extent (5), rectangle (7), end (3).
+    put16(v, 1), put16(v, 9), put16(v, 0x0300);
+    put32(v, 9 + 5 + 5 + 7 + 3);
+    put16(v, 0);
+    put32(v, 7);
+    put16(v, 0);
+    put32(v, 5), put16(v, 0x020B), put16(v, 0), put16(v, 0);
+    put32(v, 5), put16(v, 0x020C), put16(v, 720), put16(v, 1440);
+    put32(v, 7), put16(v, 0x041B), put16(v, 600), put16(v, 1300), put16(v, 100), put16(v, 100);
+    put32(v, 3), put16(v, 0);
+    return v;
+}
+
+// A BMP header claiming 20000 x 20000 pixels, with no pixels after it.
+std::vector<uint8_t> hugeBmpHeader() {
+    std::vector<uint8_t> v{'B', 'M'};
+    put32(v, 54), put32(v, 0), put32(v, 54);
+    put32(v, 40), put32(v, 20000), put32(v, 20000);
+    put16(v, 1), put16(v, 24);
+    for (int i = 0; i < 6; ++i) put32(v, 0);
+    return v;
+}
+
+// A PCX header claiming 60000 x 60000 pixels.
+std::vector<uint8_t> hugePcxHeader() {
+    std::vector<uint8_t> v{0x0A, 5, 1, 8};
+    put16(v, 0), put16(v, 0), put16(v, 59999), put16(v, 59999);
+    put16(v, 72), put16(v, 72);
+    v.resize(65, 0);
+    v.push_back(3);  // planes
+    put16(v, 60000);
+    put16(v, 1);
+    v.resize(128, 0);
+    v.resize(200, 0xC1);
+    return v;
+}
+
+}  // namespace
+
+TEST_F(PictureTest, ReadsEveryFormatABookMayName) {
+    Magick::InitializeMagick(nullptr);
+    for (const char* format : {"GIF", "JPEG", "BMP", "PNG", "PCX"}) {
+        Magick::Image sample(Magick::Geometry(8, 6), Magick::Color("red"));
+        sample.write(std::string(format) + ":" + path(std::string("sample.") + format));
+    }
+    QImage icon(16, 16, QImage::Format_ARGB32);
+    icon.fill(Qt::blue);
+    ASSERT_TRUE(QImageWriter(QString::fromStdString(path("sample.ICO")), "ico").write(icon));
+    writeBytes("sample.WMF", tinyWmf());
+
+    struct Case {
+        const char* file;
+        int width, height;
+    };
+    for (Case c : {Case{"sample.GIF", 8, 6}, Case{"sample.JPEG", 8, 6}, Case{"sample.BMP", 8, 6},
+                   Case{"sample.PNG", 8, 6}, Case{"sample.PCX", 8, 6}, Case{"sample.ICO", 16, 16}}) {
+        QImage image = loadPictureFile(path(c.file));
+        EXPECT_EQ(image.size(), QSize(c.width, c.height)) << c.file;
+    }
+    // A metafile is drawn at the device's resolution: it only has to come out with its shape.
+    QImage wmf = loadPictureFile(path("sample.WMF"));
+    ASSERT_FALSE(wmf.isNull());
+    EXPECT_NEAR(static_cast<double>(wmf.width()) / wmf.height(), 2.0, 0.1);
+    // The name's extension plays no part: the contents decide.
+    fs::copy_file(path("sample.PCX"), path("really-a-pcx.gif"));
+    EXPECT_EQ(loadPictureFile(path("really-a-pcx.gif")).size(), QSize(8, 6));
+}
+
+TEST_F(PictureTest, WhatIsNotAPictureFileGivesAnEmptyPictureAtOnce) {
+    ASSERT_EQ(::mkfifo(path("fifo").c_str(), 0600), 0);
+    writeBytes("empty.gif", {});
+    writeBytes("garbage.jpg", std::vector<uint8_t>(300, 0x5A));
+    writeBytes("truncated.pcx", {0x0A, 5, 1, 8, 0, 0});
+    std::vector<uint8_t> damaged = tinyWmf();
+    damaged.resize(40);
+    writeBytes("damaged.wmf", damaged);
+    for (const std::string& p : {path("missing.gif"), m_dir.string(), path("fifo"), std::string("/dev/zero"),
+                                 std::string("/dev/null"), path("empty.gif"), path("garbage.jpg"),
+                                 path("truncated.pcx"), path("damaged.wmf"), std::string()}) {
+        EXPECT_TRUE(loadPictureFile(p).isNull()) << p;
+        EXPECT_TRUE(loadPicture(p).isNull()) << p;
+    }
+}
+
+TEST_F(PictureTest, EnormousDimensionsAreRefusedBeforeDecoding) {
+    writeBytes("huge.bmp", hugeBmpHeader());
+    writeBytes("huge.pcx", hugePcxHeader());
+    EXPECT_TRUE(loadPictureFile(path("huge.bmp")).isNull());
+    EXPECT_TRUE(loadPictureFile(path("huge.pcx")).isNull());
+}
+
+TEST_F(PictureTest, ProgramPicturesAreFoundByNameInAnyCase) {
+    const char* names[] = {"book.ico", "BOOK.ICO", "book.ICO", "LA.ICO", "B.ICO", "KA.ico", "Z.ICO",
+                           "bookcopy.ICO", "cancel.ICO", "cancel.ico", "save.ICO", "undo.ICO", "bookFind.ICO",
+                           "write.ico", "aabook.ico", "noimage.gif", "Book.bmp", "BOOK.BMP", "present.ico",
+                           "print.ico", "pellmark.gif", "zoom.ico"};
+    for (const char* n : names) {
+        if (std::string(n) == "KA.ico") {
+            EXPECT_FALSE(findResource(n)) << "the letter K is K.ICO";
+            continue;
+        }
+        EXPECT_TRUE(findResource(n)) << n;
+        EXPECT_FALSE(loadPicture(n).isNull()) << n;
+        EXPECT_FALSE(loadIcon(n).isNull()) << n;
+    }
+    for (char c = 'B'; c <= 'Z'; ++c) EXPECT_TRUE(findResource(std::string(1, c) + ".ICO")) << c;
+    EXPECT_FALSE(findResource("nothing.ico"));
+    EXPECT_EQ(loadPicture("Book.bmp").size(), QSize(64, 64));
+    EXPECT_FALSE(findResource("../pictures/book-ico.svg"));
+}
+
+TEST_F(PictureTest, PictureControlReportsItsNaturalSizeInLayoutUnits) {
+    constexpr static std::array kControls{
+        ControlDecl{.number = 1, .kind = Kind::Image, .at = {10, 10}},
+        ControlDecl{.number = 2, .kind = Kind::Image, .at = {100, 10, 60, 80}, .icon = "noimage.gif",
+                    .flags = kCentred},
+    };
+    constexpr static WindowDecl kDecl{.title = "Pictures", .at = {0, 0, 200, 120}, .controls = kControls};
+    Magick::InitializeMagick(nullptr);
+    Magick::Image sample(Magick::Geometry(120, 90), Magick::Color("green"));
+    sample.write("PCX:" + path("cover.pcx"));
+
+    Window w(kDecl);
+    w.setPicture(1, path("cover.pcx"));
+    EXPECT_EQ(w.pictureSize(1), (std::pair{w.toUnitsX(120), w.toUnitsY(90)}));
+    EXPECT_EQ(w.geometry(1).w, w.toUnitsX(120));  // no fixed size: the picture's own
+    EXPECT_EQ(w.geometry(2), (Rect{100, 10, 60, 80}));  // fixed size stays
+    EXPECT_NE(w.pictureSize(2).first, 0);
+    w.setPicture(1, path("missing.gif"));
+    EXPECT_EQ(w.pictureSize(1), (std::pair{0, 0}));
+}
