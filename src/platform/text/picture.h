@@ -42,6 +42,7 @@ public:
     std::string format(const char* text) const { return format(std::string_view(text)); }
     std::string format(const std::string& text) const { return format(std::string_view(text)); }
     std::string format(int64_t whole) const;
+    std::string format(int whole) const { return format(int64_t{whole}); }  // also LONG, SHORT, BYTE fields
     std::string format(Decimal value) const;
     std::string format(const PictureValue& value) const;
     // A number picture applied to a count of hundredths of any size (totals of many fields).

@@ -16,6 +16,7 @@ public:
     PictureValue(std::string text) : m_v(std::move(text)) {}  // NOLINT: implicit, like the value itself
     PictureValue(const char* text) : m_v(std::string(text)) {}  // NOLINT
     PictureValue(int64_t whole) : m_v(whole) {}                  // NOLINT
+    PictureValue(int whole) : m_v(int64_t{whole}) {}             // NOLINT
     PictureValue(Decimal value) : m_v(value) {}                  // NOLINT
 
     bool isText() const { return std::holds_alternative<std::string>(m_v); }

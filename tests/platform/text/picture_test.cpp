@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/text/day_time.h"
+#include "platform/text/packed.h"
 
 using namespace quillery::text;
 
@@ -61,6 +62,9 @@ TEST(Picture, WholeNumbersRightAligned) {
     EXPECT_EQ(p.format(money(1250)), " 13");     // rounded half away from zero
     EXPECT_EQ(p.format(money(-1250)), "-13");
     EXPECT_EQ(pic("N3B").format(int64_t{0}), "   ");
+    EXPECT_EQ(p.format(0), "  0");                           // plain ints and record numbers
+    EXPECT_EQ(p.format(LeInt32(42)), " 42");
+    EXPECT_EQ(p.format(PictureValue(0)), "  0");
 }
 
 TEST(Picture, DateShowsStoredDaysAndKeepsFreeText) {
