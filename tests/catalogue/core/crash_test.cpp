@@ -1,0 +1,140 @@
+// A writer killed at random moments: every save that returned survives, and the collection always
+// opens sound. The saves run in a child process that reports each one through a pipe as soon as it
+// has returned; the parent kills it with SIGKILL and then opens the collection itself.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <map>
+#include <random>
+#include <set>
+#include <sstream>
+#include <thread>
+
+#include "catalogue_fixture.h"
+
+using namespace quillery;
+using namespace quillery::catalogue;
+using namespace quillery::catalogue::testing;
+
+namespace {
+
+// Answers every box with OK: a child has nobody to fail a script to.
+class QuietDialogs : public dialogs::DialogService {
+public:
+    unsigned message(const dialogs::MessageRequest&) override { return dialogs::kOk; }
+    std::optional<std::string> openFile(const dialogs::FileRequest&) override { return std::nullopt; }
+    std::optional<std::string> saveFile(const dialogs::FileRequest&) override { return std::nullopt; }
+    void beep() override {}
+    void openUrl(const std::string&) override {}
+    [[noreturn]] void halt(int code) override { _exit(code); }
+};
+
+std::string bookTitle(int n, bool edited) { return "Book " + std::to_string(n) + (edited ? "*" : ""); }
+
+void report(int fd, char kind, int n) {
+    std::string line = std::string(1, kind) + " " + std::to_string(n) + "\n";
+    (void)!write(fd, line.data(), line.size());  // one small write: never torn
+}
+
+// The child: adds books numbered from `first` and retitles every third one, forever.
+[[noreturn]] void writer(const std::string& path, int first, int fd) {
+    RecordingView view;
+    QuietDialogs dialogs;
+    auto cat = std::make_unique<Catalogue>(view, dialogs);
+    cat->setCollection(path);
+    cat->openCinelog();
+    CatalogueState& s = cat->state();
+    for (int n = first;; ++n) {
+        cat->newBook();
+        cat->enterField();
+        s.mov.title = bookTitle(n, false);
+        cat->saveBook();
+        if (s.mov.title.str() == bookTitle(n, false) && s.mov.deleted == 0) report(fd, 'C', n);
+        if (n % 3 == 0) {
+            int row = s.allQueue.find(bookTitle(n, false) + " ()");
+            if (row < 0) _exit(3);
+            cat->pickEntry(row);
+            cat->enterField();
+            s.mov.title = bookTitle(n, true);
+            cat->saveBook();
+            if (s.currentRecord.title.str() == bookTitle(n, true)) report(fd, 'E', n);
+        }
+    }
+}
+
+}  // namespace
+
+TEST_F(CatalogueTest, KilledWriterLosesNoReturnedSave) {
+    // A kill loses nothing the kernel holds, so memory-backed files test the same all-or-nothing
+    // commits while keeping the test quick.
+    if (std::filesystem::is_directory("/dev/shm")) {
+        std::string tmpl = "/dev/shm/qly-crash-XXXXXX";
+        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+        std::filesystem::remove_all(dir);
+        dir = tmpl;
+        path = dir + "/books.qly";
+    }
+    writeCollection(path, {});
+    std::mt19937 rng(20261220);
+    std::uniform_int_distribution<int> pause(0, 20000);  // microseconds
+    std::map<int, bool> known;  // book number -> retitled
+    const int kKills = 120;
+    for (int cycle = 0; cycle < kKills; ++cycle) {
+        int fds[2];
+        ASSERT_EQ(pipe(fds), 0);
+        pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            close(fds[0]);
+            writer(path, cycle * 1000, fds[1]);
+        }
+        close(fds[1]);
+        std::this_thread::sleep_for(std::chrono::microseconds(pause(rng)));
+        kill(pid, SIGKILL);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself, status " << status;
+        std::string reports;
+        char buf[4096];
+        for (ssize_t got; (got = read(fds[0], buf, sizeof buf)) > 0;) reports.append(buf, size_t(got));
+        close(fds[0]);
+        std::istringstream lines(reports);
+        char kind;
+        int n;
+        while (lines >> kind >> n) known[n] = known[n] || kind == 'E';
+
+        // Open as the window does, and compare with every save that returned.
+        cat->setCollection(path);
+        cat->openCinelog();
+        std::set<std::string> titles;
+        for (int i = 0; i < st().allQueue.size(); ++i) {
+            ASSERT_EQ(0, cat->file().get(st().allQueue.at(i).pointer));
+            EXPECT_TRUE(titles.insert(st().mov.title.str()).second) << "listed twice: " << st().mov.title.str();
+        }
+        for (const auto& [num, edited] : known) {
+            bool plain = titles.count(bookTitle(num, false)) > 0;
+            bool retitled = titles.count(bookTitle(num, true)) > 0;
+            EXPECT_TRUE(plain != retitled) << "cycle " << cycle << ": book " << num;
+            if (edited) {
+                EXPECT_TRUE(retitled) << "cycle " << cycle << ": retitle of " << num << " lost";
+            }
+        }
+        // At most the one save in flight when the writer died is there without its report.
+        EXPECT_LE(titles.size(), known.size() + 1) << "cycle " << cycle;
+        // What the window lists is all the file holds besides its header, once purged.
+        EXPECT_EQ(cat->file().records(), int64_t(st().allQueue.size()) + 1);
+        cat->closeCollection();
+        for (const std::string& t : titles) {
+            int num = std::stoi(t.substr(5));
+            known[num] = known[num] || t.back() == '*';
+        }
+        if (HasFailure()) break;
+    }
+    std::printf("%zu books saved across the kills\n", known.size());
+    EXPECT_GT(known.size(), 50u) << "the writer hardly got to save anything";
+}
