@@ -1,0 +1,40 @@
+// quillery-cli find: the books whose record holds a text, by the keys the results tab lists, in its
+// order. Exits with 1 and the window's message when nothing matches.
+#include <cstdio>
+#include <string>
+
+#include "catalogue/core/collection_query.h"
+#include "cli/commands.h"
+#include "store/warnings.h"
+
+namespace quillery::cli {
+
+int runFind(const Args& args) {
+    std::vector<std::string> operands;
+    bool ignoreCase = false;
+    for (const auto& a : args) {
+        if (a == "--ignore-case")
+            ignoreCase = true;
+        else
+            operands.push_back(a);
+    }
+    if (operands.size() != 2 || args.size() > 3) {
+        std::fprintf(stderr, "usage: quillery-cli find TEXT FILE.qly [--ignore-case]\n");
+        return 2;
+    }
+    const std::string& text = operands[0];
+    const std::string& path = operands[1];
+    std::vector<std::string> keys;
+    if (catalogue::findInCollection(path, text, ignoreCase, keys) != 0) {
+        std::fprintf(stderr, "%s: %s\n", path.c_str(), store::warningErrorText().c_str());
+        return 1;
+    }
+    if (keys.empty()) {
+        std::fprintf(stderr, "No Matching Books Were Found\n");
+        return 1;
+    }
+    for (const auto& k : keys) std::printf("%s\n", k.c_str());
+    return 0;
+}
+
+}  // namespace quillery::cli

@@ -1,0 +1,37 @@
+// quillery-cli list: the keys the catalogue window lists for a collection, one per line, without
+// changing the file (what an opening would purge is passed over, not deleted).
+#include <cstdio>
+#include <string>
+
+#include "catalogue/core/collection_query.h"
+#include "cli/commands.h"
+#include "store/warnings.h"
+
+namespace quillery::cli {
+
+int runList(const Args& args) {
+    std::string path;
+    bool byAuthor = false;
+    bool bad = args.empty() || args.size() > 2;
+    for (const auto& a : args) {
+        if (a == "--by-author")
+            byAuthor = true;
+        else if (path.empty())
+            path = a;
+        else
+            bad = true;
+    }
+    if (bad || path.empty()) {
+        std::fprintf(stderr, "usage: quillery-cli list FILE.qly [--by-author]\n");
+        return 2;
+    }
+    std::vector<std::string> keys;
+    if (catalogue::listCollection(path, byAuthor, keys) != 0) {
+        std::fprintf(stderr, "%s: %s\n", path.c_str(), store::warningErrorText().c_str());
+        return 1;
+    }
+    for (const auto& k : keys) std::printf("%s\n", k.c_str());
+    return 0;
+}
+
+}  // namespace quillery::cli
