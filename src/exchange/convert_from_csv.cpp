@@ -26,7 +26,9 @@ void noteWhatIsLeft(records::KeyedFile& file, ConversionUi& ui) {
     const int64_t held = file.records();
     const bool known = records::errorCode() == 0;
     (void)file.close();
-    if (known)
+    if (known && held == 0)
+        ui.message(file.name() + " holds no records.");
+    else if (known)
         ui.message(file.name() + " keeps the " + std::to_string(held) +
                    " records written before the error; its keys have not been built.");
     else

@@ -23,6 +23,7 @@ constexpr size_t kFlushAt = size_t(4) << 20;
 size_t longestLine(const records::FileDecl& decl) {
     return size_t(decl.recordSize) * 2 + decl.fields.size() * 16 + 2;
 }
+
 }  // namespace
 
 CsvWriter::CsvWriter(const records::FileDecl& decl) : m_decl(decl) {}

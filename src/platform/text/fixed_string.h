@@ -4,15 +4,24 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
 
 namespace quillery::text {
 
-// Removes trailing blanks (spaces only; a field is padded with spaces).
+// Removes trailing blanks (spaces only; a field is padded with spaces). The long note fields are
+// mostly padding, so blanks are passed over eight at a time.
 inline std::string_view rtrim(std::string_view s) {
+    constexpr uint64_t kBlanks = 0x2020202020202020ULL;
     size_t n = s.size();
+    while (n >= 8) {
+        uint64_t word;
+        std::memcpy(&word, s.data() + n - 8, 8);
+        if (word != kBlanks) break;
+        n -= 8;
+    }
     while (n > 0 && s[n - 1] == ' ') --n;
     return s.substr(0, n);
 }
