@@ -1,0 +1,18 @@
+// The program entry: the Qt application, the dialog service, and the catalogue window until it closes.
+#include <QApplication>
+
+#include "app/program_state.h"
+#include "catalogue/reelhouse.h"
+#include "platform/profile/settings_path.h"
+#include "platform/ui/qt_dialogs.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("Quillery");
+    quillery::ui::QtDialogs dialogs;
+    quillery::app::ProgramState state;
+    quillery::catalogue::ReelhouseOptions options;
+    options.settingsFile = quillery::profile::settingsPath();
+    quillery::catalogue::reelhouse(state, dialogs, options);
+    return 0;
+}

@@ -1,0 +1,214 @@
+// The catalogue window's start-up sequence, event loop and dispatch.
+#include "catalogue/reelhouse.h"
+
+#include <array>
+
+#include "app/settings.h"
+#include "catalogue/core/catalogue.h"
+#include "catalogue/core/field_captions.h"
+#include "catalogue/information_windows.h"
+#include "catalogue/reelhouse_decl.h"
+#include "catalogue/reelhouse_view.h"
+#include "platform/records/keyed_file.h"
+#include "store/book_record.h"
+#include "store/header_record.h"
+#include "store/warnings.h"
+#include "platform/ui/window.h"
+
+namespace quillery::catalogue {
+
+using ui::Event;
+
+namespace {
+
+// Menu items whose procedures this program does not have yet: present, and disabled.
+constexpr int kNotYetAvailable[] = {
+    kConvertToCsv, kConvertFromCsv, kAvery5160, kBusinessCards5371, kDiskette5196, kNoteCard5315,
+    kReturnAddress5167, kFileFolder5066, kCustomReport, kPrintTitleList, kJustTitleReport, kJustAuthorReport,
+    kJustCategoryReport, kJustLocationReport, kJustPrintDateReport, kJustEditionReport, kJustIsbnReport,
+    kJustCustom1Report, kJustCustom2Report, kJustValueReport, kTitleReport, kTitleReviewReport,
+    kJustGivenToReport, kJustGivenDateReport, kJustLentToReport, kJustLentDateReport, kCustomFields,
+    kGraphicView, kGraphicNew, kImageButton, kAddButton, kCommentButton, kLibraryButton, kFilmFind, kFindButton,
+    kHelpContents, kHelpSearch,
+};
+
+bool isEditField(int control) { return control >= kFieldTitle && control <= kFieldBuyDate && (control % 2) == 1; }
+
+class Procedure {
+public:
+    Procedure(app::ProgramState& state, dialogs::DialogService& dialogs, const ReelhouseOptions& options)
+        : m_state(state),
+          m_dialogs(dialogs),
+          m_options(options),
+          m_window(reelhouseDecl()),
+          m_view(m_window),
+          m_catalogue(m_view, m_dialogs, [this](const std::string& path) { remember(path); }) {}
+
+    void run() {
+        startUp();
+        loop();
+        m_catalogue.closeCollection();
+    }
+
+private:
+    // Steps between loading the window and its first event.
+    void startUp() {
+        app::setupInitVariables(m_state, m_options.settingsFile);
+        app::loadWebAddresses(m_state, m_options.settingsFile);
+        if (m_options.splash) filmSplash();
+        m_window.open();
+        m_window.setIcon("book.ico");
+        if (m_window.geometry().w > kLargeLayoutWidth) {
+            applyLargeLayout();
+            m_dialogs.beep();
+        }
+        m_view.attach(m_catalogue.state());
+        m_window.disable(kUndoButton);
+        m_window.disable(kFilmUndo);
+        for (int c : kNotYetAvailable) m_window.disable(c);
+        m_window.setEnabled(kQuilleryHome, !m_state.homePage.empty());
+        m_window.setEnabled(kPellmark, !m_state.makerPage.empty());
+        m_window.alert(ui::kKeyInsert, kFilmList);
+        m_window.alert(ui::kKeyDelete, kFilmList);
+        applyCaptions();
+        m_window.selectTab(kAllTab);
+        bool newFile = false;
+        app::readCinelogFile(m_state, m_options.settingsFile);
+        if (m_state.cinelogFile.blank()) newFile = firstRun();
+        m_catalogue.setCollection(m_state.cinelogFile.str());
+        m_catalogue.openCinelog();
+        m_window.focus(kNewButton);
+        m_window.display();
+        if (newFile) newFileOpened();
+    }
+
+    // The first run: "Example.qly" when there is one, else a new "Newfile.qly" holding its header.
+    // Returns true when the new file was made.
+    bool firstRun() {
+        store::BookRecord rec;
+        records::KeyedFile file(store::bookFileDecl(), {rec.image(), store::kRecordSize});
+        m_state.cinelogFile = "Example.qly";
+        file.setName(m_state.cinelogFile.str());
+        if (file.open() == 0) {
+            (void)file.close();
+            return false;
+        }
+        m_state.cinelogFile = "Newfile.qly";
+        file.setName(m_state.cinelogFile.str());
+        (void)file.create();
+        store::checkError(m_dialogs, "Can't Create File");
+        (void)file.open();
+        store::checkError(m_dialogs, "Can't Open New File");
+        store::makeHeaderRecord(rec);
+        (void)file.add();
+        store::checkError(m_dialogs, "Can't Add First Record");
+        (void)file.close();
+        for (int c : {kNewButton, kDuplicateButton, int(kFilmNew), int(kFilmDuplicate)}) m_window.enable(c);
+        return true;
+    }
+
+    void remember(const std::string& path) {
+        m_state.cinelogFile = path;
+        (void)app::writeCinelogFile(m_state, m_options.settingsFile);
+    }
+
+    FieldNames names() const {
+        FieldNames n;
+        for (int i = 1; i <= 18; ++i) n[size_t(i - 1)] = std::string(m_state.field(i));
+        return n;
+    }
+
+    // FIELDPRINTMENU, BUILDFIELDQUEUE and FIELDCOMMA.
+    void applyCaptions() {
+        const FieldNames n = names();
+        for (const MenuText& m : fieldPrintMenu(n)) {
+            for (const auto& c : reelhouseDecl().controls)
+                if (c.use && std::string_view(c.use).substr(1) == m.item) m_window.setText(c.number, m.text);
+        }
+        m_fieldQueue = buildFieldQueue(n);
+        const auto fc = fieldComma(n);
+        for (int r = 0; r < 18; ++r) m_window.setText(kFirstCaption + 2 * r, fc[size_t(captionNumberOfRow(r) - 1)]);
+    }
+
+    // RESOLUTION: the large layout.
+    void applyLargeLayout() {
+        for (const LayoutChange& change : largeLayout()) {
+            for (const auto& c : reelhouseDecl().controls) {
+                if (!c.use || std::string_view(c.use).substr(1) != change.control) continue;
+                ui::Rect at = m_window.geometry(c.number);
+                if (change.x) at.x = *change.x;
+                if (change.y) at.y = *change.y;
+                if (change.width) at.w = *change.width;
+                if (change.height) at.h = *change.height;
+                m_window.setGeometry(c.number, at);
+            }
+        }
+    }
+
+    void loop() {
+        while (auto e = m_window.accept()) {
+            if (e->type == Event::LoseFocus) {
+                m_window.setTimer(0);
+                continue;
+            }
+            if (e->type == Event::GainFocus) {
+                m_window.setTimer(20);
+                continue;
+            }
+            if (e->type == Event::CloseWindow) continue;  // the next accept() ends the loop
+            dispatch(*e);
+        }
+    }
+
+    void dispatch(const Event& e) {
+        if (e.type == Event::Selected && isEditField(e.control)) {
+            m_catalogue.enterField();
+            return;
+        }
+        if (e.control == kSheet && e.type == Event::NewSelection) {
+            m_catalogue.tabChanged(m_window.selectedTab(kSheet));
+            return;
+        }
+        if (e.control == kFilmList) {
+            if (e.type == Event::NewSelection) m_catalogue.pickEntry(m_window.selectedRow(kFilmList));
+            if (e.type == Event::AlertKey && e.key == ui::kKeyInsert) m_window.post({Event::Accepted, kFilmNew});
+            if (e.type == Event::AlertKey && e.key == ui::kKeyDelete) m_window.post({Event::Accepted, kFilmDelete});
+            return;
+        }
+        if (e.type != Event::Accepted) return;
+        switch (e.control) {
+            case kFileNew: m_catalogue.fileNew(); break;
+            case kFileOpen: m_catalogue.fileOpen(); break;
+            case kFileSaveAs: m_catalogue.fileSaveAs(); break;
+            case kFileExit: m_window.close(); break;
+            case kFilmNew: case kNewButton: m_catalogue.newBook(); break;
+            case kFilmDuplicate: case kDuplicateButton: m_catalogue.duplicateBook(); break;
+            case kFilmDelete: case kDeleteButton: m_catalogue.deleteBook(); break;
+            case kFilmSave: case kSaveButton: m_catalogue.saveBook(); break;
+            case kFilmUndo: case kUndoButton: m_catalogue.undo(); break;
+            case kLetter: m_catalogue.jumpToLetter(m_window.value(kLetter)); break;
+            case kListByStars: m_catalogue.switchSortOrder(m_window.isChecked(kListByStars)); break;
+            case kQuilleryHome: m_dialogs.openUrl(m_state.homePage); break;
+            case kPellmark: m_dialogs.openUrl(m_state.makerPage); break;
+            case kHelpAbout: aboutCinelog(m_state.makerPage); break;
+            default: break;
+        }
+    }
+
+    app::ProgramState& m_state;
+    dialogs::DialogService& m_dialogs;
+    const ReelhouseOptions& m_options;
+    ui::Window m_window;
+    ReelhouseView m_view;
+    Catalogue m_catalogue;
+    std::vector<std::string> m_fieldQueue;  // FIELDQUEUE: the custom report's choice of sort field
+};
+
+}  // namespace
+
+void reelhouse(app::ProgramState& state, dialogs::DialogService& dialogs, const ReelhouseOptions& options) {
+    Procedure p(state, dialogs, options);
+    p.run();
+}
+
+}  // namespace quillery::catalogue

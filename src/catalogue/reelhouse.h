@@ -1,0 +1,22 @@
+// Reelhouse: the catalogue window procedure. It runs the start-up sequence (settings, splash, the
+// window, the last collection or a first-run one), then the window's event loop with its dispatch
+// of every menu item, button and list or tab event, and returns when the user leaves the program.
+#pragma once
+
+#include <string>
+
+#include "app/program_state.h"
+#include "platform/dialogs/dialog_service.h"
+
+namespace quillery::catalogue {
+
+struct ReelhouseOptions {
+    std::string settingsFile;  // the settings file ("quillery.ini" in the user's configuration folder)
+    bool splash = true;        // show FILMSPLASH at start-up (tests leave it out)
+};
+
+// Runs the catalogue window until it closes. `state` holds the program-wide variables; message
+// boxes and file dialogs go through `dialogs`.
+void reelhouse(app::ProgramState& state, dialogs::DialogService& dialogs, const ReelhouseOptions& options);
+
+}  // namespace quillery::catalogue
