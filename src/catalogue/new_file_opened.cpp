@@ -1,5 +1,8 @@
 // NEWFILEOPENED and PRESSADD: two notices with an OK button.
 #include "catalogue/information_windows.h"
+#include <array>
+#include <iterator>
+
 #include "platform/ui/window.h"
 
 namespace quillery::catalogue {

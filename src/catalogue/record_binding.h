@@ -11,6 +11,10 @@
 #include "platform/text/packed.h"
 #include "platform/ui/binding.h"
 
+namespace quillery::ui {
+class Window;
+}
+
 namespace quillery::catalogue {
 
 // Binds a DECIMAL(7,2) field: it reads as "12.50" and takes any text the decimal reader accepts;
@@ -23,6 +27,6 @@ std::shared_ptr<const ui::FieldPicture> fieldPicture(std::string_view pictureTex
                                                      std::function<std::string()> stored);
 
 // Binds `binding` to `control` of `window` with the picture of the control's declaration.
-void bindField(class ui::Window& window, int control, ui::Binding binding, std::string_view pictureText);
+void bindField(ui::Window& window, int control, ui::Binding binding, std::string_view pictureText);
 
 }  // namespace quillery::catalogue

@@ -21,6 +21,12 @@ using ui::Event;
 
 namespace {
 
+// The use name of a declared control without its "?", empty when it has none.
+std::string_view useName(const ui::ControlDecl& c) {
+    std::string_view u = c.use ? c.use : "";
+    return u.empty() ? u : u.substr(1);
+}
+
 // Menu items whose procedures this program does not have yet: present, and disabled.
 constexpr int kNotYetAvailable[] = {
     kConvertToCsv, kConvertFromCsv, kAvery5160, kBusinessCards5371, kDiskette5196, kNoteCard5315,
@@ -103,7 +109,7 @@ private:
         (void)file.add();
         store::checkError(m_dialogs, "Can't Add First Record");
         (void)file.close();
-        for (int c : {kNewButton, kDuplicateButton, int(kFilmNew), int(kFilmDuplicate)}) m_window.enable(c);
+        for (int c : {int(kNewButton), int(kDuplicateButton), int(kFilmNew), int(kFilmDuplicate)}) m_window.enable(c);
         return true;
     }
 
@@ -123,7 +129,7 @@ private:
         const FieldNames n = names();
         for (const MenuText& m : fieldPrintMenu(n)) {
             for (const auto& c : reelhouseDecl().controls)
-                if (c.use && std::string_view(c.use).substr(1) == m.item) m_window.setText(c.number, m.text);
+                if (useName(c) == m.item) m_window.setText(c.number, m.text);
         }
         m_fieldQueue = buildFieldQueue(n);
         const auto fc = fieldComma(n);
@@ -134,7 +140,7 @@ private:
     void applyLargeLayout() {
         for (const LayoutChange& change : largeLayout()) {
             for (const auto& c : reelhouseDecl().controls) {
-                if (!c.use || std::string_view(c.use).substr(1) != change.control) continue;
+                if (useName(c) != change.control) continue;
                 ui::Rect at = m_window.geometry(c.number);
                 if (change.x) at.x = *change.x;
                 if (change.y) at.y = *change.y;

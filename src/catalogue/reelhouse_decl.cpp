@@ -230,17 +230,18 @@ std::vector<ControlDecl> makeControls() {
         l.font = {"Ariel", 9, true, kDarkBlue};
         c.push_back(l);
     }
-    ControlDecl image = control(kImage, Kind::Image, {130, 175, 60, 80}, "", "?IMAGE");
+    // The picture and its two buttons stand beside the list, in the left half of the sheet.
+    ControlDecl image = control(kImage, Kind::Image, {132, 21, 60, 80}, "", "?IMAGE");
     image.icon = "noimage.gif";
     image.flags = ui::kCentred;
     c.push_back(image);
-    ControlDecl view = control(kImageButton, Kind::Button, {15, 210, 50, 14}, "View Graphic", "?IMAGEBUTTON");
+    ControlDecl view = control(kImageButton, Kind::Button, {132, 106, 60, 14}, "View Graphic", "?IMAGEBUTTON");
     view.tip = "View Full Size Image";
     c.push_back(view);
-    ControlDecl add = control(kAddButton, Kind::Button, {70, 210, 50, 14}, "Add Graphic", "?ADDBUTTON");
+    ControlDecl add = control(kAddButton, Kind::Button, {132, 122, 60, 14}, "Add Graphic", "?ADDBUTTON");
     add.tip = "Add Graphic";
     c.push_back(add);
-    c.push_back(control(kFilmList, Kind::List, {9, 21, 185, 192}, "", "?FILMLIST"));
+    c.push_back(control(kFilmList, Kind::List, {9, 21, 120, 192}, "", "?FILMLIST"));
     c.push_back(control(kPanelUse, Kind::Panel, {199, 58, 213, 173}, "", "?PANELUSE"));
     c.push_back(control(kListByStars, Kind::Check, {9, 217, 70, 10}, "Sort by Author:", "?LISTBYSTARS"));
     c.push_back(control(kTotMov, Kind::Text, {96, 217, 0, 0}, "Total Books:", "?TOTMOV"));

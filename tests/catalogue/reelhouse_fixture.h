@@ -1,0 +1,80 @@
+// A scratch folder with its own settings file and working directory, for runs of the catalogue window.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <filesystem>
+#include <string>
+
+#include "app/program_state.h"
+#include "catalogue/core/catalogue_state.h"
+#include "catalogue/reelhouse.h"
+#include "platform/records/keyed_file.h"
+#include "platform/ui/script.h"
+#include "store/book_record.h"
+#include "store/header_record.h"
+
+inline QApplication& testApp() {
+    static int argc = 1;
+    static char name[] = "test_catalogue";
+    static char* argv[] = {name, nullptr};
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
+}
+
+class ReelhouseTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testApp();
+        m_dir = std::filesystem::temp_directory_path() /
+                ("qly-reelhouse-" + std::to_string(::getpid()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(m_dir);
+        std::filesystem::create_directories(m_dir);
+        m_oldDir = std::filesystem::current_path();
+        std::filesystem::current_path(m_dir);
+        m_options.settingsFile = (m_dir / "quillery.ini").string();
+        m_options.splash = false;
+    }
+    void TearDown() override {
+        std::filesystem::current_path(m_oldDir);
+        std::filesystem::remove_all(m_dir);
+    }
+
+    // The catalogue window's title for collection `path`.
+    static std::string titleFor(const std::string& path) {
+        return std::string(quillery::catalogue::kTitleString) + " (" + path + ")";
+    }
+
+    // A collection at `path` holding a header and the books given as {title, author, category}.
+    struct Book {
+        std::string title, author, category;
+    };
+    static void makeCollection(const std::string& path, const std::vector<Book>& books) {
+        using namespace quillery;
+        store::BookRecord rec;
+        records::KeyedFile f(store::bookFileDecl(), {rec.image(), store::kRecordSize});
+        f.setName(path);
+        ASSERT_EQ(f.create(), 0);
+        ASSERT_EQ(f.open(), 0);
+        store::makeHeaderRecord(rec);
+        ASSERT_EQ(f.add(), 0);
+        for (const Book& b : books) {
+            rec.clear();
+            rec.title = b.title;
+            rec.author = b.author;
+            rec.category = b.category;
+            store::buildKeys(rec);
+            ASSERT_EQ(f.add(), 0);
+        }
+        ASSERT_EQ(f.close(), 0);
+    }
+
+    void run(quillery::ui::Script& script) { quillery::catalogue::reelhouse(m_state, script, m_options); }
+
+    std::filesystem::path m_dir, m_oldDir;
+    quillery::app::ProgramState m_state;
+    quillery::catalogue::ReelhouseOptions m_options;
+};

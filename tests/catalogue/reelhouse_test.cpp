@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QTest>
+#include <fstream>
+
+#include "catalogue/reelhouse_decl.h"
+#include "catalogue/reelhouse_fixture.h"
+#include "platform/profile/profile.h"
+
+using namespace quillery;
+using namespace quillery::catalogue;
+using ui::Script;
+using ui::User;
+
+TEST_F(ReelhouseTest, DeclaredWindowShowsItsControlsTextsAndStates) {
+    makeCollection("Example.qly", {{"Emma", "Austen", "Novel"}, {"Dune", "Herbert", "SF"}});
+    Script script;
+    script.on(titleFor("Example.qly"), [](User& u) {
+        ui::Window& w = u.window();
+        EXPECT_EQ(w.text(kFileNew), "&New Quillery File...");
+        EXPECT_EQ(w.text(kFilmSave), "&Save\tCtrl S");
+        EXPECT_EQ(w.text(kJustTitleReport), "Print Sorted by Title - Short Report");
+        EXPECT_EQ(w.tip(kNewButton), "Add New Book");
+        EXPECT_EQ(w.tip(kLibraryButton), "Library");
+        EXPECT_EQ(w.text(kAddPic), "ADD");
+        EXPECT_EQ(w.text(kFirstCaption), "Title:");
+        EXPECT_EQ(w.text(captionOf(kFieldCopyDate)), "Publish Date:");
+        EXPECT_EQ(w.text(captionOf(kFieldBuyDate)), "Buy Date:");
+        EXPECT_EQ(w.text(kListByStars), "Sort by Author:");
+        EXPECT_EQ(w.geometry(kFieldTitle), (ui::Rect{239, 63, 150, 12}));
+        EXPECT_EQ(w.geometry(kSheet), (ui::Rect{3, 3, 417, 249}));
+        EXPECT_FALSE(w.isEnabled(kUndoButton));
+        EXPECT_FALSE(w.isEnabled(kFilmUndo));
+        EXPECT_FALSE(w.isEnabled(kSaveButton));
+        EXPECT_TRUE(w.isEnabled(kNewButton));
+        EXPECT_FALSE(w.isEnabled(kJustValueReport));  // reports are not in this program yet
+        EXPECT_EQ(w.tabs(kSheet), (std::vector<int>{kAllTab, 48, 49}));
+        EXPECT_EQ(w.text(48), "Novel");
+        EXPECT_EQ(w.text(49), "SF");
+        EXPECT_EQ(w.selectedRow(kFilmList), 0);
+        EXPECT_EQ(w.text(kFieldTitle), "Dune");
+        EXPECT_EQ(w.text(kTotalEntries), "2");
+        u.choose(kFileExit);
+    });
+    run(script);
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(profile::readEntry(m_options.settingsFile, "CurrentFile", "CinelogFile"), "Example.qly");
+}
+
+TEST_F(ReelhouseTest, FirstRunWithoutExampleCreatesNewfileAndSaysSoOnce) {
+    Script script;
+    script.on("New File Opened", [](User& u) { u.press(1); });
+    script.on(titleFor("Newfile.qly"), [](User& u) {
+        EXPECT_EQ(u.window().text(kTotalEntries), "0");
+        u.enter(kFieldTitle);  // an empty collection: the user is told to add a book first
+    });
+    script.on("How to Add Book Entries", [](User& u) { u.press(1); });
+    script.on(titleFor("Newfile.qly"), [](User& u) { u.close(); });
+    run(script);
+    EXPECT_TRUE(script.done());
+    EXPECT_TRUE(std::filesystem::exists(m_dir / "Newfile.qly"));
+    EXPECT_EQ(profile::readEntry(m_options.settingsFile, "CurrentFile", "CinelogFile"), "Newfile.qly");
+
+    // The second start opens it again, without the notice.
+    Script again;
+    again.on(titleFor("Newfile.qly"), [](User& u) { u.close(); });
+    run(again);
+    EXPECT_TRUE(again.done());
+}
+
+TEST_F(ReelhouseTest, CaptionFromTheSettingsFileShowsInFrontOfItsField) {
+    makeCollection("Example.qly", {});
+    std::ofstream(m_options.settingsFile) << "[field3]\nf3=Writer\n[field10]\nf10=" << std::string(30, 'x') << "\n";
+    Script script;
+    script.on(titleFor("Example.qly"), [](User& u) {
+        EXPECT_EQ(u.window().text(captionOf(kFieldAuthor)), "Writer:");
+        EXPECT_EQ(u.window().text(captionOf(kFieldCopyDate)), std::string(15, 'x') + ":");
+        EXPECT_EQ(u.window().text(kJustAuthorReport), "Print Sorted by Writer - Short Report");
+        u.choose(kFileExit);
+    });
+    run(script);
+    EXPECT_TRUE(script.done());
+}
+
+TEST_F(ReelhouseTest, RealKeysAndClicksReachTheDispatch) {
+    makeCollection("Example.qly", {{"Emma", "Austen", ""}, {"Dune", "Herbert", ""}});
+    Script script;
+    script.on(titleFor("Example.qly"), [](User& u) {
+        ui::Window& w = u.window();
+        // A real click on the second row picks it.
+        QWidget* top = w.widget();
+        auto* list = top->findChild<QAbstractItemView*>();
+        ASSERT_NE(list, nullptr);
+        QRect r = list->visualRect(list->model()->index(1, 0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
+    });
+    script.on(titleFor("Example.qly"), [](User& u) {
+        EXPECT_EQ(u.window().text(kFieldTitle), "Emma");
+        // Insert in the list acts as New: a pending addition with an empty line at the end.
+        u.key(ui::kKeyInsert, kFilmList);
+    });
+    script.on(titleFor("Example.qly"), [](User& u) {
+        EXPECT_EQ(u.window().selectedRow(kFilmList), 2);
+        EXPECT_FALSE(u.window().isEnabled(kNewButton));
+        EXPECT_TRUE(u.window().isEnabled(kUndoButton));
+        u.choose(kFileExit);
+    });
+    run(script);
+    EXPECT_TRUE(script.done());
+}
