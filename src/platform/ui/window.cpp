@@ -133,6 +133,17 @@ void Window::setMinimumSize(int w, int h) {
 
 void Window::centre() {
     Impl& d = *m_impl;
+    if (QWidget* over = d.top->parentWidget()) {
+        QRect frame = d.top->frameGeometry();
+        frame.moveCenter(over->window()->frameGeometry().center());
+        d.top->move(frame.topLeft());
+        return;
+    }
+    centreOnScreen();
+}
+
+void Window::centreOnScreen() {
+    Impl& d = *m_impl;
     QScreen* screen = d.top->screen() ? d.top->screen() : QGuiApplication::primaryScreen();
     if (!screen) return;
     QRect frame = d.top->frameGeometry();

@@ -60,7 +60,9 @@ public:
     void setSize(int w, int h);              // client area, layout units
     Rect geometry() const;                   // position on the screen and client size, layout units
     void setMinimumSize(int w, int h);
+    // Centres the window over the window it was opened from (the screen when there is none).
     void centre();
+    void centreOnScreen();
     // Window timer in hundredths of a second; 0 stops it.
     void setTimer(int hundredths);
     int timer() const;

@@ -108,6 +108,8 @@ QWidget* Window::Impl::parentWidgetFor(const ControlDecl& d) const {
 void Window::Impl::watch(QWidget* w, int number) {
     owners[w] = number;
     w->installEventFilter(filter);
+    // Keys and clicks land on inner widgets too (a spin box's or combo's line edit).
+    for (QWidget* inner : w->findChildren<QWidget*>()) inner->installEventFilter(filter);
 }
 
 void Window::Impl::createControl(const ControlDecl& d) {
@@ -167,6 +169,7 @@ void Window::Impl::createControl(const ControlDecl& d) {
         case Kind::IconButton: {
             auto* b = new QToolButton(parent);
             b->setAutoRaise(true);
+            b->setFocusPolicy(Qt::StrongFocus);  // a click takes the focus out of a field, as for any button
             b->setText(text);
             b->setToolButtonStyle(text.isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon);
             c.widget = b;
@@ -263,6 +266,7 @@ void Window::Impl::createControl(const ControlDecl& d) {
             if (isTextless(d) && d.icon && *d.icon) {
                 auto* tb = new QToolButton(parent);
                 tb->setAutoRaise(true);
+                tb->setFocusPolicy(Qt::StrongFocus);
                 tb->setToolButtonStyle(Qt::ToolButtonIconOnly);
                 b = tb;
             } else {

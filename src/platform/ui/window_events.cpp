@@ -9,6 +9,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
@@ -247,6 +248,10 @@ bool Window::Impl::handleFilteredEvent(QObject* o, QEvent* e) {
                 queueEvent({Event::Resized, 0});
             break;
         case QEvent::FocusIn: {
+            // Focus that comes back with the window (after a dialog or a menu) is not the user
+            // entering the field.
+            Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
+            if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) break;
             int n = ownerOf(o);
             ControlState* c = find(n);
             if (c && isField(*c) && quiet == 0 && o == c->widget.data()) queueEvent({Event::Selected, n});
@@ -266,6 +271,16 @@ bool Window::Impl::handleFilteredEvent(QObject* o, QEvent* e) {
             int n = ownerOf(o);
             int key = k->key() | static_cast<int>(k->modifiers() & ~Qt::KeypadModifier);
             bool alerted = alerts.count({0, key}) || (n != 0 && alerts.count({n, key}));
+            if (!alerted && e->type() == QEvent::ShortcutOverride && isMenuShortcut(key)) {
+                // The window's menu keys win over a field's own bindings (Ctrl+D, Ctrl+U delete text).
+                e->ignore();
+                return true;
+            }
+            if (!alerted && e->type() == QEvent::KeyPress &&
+                (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)) {
+                pressDefaultButtonLater(n);
+                break;
+            }
             if (!alerted) break;
             if (e->type() == QEvent::ShortcutOverride) {
                 e->accept();  // keep the key from menu shortcuts: it is ours
@@ -289,6 +304,35 @@ bool Window::Impl::handleFilteredEvent(QObject* o, QEvent* e) {
             break;
     }
     return false;
+}
+
+bool Window::Impl::isMenuShortcut(int key) const {
+    QKeySequence pressed(key);
+    for (const auto& [n, c] : controls)
+        if (c.decl.kind == Kind::MenuItem && c.action && c.action->isEnabled() && c.action->shortcut() == pressed)
+            return true;
+    return false;
+}
+
+// Enter in a one-line field presses the window's default button, after the field has taken its
+// value (the field handles the key first).
+void Window::Impl::pressDefaultButtonLater(int from) {
+    const ControlState* f = find(from);
+    if (f && f->decl.kind != Kind::Entry && f->decl.kind != Kind::Combo && f->decl.kind != Kind::Spin) return;
+    if (!f && from != 0) return;
+    for (int n : order) {
+        ControlState* c = find(n);
+        if (!c || c->decl.kind != Kind::Button || !(c->decl.flags & kDefault)) continue;
+        QPointer<QWidget> w = c->widget;
+        QMetaObject::invokeMethod(
+            client,
+            [this, w, n] {
+                if (w && w->isEnabled() && effectivelyVisible(*find(n)))
+                    if (auto* b = qobject_cast<QAbstractButton*>(w.data())) b->click();
+            },
+            Qt::QueuedConnection);
+        return;
+    }
 }
 
 bool EventFilter::eventFilter(QObject* o, QEvent* e) {

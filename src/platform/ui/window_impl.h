@@ -112,6 +112,8 @@ struct Window::Impl {
     int ownerOf(QObject* o) const;
     bool handleFilteredEvent(QObject* o, QEvent* e);
     void watch(QWidget* w, int number);
+    bool isMenuShortcut(int key) const;
+    void pressDefaultButtonLater(int from);
 
     ControlState* find(int number);
     const ControlState* find(int number) const;

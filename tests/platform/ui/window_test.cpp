@@ -112,7 +112,7 @@ TEST_F(WindowTest, ScriptedUserDrivesAWindowToItsEnd) {
         return std::find(seen.begin(), seen.end(), Event{t, c}) != seen.end();
     };
     EXPECT_EQ(seen.front(), (Event{Event::OpenWindow, 0}));
-    EXPECT_TRUE(has(Event::Selected, kName));
+    EXPECT_TRUE(has(Event::Selected, kNumber));  // kName had the focus from the start
     EXPECT_TRUE(has(Event::Accepted, kName));
     EXPECT_TRUE(has(Event::Rejected, kNumber));
     EXPECT_TRUE(has(Event::Accepted, kNumber));
