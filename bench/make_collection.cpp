@@ -19,7 +19,7 @@ namespace {
 
 // SplitMix64: the same numbers on every platform and library, unlike the standard distributions.
 class Random {
-public:
+  public:
     explicit Random(uint64_t seed) : m_state(seed) {}
     uint64_t next() {
         uint64_t z = (m_state += 0x9E3779B97F4A7C15ULL);
@@ -34,49 +34,88 @@ public:
         return list[below(int(N))];
     }
 
-private:
+  private:
     uint64_t m_state;
 };
 
 const char* const kAdjectives[] = {
-    "Silent", "Hidden", "Last", "Broken", "Golden", "Winter", "Distant", "Crimson", "Forgotten", "Little",
-    "Secret", "Burning", "Quiet", "Endless", "Northern", "Wild", "Glass", "Iron", "Lost", "Bright",
-    "Hollow", "Salt", "Paper", "Midnight", "Summer", "Ancient", "Fallen", "Velvet", "Stone", "Wandering",
-    "Shadowed", "Painted", "Drowned", "Sleeping", "Restless", "Gentle", "Bitter", "Emerald", "Scarlet", "Pale",
+    "Silent",    "Hidden",   "Last",     "Broken",  "Golden", "Winter",    "Distant",  "Crimson",
+    "Forgotten", "Little",   "Secret",   "Burning", "Quiet",  "Endless",   "Northern", "Wild",
+    "Glass",     "Iron",     "Lost",     "Bright",  "Hollow", "Salt",      "Paper",    "Midnight",
+    "Summer",    "Ancient",  "Fallen",   "Velvet",  "Stone",  "Wandering", "Shadowed", "Painted",
+    "Drowned",   "Sleeping", "Restless", "Gentle",  "Bitter", "Emerald",   "Scarlet",  "Pale",
 };
 const char* const kNouns[] = {
-    "River", "Garden", "House", "Kingdom", "Letter", "Island", "Mountain", "City", "Map", "Orchard",
-    "Harbor", "Clock", "Library", "Forest", "Lantern", "Crown", "Bridge", "Mirror", "Road", "Tide",
-    "Window", "Station", "Feather", "Tower", "Field", "Voyage", "Winter", "Shore", "Sparrow", "Cathedral",
-    "Compass", "Archive", "Meadow", "Engine", "Promise", "Country", "Daughter", "Empire", "Wolf", "Song",
+    "River",  "Garden",  "House",   "Kingdom", "Letter",   "Island",    "Mountain", "City",
+    "Map",    "Orchard", "Harbor",  "Clock",   "Library",  "Forest",    "Lantern",  "Crown",
+    "Bridge", "Mirror",  "Road",    "Tide",    "Window",   "Station",   "Feather",  "Tower",
+    "Field",  "Voyage",  "Winter",  "Shore",   "Sparrow",  "Cathedral", "Compass",  "Archive",
+    "Meadow", "Engine",  "Promise", "Country", "Daughter", "Empire",    "Wolf",     "Song",
 };
 const char* const kFirst[] = {
-    "Anna", "Peter", "Maria", "John", "Elena", "David", "Sofia", "James", "Ingrid", "Thomas", "Chloé",
-    "Mark", "Fatima", "Hiroshi", "Olga", "Ahmed", "Lucía", "Paul", "Margaret", "Søren", "Zoë", "José",
-    "Françoise", "Kwame", "Aisha", "Robert", "Niamh", "Pavel", "Mei", "William", "Ruth", "Tomás",
+    "Anna",   "Peter",  "Maria",    "John",  "Elena",  "David",   "Sofia",     "James",
+    "Ingrid", "Thomas", "Chloé",    "Mark",  "Fatima", "Hiroshi", "Olga",      "Ahmed",
+    "Lucía",  "Paul",   "Margaret", "Søren", "Zoë",    "José",    "Françoise", "Kwame",
+    "Aisha",  "Robert", "Niamh",    "Pavel", "Mei",    "William", "Ruth",      "Tomás",
 };
 const char* const kLast[] = {
-    "Smith", "Okafor", "Lindqvist", "García Márquez", "O'Brien", "Nakamura", "Brontë", "Novak", "Rossi",
-    "Müller", "Dubois", "Kowalski", "Haddad", "Walker", "Ivanova", "Chen", "Fernández", "Murphy", "Larsen",
-    "Adeyemi", "Schmidt", "Kaur", "Moreau", "Byrne", "Petrov", "Santos", "Jensen", "Abara", "Hughes", "Ng",
+    "Smith",     "Okafor", "Lindqvist", "García Márquez", "O'Brien", "Nakamura", "Brontë",  "Novak",
+    "Rossi",     "Müller", "Dubois",    "Kowalski",       "Haddad",  "Walker",   "Ivanova", "Chen",
+    "Fernández", "Murphy", "Larsen",    "Adeyemi",        "Schmidt", "Kaur",     "Moreau",  "Byrne",
+    "Petrov",    "Santos", "Jensen",    "Abara",          "Hughes",  "Ng",
 };
 const char* const kCategories[] = {
-    "Fiction", "Science fiction", "Fantasy", "Mystery", "Thriller", "Romance", "Historical fiction",
-    "Horror", "Poetry", "Drama", "Biography", "Autobiography", "History", "Military history", "Politics",
-    "Philosophy", "Religion", "Psychology", "Science", "Mathematics", "Astronomy", "Biology", "Medicine",
-    "Computers", "Engineering", "Art", "Photography", "Music", "Film", "Travel", "Cooking", "Gardening",
-    "Nature", "Sports", "Crafts", "Children's", "Young adult", "Reference", "Languages", "Humor",
+    "Fiction",
+    "Science fiction",
+    "Fantasy",
+    "Mystery",
+    "Thriller",
+    "Romance",
+    "Historical fiction",
+    "Horror",
+    "Poetry",
+    "Drama",
+    "Biography",
+    "Autobiography",
+    "History",
+    "Military history",
+    "Politics",
+    "Philosophy",
+    "Religion",
+    "Psychology",
+    "Science",
+    "Mathematics",
+    "Astronomy",
+    "Biology",
+    "Medicine",
+    "Computers",
+    "Engineering",
+    "Art",
+    "Photography",
+    "Music",
+    "Film",
+    "Travel",
+    "Cooking",
+    "Gardening",
+    "Nature",
+    "Sports",
+    "Crafts",
+    "Children's",
+    "Young adult",
+    "Reference",
+    "Languages",
+    "Humor",
 };
 const char* const kPublishers[] = {
-    "Harbor & Finch", "Northlight Press", "Grey Owl Books", "Meridian House", "Kestrel Editions",
-    "Old Quarry Press", "Blue Lantern", "Tidewater & Sons", "Ashgrove Publishing", "Little Wren",
-    "Stonebridge", "Copperleaf Books", "Fenwick & Hale", "Sable Press", "Lark Rise Editions",
+    "Harbor & Finch",   "Northlight Press", "Grey Owl Books",   "Meridian House",      "Kestrel Editions",
+    "Old Quarry Press", "Blue Lantern",     "Tidewater & Sons", "Ashgrove Publishing", "Little Wren",
+    "Stonebridge",      "Copperleaf Books", "Fenwick & Hale",   "Sable Press",         "Lark Rise Editions",
 };
 const char* const kRooms[] = {"Living room", "Study", "Bedroom", "Hall", "Attic", "Office", "Guest room"};
 const char* const kConditions[] = {"As new", "Fine", "Very good", "Good", "Fair", "Poor", "Worn dust jacket"};
 const char* const kReviews[] = {"Loved it", "Good read", "Unread", "Reference", "Skimmed", "Reread", "Dull"};
-const char* const kEditions[] = {"First edition", "2nd edition", "Paperback", "Book club edition",
-                                 "Hardcover", "Revised edition", "Illustrated", ""};
+const char* const kEditions[] = {"First edition", "2nd edition",     "Paperback",   "Book club edition",
+                                 "Hardcover",     "Revised edition", "Illustrated", ""};
 const char* const kSentences[] = {
     "A present from my aunt, who found it in a second-hand shop in Bath.",
     "The spine is cracked but every page is there.",
@@ -150,7 +189,8 @@ void makeBook(Random& r, store::BookRecord& b) {
     if (r.chance(40)) b.printDate = std::to_string(1 + r.below(12)) + ". printing";
     if (r.chance(15)) b.custom1 = "Signed";
     if (r.chance(20)) b.custom2 = "Book " + std::to_string(1 + r.below(7)) + " of a series";
-    if (r.chance(20)) b.graphicFile = "/home/reader/Pictures/covers/" + std::to_string(r.next() % 100000) + ".jpg";
+    if (r.chance(20))
+        b.graphicFile = "/home/reader/Pictures/covers/" + std::to_string(r.next() % 100000) + ".jpg";
     if (r.chance(70)) {
         (void)b.buyPrice.setCents(50 + r.below(30000));
         b.buyDate = dayText(r, 1985, 2025);

@@ -1,7 +1,7 @@
 // quillery-cli export: a collection to a comma-delimited file, through the window's own export.
 #include "cli/commands.h"
 #include "cli/conversion_command.h"
-#include "exchange/convert_to_csv.h"
+#include "exchange/csv_export.h"
 #include "exchange/target_name.h"
 
 namespace quillery::cli {

@@ -1,7 +1,7 @@
 // quillery-cli import: a comma-delimited file to a new collection, through the window's own import.
 #include "cli/commands.h"
 #include "cli/conversion_command.h"
-#include "exchange/convert_from_csv.h"
+#include "exchange/csv_import.h"
 #include "exchange/target_name.h"
 
 namespace quillery::cli {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "exchange/collection_support.h"
-#include "exchange/convert_from_csv.h"
-#include "exchange/convert_to_csv.h"
+#include "exchange/csv_export.h"
+#include "exchange/csv_import.h"
 #include "exchange/csv_test_support.h"
 #include "exchange/target_name.h"
 #include "exchange/temp_dir.h"
@@ -278,6 +278,55 @@ TEST(Conversion, ImportStoppedByABadNumberKeepsWhatWasWritten) {
     int openCode = 0;
     (void)readCollection(target, &openCode);
     EXPECT_EQ(openCode, records::kRebuildKey);
+}
+
+// The window runs a conversion a slice at a time between timer ticks, and may end it early.
+TEST(Conversion, SlicedConversionsCanBeStopped) {
+    quillery::testing::TempDir dir;
+    std::string file;
+    for (int i = 1; i <= 5; ++i) file += "\"Book " + std::to_string(i) + "\"\r\n";
+    quillery::testing::writeBytes(dir.file("five.csv"), file);
+    const auto past = exchange::CsvImport::Clock::now();
+
+    RecordingUi ui;
+    exchange::CsvImport import(ui);
+    ASSERT_TRUE(import.start(dir.file("five.csv"), dir.file("five.qly")));
+    EXPECT_TRUE(import.step(past));  // a deadline already passed: one record per slice
+    EXPECT_TRUE(import.step(past));
+    EXPECT_EQ(ui.counts, (std::vector<int64_t>{1, 2}));
+    import.stop();
+    import.stop();
+    EXPECT_FALSE(import.step());
+    EXPECT_EQ(import.result().outcome, Outcome::Cancelled);
+    EXPECT_EQ(ui.messages,
+              std::vector<std::string>{"Stopped: " + dir.file("five.qly") +
+                                       " keeps the 2 records written so far; its keys have not been built."});
+    EXPECT_EQ(ui.finishedCalls(), 1);
+    int openCode = 0;
+    (void)readCollection(dir.file("five.qly"), &openCode);
+    EXPECT_EQ(openCode, records::kRebuildKey);
+
+    RecordingUi whole;
+    exchange::CsvImport all(whole);
+    ASSERT_TRUE(all.start(dir.file("five.csv"), dir.file("all.qly")));
+    while (all.step(past)) {
+    }
+    EXPECT_EQ(all.result().outcome, Outcome::Done);
+    EXPECT_EQ(whole.counts.size(), 5u);
+    EXPECT_EQ(readCollection(dir.file("all.qly")).size(), 5u);
+
+    RecordingUi out;
+    exchange::CsvExport exportJob(out);
+    ASSERT_TRUE(exportJob.start(dir.file("all.qly"), dir.file("all.CSV")));
+    EXPECT_TRUE(exportJob.step(past));
+    exportJob.stop();
+    EXPECT_EQ(out.messages,
+              std::vector<std::string>{"Stopped: " + dir.file("all.CSV") + " keeps the 1 lines written."});
+    EXPECT_EQ(
+        quillery::testing::readBytes(dir.file("all.CSV")),
+        "\"Book 1\"" +
+            std::string(",\"\",0.00,\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",0.00,\"\",\"\",\"\",\"\",\"\","
+                        "\"\",\"\",\"\",\"\",\"\",\"\",0,0,0,0,0,\"\",\"\",\"\",\"\",0,\"\",\"\"\r\n"));
 }
 
 // A write that fails, here at the final flush, is an error and not a finished export.

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "exchange/collection_support.h"
-#include "exchange/convert_from_csv.h"
-#include "exchange/convert_to_csv.h"
+#include "exchange/csv_export.h"
+#include "exchange/csv_import.h"
 #include "exchange/csv_test_support.h"
 #include "exchange/temp_dir.h"
 

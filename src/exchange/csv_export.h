@@ -1,0 +1,64 @@
+// The export of a collection file to a comma-delimited file, without any window. The window's
+// "Convert To .CSV" runs it a slice at a time between timer ticks; quillery-cli export in one go.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "exchange/conversion_ui.h"
+#include "exchange/csv_writer.h"
+#include "platform/records/keyed_file.h"
+#include "store/book_record.h"
+
+namespace quillery::exchange {
+
+// Writes every record of a collection, in physical order and the header record first, as one line
+// of a new comma-delimited file. The collection is opened through a file object of its own, read
+// only and keeping other processes from writing it meanwhile; a collection this program already has
+// open elsewhere can be exported.
+//
+// Every failure (the collection cannot be opened or read, the file cannot be created or written)
+// is shown through ui.message() as "Error: " and the description, followed by a note on what the
+// file keeps, and ends the export (Failed, with the code). No message when the export succeeds.
+class CsvExport {
+  public:
+    using Clock = std::chrono::steady_clock;
+
+    explicit CsvExport(ConversionUi& ui);
+    ~CsvExport();  // closes both files
+    CsvExport(const CsvExport&) = delete;
+    CsvExport& operator=(const CsvExport&) = delete;
+
+    // Opens `source` and creates `target`; an existing `target` is replaced only if
+    // ui.confirmReplace() says so. True when records are ready to be copied (ui.started() has been
+    // called); false when the export ended here (failed, or Cancelled when the user kept the file).
+    bool start(const std::string& source, const std::string& target);
+    // Copies records until the last is written or `until` has passed. False once the export has
+    // ended (ui.finished() has then been called): done, or failed.
+    bool step(Clock::time_point until = Clock::time_point::max());
+    // Ends an export before its last record: the file keeps the lines written so far, which the user
+    // is told. Nothing happens if the export has already ended.
+    void stop();
+
+    const ConversionResult& result() const { return m_result; }
+
+  private:
+    void fail();
+    void end();
+
+    ConversionUi& m_ui;
+    store::BookRecord m_in;
+    store::BookRecord m_csv;
+    records::KeyedFile m_file;
+    CsvWriter m_writer;
+    std::string m_target;
+    bool m_running = false;
+    ConversionResult m_result;
+};
+
+// The whole export in one call (quillery-cli, tests).
+ConversionResult convertToCsv(const std::string& source, const std::string& target, ConversionUi& ui);
+
+}  // namespace quillery::exchange
