@@ -227,7 +227,7 @@ std::vector<ControlDecl> makeControls() {
     }
     for (int i = 0; i < 8; ++i) {
         ControlDecl l = control(kAddPic + i, Kind::Text, {labelX[i], 45, 0, 0}, buttons[i].label, buttons[i].labelUse);
-        l.font = {"Ariel", 9, true, kDarkBlue};
+        l.font = {"Ariel", 8, true, kDarkBlue};  // 9 points crowd the labels with this desktop's fonts
         c.push_back(l);
     }
     // The picture and its two buttons stand beside the list, in the left half of the sheet.

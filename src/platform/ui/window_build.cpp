@@ -245,6 +245,10 @@ void Window::Impl::createControl(const ControlDecl& d) {
             int index = sheet->tabBar->addTab(text);
             sheet->tabBar->setTabData(index, d.number);
             if (d.tip && *d.tip) sheet->tabBar->setTabToolTip(index, qs(d.tip));
+            // The strip was sized when it had no tabs: give it the height its tabs need.
+            if (sheet->widget)
+                sheet->tabBar->setGeometry(2, 0, std::max(1, sheet->widget->width() - 4),
+                                           sheet->tabBar->sizeHint().height());
             break;
         }
         case Kind::Option: {
