@@ -27,6 +27,7 @@ namespace quillery::records {
 namespace {
 
 constexpr int kDefaultWaitMs = 1000;
+constexpr int kAppendsPerCommit = 5000;
 
 // Maps a SQLite result to the program-wide code: busy or locked beyond the wait is 32, anything else
 // is the store's own failure (90) with SQLite's code and message.
@@ -125,6 +126,7 @@ struct KeyedFile::Impl {
     int32_t current = 0;
     bool inTransaction = false;
     bool appendBatch = false;  // appends outside a transaction share one, ended by the next other call
+    int batchedAppends = 0;
     bool keysStale = false;
     int recoverSeconds = 0;    // set by "Recover=N": the next open waits that long for other processes
     bool quickScan = false;
@@ -184,6 +186,7 @@ struct KeyedFile::Impl {
     int endAppendBatch() {
         if (!appendBatch) return kNoError;
         appendBatch = false;
+        if (sqlite3_get_autocommit(db)) return kNoError;  // already given up by SQLite
         pauseReading();
         int rc = exec(db, "COMMIT");
         if (rc != SQLITE_OK) {
@@ -450,8 +453,9 @@ int KeyedFile::Impl::stepWrite(sqlite3_stmt* st) {
     sqlite3_reset(st);
     if (rc == SQLITE_DONE) return kNoError;
     int code = sqliteFailure(db, rc);
-    if (inTransaction && sqlite3_get_autocommit(db)) {
+    if ((inTransaction || appendBatch) && sqlite3_get_autocommit(db)) {
         // SQLite gave the whole transaction up (a full disk, an I/O error): nothing of it was written.
+        appendBatch = false;
         reloadStaleMark();
     }
     return code;
@@ -784,14 +788,18 @@ int KeyedFile::append() {
         return kAccessDenied;
     }
     d.pauseReading();
+    if (d.appendBatch && d.batchedAppends >= kAppendsPerCommit)
+        if (int code = d.endAppendBatch(); code) return code;
     if (!d.inTransaction && !d.appendBatch) {
-        // Appends outside a transaction are grouped into one, committed by the next other call (or
-        // close): a bulk load is not synced record by record. If the process dies first, the load is
-        // lost as a whole and the file opens as before it.
+        // Appends outside a transaction are grouped, kAppendsPerCommit to a transaction, the last
+        // group committed by the next other call (or close): a bulk load is not synced record by
+        // record. A failure or a crash loses at most the group it happens in.
         int rc = exec(d.db, "BEGIN IMMEDIATE");
         if (rc != SQLITE_OK) return sqliteFailure(d.db, rc);
         d.appendBatch = true;
+        d.batchedAppends = 0;
     }
+    ++d.batchedAppends;
     if (!d.keysStale) {
         // The first append drops the indexes and leaves a mark that buildKeys() clears: a load that
         // never reaches buildKeys() opens with 46.

@@ -1,8 +1,11 @@
 // A keyed-record file on SQLite: fixed-length records addressed by stable 32-bit record pointers,
 // read in physical order or in the order of one of its keys, with transactions and share modes.
+// The file's schema is described in docs/collection-file.md.
 //
 // Every operation sets the program-wide error code (platform/records/error.h) and returns it, so
-// a caller can write `if (file.add() != 0)` or read errorCode() right after the call.
+// a caller can write `if (file.add() != 0)` or read errorCode() right after the call. Failures of
+// SQLite itself are 90 with SQLite's code and message (fileErrorCode(), fileError()); an operation
+// on a closed file is 90 as well. Several objects of one process may have the same file open.
 #pragma once
 
 #include <cstdint>
@@ -42,15 +45,20 @@ public:
     void setName(std::string path);
     const std::string& name() const;
 
-    // Makes a new file under name() holding no records; replaces an existing file. The file is left
-    // closed. Fails with 90 when the path cannot be written, 52 when this object has it open.
+    // Makes a new file under name() holding no records; replaces an existing file at once (the new
+    // file is written beside it and renamed over it). The file is left closed. 52 when this object
+    // has it open, 5 when another object or process has it open, 90 when the path cannot be written.
     int create();
-    // Copies the file under name() to `dest` (replacing dest), whole and consistent.
+    // Copies the file under name() to `dest` (replacing dest at once), whole and consistent: its
+    // last committed state, even while the file is open. 2 when there is no file, 5 when dest is open.
     int copy(const std::string& dest);
     // Opens the file under name(). 2 missing, 5 another process holds it in a way that forbids this
-    // mode, 46 damaged keys, 47 not a file of this layout (another database, a text file, empty,
-    // truncated), 52 already open through this object (not a failure: the file stays open).
+    // mode (or this mode forbids what it does), 32 another process keeps the database locked beyond
+    // the wait (1 second, or as "Recover=N" says), 46 damaged keys (the file stays closed; buildKeys()
+    // repairs them), 47 not a file of this layout (another database, a text file, empty, truncated),
+    // 52 already open through this object (not a failure: the file stays open).
     int open(uint8_t mode = kShareReadWrite);
+    // Closes the file; a transaction still open is rolled back. Not an error when it is closed.
     int close();
     bool isOpen() const;
 
@@ -58,7 +66,8 @@ public:
     // added; the first record ever added stays first). setKey(k) starts at the first entry of key k
     // (an index into decl().keys). next() reads the next record into the buffer; 33 at the end.
     // Records added, changed or deleted during a reading are safe: the reading goes on after the
-    // position of the last record read.
+    // position of the last record read. A reading left unfinished outside a transaction keeps
+    // SQLite's read lock until the next set(), setKey(), write or close().
     int set();
     int setKey(int key);
     int next();
@@ -71,29 +80,42 @@ public:
     int64_t records();
 
     // Adds the buffer as a new record with a new pointer (pointers are never reused); keys upkept.
+    // Writes through a handle opened to read only fail with 5.
     int add();
-    // Rewrites the current record from the buffer. 33 when there is no current record.
+    // Rewrites the current record from the buffer (only the fields that changed). 33 when there is
+    // no current record or it has been deleted.
     int put();
-    // Deletes the current record for good. 33 when there is no current record.
+    // Deletes the current record for good; there is no current record afterwards. 33 when there is
+    // none.
     int remove();
-    // Adds the buffer without upkeep of the keys: a bulk load, to be followed by buildKeys().
+    // Adds the buffer without upkeep of the keys: a bulk load, to be followed by buildKeys(). The first
+    // append drops the key indexes and marks the keys stale, so a file whose load never reached
+    // buildKeys() opens with 46. Outside a transaction, appends are committed in groups (the last one
+    // by the next call that is not an append, or by close()); a failure or a crash loses at most
+    // the group it happens in. Reading in key order still works meanwhile (sorted as it reads).
     int append();
-    // Builds every maintained key in one pass (and repairs damaged ones). Works on an open file, or
-    // on a closed one given by name() (it then opens and closes it itself).
+    // Builds every maintained key anew in one pass (repairing damaged ones) and clears the bulk-load
+    // mark. Works on an open file, or on a closed one given by name() (it then opens it with 0x22,
+    // without the key check, and closes it).
     int buildKeys();
 
-    // Transactions. begin() waits at most `timeoutSeconds` for other processes; 56 if one is active.
-    // commit() without one: 91. A transaction is all or nothing, also when the process dies in it.
+    // Transactions. begin() waits at most `timeoutSeconds` for other processes (then 32); 56 if one
+    // is active. commit() or rollback() without one: 91. commit() is 32 while a reader of another
+    // process is in the middle of reading (the transaction stays open), and 90 when SQLite has given
+    // the transaction up after a failed write (nothing of it was written). A transaction is all or
+    // nothing, also when the process dies in it. On a handle opened to read only, a transaction is
+    // a consistent view of the file.
     int begin(int timeoutSeconds = 1);
     int commit();
     int rollback();
     bool inTransaction() const;
 
-    // Driver options: "Recover=10" (clears a stale lock: see docs/collection-file.md),
-    // "QUICKSCAN=on", "QUICKSCAN=off". Unknown options are ignored with code 0.
+    // Driver options: "Recover=N" (the next open waits up to N seconds for another process's lock),
+    // "QUICKSCAN=on", "QUICKSCAN=off" (accepted; reading always streams). Unknown options are
+    // ignored with code 0. See docs/collection-file.md.
     int send(std::string_view option);
 
-    struct Impl;  // shared with views over this file
+    struct Impl;
 
 private:
     std::unique_ptr<Impl> m_impl;

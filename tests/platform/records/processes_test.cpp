@@ -216,6 +216,31 @@ TEST_F(Processes, AFullDiskFailsTheWriteAndLeavesTheFileAsItWas) {
     EXPECT_EQ(integrity(path), "ok");
 }
 
+TEST_F(Processes, ABulkLoadStoppedByAFullDiskKeepsWhatWentInWithoutKeys) {
+    const auto size = std::filesystem::file_size(path);
+    const int64_t before = count();
+    int64_t went = 0;
+    {
+        HelperProcess loader(path);
+        ASSERT_EQ(loader.code("limit " + std::to_string(size + 2000000)), 0);
+        ASSERT_EQ(loader.code("open 22"), 0);
+        std::string added = loader.ask("appendmany 200000");
+        ASSERT_EQ(std::stoi(added), kFileSystemError) << added;
+        went = std::stoll(added.substr(added.find(' ') + 1));
+        ASSERT_GT(went, 10000);
+        loader.ask("close");
+    }
+    EXPECT_EQ(integrity(path), "ok");
+    PeopleFile f(path);
+    EXPECT_EQ(f.file.open(), kRebuildKey);
+    ASSERT_EQ(f.file.buildKeys(), 0);
+    ASSERT_EQ(f.file.open(), 0);
+    // Appends are committed in groups: at most the group of the failure is lost.
+    const int64_t kept = f.file.records() - before;
+    EXPECT_LE(kept, went);
+    EXPECT_GE(kept, went - 5000);
+}
+
 TEST_F(Processes, BeginWaitsForAnotherWriterAndThenReportsTheLock) {
     // A process that opened the file to read only may still hold SQLite's write lock through another
     // program; here the helper holds a write transaction of its own while the program tries to begin.

@@ -63,6 +63,16 @@ int main(int argc, char** argv) {
                 if ((code = f.add(p)) != 0) break;
             }
             text = std::to_string(done);
+        } else if (cmd == "appendmany") {
+            // appendmany N: a bulk load of N records; stops at the first failure and says how many went in.
+            int n = 0, done = 0;
+            in >> n;
+            for (; done < n; ++done) {
+                fixture::Person p = fixture::person("load" + std::to_string(done), "town", done);
+                p.note = std::string(30, char('a' + done % 26));
+                if ((code = f.append(p)) != 0) break;
+            }
+            text = std::to_string(done);
         } else if (cmd == "begin") {
             code = f.file.begin();
         } else if (cmd == "commit") {
