@@ -31,11 +31,18 @@ public:
     virtual ~FieldPicture() = default;
     virtual std::string format(std::string_view stored) const = 0;
     virtual std::optional<std::string> parse(std::string_view shown) const = 0;
+    // As parse, knowing the variable's stored value: a picture may keep `stored` when `shown` is
+    // still what format(stored) gives (free text in a date field survives being left unchanged).
+    virtual std::optional<std::string> parseEdited(std::string_view shown, std::string_view stored) const {
+        (void)stored;
+        return parse(shown);
+    }
 };
 
-// The picture for a picture text of a declaration. Knows "sN" (text cut to N bytes at a character
-// boundary) and "nN"/"NN" (whole numbers); any other text, and an empty one, gives a picture that
-// passes text through unchanged. Never null.
+// The picture for a picture text of a declaration: "sN" (text cut to N bytes at a character
+// boundary; an entry takes at most N characters), "nN" (whole numbers), and the text library's "d1"
+// and number pictures ("N$9.2B", "N3"; shown without their left padding, a field aligns itself);
+// any other text, and an empty one, gives a picture that passes text through unchanged. Never null.
 std::shared_ptr<const FieldPicture> makePicture(std::string_view pictureText);
 
 // Binds a fixed-width field: reads it without its trailing blanks, writes it cut and blank-padded.

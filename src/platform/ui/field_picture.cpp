@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "platform/text/fixed_string.h"
+#include "platform/text/picture.h"
 #include "platform/ui/binding.h"
 
 namespace quillery::ui {
@@ -56,6 +57,30 @@ private:
     size_t m_width;
 };
 
+// d1 and the number pictures of the text library.
+class LibraryPicture : public FieldPicture {
+public:
+    explicit LibraryPicture(text::Picture p) : m_picture(p) {}
+    std::string format(std::string_view stored) const override {
+        std::string s = m_picture.format(stored);
+        size_t b = s.find_first_not_of(' ');
+        return b == std::string::npos ? std::string() : s.substr(b);
+    }
+    std::optional<std::string> parse(std::string_view shown) const override {
+        auto parsed = m_picture.parse(shown);
+        if (!parsed.ok()) return std::nullopt;
+        return parsed.value().text();
+    }
+    std::optional<std::string> parseEdited(std::string_view shown, std::string_view stored) const override {
+        auto parsed = m_picture.parseEdited(shown, text::PictureValue(std::string(stored)));
+        if (!parsed.ok()) return std::nullopt;
+        return parsed.value().text();
+    }
+
+private:
+    text::Picture m_picture;
+};
+
 std::optional<size_t> widthAfter(std::string_view p) {
     if (p.empty()) return std::nullopt;
     size_t w = 0;
@@ -69,8 +94,10 @@ std::optional<size_t> widthAfter(std::string_view p) {
 std::shared_ptr<const FieldPicture> makePicture(std::string_view p) {
     if (p.size() > 1 && (p[0] == 's' || p[0] == 'S'))
         if (auto w = widthAfter(p.substr(1))) return std::make_shared<StringPicture>(*w);
-    if (p.size() > 1 && (p[0] == 'n' || p[0] == 'N'))
+    if (p.size() > 1 && p[0] == 'n')
         if (auto w = widthAfter(p.substr(1))) return std::make_shared<NumberPicture>(*w);
+    if (auto lib = text::Picture::fromText(p); lib && lib->kind() != text::Picture::Kind::Text)
+        return std::make_shared<LibraryPicture>(*lib);
     static const auto pass = std::make_shared<PassPicture>();
     return pass;
 }

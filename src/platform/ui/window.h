@@ -100,6 +100,8 @@ public:
     // Shown to the user: not hidden, and on the selected tab when it sits on a tab.
     bool isVisible(int control) const;
     void setFont(int control, const FontDecl& font);
+    // Entries and combo boxes: at most `characters` can be typed (an "sN" picture sets N).
+    void setMaxLength(int control, int characters);
     void setChecked(int control, bool checked);          // check boxes and check menu items
     bool isChecked(int control) const;
     // Progress bars and spin boxes: the range; also writes nothing to a bound variable.

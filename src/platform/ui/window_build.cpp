@@ -31,6 +31,17 @@ QString qs(const char* s) { return QString::fromUtf8(s ? s : ""); }
 
 bool isTextless(const ControlDecl& d) { return !d.text || !*d.text; }
 
+// N of an "sN" picture: how many characters its entry takes; 0 for other pictures.
+int textWidth(const char* picture) {
+    if (!picture || (picture[0] != 's' && picture[0] != 'S')) return 0;
+    int n = 0;
+    for (const char* p = picture + 1; *p; ++p) {
+        if (*p < '0' || *p > '9' || n > 100000) return 0;
+        n = n * 10 + (*p - '0');
+    }
+    return n;
+}
+
 }  // namespace
 
 OwnedDecl::OwnedDecl(const ControlDecl& d)
@@ -191,6 +202,7 @@ void Window::Impl::createControl(const ControlDecl& d) {
             if (d.flags & kReadOnly) e->setReadOnly(true);
             if (d.flags & kPassword) e->setEchoMode(QLineEdit::Password);
             if (d.flags & kRight) e->setAlignment(Qt::AlignRight);
+            if (int n = textWidth(d.picture)) e->setMaxLength(n);
             c.widget = e;
             break;
         }
@@ -210,6 +222,7 @@ void Window::Impl::createControl(const ControlDecl& d) {
             c.model = new ListModel(cb);
             cb->setModel(c.model);
             cb->setEditText(text);
+            if (int n = textWidth(d.picture)) cb->lineEdit()->setMaxLength(n);
             c.widget = cb;
             watch(cb->lineEdit(), d.number);
             break;

@@ -253,6 +253,14 @@ void Window::setFont(int control, const FontDecl& font) {
     if (c && c->widget) m_impl->applyFont(c->widget, font);
 }
 
+void Window::setMaxLength(int control, int characters) {
+    ControlState* c = m_impl->find(control);
+    if (!c) return;
+    QLineEdit* e = qobject_cast<QLineEdit*>(c->widget.data());
+    if (auto* cb = qobject_cast<QComboBox*>(c->widget.data())) e = cb->lineEdit();
+    if (e) e->setMaxLength(std::max(0, characters));
+}
+
 void Window::setChecked(int control, bool checked) {
     ControlState* c = m_impl->find(control);
     if (!c) return;

@@ -80,7 +80,8 @@ bool Window::Impl::commitField(ControlState& c) {
     } else {
         return true;
     }
-    std::optional<std::string> stored = c.picture->parse(shown.toStdString());
+    std::optional<std::string> stored =
+        c.picture->parseEdited(shown.toStdString(), c.binding ? c.binding.get() : std::string());
     if (!stored) {
         userDialogs().beep();
         queueEvent({Event::Rejected, c.decl.number});

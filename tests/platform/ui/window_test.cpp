@@ -201,3 +201,35 @@ TEST_F(WindowTest, ModalWindowsNest) {
     EXPECT_EQ(innerRuns, 1);
     EXPECT_EQ(script.waits(), (std::vector<std::string>{"Test Window", "Inner", "Test Window"}));
 }
+
+TEST_F(WindowTest, PicturesOfTheDeclarationShowAndReadBackValues) {
+    constexpr static std::array kFields{
+        ControlDecl{.number = 1, .kind = Kind::Entry, .at = {5, 5, 60, 12}, .picture = "N$9.2B"},
+        ControlDecl{.number = 2, .kind = Kind::Entry, .at = {5, 20, 60, 12}, .picture = "s5"},
+        ControlDecl{.number = 3, .kind = Kind::Display, .at = {5, 35, 60, 12}, .picture = "N3"},
+    };
+    constexpr static WindowDecl kFieldsDecl{.title = "Fields", .controls = kFields};
+    std::string price = "1234.5", code = "ab", percent = "40";
+    Script script;
+    script.on("Fields", [](User& u) {
+              EXPECT_EQ(u.text(1), "$1,234.50");
+              EXPECT_EQ(u.text(3), "40");
+              u.type(1, "$12.345");  // more decimals than the picture has: refused, the focus stays
+          })
+        .on("Fields", [](User& u) {
+            EXPECT_EQ(u.focused(), 1);
+            u.type(1, " 7.25");
+            u.type(2, "abcdefgh");  // the field takes five characters
+            u.close();
+        });
+    Window w(kFieldsDecl);
+    w.bind(1, bind(price));
+    w.bind(2, bind(code));
+    w.bind(3, bind(percent));
+    w.open();
+    while (w.accept()) {
+    }
+    EXPECT_EQ(price, "7.25");
+    EXPECT_EQ(code, "abcde");
+    EXPECT_EQ(script.beeps(), 1);
+}
