@@ -14,7 +14,7 @@ namespace quillery::cli {
 namespace {
 
 class TerminalUi : public exchange::ConversionUi {
-  public:
+public:
     explicit TerminalUi(bool force) : m_force(force), m_showProgress(::isatty(STDERR_FILENO) == 1) {}
 
     bool confirmReplace(const std::string& path) override {
@@ -41,7 +41,7 @@ class TerminalUi : public exchange::ConversionUi {
         endLine();
     }
 
-  private:
+private:
     void draw() {
         std::fprintf(stderr, "\rConverting Record #: %8lld", static_cast<long long>(m_count));
         std::fflush(stderr);

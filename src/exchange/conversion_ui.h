@@ -17,7 +17,7 @@ struct [[nodiscard]] ConversionResult {
 };
 
 class ConversionUi {
-  public:
+public:
     virtual ~ConversionUi() = default;
 
     // `path` exists already. True lets the conversion replace it; anything else keeps it (No is the

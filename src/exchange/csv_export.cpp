@@ -101,10 +101,7 @@ void CsvExport::end() {
 
 ConversionResult convertToCsv(const std::string& source, const std::string& target, ConversionUi& ui) {
     CsvExport job(ui);
-    if (job.start(source, target))
-        while (job.step()) {
-        }
-    return job.result();
+    return job.run(source, target);
 }
 
 }  // namespace quillery::exchange

@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 
+#include "exchange/conversion_job.h"
 #include "exchange/conversion_ui.h"
 #include "exchange/csv_writer.h"
 #include "platform/records/keyed_file.h"
@@ -22,29 +23,27 @@ namespace quillery::exchange {
 // Every failure (the collection cannot be opened or read, the file cannot be created or written)
 // is shown through ui.message() as "Error: " and the description, followed by a note on what the
 // file keeps, and ends the export (Failed, with the code). No message when the export succeeds.
-class CsvExport {
-  public:
-    using Clock = std::chrono::steady_clock;
-
+class CsvExport : public ConversionJob {
+public:
     explicit CsvExport(ConversionUi& ui);
-    ~CsvExport();  // closes both files
+    ~CsvExport() override;  // closes both files
     CsvExport(const CsvExport&) = delete;
     CsvExport& operator=(const CsvExport&) = delete;
 
     // Opens `source` and creates `target`; an existing `target` is replaced only if
     // ui.confirmReplace() says so. True when records are ready to be copied (ui.started() has been
     // called); false when the export ended here (failed, or Cancelled when the user kept the file).
-    bool start(const std::string& source, const std::string& target);
+    bool start(const std::string& source, const std::string& target) override;
     // Copies records until the last is written or `until` has passed. False once the export has
     // ended (ui.finished() has then been called): done, or failed.
-    bool step(Clock::time_point until = Clock::time_point::max());
+    bool step(Clock::time_point until = Clock::time_point::max()) override;
     // Ends an export before its last record: the file keeps the lines written so far, which the user
     // is told. Nothing happens if the export has already ended.
-    void stop();
+    void stop() override;
 
-    const ConversionResult& result() const { return m_result; }
+    const ConversionResult& result() const override { return m_result; }
 
-  private:
+private:
     void fail();
     void end();
 

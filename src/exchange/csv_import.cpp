@@ -102,10 +102,7 @@ void CsvImport::end() {
 
 ConversionResult convertFromCsv(const std::string& source, const std::string& target, ConversionUi& ui) {
     CsvImport job(ui);
-    if (job.start(source, target))
-        while (job.step()) {
-        }
-    return job.result();
+    return job.run(source, target);
 }
 
 }  // namespace quillery::exchange

@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 
+#include "exchange/conversion_job.h"
 #include "exchange/conversion_ui.h"
 #include "exchange/csv_reader.h"
 #include "platform/records/keyed_file.h"
@@ -23,12 +24,10 @@ namespace quillery::exchange {
 // or written) is shown through ui.message() as "Error: " and the description, followed by a note on
 // what the new collection holds, and ends the import (Failed, with the code). No message when the
 // import succeeds.
-class CsvImport {
-  public:
-    using Clock = std::chrono::steady_clock;
-
+class CsvImport : public ConversionJob {
+public:
     explicit CsvImport(ConversionUi& ui);
-    ~CsvImport();  // closes both files
+    ~CsvImport() override;  // closes both files
     CsvImport(const CsvImport&) = delete;
     CsvImport& operator=(const CsvImport&) = delete;
 
@@ -36,17 +35,17 @@ class CsvImport {
     // ui.confirmReplace() says so, and a collection that any program has open never is. True when
     // records are ready to be copied (ui.started() has been called); false when the import ended
     // here (failed, or Cancelled when the user kept the file).
-    bool start(const std::string& source, const std::string& target);
+    bool start(const std::string& source, const std::string& target) override;
     // Copies records until the last is appended and the keys are built, or until `until` has
     // passed. False once the import has ended (ui.finished() has then been called).
-    bool step(Clock::time_point until = Clock::time_point::max());
+    bool step(Clock::time_point until = Clock::time_point::max()) override;
     // Ends an import before its last line: the collection keeps the records appended so far,
     // without keys, which the user is told. Nothing happens if the import has already ended.
-    void stop();
+    void stop() override;
 
-    const ConversionResult& result() const { return m_result; }
+    const ConversionResult& result() const override { return m_result; }
 
-  private:
+private:
     void fail();
     void noteWhatIsLeft(bool stopped);
     void end();

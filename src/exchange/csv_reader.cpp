@@ -28,7 +28,7 @@ bool isContinuation(unsigned char b) { return (b & 0xC0) == 0x80; }
 
 // Collects one text value into its field: as many bytes as fit, cut so that no character is split.
 class CsvReader::Sink {
-  public:
+public:
     Sink(char* dst, size_t width) : m_dst(dst), m_width(width) {}
 
     void add(const char* data, size_t size) {
@@ -51,7 +51,7 @@ class CsvReader::Sink {
         std::memset(m_dst + n, ' ', m_size - n);
     }
 
-  private:
+private:
     char* m_dst;
     size_t m_width;
     size_t m_size = 0;

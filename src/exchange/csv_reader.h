@@ -12,7 +12,7 @@
 namespace quillery::exchange {
 
 class CsvReader {
-  public:
+public:
     // `decl` must outlive the reader; its fields are the columns, in order.
     explicit CsvReader(const records::FileDecl& decl);
     ~CsvReader();
@@ -33,7 +33,7 @@ class CsvReader {
 
     Encoding encoding() const { return m_encoding; }
 
-  private:
+private:
     class Sink;
 
     bool refill();

@@ -13,13 +13,13 @@ enum class Encoding { Utf8, Windows1252 };
 // Checks a byte stream fed in pieces for well-formed UTF-8 (no overlong forms, no surrogates,
 // nothing above U+10FFFF). A sequence may be split between two pieces.
 class Utf8Validator {
-  public:
+public:
     // False from the first malformed byte on; the validator then stays false.
     bool feed(const char* data, size_t size);
     // True when everything fed was well-formed and no sequence was left unfinished.
     bool finish() const { return m_ok && m_need == 0; }
 
-  private:
+private:
     bool m_ok = true;
     int m_need = 0;       // continuation bytes still to come
     uint8_t m_lo = 0x80;  // allowed range of the next continuation byte

@@ -12,7 +12,7 @@
 namespace quillery::testing {
 
 class TempDir {
-  public:
+public:
     TempDir() {
         static int serial = 0;
         m_path = std::filesystem::temp_directory_path() /
@@ -30,7 +30,7 @@ class TempDir {
     std::string file(const std::string& name) const { return (m_path / name).string(); }
     const std::filesystem::path& path() const { return m_path; }
 
-  private:
+private:
     std::filesystem::path m_path;
 };
 
