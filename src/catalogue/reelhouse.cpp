@@ -6,6 +6,7 @@
 #include "app/settings.h"
 #include "catalogue/core/catalogue.h"
 #include "catalogue/core/field_captions.h"
+#include "catalogue/csv_windows.h"
 #include "catalogue/information_windows.h"
 #include "catalogue/reelhouse_decl.h"
 #include "catalogue/reelhouse_view.h"
@@ -29,7 +30,7 @@ std::string_view useName(const ui::ControlDecl& c) {
 
 // Menu items whose procedures this program does not have yet: present, and disabled.
 constexpr int kNotYetAvailable[] = {
-    kConvertToCsv, kConvertFromCsv, kAvery5160, kBusinessCards5371, kDiskette5196, kNoteCard5315,
+    kAvery5160, kBusinessCards5371, kDiskette5196, kNoteCard5315,
     kReturnAddress5167, kFileFolder5066, kCustomReport, kPrintTitleList, kJustTitleReport, kJustAuthorReport,
     kJustCategoryReport, kJustLocationReport, kJustPrintDateReport, kJustEditionReport, kJustIsbnReport,
     kJustCustom1Report, kJustCustom2Report, kJustValueReport, kTitleReport, kTitleReviewReport,
@@ -186,6 +187,8 @@ private:
             case kFileNew: m_catalogue.fileNew(); break;
             case kFileOpen: m_catalogue.fileOpen(); break;
             case kFileSaveAs: m_catalogue.fileSaveAs(); break;
+            case kConvertToCsv: toCsv(m_state, m_dialogs); break;
+            case kConvertFromCsv: fromCsv(m_state, m_dialogs); break;
             case kFileExit: m_window.close(); break;
             case kFilmNew: case kNewButton: m_catalogue.newBook(); break;
             case kFilmDuplicate: case kDuplicateButton: m_catalogue.duplicateBook(); break;
