@@ -1,0 +1,154 @@
+// The inside of a KeyedFile: its SQLite connection, prepared statements, share lock and the state of
+// its reading and transactions. Shared by the files that implement KeyedFile, and by nothing else.
+#pragma once
+
+#include <sqlite3.h>
+
+#include <cstdint>
+#include <cstring>
+#include <span>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/records/error.h"
+#include "platform/records/file_decl.h"
+#include "platform/records/keyed_file.h"
+#include "platform/records/share_lock.h"
+#include "platform/records/sqlite_result.h"
+#include "platform/records/statement.h"
+
+namespace quillery::records {
+
+constexpr int kDefaultWaitMs = 1000;
+constexpr int kAppendsPerCommit = 5000;
+
+struct KeyedFile::Impl {
+    const FileDecl& decl;
+    std::span<char> rec;
+    std::string name;
+
+    sqlite3* db = nullptr;
+    ShareLock lock;
+    uint8_t mode = 0;
+    int32_t current = 0;
+    bool inTransaction = false;
+    bool appendBatch = false;  // appends outside a transaction share one, ended by the next other call
+    int batchedAppends = 0;
+    bool keysStale = false;
+    int recoverSeconds = 0;    // set by "Recover=N": the next open waits that long for other processes
+    bool quickScan = false;
+
+    Statement insertStmt, getStmt, deleteStmt, countStmt;
+    std::unordered_map<uint64_t, Statement> updateStmts;  // by the set of columns changed
+    std::vector<char> scratch;
+
+    // Sequential reading. The reading statement is reset before every write of this connection, and
+    // the next read starts again after the last record delivered (physical: its pointer; key: its
+    // component values and pointer), so writes during a reading are always safe.
+    enum class Order { None, Physical, Key } order = Order::None;
+    int readKey = -1;
+    Statement physicalStmt;
+    std::vector<Statement> keyStart, keyResume;
+    sqlite3_stmt* reading = nullptr;  // the statement being stepped, or null
+    bool delivered = false;           // a record of this reading has been delivered
+    int64_t lastPointer = 0;
+    struct Component {
+        bool isText = false;
+        std::string text;
+        int64_t number = 0;
+    };
+    std::vector<Component> lastKey;
+
+    Impl(const FileDecl& d, std::span<char> r) : decl(d), rec(r) {}
+
+    bool canWrite() const { return (mode & 3) != 0; }
+
+    void pauseReading() {
+        if (reading) sqlite3_reset(reading);
+        reading = nullptr;
+    }
+
+    void closeDb() {
+        pauseReading();
+        updateStmts.clear();
+        keyStart.clear();
+        keyResume.clear();
+        physicalStmt.finalize();
+        insertStmt.finalize();
+        getStmt.finalize();
+        deleteStmt.finalize();
+        countStmt.finalize();
+        if (db) sqlite3_close_v2(db);
+        db = nullptr;
+        lock.release();
+        order = Order::None;
+        inTransaction = appendBatch = keysStale = false;
+        current = 0;
+    }
+
+    int notOpen() { return storeFailure("the file is not open"); }
+
+    // Ends the grouping of appends made outside a transaction.
+    int endAppendBatch() {
+        if (!appendBatch) return kNoError;
+        appendBatch = false;
+        if (sqlite3_get_autocommit(db)) return kNoError;  // already given up by SQLite
+        pauseReading();
+        int rc = exec(db, "COMMIT");
+        if (rc != SQLITE_OK) {
+            int code = sqliteFailure(db, rc);
+            if (!sqlite3_get_autocommit(db)) exec(db, "ROLLBACK");
+            reloadStaleMark();
+            return code;
+        }
+        return kNoError;
+    }
+
+    // Every operation but append() starts here.
+    int enter() {
+        if (!db) return notOpen();
+        return endAppendBatch();
+    }
+
+    int prepare(Statement& s, const std::string& sql) {
+        if (s) {
+            s.reset();
+            return kNoError;
+        }
+        int rc = s.prepare(db, sql);
+        return rc == SQLITE_OK ? kNoError : sqliteFailure(db, rc);
+    }
+
+    void reloadStaleMark() {
+        Statement s;
+        keysStale = false;
+        if (s.prepare(db, "SELECT value FROM meta WHERE name = 'keys_stale'") != SQLITE_OK) return;
+        if (sqlite3_step(s.get()) == SQLITE_ROW) {
+            const char* v = reinterpret_cast<const char*>(sqlite3_column_text(s.get(), 0));
+            keysStale = v && std::strcmp(v, "0") != 0;
+        }
+    }
+
+    int setStaleMark(bool stale) {
+        Statement s;
+        int rc = s.prepare(db, "INSERT OR REPLACE INTO meta (name, value) VALUES ('keys_stale', ?1)");
+        if (rc == SQLITE_OK) {
+            sqlite3_bind_text(s.get(), 1, stale ? "1" : "0", 1, SQLITE_STATIC);
+            rc = sqlite3_step(s.get());
+        }
+        if (rc != SQLITE_OK && rc != SQLITE_DONE) return sqliteFailure(db, rc);
+        keysStale = stale;
+        return kNoError;
+    }
+
+    int openDb(uint8_t openMode, bool checkKeys);
+    int checkLayout();
+    int checkKeyIndexes();
+    int buildAllKeys();
+    int stepWrite(sqlite3_stmt* st);
+    int readNext();
+    int startReading();
+};
+
+}  // namespace quillery::records

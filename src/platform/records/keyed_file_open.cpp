@@ -1,0 +1,269 @@
+// Opening, creating and copying keyed files: the checks that a file is a collection of this layout,
+// and whole files written beside their target.
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/records/file_replace.h"
+#include "platform/records/keyed_file_impl.h"
+#include "platform/records/schema.h"
+
+namespace quillery::records {
+namespace {
+
+uint32_t be32(const unsigned char* p) { return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3]; }
+
+// A quick look at the file's first 100 bytes: is it a SQLite database at all, and is it as long as
+// its header says? Text files, empty files and truncated files end here.
+bool headerLooksSound(int fd) {
+    unsigned char h[100];
+    if (fd < 0) return true;
+    if (pread(fd, h, sizeof h, 0) != ssize_t(sizeof h)) return false;
+    if (std::memcmp(h, "SQLite format 3", 16) != 0) return false;
+    uint32_t pageSize = uint32_t(h[16]) << 8 | h[17];
+    if (pageSize == 1) pageSize = 65536;
+    uint32_t pages = be32(h + 28);
+    struct stat st;
+    if (fstat(fd, &st) != 0) return true;
+    // The page count in the header is only meant when the change counter matches version-valid-for.
+    if (pages != 0 && be32(h + 24) == be32(h + 92) && uint64_t(st.st_size) < uint64_t(pages) * pageSize)
+        return false;
+    return st.st_size % pageSize == 0 || st.st_size == 0;
+}
+
+}  // namespace
+
+int KeyedFile::Impl::checkLayout() {
+    Statement s;
+    int rc = s.prepare(db, "SELECT name, value FROM meta");
+    if (rc != SQLITE_OK) {
+        int p = rc & 0xff;
+        if (p == SQLITE_BUSY || p == SQLITE_LOCKED || rc == SQLITE_READONLY_ROLLBACK) return sqliteFailure(db, rc);
+        if (p == SQLITE_ERROR || isCorruption(rc)) {
+            setError(kInvalidLayout);
+            return kInvalidLayout;
+        }
+        return sqliteFailure(db, rc);
+    }
+    std::string format, layout, print, stale;
+    while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) {
+        const char* n = reinterpret_cast<const char*>(sqlite3_column_text(s.get(), 0));
+        const char* v = reinterpret_cast<const char*>(sqlite3_column_text(s.get(), 1));
+        if (!n || !v) continue;
+        if (!std::strcmp(n, "format")) format = v;
+        if (!std::strcmp(n, "layout")) layout = v;
+        if (!std::strcmp(n, "fingerprint")) print = v;
+        if (!std::strcmp(n, "keys_stale")) stale = v;
+    }
+    if (rc != SQLITE_DONE) {
+        if (isCorruption(rc)) {
+            setError(kInvalidLayout);
+            return kInvalidLayout;
+        }
+        return sqliteFailure(db, rc);
+    }
+    if (format != schema::kFormatVersion || layout != decl.layoutName || print != schema::fingerprint(decl)) {
+        setError(kInvalidLayout);
+        return kInvalidLayout;
+    }
+    keysStale = !stale.empty() && stale != "0";
+    // The columns themselves, in case another program changed the table.
+    Statement cols;
+    rc = cols.prepare(db, "SELECT name, type FROM pragma_table_info('records')");
+    if (rc != SQLITE_OK) return isCorruption(rc) ? (setError(kInvalidLayout), kInvalidLayout) : sqliteFailure(db, rc);
+    size_t i = 0;
+    bool ok = true;
+    while ((rc = sqlite3_step(cols.get())) == SQLITE_ROW) {
+        std::string n = reinterpret_cast<const char*>(sqlite3_column_text(cols.get(), 0));
+        std::string t = reinterpret_cast<const char*>(sqlite3_column_text(cols.get(), 1));
+        if (i == 0) {
+            ok = ok && n == "pointer" && t == "INTEGER";
+        } else if (i <= decl.fields.size()) {
+            const FieldDecl& f = decl.fields[i - 1];
+            ok = ok && n == f.name && t == (f.type == FieldType::String ? "TEXT" : "INTEGER");
+        } else {
+            ok = false;
+        }
+        ++i;
+    }
+    if (rc != SQLITE_DONE) return isCorruption(rc) ? (setError(kInvalidLayout), kInvalidLayout) : sqliteFailure(db, rc);
+    if (!ok || i != decl.fields.size() + 1) {
+        setError(kInvalidLayout);
+        return kInvalidLayout;
+    }
+    return kNoError;
+}
+
+int KeyedFile::Impl::openDb(uint8_t openMode, bool checkKeys) {
+    if (!schema::declIsUsable(decl) || rec.size() != size_t(decl.recordSize)) {
+        setError(kInvalidLayout);
+        return kInvalidLayout;
+    }
+    if (int code = lock.acquire(name, openMode); code != kNoError) return code;
+    mode = openMode;
+    if (!headerLooksSound(lock.fd())) {
+        lock.release();
+        setError(kInvalidLayout);
+        return kInvalidLayout;
+    }
+    int flags = (canWrite() ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY) | SQLITE_OPEN_NOMUTEX;
+    int rc = sqlite3_open_v2(name.c_str(), &db, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        int code = sqliteFailure(db, rc);
+        closeDb();
+        return code;
+    }
+    sqlite3_extended_result_codes(db, 1);
+    int waitMs = recoverSeconds > 0 ? recoverSeconds * 1000 : kDefaultWaitMs;
+    recoverSeconds = 0;
+    sqlite3_busy_timeout(db, waitMs);
+    clearLastSqliteFailure();
+    int code = checkLayout();
+    if (code == kIsLocked && lastSqliteFailure() == SQLITE_READONLY_ROLLBACK) {
+        // A read-only handle cannot play back the journal of a writer that died in a transaction, so a
+        // short read-write connection does it (SQLite rolls the journal back on its first read), and
+        // the check runs again.
+        sqlite3* fix = nullptr;
+        if (sqlite3_open_v2(name.c_str(), &fix, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK) {
+            sqlite3_busy_timeout(fix, waitMs);
+            exec(fix, "SELECT count(*) FROM meta");
+        }
+        sqlite3_close_v2(fix);
+        code = checkLayout();
+    }
+    if (code == kNoError && canWrite()) {
+        // Rollback journal (a closed collection is one file) and a sync at every commit.
+        rc = exec(db, "PRAGMA journal_mode=DELETE");
+        if (rc == SQLITE_OK) rc = exec(db, "PRAGMA synchronous=FULL");
+        if (rc != SQLITE_OK) code = sqliteFailure(db, rc);
+    }
+    if (code == kNoError) exec(db, "PRAGMA cache_size=-16384");
+    if (code == kNoError && checkKeys) code = checkKeyIndexes();
+    if (code != kNoError) {
+        int keep = errorCode();
+        std::string fc = fileErrorCode(), fm = fileError();
+        closeDb();
+        if (keep == kFileSystemError)
+            setFileSystemError(fc, fm);
+        else
+            setError(keep);
+        return code;
+    }
+    sqlite3_busy_timeout(db, kDefaultWaitMs);
+    current = 0;
+    order = Order::None;
+    return succeed();
+}
+
+int KeyedFile::create() {
+    Impl& d = *m_impl;
+    if (d.db) {
+        setError(kAlreadyOpen);
+        return kAlreadyOpen;
+    }
+    if (!schema::declIsUsable(d.decl)) {
+        setError(kInvalidLayout);
+        return kInvalidLayout;
+    }
+    if (int code = ShareLock::checkReplaceable(d.name); code) return code;
+    const std::string temp = tempBeside(d.name);
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(temp.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                             nullptr);
+    auto fail = [&](int rc2) {
+        int code = sqliteFailure(db, rc2);
+        if (db) sqlite3_close_v2(db);
+        ::unlink(temp.c_str());
+        ::unlink((temp + "-journal").c_str());
+        return code;
+    };
+    if (rc != SQLITE_OK) return fail(rc);
+    std::string sql = "PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL; BEGIN; " + schema::createMetaSql() +
+                      "; " + schema::createTableSql(d.decl) + "; ";
+    for (const KeyDecl& k : d.decl.keys)
+        if (schema::isMaintained(k)) sql += schema::createIndexSql(d.decl, k) + "; ";
+    sql += "COMMIT";
+    if ((rc = exec(db, sql)) != SQLITE_OK) return fail(rc);
+    Statement meta;
+    if ((rc = meta.prepare(db, "INSERT INTO meta (name, value) VALUES (?1, ?2)")) != SQLITE_OK) return fail(rc);
+    const std::string print = schema::fingerprint(d.decl);
+    const std::pair<const char*, std::string> rows[] = {
+        {"format", schema::kFormatVersion}, {"layout", d.decl.layoutName}, {"fingerprint", print}, {"keys_stale", "0"}};
+    for (const auto& [n, v] : rows) {
+        sqlite3_reset(meta.get());
+        sqlite3_bind_text(meta.get(), 1, n, -1, SQLITE_STATIC);
+        sqlite3_bind_text(meta.get(), 2, v.data(), int(v.size()), SQLITE_STATIC);
+        if ((rc = sqlite3_step(meta.get())) != SQLITE_DONE) return fail(rc);
+    }
+    meta.finalize();
+    if ((rc = sqlite3_close(db)) != SQLITE_OK) return fail(rc);
+    db = nullptr;
+    if (int code = replaceWith(temp, d.name); code) return code;
+    return succeed();
+}
+
+int KeyedFile::copy(const std::string& dest) {
+    Impl& d = *m_impl;
+    if (d.db)
+        if (int code = d.endAppendBatch(); code) return code;
+    struct stat st;
+    if (::stat(d.name.c_str(), &st) != 0) {
+        setError(kFileNotFound);
+        return kFileNotFound;
+    }
+    if (int code = ShareLock::checkReplaceable(dest); code) return code;
+    const std::string temp = tempBeside(dest);
+    sqlite3* src = nullptr;
+    sqlite3* dst = nullptr;
+    auto finish = [&](int code) {
+        if (dst) sqlite3_close_v2(dst);
+        if (src) sqlite3_close_v2(src);
+        if (code != kNoError) {
+            ::unlink(temp.c_str());
+            ::unlink((temp + "-journal").c_str());
+        }
+        return code;
+    };
+    int rc = sqlite3_open_v2(d.name.c_str(), &src, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc != SQLITE_OK) return finish(sqliteFailure(src, rc));
+    sqlite3_busy_timeout(src, kDefaultWaitMs);
+    rc = sqlite3_open_v2(temp.c_str(), &dst, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                         nullptr);
+    if (rc != SQLITE_OK) return finish(sqliteFailure(dst, rc));
+    sqlite3_backup* b = sqlite3_backup_init(dst, "main", src, "main");
+    if (!b) return finish(sqliteFailure(dst, sqlite3_errcode(dst)));
+    rc = sqlite3_backup_step(b, -1);
+    sqlite3_backup_finish(b);
+    if (rc != SQLITE_DONE) return finish(sqliteFailure(dst, rc));
+    rc = exec(dst, "PRAGMA journal_mode=DELETE");
+    if (rc != SQLITE_OK) return finish(sqliteFailure(dst, rc));
+    sqlite3_close_v2(dst);
+    dst = nullptr;
+    if (int code = replaceWith(temp, dest); code) return finish(code);
+    finish(kNoError);
+    return succeed();
+}
+
+int KeyedFile::open(uint8_t mode) {
+    Impl& d = *m_impl;
+    if (d.db) {
+        setError(kAlreadyOpen);
+        return kAlreadyOpen;
+    }
+    return d.openDb(mode, true);
+}
+
+int KeyedFile::close() {
+    Impl& d = *m_impl;
+    if (!d.db) return succeed();
+    int code = d.endAppendBatch();
+    if (d.inTransaction && !sqlite3_get_autocommit(d.db)) {
+        // A transaction never committed is given up, as if the process had ended in it.
+        d.pauseReading();
+        exec(d.db, "ROLLBACK");
+    }
+    d.closeDb();
+    return code ? code : succeed();
+}
+
+}  // namespace quillery::records
