@@ -115,8 +115,11 @@ QImage readWithMagick(const QByteArray& data, const std::string& magick) {
 
 QImage loadPictureFile(std::string_view path) {
     if (path.empty() || path.find('\0') != std::string_view::npos) return {};
-    QByteArray data = readRegularFile(std::string(path));
-    if (data.isEmpty()) return {};
+    return decodePicture(readRegularFile(std::string(path)));
+}
+
+QImage decodePicture(const QByteArray& data) {
+    if (data.isEmpty() || data.size() > kMaxPictureFileBytes) return {};
     QImage image = readWithQt(data);
     if (!image.isNull()) return image;
     std::string magick = magickFor(data);

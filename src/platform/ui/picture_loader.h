@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QByteArray>
 #include <QImage>
 #include <string_view>
 
@@ -14,6 +15,10 @@ namespace quillery::ui {
 inline constexpr long long kMaxPicturePixels = 100'000'000;
 // Files larger than this are not read at all.
 inline constexpr long long kMaxPictureFileBytes = 256LL * 1024 * 1024;
+
+// A picture from the bytes of a picture file (what loadPictureFile decodes after reading the file).
+// Empty image when the bytes are no picture we read, are damaged or too large.
+QImage decodePicture(const QByteArray& bytes);
 
 // A picture file by path. Empty image on any failure.
 QImage loadPictureFile(std::string_view path);

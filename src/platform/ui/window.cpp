@@ -23,6 +23,9 @@ std::vector<Window::Impl*>& openWindows() {
 Window::Window(const WindowDecl& decl) : m_impl(std::make_unique<Impl>()) {
     m_impl->owner = this;
     m_impl->decl = &decl;
+    // A program of declared windows ends by returning from its procedure, not when Qt sees the
+    // last window go (a splash window closing before the main window opens).
+    QApplication::setQuitOnLastWindowClosed(false);
     m_impl->build();
     QObject::connect(&m_impl->timer, &QTimer::timeout, m_impl->client,
                      [impl = m_impl.get()] { impl->queueEvent({Event::Timer, 0}); });
