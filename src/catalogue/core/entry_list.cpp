@@ -3,6 +3,7 @@
 #include "catalogue/core/entry_list.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "platform/text/fixed_string.h"
 
@@ -17,25 +18,47 @@ const std::string& keyOf(const ListEntry& e, KeyField field) {
     return e.titleKey;
 }
 
+namespace {
+
+std::string ListEntry::*memberOf(KeyField field) {
+    switch (field) {
+    case KeyField::Star: return &ListEntry::starKey;
+    case KeyField::Sort: return &ListEntry::sortKey;
+    case KeyField::Title: break;
+    }
+    return &ListEntry::titleKey;
+}
+
+// Entries hold their texts without trailing blanks, so that keys compare as plain byte strings.
+void normalize(ListEntry& e) {
+    for (std::string* t : {&e.sortKey, &e.starKey, &e.titleKey, &e.category}) t->resize(text::rtrim(*t).size());
+}
+
+}  // namespace
+
 const ListEntry& EntryList::at(int row) const {
     if (row < int(m_rows.size())) return *m_rows[size_t(row)];
     return *m_tail;
 }
 
 bool EntryList::less(const ListEntry& a, const ListEntry& b) const {
-    int c = text::compareFixed(keyOf(a, m_order), keyOf(b, m_order));
+    auto field = memberOf(m_order);
+    int c = (a.*field).compare(b.*field);
     return c < 0 || (c == 0 && a.pointer < b.pointer);
 }
 
 int EntryList::lowerBound(std::string_view key, int32_t pointer) const {
+    key = text::rtrim(key);
+    auto field = memberOf(m_order);
     auto it = std::lower_bound(m_rows.begin(), m_rows.end(), 0, [&](const auto& row, int) {
-        int c = text::compareFixed(keyOf(*row, m_order), key);
+        int c = std::string_view(row.get()->*field).compare(key);
         return c < 0 || (c == 0 && row->pointer < pointer);
     });
     return int(it - m_rows.begin());
 }
 
 int EntryList::insert(ListEntry e) {
+    normalize(e);
     auto entry = std::make_unique<ListEntry>(std::move(e));
     int row = lowerBound(keyOf(*entry, m_order), entry->pointer);
     if (m_listener) m_listener->beginInsert(row);
@@ -46,6 +69,7 @@ int EntryList::insert(ListEntry e) {
 }
 
 int EntryList::append(ListEntry e) {
+    normalize(e);
     sort();
     int row = int(m_rows.size());
     if (m_listener) m_listener->beginInsert(row);
@@ -135,9 +159,28 @@ void EntryList::assign(std::vector<ListEntry> entries, KeyField order) {
     m_rows.clear();
     m_tail.reset();
     m_byPointer.clear();
-    m_rows.reserve(entries.size());
-    for (auto& e : entries) m_rows.push_back(std::make_unique<ListEntry>(std::move(e)));
-    std::sort(m_rows.begin(), m_rows.end(), [this](const auto& a, const auto& b) { return less(*a, *b); });
+    // Sorted as (first eight key bytes, entry) pairs and then moved into their rows: most
+    // comparisons end in the prefix, and no row is moved while sorting.
+    struct Item {
+        uint64_t prefix;
+        ListEntry* entry;
+    };
+    auto field = memberOf(order);
+    std::vector<Item> sorted;
+    sorted.reserve(entries.size());
+    for (auto& e : entries) {
+        normalize(e);
+        const std::string& key = e.*field;
+        uint64_t prefix = 0;
+        for (size_t i = 0; i < 8; ++i) prefix = prefix << 8 | (i < key.size() ? static_cast<unsigned char>(key[i]) : 0u);
+        sorted.push_back({prefix, &e});
+    }
+    std::sort(sorted.begin(), sorted.end(), [this](const Item& a, const Item& b) {
+        if (a.prefix != b.prefix) return a.prefix < b.prefix;
+        return less(*a.entry, *b.entry);
+    });
+    m_rows.reserve(sorted.size());
+    for (const Item& item : sorted) m_rows.push_back(std::make_unique<ListEntry>(std::move(*item.entry)));
     m_byPointer.reserve(m_rows.size());
     for (const auto& row : m_rows) m_byPointer.emplace(row->pointer, row.get());
     endReset();

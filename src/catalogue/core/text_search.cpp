@@ -1,6 +1,7 @@
 // The search over record images and fields.
 #include "catalogue/core/text_search.h"
 
+#include <cstdint>
 #include <cstring>
 
 #include "platform/text/fixed_string.h"
@@ -8,6 +9,37 @@
 #include "platform/text/utf8.h"
 
 namespace quillery::catalogue {
+
+namespace {
+
+constexpr uint64_t kEightBlanks = 0x2020202020202020ULL;
+
+// Copies `in` to `out` with every run of more than `keep` blanks cut to `keep` blanks. A text of
+// `keep` bytes that does not end in a blank occurs in the copy exactly when it occurs in `in`: an
+// occurrence can only take the tail of a longer run, and at most keep - 1 blanks of it. A record
+// image is mostly padding, so the copy is a small part of it.
+void squeezeBlanks(std::string_view in, size_t keep, std::string& out) {
+    out.clear();
+    const char* d = in.data();
+    const size_t n = in.size();
+    size_t i = 0;
+    while (i < n) {
+        if (d[i] != ' ') {
+            const void* blank = std::memchr(d + i, ' ', n - i);
+            size_t j = blank ? size_t(static_cast<const char*>(blank) - d) : n;
+            out.append(d + i, j - i);
+            i = j;
+            continue;
+        }
+        size_t j = i;
+        for (uint64_t w; j + 8 <= n && (std::memcpy(&w, d + j, 8), w == kEightBlanks);) j += 8;
+        while (j < n && d[j] == ' ') ++j;
+        out.append(j - i < keep ? j - i : keep, ' ');
+        i = j;
+    }
+}
+
+}  // namespace
 
 TextSearch::TextSearch(std::string_view text, bool ignoreCase)
     : m_needle(ignoreCase ? text::upperKeepingLength(text::rtrim(text)) : std::string(text::rtrim(text))),
@@ -25,7 +57,14 @@ size_t TextSearch::search(std::string_view haystack) const {
     return p ? size_t(static_cast<const char*>(p) - haystack.data()) : std::string_view::npos;
 }
 
-bool TextSearch::occursIn(std::string_view haystack) const { return search(haystack) != std::string_view::npos; }
+bool TextSearch::occursIn(std::string_view haystack) const {
+    if (m_needle.empty()) return false;
+    if (!m_ignoreCase) return memmem(haystack.data(), haystack.size(), m_needle.data(), m_needle.size()) != nullptr;
+    // Upper-casing only what can take part in a match: the padding squeezed out first.
+    squeezeBlanks(haystack, m_needle.size(), m_scratch);
+    text::upperInPlace(m_scratch.data(), m_scratch.size());
+    return memmem(m_scratch.data(), m_scratch.size(), m_needle.data(), m_needle.size()) != nullptr;
+}
 
 std::optional<int> TextSearch::positionIn(std::string_view field) const {
     size_t at = search(field);

@@ -86,11 +86,12 @@ TEST(LetterValue, FirstCharacterUpperCasedMinus64) {
 
 TEST(TextSearch, MatchesAndPositionsInCharacters) {
     struct Case {
-        const char* needle;
+        std::string needle;
         bool ignoreCase;
-        const char* field;
+        std::string field;
         int position;  // -1: no match
     };
+    const std::string pad(50, ' ');
     const Case cases[] = {
         {"emma", false, "Emma", -1},
         {"emma", true, "Emma", 0},
@@ -98,6 +99,12 @@ TEST(TextSearch, MatchesAndPositionsInCharacters) {
         {" emma", false, "Dearemma", -1},   // leading blanks do
         {"émile", true, "Café ÉMILE", 5},   // positions count characters, not bytes
         {"straße", true, "STRASSE", -1},    // no letter of another length is made
+        // Across the padding between fields, with and without case.
+        {"  x", true, "a" + pad + "X", 49},
+        {"a   x", true, "a" + pad + "x", -1},
+        {"a" + pad + "x", true, "A" + pad + "X", 0},
+        {"a" + pad + "x", true, "A" + pad + " X", -1},
+        {"  x", false, "a" + pad + "x", 49},
     };
     for (const Case& c : cases) {
         TextSearch s(c.needle, c.ignoreCase);
