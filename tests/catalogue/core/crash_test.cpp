@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "catalogue_fixture.h"
+#include "platform/records/error.h"
 
 using namespace quillery;
 using namespace quillery::catalogue;
@@ -109,6 +110,9 @@ TEST_F(CatalogueTest, KilledWriterLosesNoReturnedSave) {
         while (lines >> kind >> n) known[n] = known[n] || kind == 'E';
 
         // Open as the window does, and compare with every save that returned.
+        cat->file().setName(path);
+        int rc = cat->file().open(records::kShareReadWrite);
+        ASSERT_EQ(rc, 0) << "cycle " << cycle << ": " << records::errorText() << " " << records::fileError();
         cat->setCollection(path);
         cat->openCinelog();
         std::set<std::string> titles;
