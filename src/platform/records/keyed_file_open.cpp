@@ -101,7 +101,11 @@ int KeyedFile::Impl::openDb(uint8_t openMode, bool checkKeys) {
     }
     if (int code = lock.acquire(name, openMode); code != kNoError) return code;
     mode = openMode;
-    if (!headerLooksSound(lock.fd())) {
+    // A writer that died in a commit leaves its journal beside the file, and the file itself
+    // half-written until SQLite plays the journal back: the header says nothing before that.
+    struct stat journal;
+    const bool hotJournal = ::stat((name + "-journal").c_str(), &journal) == 0 && journal.st_size > 0;
+    if (!hotJournal && !headerLooksSound(lock.fd())) {
         lock.release();
         setError(kInvalidLayout);
         return kInvalidLayout;
