@@ -241,6 +241,17 @@ TEST_F(Processes, ABulkLoadStoppedByAFullDiskKeepsWhatWentInWithoutKeys) {
     EXPECT_GE(kept, went - 5000);
 }
 
+TEST_F(Processes, AnOpenThatMeetsALockReportsItAndRecoverWaitsLonger) {
+    HelperProcess writer(path);
+    ASSERT_EQ(writer.ask("exclusive 3000"), "0 held");
+    PeopleFile f(path);
+    EXPECT_EQ(f.file.open(kReadOnly | kDenyNone), kIsLocked);  // after a wait of one second
+    EXPECT_EQ(errorText(), "File Is Already Locked");
+    ASSERT_EQ(f.file.send("Recover=10"), 0);
+    EXPECT_EQ(f.file.open(kReadOnly | kDenyNone), 0);  // waits for the lock to go
+    EXPECT_EQ(f.names(), "first");
+}
+
 TEST_F(Processes, BeginWaitsForAnotherWriterAndThenReportsTheLock) {
     // A process that opened the file to read only may still hold SQLite's write lock through another
     // program; here the helper holds a write transaction of its own while the program tries to begin.

@@ -101,6 +101,19 @@ int main(int argc, char** argv) {
             code = setrlimit(RLIMIT_FSIZE, &r);
         } else if (cmd == "sqlite") {
             text = sqliteLockState(path);
+        } else if (cmd == "exclusive") {
+            // exclusive MS: holds SQLite's exclusive lock on the file for MS milliseconds, as a writer in
+            // the middle of a long commit would; answers at once.
+            int ms = 0;
+            in >> ms;
+            sqlite3* db = nullptr;
+            sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+            code = sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
+            std::cout << code << " held" << std::endl;
+            usleep(useconds_t(ms) * 1000);
+            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+            sqlite3_close(db);
+            continue;
         } else if (cmd == "exit") {
             break;
         } else {
