@@ -48,8 +48,8 @@ int KeyedFile::Impl::checkKeyIndexes() {
     const char* samplers[] = {
         "SELECT * FROM records WHERE pointer = (SELECT min(pointer) FROM records)",
         "SELECT * FROM records WHERE pointer = (SELECT max(pointer) FROM records)",
-        "SELECT * FROM records WHERE pointer >= ((SELECT min(pointer) FROM records) + (SELECT max(pointer) "
-        "FROM records)) / 2 ORDER BY pointer LIMIT 1",
+        ("SELECT * FROM records WHERE pointer >= ((SELECT min(pointer) FROM records) + (SELECT max(pointer) "
+         "FROM records)) / 2 ORDER BY pointer LIMIT 1"),
     };
     for (const char* sql : samplers) {
         Statement s;
