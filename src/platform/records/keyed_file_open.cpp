@@ -118,6 +118,12 @@ int KeyedFile::Impl::openDb(uint8_t openMode, bool checkKeys) {
         return code;
     }
     sqlite3_extended_result_codes(db, 1);
+    if (canWrite() && sqlite3_db_readonly(db, "main") == 1) {
+        // SQLite opens a file it may not write for reading only, without a word: writing is denied.
+        closeDb();
+        setError(kAccessDenied);
+        return kAccessDenied;
+    }
     int waitMs = recoverSeconds > 0 ? recoverSeconds * 1000 : kDefaultWaitMs;
     recoverSeconds = 0;
     sqlite3_busy_timeout(db, waitMs);
