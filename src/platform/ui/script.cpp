@@ -37,11 +37,16 @@ Script& Script::answerPopup(int choice) {
     return *this;
 }
 
+bool Script::titleMatches(std::string_view title, std::string_view windowTitle) {
+    if (!title.empty() && title.back() == '*') return windowTitle.starts_with(title.substr(0, title.size() - 1));
+    return title == windowTitle;
+}
+
 void Script::serve(Window& window) {
     std::string title = window.title();
     m_waits.push_back(title);
     if (m_steps.empty()) throw ScriptError("window \"" + title + "\" waits for the user, but the script has ended");
-    if (m_steps.front().title != title)
+    if (!titleMatches(m_steps.front().title, title))
         throw ScriptError("window \"" + title + "\" waits for the user, but the next step is for \"" +
                           m_steps.front().title + "\"");
     Step step = std::move(m_steps.front().step);

@@ -71,7 +71,9 @@ public:
     Script& operator=(const Script&) = delete;
 
     // Queues a step for the window titled `title`; steps run in the order queued, each once,
-    // when that window waits. A step that does nothing still lets accept() look again.
+    // when that window waits. A title ending in "*" matches every title that starts with what
+    // comes before it ("Quillery (*" for the catalogue window, whose title names the file). A
+    // step that does nothing still lets accept() look again.
     Script& on(std::string title, Step step);
     // Script the next pop-up menu: returns `choice` (0 = dismissed).
     Script& answerPopup(int choice);
@@ -80,6 +82,8 @@ public:
     // Windows that waited, in order, by title: for tests that check the way through a dialog.
     const std::vector<std::string>& waits() const { return m_waits; }
 
+    // Whether the script's `title` names a window titled `windowTitle`.
+    static bool titleMatches(std::string_view title, std::string_view windowTitle);
     // Called by a waiting window. Throws ScriptError when the script has no step for it.
     void serve(Window& window);
     int popup(std::string_view items);

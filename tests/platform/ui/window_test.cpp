@@ -233,3 +233,47 @@ TEST_F(WindowTest, PicturesOfTheDeclarationShowAndReadBackValues) {
     EXPECT_EQ(code, "abcde");
     EXPECT_EQ(script.beeps(), 1);
 }
+
+TEST_F(WindowTest, ScriptTitlesMatchExactlyOrByAStartEndingInAStar) {
+    struct Case {
+        const char* script;
+        const char* window;
+        bool match;
+    };
+    for (Case c : {Case{"Find", "Find", true}, Case{"Find", "Find Matching Entries", false},
+                   Case{"Quillery (*", "Quillery (/home/a/books.qly)", true}, Case{"Quillery (*", "Quillery", false},
+                   Case{"*", "", true}, Case{"", "", true}})
+        EXPECT_EQ(Script::titleMatches(c.script, c.window), c.match) << c.script << " / " << c.window;
+}
+
+TEST_F(WindowTest, WindowFocusAndResizeEvents) {
+    constexpr static std::array kOne{ControlDecl{.number = 1, .kind = Kind::Button, .at = {5, 5, 40, 14}, .text = "A"}};
+    constexpr static WindowDecl kFirst{.title = "First", .at = {0, 0, 100, 40}, .flags = kMainWindow | kResizable,
+                                       .controls = kOne};
+    constexpr static WindowDecl kSecond{.title = "Second", .at = {0, 0, 100, 40}, .flags = kMainWindow,
+                                        .controls = kOne};
+    Script script;
+    Window first(kFirst);
+    first.open();
+    first.widget()->activateWindow();
+    QApplication::processEvents();
+    Window second(kSecond);
+    second.open();
+    second.widget()->activateWindow();
+    QApplication::processEvents();
+    first.widget()->resize(first.widget()->size() + QSize(40, 30));
+    QApplication::processEvents();
+    std::vector<Event::Type> seen;
+    try {
+        while (auto e = first.accept()) seen.push_back(e->type);
+    } catch (const ScriptError&) {
+    }
+    auto has = [&](Event::Type t) { return std::find(seen.begin(), seen.end(), t) != seen.end(); };
+    EXPECT_TRUE(has(Event::GainFocus));
+    EXPECT_TRUE(has(Event::LoseFocus));
+    EXPECT_TRUE(has(Event::Resized));
+    first.setSize(120, 60);  // the program's own resizing is no event
+    QApplication::processEvents();
+    EXPECT_EQ(first.geometry().w, 120);
+    EXPECT_THROW((void)first.accept(), ScriptError);
+}
