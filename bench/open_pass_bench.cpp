@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 
 #include "book_collection.h"
+#include "platform/records/filtered_view.h"
 #include "platform/records/schema.h"
 
 namespace {
@@ -33,6 +34,30 @@ void BM_OpenPass(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * (kBooks + 1));
 }
 BENCHMARK(BM_OpenPass)->Unit(benchmark::kMillisecond);
+
+// A report's reading: every book in title order through a filtered view.
+void BM_TitleReportView(benchmark::State& state) {
+    const std::string path = bench::cachedCollection(kBooks);
+    store::BookRecord rec;
+    records::KeyedFile file(store::bookFileDecl(), std::span<char>(rec.image(), store::kRecordSize));
+    file.setName(path);
+    if (file.open() != 0) {
+        state.SkipWithError("cannot open");
+        return;
+    }
+    records::FilteredView view(file);
+    (void)view.setOrder(store::kTitleKeyKey);
+    (void)view.setFilter("MOV:Deleted = 0 AND MOV:TITLE <> ''");
+    int64_t n = 0;
+    for (auto _ : state) {
+        n = 0;
+        if (view.open() != 0) break;
+        while (view.next() == 0) ++n;
+    }
+    benchmark::DoNotOptimize(n);
+    state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(BM_TitleReportView)->Unit(benchmark::kMillisecond);
 
 // Opening and closing alone: the layout check and the cheap check of the keys.
 void BM_OpenClose(benchmark::State& state) {
