@@ -4,6 +4,7 @@
 #include <array>
 
 #include "app/settings.h"
+#include "catalogue/book_windows.h"
 #include "catalogue/core/catalogue.h"
 #include "catalogue/core/field_captions.h"
 #include "catalogue/csv_windows.h"
@@ -35,7 +36,6 @@ constexpr int kNotYetAvailable[] = {
     kJustCategoryReport, kJustLocationReport, kJustPrintDateReport, kJustEditionReport, kJustIsbnReport,
     kJustCustom1Report, kJustCustom2Report, kJustValueReport, kTitleReport, kTitleReviewReport,
     kJustGivenToReport, kJustGivenDateReport, kJustLentToReport, kJustLentDateReport, kCustomFields,
-    kGraphicView, kGraphicNew, kImageButton, kAddButton, kCommentButton, kLibraryButton, kFilmFind, kFindButton,
     kHelpContents, kHelpSearch,
 };
 
@@ -200,8 +200,44 @@ private:
             case kQuilleryHome: m_dialogs.openUrl(m_state.homePage); break;
             case kPellmark: m_dialogs.openUrl(m_state.makerPage); break;
             case kHelpAbout: aboutCinelog(m_state.makerPage); break;
+            case kFilmFind: case kFindButton: find(); break;
+            case kGraphicNew: case kAddButton: pickGraphic(); break;
+            case kGraphicView: case kImageButton: viewGraphic(m_catalogue.state().mov.graphicFile.str()); break;
+            case kCommentButton:
+                commentWindow(m_catalogue.state().mov);
+                m_catalogue.saveRecord();
+                break;
+            case kLibraryButton:
+                libraryWindow(m_catalogue.state().mov);
+                m_catalogue.saveRecord();
+                break;
             default: break;
         }
+    }
+
+    void find() {
+        CatalogueState& s = m_catalogue.state();
+        getFindString(s.findString, s.ignoreCase);
+        m_catalogue.find(s.findString, s.ignoreCase);
+    }
+
+    // The picture of the shown book: a file the user picks, then a save. A path too long for the
+    // book's picture field is refused rather than cut, since a cut path names another file.
+    void pickGraphic() {
+        store::BookRecord& mov = m_catalogue.state().mov;
+        auto path = m_dialogs.openFile(
+            {"Pick a Graphic File",
+             "Gif|*.GIF|JPEG|*.jpg|Bitmap|*.BMP|Paintbrush|*.PCX|Windows Metafile|*.WMF|Icon|*.ICO|ALL|*.*",
+             mov.graphicFile.str()});
+        if (!path) return;
+        if (path->size() > mov.graphicFile.kWidth) {
+            m_dialogs.message({"The path of this picture is longer than " + std::to_string(mov.graphicFile.kWidth) +
+                                   " characters.|Move the picture to a folder with a shorter path and pick it again.",
+                               "Pick a Graphic File", dialogs::Icon::Exclamation, dialogs::kOk, dialogs::kOk});
+            return;
+        }
+        mov.graphicFile = *path;
+        m_catalogue.saveRecord();
     }
 
     app::ProgramState& m_state;

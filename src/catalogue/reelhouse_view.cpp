@@ -152,7 +152,13 @@ void ReelhouseView::highlight(int fieldControl, int start, int length) {
     m_window.selectText(fieldControl, start, length);
 }
 
-void ReelhouseView::focus(int control) { m_window.focus(control); }
+void ReelhouseView::focus(int control) {
+    m_window.focus(control);
+    // Putting the focus into an edit field is entering it, as when the user clicks it: the window
+    // hears of it, so that Save follows the same rule either way.
+    if (control >= kFieldTitle && control <= kFieldBuyDate && control % 2 == 1)
+        m_window.post({ui::Event::Selected, control});
+}
 
 void ReelhouseView::showPressAdd() { pressAdd(); }
 

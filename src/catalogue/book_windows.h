@@ -1,0 +1,26 @@
+// The small windows around the shown book: the Find dialog, the notes page, the lending page and
+// the full-size picture. The pages edit the record buffer directly and have no cancel; the caller
+// saves the book when they close.
+#pragma once
+
+#include <string>
+
+#include "store/book_record.h"
+
+namespace quillery::catalogue {
+
+// GETFINDSTRING: asks for the text to find (at most 20 characters typed) and whether to ignore
+// letter case. Cancel blanks `findString`. Both variables keep their values between searches.
+void getFindString(std::string& findString, bool& ignoreCase);
+
+// COMMENTWINDOW: "Quillery Notes Page", the notes of the book in `mov`.
+void commentWindow(store::BookRecord& mov);
+
+// LIBRARYWINDOW: "Quillery Librarian Page", to whom and when the book in `mov` was lent or given.
+void libraryWindow(store::BookRecord& mov);
+
+// VIEWGRAPHIC: "Display Graphic", the picture file `path` at its natural size (an empty window of
+// 100 by 90 layout units when there is none or it cannot be read).
+void viewGraphic(const std::string& path);
+
+}  // namespace quillery::catalogue

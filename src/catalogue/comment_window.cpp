@@ -1,0 +1,73 @@
+// COMMENTWINDOW and LIBRARYWINDOW: the notes page and the lending page of the shown book.
+#include "catalogue/book_windows.h"
+#include "catalogue/record_binding.h"
+#include "platform/ui/window.h"
+
+namespace quillery::catalogue {
+
+using namespace ui;
+
+namespace {
+
+enum : int { kTitleKey = 1, kContents, kOk, kLentToPrompt, kLentTo, kDateLentPrompt, kDateLent,
+             kGivenToPrompt, kGivenTo, kDateGivenPrompt, kDateGiven, kPresent };
+
+constexpr ControlDecl kCommentControls[] = {
+    {.number = kTitleKey, .kind = Kind::Display, .at = {8, 6, 280, 10}, .picture = "s80", .use = "?MOV:TITLEKEY"},
+    {.number = kContents, .kind = Kind::TextBox, .at = {8, 20, 280, 150}, .use = "?MOV:CONTENTS"},
+    {.number = kOk, .kind = Kind::Button, .at = {124, 176, 45, 14}, .text = "OK", .flags = kDefault, .use = "?OK"},
+};
+
+constexpr WindowDecl kCommentWindow{.title = "Quillery Notes Page",
+                                    .at = {0, 0, 296, 196},
+                                    .icon = "book.ico",
+                                    .flags = kCentre | kResizable,
+                                    .controls = kCommentControls};
+
+constexpr ControlDecl kLibraryControls[] = {
+    {.number = kTitleKey, .kind = Kind::Display, .at = {8, 6, 220, 10}, .picture = "s90", .use = "?MOV:TITLEKEY"},
+    {.number = kLentToPrompt, .kind = Kind::Text, .at = {8, 24, 0, 0}, .text = "Lent to:"},
+    {.number = kLentTo, .kind = Kind::Entry, .at = {56, 22, 120, 12}, .picture = "s35", .use = "?MOV:LENTTO"},
+    {.number = kDateLentPrompt, .kind = Kind::Text, .at = {8, 42, 0, 0}, .text = "Date Lent:"},
+    {.number = kDateLent, .kind = Kind::Entry, .at = {56, 40, 50, 12}, .picture = "d1", .use = "?MOV:DATELENT"},
+    {.number = kGivenToPrompt, .kind = Kind::Text, .at = {8, 60, 0, 0}, .text = "Given to:"},
+    {.number = kGivenTo, .kind = Kind::Entry, .at = {56, 58, 120, 12}, .picture = "s35", .use = "?MOV:GIVENTO"},
+    {.number = kDateGivenPrompt, .kind = Kind::Text, .at = {8, 78, 0, 0}, .text = "Date Given:"},
+    {.number = kDateGiven, .kind = Kind::Entry, .at = {56, 76, 50, 12}, .picture = "d1", .use = "?MOV:DATEGIVEN"},
+    {.number = kPresent, .kind = Kind::Image, .at = {190, 24, 0, 0}, .icon = "present.ico"},
+    {.number = kOk, .kind = Kind::Button, .at = {92, 98, 45, 14}, .text = "OK", .flags = kDefault, .use = "?OK"},
+};
+
+constexpr WindowDecl kLibraryWindow{.title = "Quillery Librarian Page",
+                                    .at = {0, 0, 230, 120},
+                                    .icon = "book.ico",
+                                    .flags = kCentre,
+                                    .controls = kLibraryControls};
+
+void runUntilOk(Window& w) {
+    w.open();
+    while (auto e = w.accept()) {
+        if (e->type == Event::Accepted && e->control == kOk) w.close();
+    }
+}
+
+}  // namespace
+
+void commentWindow(store::BookRecord& mov) {
+    Window w(kCommentWindow);
+    w.bind(kTitleKey, bind(mov.titleKey));
+    w.bind(kContents, bind(mov.contents));
+    runUntilOk(w);
+}
+
+void libraryWindow(store::BookRecord& mov) {
+    Window w(kLibraryWindow);
+    w.bind(kTitleKey, bind(mov.titleKey));
+    bindField(w, kLentTo, bind(mov.lentTo), "s35");
+    bindField(w, kDateLent, bind(mov.dateLent), "d1");
+    bindField(w, kGivenTo, bind(mov.givenTo), "s35");
+    bindField(w, kDateGiven, bind(mov.dateGiven), "d1");
+    runUntilOk(w);
+}
+
+}  // namespace quillery::catalogue

@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QLineEdit>
+#include <QTest>
+
+#include "catalogue/book_windows.h"
+#include "catalogue/reelhouse_decl.h"
+#include "catalogue/reelhouse_fixture.h"
+
+using namespace quillery;
+using namespace quillery::catalogue;
+using ui::Script;
+using ui::User;
+
+namespace {
+
+// The line edit of entry control `control` of the catalogue window, found by its place.
+QLineEdit* entryWidget(ui::Window& w, int control) {
+    ui::Rect at = w.geometry(control);
+    QPoint want(w.toPixelsX(at.x), w.toPixelsY(at.y));
+    for (QLineEdit* e : w.widget()->findChildren<QLineEdit*>())
+        if (e->geometry().topLeft() == want) return e;
+    return nullptr;
+}
+
+// The find dialog's controls: the text, the check box, OK.
+constexpr int kFindText = 2, kFindIgnoreCase = 3, kFindOk = 4, kFindCancel = 5;
+
+}  // namespace
+
+TEST_F(ReelhouseTest, RealTypingAndCtrlSSavesABookThatCtrlFFinds) {
+    makeCollection("Example.qly", {{"Emma", "Austen", "Novel"}});
+    const std::string title = titleFor("Example.qly");
+    Script script;
+    script.on(title, [](User& u) {
+        ui::Window& w = u.window();
+        w.widget()->activateWindow();
+        QTest::keyClick(w.widget(), Qt::Key_N, Qt::ControlModifier);
+    });
+    script.on(title, [](User& u) {
+        ui::Window& w = u.window();
+        QLineEdit* titleField = entryWidget(w, kFieldTitle);
+        ASSERT_NE(titleField, nullptr);
+        titleField->setFocus();
+        QTest::keyClicks(titleField, "Walden");
+        QTest::keyClick(titleField, Qt::Key_S, Qt::ControlModifier);  // pressed while typing
+    });
+    script.on(title, [](User& u) {
+        ui::Window& w = u.window();
+        EXPECT_EQ(w.text(kTotalEntries), "2");
+        EXPECT_EQ(w.text(kFieldTitle), "Walden");
+        EXPECT_EQ(w.selectedRow(kFilmList), 1);
+        QTest::keyClick(w.widget(), Qt::Key_F, Qt::ControlModifier);
+    });
+    script.on("Find Matching Entries", [](User& u) {
+        u.type(kFindText, "walden");
+        u.press(kFindIgnoreCase);
+        EXPECT_TRUE(u.window().isChecked(kFindIgnoreCase));
+        EXPECT_EQ(u.text(kFindText), "walden");
+        u.press(kFindOk);
+    });
+    script.on(title, [](User& u) {
+        ui::Window& w = u.window();
+        EXPECT_EQ(w.tabs(kSheet).back(), kResultsTab);
+        EXPECT_EQ(w.text(kResultsTab), "Has \"walden\"");
+        EXPECT_EQ(w.selectedTab(kSheet), kResultsTab);
+        EXPECT_EQ(w.text(kFieldTitle), "Walden");
+        EXPECT_FALSE(w.isEnabled(kSaveButton));
+        EXPECT_FALSE(w.isEnabled(kUndoButton));
+        u.choose(kFileExit);
+    });
+    run(script);
+    EXPECT_TRUE(script.done());
+}
+
+TEST_F(ReelhouseTest, NotesAndPictureCommandsSaveAndCancelChangesNothing) {
+    makeCollection("Example.qly", {{"Emma", "Austen", ""}});
+    const std::string title = titleFor("Example.qly");
+    const std::string picture = (m_dir / "cover.png").string();
+    QImage(20, 30, QImage::Format_RGB32).save(QString::fromStdString(picture));
+    Script script;
+    script.answerFile(std::nullopt, "Pick a Graphic File");   // cancelled: nothing happens
+    script.answerFile(picture, "Pick a Graphic File");         // chosen: saved at once
+    script.on(title, [](User& u) { u.choose(kGraphicNew); });
+    script.on(title, [](User& u) {
+        EXPECT_FALSE(u.window().isEnabled(kUndoButton));  // nothing was saved
+        u.press(kAddButton);
+    });
+    script.on(title, [](User& u) {
+        EXPECT_TRUE(u.window().isEnabled(kUndoButton));
+        u.press(kCommentButton);
+    });
+    script.on("Quillery Notes Page", [](User& u) {
+        EXPECT_EQ(u.text(1), "Emma (Austen)");
+        u.type(2, "A note");
+        u.press(3);
+    });
+    script.on(title, [](User& u) {
+        u.press(kUndoButton);  // takes back the notes page's save
+    });
+    script.on(title, [](User& u) {
+        EXPECT_TRUE(u.window().isEnabled(kUndoButton));  // the picture's save is still in the history
+        u.choose(kFileExit);
+    });
+    run(script);
+    EXPECT_TRUE(script.done());
+}
+
+TEST_F(ReelhouseTest, FindCancelBlanksTheTextAndChangesNothing) {
+    makeCollection("Example.qly", {{"Emma", "Austen", ""}});
+    const std::string title = titleFor("Example.qly");
+    Script script;
+    script.on(title, [](User& u) { u.press(kFindButton); });
+    script.on("Find Matching Entries", [](User& u) {
+        u.type(kFindText, "emma");
+        u.press(kFindCancel);
+    });
+    script.on(title, [](User& u) {
+        EXPECT_EQ(u.window().tabs(kSheet), (std::vector<int>{kAllTab}));
+        u.choose(kFileExit);
+    });
+    run(script);
+    EXPECT_TRUE(script.done());
+}
+
+TEST(ViewGraphic, WindowIsSizedFromThePicture) {
+    testApp();
+    Script script;
+    script.on("Display Graphic", [](User& u) {
+        ui::Window& w = u.window();
+        ui::Rect g = w.geometry();
+        EXPECT_EQ(g.w, 100);
+        EXPECT_EQ(g.h, 90);
+        EXPECT_EQ(w.geometry(2).x, 35);
+        EXPECT_EQ(w.geometry(2).y, 68);
+        u.press(2);
+    });
+    viewGraphic("/nonexistent/picture.gif");
+    EXPECT_TRUE(script.done());
+}
