@@ -7,29 +7,55 @@ namespace quillery::ui {
 
 void PictureLabel::setImage(QImage image) {
     m_image = std::move(image);
+    m_page = QPicture();
+    m_hasPage = false;
     updateGeometry();
     update();
 }
+
+void PictureLabel::setPage(QPicture page) {
+    m_image = QImage();
+    m_page = std::move(page);
+    m_hasPage = !m_page.isNull();
+    updateGeometry();
+    update();
+}
+
+void PictureLabel::clear() { setImage(QImage()); }
 
 void PictureLabel::setCentred(bool centred) {
     m_centred = centred;
     update();
 }
 
+QSize PictureLabel::naturalSize() const {
+    if (m_hasPage) return m_page.boundingRect().size().expandedTo(QSize(1, 1));
+    return m_image.isNull() ? QSize(0, 0) : m_image.size();
+}
+
 void PictureLabel::paintEvent(QPaintEvent*) {
-    if (m_image.isNull()) return;
+    if (!m_hasPage && m_image.isNull()) return;
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.setRenderHint(QPainter::Antialiasing);
     QRect box = rect();
-    if (!m_centred) {
-        p.drawImage(box, m_image);
+    QSize s = naturalSize();
+    QRect target = box;
+    if (m_centred) {
+        if (s.width() > box.width() || s.height() > box.height()) s = s.scaled(box.size(), Qt::KeepAspectRatio);
+        target = QRect(QPoint(0, 0), s);
+        target.moveCenter(box.center());
+    }
+    if (!m_hasPage) {
+        p.drawImage(target, m_image);
         return;
     }
-    QSize s = m_image.size();
-    if (s.width() > box.width() || s.height() > box.height()) s = s.scaled(box.size(), Qt::KeepAspectRatio);
-    QRect target(QPoint(0, 0), s);
-    target.moveCenter(box.center());
-    p.drawImage(target, m_image);
+    QRect bounds = m_page.boundingRect();
+    p.translate(target.topLeft());
+    p.scale(static_cast<double>(target.width()) / std::max(1, bounds.width()),
+            static_cast<double>(target.height()) / std::max(1, bounds.height()));
+    p.translate(-bounds.topLeft());
+    p.drawPicture(0, 0, m_page);
 }
 
 }  // namespace quillery::ui

@@ -1,8 +1,10 @@
-// The widget of a picture control: draws its picture at natural size when the control has no fixed
-// size, stretched to a fixed size, or (centred) shrunk to fit and centred in the box.
+// The widget of a picture control: draws its picture (an image, or a page picture recorded with
+// QPainter) at natural size when the control has no fixed size, stretched to a fixed size, or
+// (centred) shrunk to fit and centred in the box. Page pictures are drawn as vectors at any scale.
 #pragma once
 
 #include <QImage>
+#include <QPicture>
 #include <QWidget>
 
 namespace quillery::ui {
@@ -12,10 +14,12 @@ public:
     explicit PictureLabel(QWidget* parent) : QWidget(parent) {}
 
     void setImage(QImage image);
+    void setPage(QPicture page);
+    void clear();
     const QImage& image() const { return m_image; }
     void setCentred(bool centred);
-    // The picture's own size in pixels (empty picture: 0 x 0).
-    QSize naturalSize() const { return m_image.isNull() ? QSize(0, 0) : m_image.size(); }
+    // The picture's own size in pixels (no picture: 0 x 0). A page's is its bounding rectangle.
+    QSize naturalSize() const;
     QSize sizeHint() const override { return naturalSize(); }
 
 protected:
@@ -23,6 +27,8 @@ protected:
 
 private:
     QImage m_image;
+    QPicture m_page;
+    bool m_hasPage = false;
     bool m_centred = false;
 };
 

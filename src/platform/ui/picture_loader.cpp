@@ -127,6 +127,17 @@ QImage decodePicture(const QByteArray& data) {
     return readWithMagick(data, magick);
 }
 
+QPicture loadPagePicture(std::string_view path) {
+    if (path.empty() || path.find('\0') != std::string_view::npos) return QPicture();
+    QByteArray data = readRegularFile(std::string(path));
+    if (data.size() < 4 || !data.startsWith("QPIC")) return QPicture();
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QPicture page;
+    if (!page.load(&buffer)) return QPicture();  // checks the header and the checksum of what follows
+    return page;
+}
+
 QImage loadPicture(std::string_view nameOrPath) {
     if (nameOrPath.find('/') == std::string_view::npos)
         if (findResource(nameOrPath)) return resourceImage(nameOrPath);

@@ -7,6 +7,7 @@
 #include <QIcon>
 #include <QByteArray>
 #include <QImage>
+#include <QPicture>
 #include <string_view>
 
 namespace quillery::ui {
@@ -22,6 +23,10 @@ QImage decodePicture(const QByteArray& bytes);
 
 // A picture file by path. Empty image on any failure.
 QImage loadPictureFile(std::string_view path);
+// A page picture file (QPicture format) by path, read with the same checks as a picture file.
+// Null picture on any failure.
+QPicture loadPagePicture(std::string_view path);
+
 // A picture by name: one of the program's resources ("noimage.gif", "LA.ICO"; any letter case)
 // when a resource has that name, else the file at that path.
 QImage loadPicture(std::string_view nameOrPath);

@@ -113,6 +113,8 @@ void Window::setSize(int w, int h) {
     Impl& d = *m_impl;
     Impl::Quiet q(d);
     QSize px(d.units->toPixelsX(w), d.units->toPixelsY(h));
+    d.unitsW = w;
+    d.unitsH = h;
     QSize extra = d.top->size() - d.client->size();
     if (d.decl->flags & kResizable) {
         d.top->resize(px + extra);
@@ -125,8 +127,11 @@ void Window::setSize(int w, int h) {
 Rect Window::geometry() const {
     Impl& d = *m_impl;
     QPoint p = d.top->pos();
-    return {d.units->toUnitsX(p.x()), d.units->toUnitsY(p.y()), d.units->toUnitsX(d.client->width()),
-            d.units->toUnitsY(d.client->height())};
+    // The size as set, unless the user has resized the window since: pixels back to units may
+    // be one unit off.
+    int w = d.client->width() == d.units->toPixelsX(d.unitsW) ? d.unitsW : d.units->toUnitsX(d.client->width());
+    int h = d.client->height() == d.units->toPixelsY(d.unitsH) ? d.unitsH : d.units->toUnitsY(d.client->height());
+    return {d.units->toUnitsX(p.x()), d.units->toUnitsY(p.y()), w, h};
 }
 
 void Window::setMinimumSize(int w, int h) {

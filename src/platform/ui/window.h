@@ -147,6 +147,10 @@ public:
     // unreadable file shows nothing; not an error. An Image without a fixed size takes the
     // picture's natural size.
     void setPicture(int control, std::string_view picture);
+    // Shows a page picture file (recorded with QPainter into a QPicture, as the report engine's
+    // pages are) in an Image control, drawn as vectors at whatever size the control has; its
+    // natural size is the page's bounding rectangle. A missing or unreadable file shows nothing.
+    void setPagePicture(int control, std::string_view path);
     // The natural size of the picture shown, layout units (0, 0 when none).
     std::pair<int, int> pictureSize(int control) const;
 

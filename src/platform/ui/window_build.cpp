@@ -396,6 +396,8 @@ void Window::Impl::fitWindow() {
         if (h <= 0) h = units->toUnitsY(bottom) + 4;
     }
     QSize px(units->toPixelsX(w), units->toPixelsY(h));
+    unitsW = w;
+    unitsH = h;
     if (decl->flags & kResizable) {
         client->setMinimumSize(0, 0);
         top->resize(px);  // grows by the menu, tool and status bars below

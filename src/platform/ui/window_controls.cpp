@@ -525,9 +525,22 @@ void Window::Impl::setPictureOf(ControlState& c, std::string_view name) {
     auto* p = dynamic_cast<PictureLabel*>(c.widget.data());
     if (!p) return;
     c.pictureName = std::string(name);
+    c.page = false;
     c.image = name.empty() ? QImage() : loadPicture(name);
     p->setImage(c.image);
     placeControl(c);
+}
+
+void Window::setPagePicture(int control, std::string_view path) {
+    ControlState* c = m_impl->find(control);
+    auto* p = c ? dynamic_cast<PictureLabel*>(c->widget.data()) : nullptr;
+    if (!p) return;
+    c->pictureName = std::string(path);
+    c->image = QImage();
+    QPicture page = loadPagePicture(path);
+    c->page = !page.isNull();
+    p->setPage(std::move(page));
+    m_impl->placeControl(*c);
 }
 
 void Window::setPicture(int control, std::string_view picture) {
@@ -536,8 +549,10 @@ void Window::setPicture(int control, std::string_view picture) {
 
 std::pair<int, int> Window::pictureSize(int control) const {
     const ControlState* c = m_impl->find(control);
-    if (!c || c->image.isNull()) return {0, 0};
-    return {toUnitsX(c->image.width()), toUnitsY(c->image.height())};
+    auto* p = c ? dynamic_cast<PictureLabel*>(c->widget.data()) : nullptr;
+    if (!p) return {0, 0};
+    QSize s = p->naturalSize();
+    return {toUnitsX(s.width()), toUnitsY(s.height())};
 }
 
 // ---- pop-up menu ----

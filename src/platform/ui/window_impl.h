@@ -50,6 +50,7 @@ struct ControlState {
     bool dirty = false;          // a spin box changed since it last sent Accepted
     int radioValue = 0;          // Radio
     QImage image;                // Image: the picture as loaded
+    bool page = false;           // Image: shows a page picture (vector) rather than an image
     std::string pictureName;     // Image: what it was given
 };
 
@@ -86,6 +87,7 @@ struct Window::Impl {
     bool closed = false;
     int quiet = 0;               // > 0 while the program changes controls: no events
     std::string title;
+    int unitsW = 0, unitsH = 0;  // client size as last set in layout units (exact on read-back)
 
     struct Quiet {
         Impl& impl;

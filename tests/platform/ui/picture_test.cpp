@@ -8,6 +8,9 @@
 
 #include <Magick++.h>
 #include <QImageWriter>
+#include <QPainter>
+#include <QPicture>
+#include <QWidget>
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -189,5 +192,33 @@ TEST_F(PictureTest, PictureControlReportsItsNaturalSizeInLayoutUnits) {
     EXPECT_EQ(w.geometry(2), (Rect{100, 10, 60, 80}));  // fixed size stays
     EXPECT_NE(w.pictureSize(2).first, 0);
     w.setPicture(1, path("missing.gif"));
+    EXPECT_EQ(w.pictureSize(1), (std::pair{0, 0}));
+}
+
+TEST_F(PictureTest, PagePicturesAreShownAtTheirSizeAndScaled) {
+    QPicture page;
+    {
+        QPainter p(&page);
+        p.drawRect(0, 0, 199, 299);
+        p.drawText(20, 40, "Page 1");
+    }
+    ASSERT_TRUE(page.save(QString::fromStdString(path("page1.pic"))));
+    writeBytes("not-a-page.pic", std::vector<uint8_t>{'Q', 'P', 'I', 'C', 1, 2, 3});
+    EXPECT_FALSE(loadPagePicture(path("page1.pic")).isNull());
+    EXPECT_TRUE(loadPagePicture(path("not-a-page.pic")).isNull());
+    EXPECT_TRUE(loadPagePicture(m_dir.string()).isNull());
+
+    constexpr static std::array kControls{ControlDecl{.number = 1, .kind = Kind::Image, .at = {5, 5}}};
+    constexpr static WindowDecl kDecl{.title = "Preview", .at = {0, 0, 300, 300}, .controls = kControls};
+    Window w(kDecl);
+    w.setPagePicture(1, path("page1.pic"));
+    auto [uw, uh] = w.pictureSize(1);
+    EXPECT_EQ(uw, w.toUnitsX(page.boundingRect().width()));
+    EXPECT_EQ(uh, w.toUnitsY(page.boundingRect().height()));
+    w.setGeometry(1, {5, 5, uw / 2, uh / 2});  // a thumbnail
+    EXPECT_EQ(w.geometry(1), (Rect{5, 5, uw / 2, uh / 2}));
+    QImage shot = w.widget()->grab().toImage();
+    EXPECT_FALSE(shot.isNull());
+    w.setPagePicture(1, path("not-a-page.pic"));
     EXPECT_EQ(w.pictureSize(1), (std::pair{0, 0}));
 }

@@ -277,3 +277,13 @@ TEST_F(WindowTest, WindowFocusAndResizeEvents) {
     EXPECT_EQ(first.geometry().w, 120);
     EXPECT_THROW((void)first.accept(), ScriptError);
 }
+
+TEST_F(WindowTest, WindowSizeSetInUnitsReadsBackExactly) {
+    Window w(kDecl);
+    w.open();
+    for (auto [width, height] : {std::pair{100, 90}, {300, 230}, {101, 61}, {315, 200}}) {
+        w.setSize(width, height);
+        EXPECT_EQ(w.geometry().w, width);
+        EXPECT_EQ(w.geometry().h, height);
+    }
+}
