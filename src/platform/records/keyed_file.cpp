@@ -179,6 +179,7 @@ int KeyedFile::begin(int timeoutSeconds) {
         setError(kLogoutActive);
         return kLogoutActive;
     }
+    d.transactionGivenUp = false;
     d.pauseReading();
     sqlite3_busy_timeout(d.db, timeoutSeconds > 0 ? timeoutSeconds * 1000 : 0);
     int rc = exec(d.db, d.canWrite() ? "BEGIN IMMEDIATE" : "BEGIN");
@@ -197,6 +198,7 @@ int KeyedFile::commit() {
     }
     if (sqlite3_get_autocommit(d.db)) {
         d.inTransaction = false;
+        d.transactionGivenUp = true;
         d.reloadStaleMark();
         return storeFailure("the transaction was rolled back after an earlier failure; nothing of it was written");
     }
@@ -204,9 +206,11 @@ int KeyedFile::commit() {
     int rc = exec(d.db, "COMMIT");
     if (rc != SQLITE_OK) {
         int code = sqliteFailure(d.db, rc);
-        // Busy: the transaction is still open and may be committed again or rolled back.
+        // Busy: the transaction is still open and may be committed again or rolled back. Otherwise
+        // SQLite has rolled it back.
         if (sqlite3_get_autocommit(d.db)) {
             d.inTransaction = false;
+            d.transactionGivenUp = true;
             d.reloadStaleMark();
         }
         return code;
@@ -219,6 +223,11 @@ int KeyedFile::rollback() {
     Impl& d = *m_impl;
     if (int code = d.enter(); code) return code;
     if (!d.inTransaction) {
+        if (d.transactionGivenUp) {
+            // The rollback a caller makes after a failed commit: already done by SQLite.
+            d.transactionGivenUp = false;
+            return succeed();
+        }
         setError(kLogoutNotActive);
         return kLogoutNotActive;
     }

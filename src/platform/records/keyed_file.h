@@ -102,7 +102,8 @@ public:
     // Transactions. begin() waits at most `timeoutSeconds` for other processes (then 32); 56 if one
     // is active. commit() or rollback() without one: 91. commit() is 32 while a reader of another
     // process is in the middle of reading (the transaction stays open), and 90 when SQLite has given
-    // the transaction up after a failed write (nothing of it was written). A transaction is all or
+    // the transaction up after a failed write (nothing of it was written; a rollback() right after
+    // such a commit is then 0, not 91). A transaction is all or
     // nothing, also when the process dies in it. On a handle opened to read only, a transaction is
     // a consistent view of the file.
     int begin(int timeoutSeconds = 1);

@@ -33,6 +33,7 @@ struct KeyedFile::Impl {
     uint8_t mode = 0;
     int32_t current = 0;
     bool inTransaction = false;
+    bool transactionGivenUp = false;  // the last commit failed and SQLite rolled the transaction back
     bool appendBatch = false;  // appends outside a transaction share one, ended by the next other call
     int batchedAppends = 0;
     bool keysStale = false;
@@ -83,7 +84,7 @@ struct KeyedFile::Impl {
         db = nullptr;
         lock.release();
         order = Order::None;
-        inTransaction = appendBatch = keysStale = false;
+        inTransaction = appendBatch = keysStale = transactionGivenUp = false;
         current = 0;
     }
 

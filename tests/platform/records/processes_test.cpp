@@ -192,10 +192,11 @@ TEST_F(Processes, AFullDiskFailsTheWriteAndLeavesTheFileAsItWas) {
         ASSERT_EQ(writer.code("open 22"), 0);
         ASSERT_EQ(writer.code("begin"), 0);
         std::string added = writer.ask("addmany 20000");
-        int code = std::stoi(added);
-        if (code == 0) code = writer.code("commit");
-        EXPECT_EQ(code, kFileSystemError) << added;
-        writer.ask("rollback");
+        std::string failure = std::stoi(added) == 0 ? writer.ask("commit") : added;
+        EXPECT_EQ(std::stoi(failure), kFileSystemError) << failure;
+        EXPECT_NE(failure.find("disk"), std::string::npos) << failure;  // SQLite's own message
+        EXPECT_EQ(writer.code("rollback"), 0);
+        EXPECT_EQ(writer.code("rollback"), kLogoutNotActive);
         EXPECT_EQ(writer.ask("count"), "0 " + std::to_string(before));
     }
     EXPECT_EQ(count(), before);
