@@ -28,7 +28,7 @@ using namespace quillery;
 constexpr int kBooks = 100000;
 
 class NullView : public catalogue::CatalogueView {
-public:
+  public:
     void setTitle(const std::string&) override {}
     void createTab(int, const std::string&) override {}
     void destroyTab(int) override {}
@@ -38,7 +38,9 @@ public:
     void showList(const catalogue::EntryList&) override {}
     void selectRow(int) override {}
     void showRecord() override {}
-    catalogue::PictureSize showPicture(const std::string&, catalogue::PictureSize box) override { return box; }
+    catalogue::PictureSize showPicture(const std::string&, catalogue::PictureSize box) override {
+        return box;
+    }
     void resizePicture(catalogue::PictureSize) override {}
     void highlight(int, int, int) override {}
     void focus(int) override {}
@@ -47,7 +49,7 @@ public:
 };
 
 class OkDialogs : public dialogs::DialogService {
-public:
+  public:
     unsigned message(const dialogs::MessageRequest&) override { return dialogs::kOk; }
     std::optional<std::string> openFile(const dialogs::FileRequest&) override { return std::nullopt; }
     std::optional<std::string> saveFile(const dialogs::FileRequest&) override { return std::nullopt; }
@@ -59,16 +61,17 @@ public:
 // A plausible shelf: titles of two to four words, about 5,000 authors, 24 categories, a few lines
 // of notes on every fourth book. Book 4242 alone mentions "Quetzalcoatl".
 void writeCollection(const std::string& path, int books) {
-    static const char* words[] = {"Night", "River", "Garden", "Winter", "House", "Stone", "Letters", "Silent",
-                                  "Golden", "Empire", "Shadow", "Island", "Memory", "Storm", "Light", "Road",
-                                  "Glass", "Iron", "Summer", "Song", "Fire", "Secret", "Last", "Wild",
-                                  "the", "of", "and", "a", "émigré", "Ødegaard"};
-    static const char* first[] = {"Anna", "John", "Mary", "Peter", "Zoë", "Karl", "Li", "Omar", "Ines", "Tomás",
-                                  "Ruth", "Yusuf", "Eva", "Noah", "Hana", "Olga", "Ivan", "Sara", "Ali", "Jan"};
-    static const char* cats[] = {"Novel", "Poetry", "Essay", "History", "Science", "Travel", "Drama", "Art",
-                                 "Biography", "Crime", "Children", "Cooking", "Music", "Philosophy", "Religion",
-                                 "Sport", "Reference", "Humour", "Nature", "Politics", "Law", "Medicine",
-                                 "Fantasy", "Classics"};
+    static const char* words[] = {
+        "Night",  "River",  "Garden", "Winter", "House", "Stone", "Letters", "Silent", "Golden", "Empire",
+        "Shadow", "Island", "Memory", "Storm",  "Light", "Road",  "Glass",   "Iron",   "Summer", "Song",
+        "Fire",   "Secret", "Last",   "Wild",   "the",   "of",    "and",     "a",      "émigré", "Ødegaard"};
+    static const char* first[] = {"Anna", "John", "Mary",  "Peter", "Zoë",   "Karl", "Li",
+                                  "Omar", "Ines", "Tomás", "Ruth",  "Yusuf", "Eva",  "Noah",
+                                  "Hana", "Olga", "Ivan",  "Sara",  "Ali",   "Jan"};
+    static const char* cats[] = {"Novel",  "Poetry",     "Essay",     "History",  "Science",   "Travel",
+                                 "Drama",  "Art",        "Biography", "Crime",    "Children",  "Cooking",
+                                 "Music",  "Philosophy", "Religion",  "Sport",    "Reference", "Humour",
+                                 "Nature", "Politics",   "Law",       "Medicine", "Fantasy",   "Classics"};
     std::mt19937 rng(42);
     auto pick = [&](auto& arr) { return arr[rng() % std::size(arr)]; };
     auto rec = std::make_unique<store::BookRecord>();
@@ -88,7 +91,8 @@ void writeCollection(const std::string& path, int books) {
         rec->isbn = "978-" + std::to_string(1000000000 + rng() % 899999999);
         rec->location = "Shelf " + std::to_string(rng() % 60);
         if (!rec->value.setCents(int64_t(rng() % 100000))) std::abort();
-        if (i % 4 == 0) rec->contents = "Bought at a fair; the binding is loose and the " + title + " plates are foxed.";
+        if (i % 4 == 0)
+            rec->contents = "Bought at a fair; the binding is loose and the " + title + " plates are foxed.";
         if (i == 4242) rec->contents = "Notes on Quetzalcoatl";
         rec->created = store::stampNow();
         rec->changed = rec->created;

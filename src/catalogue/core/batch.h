@@ -7,7 +7,7 @@
 namespace quillery::catalogue {
 
 class Catalogue::Batch {
-public:
+  public:
     explicit Batch(Catalogue& c) : m_c(c) { ++m_c.m_depth; }
     ~Batch() {
         if (--m_c.m_depth == 0) m_c.runPosted();
@@ -15,7 +15,7 @@ public:
     Batch(const Batch&) = delete;
     Batch& operator=(const Batch&) = delete;
 
-private:
+  private:
     Catalogue& m_c;
 };
 

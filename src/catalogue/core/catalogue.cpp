@@ -26,7 +26,8 @@ void Catalogue::check(int rc, std::string_view caption) {
 
 Catalogue::TabKind Catalogue::kindOf(int control) const {
     if (control == kResultsTab && m_state.pendingFind != 0) return TabKind::Results;
-    if (control >= kFirstCategoryTab && control < kFirstCategoryTab + m_categoryTabs) return TabKind::Category;
+    if (control >= kFirstCategoryTab && control < kFirstCategoryTab + m_categoryTabs)
+        return TabKind::Category;
     return TabKind::All;
 }
 

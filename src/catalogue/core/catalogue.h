@@ -22,7 +22,7 @@ namespace quillery::catalogue {
 using RememberCollection = std::function<void(const std::string& path)>;
 
 class Catalogue {
-public:
+  public:
     // `view` and `dialogs` must outlive the catalogue. `remember` may be empty.
     Catalogue(CatalogueView& view, dialogs::DialogService& dialogs, RememberCollection remember = {});
     ~Catalogue();
@@ -87,6 +87,9 @@ public:
     // picture windows too). On any failure nothing is changed on disk, the edits stay in the
     // record buffer, the failure is shown under "Can't Add Saved Record" and false is returned.
     bool saveRecord();
+    // "New Graphic": asks for a picture file ("Pick a Graphic File") and, when one is chosen,
+    // puts its path in the book and saves it at once. Cancelling changes nothing.
+    void chooseGraphic();
     // Loads the book of the selected entry into the record buffer and shows it.
     void displaySelection();
 
@@ -95,7 +98,7 @@ public:
     // matches on the results tab, or "No Matching Books Were Found".
     void find(std::string_view text, bool ignoreCase);
 
-private:
+  private:
     class Batch;
     enum class TabKind { All, Category, Results };
 

@@ -32,8 +32,8 @@ void Catalogue::deleteQueue(int32_t pointer, bool fallBack) {
 void Catalogue::buildTabQueue() {
     CatalogueState& s = m_state;
     const std::string& category = s.currentText;
-    s.tabQueue.assignFiltered(s.allQueue,
-                              [&](const ListEntry& e) { return text::compareFixed(e.category, category) == 0; });
+    s.tabQueue.assignFiltered(
+        s.allQueue, [&](const ListEntry& e) { return text::compareFixed(e.category, category) == 0; });
     fallBackWhenTabEmpty();
 }
 

@@ -2,8 +2,8 @@
 // pending addition, and Delete.
 #include "catalogue/core/batch.h"
 #include "catalogue/core/catalogue.h"
-#include "store/header_record.h"
 #include "platform/records/error.h"
+#include "store/header_record.h"
 
 namespace quillery::catalogue {
 
@@ -143,6 +143,9 @@ bool Catalogue::saveRecord() {
     insertAuthor();
     followCurrentTab();
     s.currentPointer = newPointer;
+    // The image a later save supersedes must be this version's (the notes and library windows
+    // save twice in a row without the book being displayed again in between).
+    s.currentRecord = s.mov;
     s.currentSortKey = s.listByStars ? s.mov.authorKey.str() : s.mov.titleKey.str();
     entry.pointer = newPointer;
     s.undoQueue.push_back(std::move(entry));
@@ -152,6 +155,17 @@ bool Catalogue::saveRecord() {
     setUndo(true);
     selectCurrentEntry();
     return true;
+}
+
+void Catalogue::chooseGraphic() {
+    Batch batch(*this);
+    auto file = m_dialogs.openFile(
+        {"Pick a Graphic File",
+         "Gif|*.GIF|JPEG|*.jpg|Bitmap|*.BMP|Paintbrush|*.PCX|Windows Metafile|*.WMF|Icon|*.ICO|ALL|*.*",
+         m_state.mov.graphicFile.str()});
+    if (!file) return;
+    m_state.mov.graphicFile = *file;
+    (void)saveRecord();
 }
 
 void Catalogue::deletePendingAdd() {

@@ -2,8 +2,8 @@
 #include "catalogue/core/batch.h"
 #include "catalogue/core/book_scan.h"
 #include "catalogue/core/catalogue.h"
-#include "store/header_record.h"
 #include "platform/records/error.h"
+#include "store/header_record.h"
 
 namespace quillery::catalogue {
 

@@ -36,7 +36,8 @@ void Catalogue::find(std::string_view text, bool ignoreCase) {
     // that finds nothing.
     s.change = s.mov;
     std::vector<ListEntry> matches;
-    scanMatches(m_file, s.mov, search, [&](int32_t pointer) { matches.push_back(resultEntry(s.mov, pointer)); });
+    scanMatches(m_file, s.mov, search,
+                [&](int32_t pointer) { matches.push_back(resultEntry(s.mov, pointer)); });
     s.mov = s.change;
 
     if (matches.empty()) {

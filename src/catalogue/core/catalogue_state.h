@@ -20,22 +20,22 @@ inline constexpr const char* kAllCaption = "ALL";
 inline constexpr const char* kTitleString = "'Quillery - Vellum'                      ";
 
 struct CatalogueState {
-    std::string cinelogFile;              // CINELOGFILE: path of the current collection
+    std::string cinelogFile;                // CINELOGFILE: path of the current collection
     std::string currentText = kAllCaption;  // CURRENTTEXT: "ALL", the category, or the results caption
-    std::string currentSortKey;           // CURRENTSORTKEY: key of the shown book in the current order
-    std::string newSortKey;               // NEWSORTKEY: key of the picked entry while a pick runs
-    int32_t currentPointer = 0;           // CURRENTPOINTER: record of the shown book; 0 = none
-    uint8_t currentKeyType = 0;           // CURRENTKEYTYPE
-    int currentTab = kAllTab;             // CURRENTTAB: control number of the current tab
-    bool listByStars = false;             // LISTBYSTARS: lists in author order
-    int32_t letter = 0;                   // LETTER: 1 for A ... 26 for Z; other values light no button
-    int32_t totalEntries = 0;             // TOTALENTRIES: shown after "Total Books:"
-    int32_t pendingAdd = 0;               // PENDINGADD: record of the book being added; 0 = none
-    bool recordChanged = false;           // RECORDCHANGED: the user entered a field of the shown book
-    int pendingFind = 0;                  // PENDINGFIND: the results tab's number while it exists
-    std::string findString;               // FINDSTRING: the last text searched for
-    bool ignoreCase = false;              // IGNORECASE
-    int32_t iHeight = 0;                  // IHEIGHT, IWIDTH: the picture box, in layout units
+    std::string currentSortKey;             // CURRENTSORTKEY: key of the shown book in the current order
+    std::string newSortKey;                 // NEWSORTKEY: key of the picked entry while a pick runs
+    int32_t currentPointer = 0;             // CURRENTPOINTER: record of the shown book; 0 = none
+    uint8_t currentKeyType = 0;             // CURRENTKEYTYPE
+    int currentTab = kAllTab;               // CURRENTTAB: control number of the current tab
+    bool listByStars = false;               // LISTBYSTARS: lists in author order
+    int32_t letter = 0;                     // LETTER: 1 for A ... 26 for Z; other values light no button
+    int32_t totalEntries = 0;               // TOTALENTRIES: shown after "Total Books:"
+    int32_t pendingAdd = 0;                 // PENDINGADD: record of the book being added; 0 = none
+    bool recordChanged = false;             // RECORDCHANGED: the user entered a field of the shown book
+    int pendingFind = 0;                    // PENDINGFIND: the results tab's number while it exists
+    std::string findString;                 // FINDSTRING: the last text searched for
+    bool ignoreCase = false;                // IGNORECASE
+    int32_t iHeight = 0;                    // IHEIGHT, IWIDTH: the picture box, in layout units
     int32_t iWidth = 0;
 
     store::BookRecord mov;            // MOV: the record buffer; the edit fields edit it directly

@@ -12,56 +12,56 @@ void Catalogue::undo() {
     const UndoEntry entry = s.undoQueue.back();
     bool done = true;
     switch (entry.action) {
-    case UndoAction::Add:
-        // Only the addition this entry made is dropped, never a later one.
-        if (s.pendingAdd != 0 && s.pendingAdd == entry.pointer) deletePendingAdd();
-        if (entry.oldPointer == 0) {
-            clampSelection();  // no book was shown before the addition
-            displaySelection();
-        } else if (m_file.get(entry.oldPointer) != records::kNoError) {
-            done = false;
-        } else {
-            s.currentSortKey = entry.sortKey;
-            s.currentKeyType = entry.keyType;
-            selectCurrentEntry();
-            displaySelection();
-        }
-        break;
-    case UndoAction::Save: {
-        // Both marks change together, so a crash cannot leave the book with no live version.
-        bool framed = m_file.begin(1) == records::kNoError;
-        if (m_file.get(entry.pointer) != records::kNoError) {
-            if (framed) (void)m_file.rollback();
-            done = false;
+        case UndoAction::Add:
+            // Only the addition this entry made is dropped, never a later one.
+            if (s.pendingAdd != 0 && s.pendingAdd == entry.pointer) deletePendingAdd();
+            if (entry.oldPointer == 0) {
+                clampSelection();  // no book was shown before the addition
+                displaySelection();
+            } else if (m_file.get(entry.oldPointer) != records::kNoError) {
+                done = false;
+            } else {
+                s.currentSortKey = entry.sortKey;
+                s.currentKeyType = entry.keyType;
+                selectCurrentEntry();
+                displaySelection();
+            }
+            break;
+        case UndoAction::Save: {
+            // Both marks change together, so a crash cannot leave the book with no live version.
+            bool framed = m_file.begin(1) == records::kNoError;
+            if (m_file.get(entry.pointer) != records::kNoError) {
+                if (framed) (void)m_file.rollback();
+                done = false;
+                break;
+            }
+            s.mov.deleted = 1;
+            check(m_file.put(), "Can't Put Undo Save Record");
+            deleteQueue(entry.pointer, false);
+            int32_t restored = entry.oldPointer;
+            int rc = m_file.get(entry.oldPointer);
+            if (rc != records::kNoError) {
+                check(rc, "Can't Get Undo Old Record");
+                // The saved version comes back instead; read it again so the rewrite lands on it.
+                restored = entry.pointer;
+                (void)m_file.get(entry.pointer);
+            }
+            s.mov.deleted = 0;
+            (void)m_file.put();
+            if (framed) (void)m_file.commit();
+            s.currentPointer = restored;
+            undoCommonEnd(entry, restored);
             break;
         }
-        s.mov.deleted = 1;
-        check(m_file.put(), "Can't Put Undo Save Record");
-        deleteQueue(entry.pointer, false);
-        int32_t restored = entry.oldPointer;
-        int rc = m_file.get(entry.oldPointer);
-        if (rc != records::kNoError) {
-            check(rc, "Can't Get Undo Old Record");
-            // The saved version comes back instead; read it again so the rewrite lands on it.
-            restored = entry.pointer;
-            (void)m_file.get(entry.pointer);
-        }
-        s.mov.deleted = 0;
-        (void)m_file.put();
-        if (framed) (void)m_file.commit();
-        s.currentPointer = restored;
-        undoCommonEnd(entry, restored);
-        break;
-    }
-    case UndoAction::Delete:
-        if (m_file.get(entry.pointer) != records::kNoError) {
-            done = false;
+        case UndoAction::Delete:
+            if (m_file.get(entry.pointer) != records::kNoError) {
+                done = false;
+                break;
+            }
+            s.mov.deleted = 0;
+            (void)m_file.put();
+            undoCommonEnd(entry, entry.pointer);
             break;
-        }
-        s.mov.deleted = 0;
-        (void)m_file.put();
-        undoCommonEnd(entry, entry.pointer);
-        break;
     }
     if (done) {
         s.undoQueue.pop_back();

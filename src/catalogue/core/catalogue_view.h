@@ -18,7 +18,7 @@ struct PictureSize {
 };
 
 class CatalogueView {
-public:
+  public:
     virtual ~CatalogueView() = default;
 
     virtual void setTitle(const std::string& title) = 0;

@@ -4,15 +4,15 @@
 
 namespace quillery::catalogue {
 
-inline constexpr int kSheet = 46;       // ?SHEET, the tab strip
-inline constexpr int kAllTab = 47;      // ?ALL, the tab of every book
+inline constexpr int kSheet = 46;             // ?SHEET, the tab strip
+inline constexpr int kAllTab = 47;            // ?ALL, the tab of every book
 inline constexpr int kFirstCategoryTab = 48;  // the first category's tab; category i (from 0) is 48 + i
 // The results tab of a search. Its number is fixed and above every category tab, so a category
 // created while it exists never takes its number and it always stays the last tab of the strip.
 inline constexpr int kResultsTab = 546;
 inline constexpr int kMaxCategoryTabs = kResultsTab - kFirstCategoryTab;  // 498 tabs, 48 to 545
-inline constexpr int kLetter = 547;     // ?LETTER, the option group A to Z (548 to 573)
-inline constexpr int kFilmList = 593;   // ?FILMLIST
+inline constexpr int kLetter = 547;    // ?LETTER, the option group A to Z (548 to 573)
+inline constexpr int kFilmList = 593;  // ?FILMLIST
 inline constexpr int kListByStars = 595;
 
 // The book's edit fields, in window order; ?MOV:TITLE is 599, each next field two numbers on.

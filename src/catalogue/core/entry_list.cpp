@@ -11,9 +11,12 @@ namespace quillery::catalogue {
 
 const std::string& keyOf(const ListEntry& e, KeyField field) {
     switch (field) {
-    case KeyField::Star: return e.starKey;
-    case KeyField::Sort: return e.sortKey;
-    case KeyField::Title: break;
+        case KeyField::Star:
+            return e.starKey;
+        case KeyField::Sort:
+            return e.sortKey;
+        case KeyField::Title:
+            break;
     }
     return e.titleKey;
 }
@@ -22,16 +25,20 @@ namespace {
 
 std::string ListEntry::*memberOf(KeyField field) {
     switch (field) {
-    case KeyField::Star: return &ListEntry::starKey;
-    case KeyField::Sort: return &ListEntry::sortKey;
-    case KeyField::Title: break;
+        case KeyField::Star:
+            return &ListEntry::starKey;
+        case KeyField::Sort:
+            return &ListEntry::sortKey;
+        case KeyField::Title:
+            break;
     }
     return &ListEntry::titleKey;
 }
 
 // Entries hold their texts without trailing blanks, so that keys compare as plain byte strings.
 void normalize(ListEntry& e) {
-    for (std::string* t : {&e.sortKey, &e.starKey, &e.titleKey, &e.category}) t->resize(text::rtrim(*t).size());
+    for (std::string* t : {&e.sortKey, &e.starKey, &e.titleKey, &e.category})
+        t->resize(text::rtrim(*t).size());
 }
 
 }  // namespace
@@ -172,7 +179,8 @@ void EntryList::assign(std::vector<ListEntry> entries, KeyField order) {
         normalize(e);
         const std::string& key = e.*field;
         uint64_t prefix = 0;
-        for (size_t i = 0; i < 8; ++i) prefix = prefix << 8 | (i < key.size() ? static_cast<unsigned char>(key[i]) : 0u);
+        for (size_t i = 0; i < 8; ++i)
+            prefix = prefix << 8 | (i < key.size() ? static_cast<unsigned char>(key[i]) : 0u);
         sorted.push_back({prefix, &e});
     }
     std::sort(sorted.begin(), sorted.end(), [this](const Item& a, const Item& b) {

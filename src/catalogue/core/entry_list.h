@@ -35,7 +35,7 @@ const std::string& keyOf(const ListEntry& e, KeyField field);
 // Besides the ordered rows a list can hold one appended row at its end, out of order: the blank
 // line of a book being added (see append()).
 class EntryList {
-public:
+  public:
     explicit EntryList(KeyField order = KeyField::Title) : m_order(order) {}
     EntryList(const EntryList&) = delete;
     EntryList& operator=(const EntryList&) = delete;
@@ -72,7 +72,7 @@ public:
 
     void setListener(ListListener* listener) { m_listener = listener; }
 
-private:
+  private:
     bool less(const ListEntry& a, const ListEntry& b) const;
     int lowerBound(std::string_view key, int32_t pointer) const;
     void eraseRow(int row);
@@ -80,8 +80,8 @@ private:
     void endReset();
 
     KeyField m_order;
-    std::vector<std::unique_ptr<ListEntry>> m_rows;  // ordered by (key, pointer)
-    std::unique_ptr<ListEntry> m_tail;               // the appended row, if any
+    std::vector<std::unique_ptr<ListEntry>> m_rows;                  // ordered by (key, pointer)
+    std::unique_ptr<ListEntry> m_tail;                               // the appended row, if any
     std::unordered_multimap<int32_t, const ListEntry*> m_byPointer;  // ordered rows only
     ListListener* m_listener = nullptr;
 };

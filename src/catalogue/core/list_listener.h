@@ -6,7 +6,7 @@
 namespace quillery::catalogue {
 
 class ListListener {
-public:
+  public:
     virtual ~ListListener() = default;
     // One row is inserted at `row` (rows from `row` on move down by one).
     virtual void beginInsert(int row) { (void)row; }

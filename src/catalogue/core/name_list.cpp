@@ -8,8 +8,9 @@
 namespace quillery::catalogue {
 
 int NameList::lowerBound(std::string_view name) const {
-    auto it = std::lower_bound(m_names.begin(), m_names.end(), name,
-                               [](const std::string& a, std::string_view b) { return text::compareFixed(a, b) < 0; });
+    auto it = std::lower_bound(
+        m_names.begin(), m_names.end(), name,
+        [](const std::string& a, std::string_view b) { return text::compareFixed(a, b) < 0; });
     return int(it - m_names.begin());
 }
 

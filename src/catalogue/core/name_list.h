@@ -11,7 +11,7 @@
 namespace quillery::catalogue {
 
 class NameList {
-public:
+  public:
     int size() const { return int(m_names.size()); }
     bool empty() const { return m_names.empty(); }
     // The name at `row` (0 <= row < size()), without trailing blanks.
@@ -30,7 +30,7 @@ public:
 
     void setListener(ListListener* listener) { m_listener = listener; }
 
-private:
+  private:
     int lowerBound(std::string_view name) const;
 
     std::vector<std::string> m_names;  // ascending, distinct, none blank

@@ -59,7 +59,8 @@ size_t TextSearch::search(std::string_view haystack) const {
 
 bool TextSearch::occursIn(std::string_view haystack) const {
     if (m_needle.empty()) return false;
-    if (!m_ignoreCase) return memmem(haystack.data(), haystack.size(), m_needle.data(), m_needle.size()) != nullptr;
+    if (!m_ignoreCase)
+        return memmem(haystack.data(), haystack.size(), m_needle.data(), m_needle.size()) != nullptr;
     // Upper-casing only what can take part in a match: the padding squeezed out first.
     squeezeBlanks(haystack, m_needle.size(), m_scratch);
     text::upperInPlace(m_scratch.data(), m_scratch.size());

@@ -11,7 +11,7 @@
 namespace quillery::catalogue {
 
 class TextSearch {
-public:
+  public:
     // `text` without its trailing blanks is what is looked for; leading blanks take part.
     // With `ignoreCase` both it and the searched text are upper-cased first.
     TextSearch(std::string_view text, bool ignoreCase);
@@ -29,7 +29,7 @@ public:
     // Character position (code points from 0) of its first occurrence in `field`, or nullopt.
     std::optional<int> positionIn(std::string_view field) const;
 
-private:
+  private:
     // Byte offset of the first occurrence in `haystack`, or npos.
     size_t search(std::string_view haystack) const;
 

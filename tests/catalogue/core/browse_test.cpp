@@ -24,8 +24,8 @@ const std::vector<Book> kShelf = {
 TEST_F(CatalogueTest, OpeningPurgesAndListsTitlesInByteOrder) {
     open(kShelf);
     // Capitals before small letters and digits before both, exactly in byte order.
-    EXPECT_EQ(listed(), (std::vector<std::string>{"1984 (Orwell)", "Beloved (Morrison)", "Walden ()", "Zen ()",
-                                                  "emma (Austen)"}));
+    EXPECT_EQ(listed(), (std::vector<std::string>{"1984 (Orwell)", "Beloved (Morrison)", "Walden ()",
+                                                  "Zen ()", "emma (Austen)"}));
     EXPECT_EQ(st().totalEntries, 5);
     EXPECT_EQ(view.strip(), (std::vector<std::string>{"ALL", "Essay", "Novel"}));
     EXPECT_EQ(st().authorQueue.size(), 3);
@@ -63,7 +63,7 @@ TEST_F(CatalogueTest, AuthorOrderPutsBlankAuthorsFirstAndTheSwitchPurges) {
     cat->switchSortOrder(true);
     EXPECT_EQ(listed(), (std::vector<std::string>{"", "", "Austen (emma)", "Morrison (Beloved, a novel)",
                                                   "Orwell (1984)"}));
-    EXPECT_EQ(shownTitle(), "Zen");  // blank author keys, then pointer order
+    EXPECT_EQ(shownTitle(), "Zen");        // blank author keys, then pointer order
     EXPECT_FALSE(view.on(Command::Undo));  // the switch purged what the history named
     EXPECT_TRUE(st().undoQueue.empty());
     cat->closeCollection();
@@ -80,7 +80,7 @@ TEST_F(CatalogueTest, LetterBarJumpsToTheFirstKeyAtOrAfterTheLetter) {
     const std::pair<int, const char*> cases[] = {
         {1, "Beloved (Morrison)"},  // A: nothing starts with A, B is the next
         {2, "Beloved (Morrison)"},
-        {5, "Walden ()"},           // E: the first key from E on in list order, not the first E
+        {5, "Walden ()"},  // E: the first key from E on in list order, not the first E
         {23, "Walden ()"},
         {26, "Zen ()"},
     };

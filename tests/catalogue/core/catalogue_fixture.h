@@ -24,7 +24,7 @@ namespace quillery::catalogue::testing {
 
 // Records the tab strip, enabled commands, selection and the rest as the window would hold them.
 class RecordingView : public CatalogueView {
-public:
+  public:
     void setTitle(const std::string& t) override { title = t; }
     void createTab(int control, const std::string& caption) override {
         EXPECT_FALSE(tabs.count(control)) << "tab " << control << " created twice";
@@ -48,7 +48,9 @@ public:
         return naturalPicture.width ? naturalPicture : box;
     }
     void resizePicture(PictureSize box) override { pictureBox = box; }
-    void highlight(int field, int start, int length) override { highlights.push_back({field, start, length}); }
+    void highlight(int field, int start, int length) override {
+        highlights.push_back({field, start, length});
+    }
     void focus(int control) override { focused = control; }
     void showPressAdd() override { ++pressAdd; }
     void showNewFileOpened() override { ++newFileOpened; }
@@ -87,7 +89,11 @@ public:
 // A book to write into a collection.
 struct Book {
     Book(std::string t, std::string a = {}, std::string c = {}, uint8_t d = 0, std::string n = {})
-        : title(std::move(t)), author(std::move(a)), category(std::move(c)), deleted(d), notes(std::move(n)) {}
+        : title(std::move(t)),
+          author(std::move(a)),
+          category(std::move(c)),
+          deleted(d),
+          notes(std::move(n)) {}
     std::string title;
     std::string author;
     std::string category;
@@ -145,13 +151,14 @@ inline std::vector<int32_t> writeCollection(const std::string& path, const std::
 }
 
 class CatalogueTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         std::string tmpl = (std::filesystem::temp_directory_path() / "qly-catalogue-XXXXXX").string();
         ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
         dir = tmpl;
         path = dir + "/books.qly";
-        cat = std::make_unique<Catalogue>(view, dialogs, [this](const std::string& p) { remembered.push_back(p); });
+        cat = std::make_unique<Catalogue>(view, dialogs,
+                                          [this](const std::string& p) { remembered.push_back(p); });
     }
     void TearDown() override {
         cat.reset();

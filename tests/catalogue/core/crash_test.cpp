@@ -1,9 +1,8 @@
 // A writer killed at random moments: every save that returned survives, and the collection always
 // opens sound. The saves run in a child process that reports each one through a pipe as soon as it
 // has returned; the parent kills it with SIGKILL and then opens the collection itself.
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -26,7 +25,7 @@ namespace {
 
 // Answers every box with OK: a child has nobody to fail a script to.
 class QuietDialogs : public dialogs::DialogService {
-public:
+  public:
     unsigned message(const dialogs::MessageRequest&) override { return dialogs::kOk; }
     std::optional<std::string> openFile(const dialogs::FileRequest&) override { return std::nullopt; }
     std::optional<std::string> saveFile(const dialogs::FileRequest&) override { return std::nullopt; }
@@ -83,7 +82,7 @@ TEST_F(CatalogueTest, KilledWriterLosesNoReturnedSave) {
     writeCollection(path, {});
     std::mt19937 rng(20261220);
     std::uniform_int_distribution<int> pause(0, 20000);  // microseconds
-    std::map<int, bool> known;  // book number -> retitled
+    std::map<int, bool> known;                           // book number -> retitled
     const int kKills = 120;
     for (int cycle = 0; cycle < kKills; ++cycle) {
         int fds[2];
@@ -118,7 +117,8 @@ TEST_F(CatalogueTest, KilledWriterLosesNoReturnedSave) {
         std::set<std::string> titles;
         for (int i = 0; i < st().allQueue.size(); ++i) {
             ASSERT_EQ(0, cat->file().get(st().allQueue.at(i).pointer));
-            EXPECT_TRUE(titles.insert(st().mov.title.str()).second) << "listed twice: " << st().mov.title.str();
+            EXPECT_TRUE(titles.insert(st().mov.title.str()).second)
+                << "listed twice: " << st().mov.title.str();
         }
         for (const auto& [num, edited] : known) {
             bool plain = titles.count(bookTitle(num, false)) > 0;

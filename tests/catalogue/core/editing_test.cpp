@@ -1,6 +1,5 @@
 // Saves as new versions, the undo history, Delete, and the categories and tabs that follow them.
 #include <gtest/gtest.h>
-
 #include <sqlite3.h>
 
 #include "catalogue_fixture.h"
@@ -42,7 +41,8 @@ TEST_F(CatalogueTest, TwoSavesAndTwoUndosBringBackTheFirstVersion) {
     EXPECT_EQ(st().mov.created.date, created.date);  // the creation stamp travels with the book
     EXPECT_EQ(st().mov.created.time, created.time);
     EXPECT_NE(st().mov.changed.date, 0);
-    EXPECT_EQ(listed(), (std::vector<std::string>{"Emma II (Austen)", "Persuasion (Austen)", "Walden (Thoreau)"}));
+    EXPECT_EQ(listed(),
+              (std::vector<std::string>{"Emma II (Austen)", "Persuasion (Austen)", "Walden (Thoreau)"}));
 
     cat->undo();
     EXPECT_EQ(selectedKey(), "Emma I (Austen)");
@@ -52,7 +52,8 @@ TEST_F(CatalogueTest, TwoSavesAndTwoUndosBringBackTheFirstVersion) {
     EXPECT_EQ(shownTitle(), "Emma");
     EXPECT_EQ(st().currentPointer, first);
     EXPECT_FALSE(view.on(Command::Undo));
-    EXPECT_EQ(listed(), (std::vector<std::string>{"Emma (Austen)", "Persuasion (Austen)", "Walden (Thoreau)"}));
+    EXPECT_EQ(listed(),
+              (std::vector<std::string>{"Emma (Austen)", "Persuasion (Austen)", "Walden (Thoreau)"}));
     cat->closeCollection();
     EXPECT_EQ(liveTitles(path), (std::vector<std::string>{"Emma", "Persuasion", "Walden"}));
 }
@@ -69,7 +70,8 @@ TEST_F(CatalogueTest, UndoingTheFirstSaveOfANewBookBringsBackItsPendingAddition)
     EXPECT_EQ(st().totalEntries, 4);
 
     cat->undo();  // the save: the untitled addition it superseded is listed again
-    EXPECT_EQ(listed(), (std::vector<std::string>{"", "Emma (Austen)", "Persuasion (Austen)", "Walden (Thoreau)"}));
+    EXPECT_EQ(listed(),
+              (std::vector<std::string>{"", "Emma (Austen)", "Persuasion (Austen)", "Walden (Thoreau)"}));
     EXPECT_EQ(selectedKey(), "");
     EXPECT_TRUE(shownTitle().empty());
     cat->undo();  // the addition: only selects the book shown before it
@@ -98,7 +100,8 @@ TEST_F(CatalogueTest, SaveWithoutTitleDropsTheAdditionAndDuplicateCopiesTheScree
     EXPECT_TRUE(view.on(Command::FilmNew));
     retitle("Emma, second copy");
     cat->closeCollection();
-    EXPECT_EQ(liveTitles(path), (std::vector<std::string>{"Emma", "Persuasion", "Walden", "Emma, second copy"}));
+    EXPECT_EQ(liveTitles(path),
+              (std::vector<std::string>{"Emma", "Persuasion", "Walden", "Emma, second copy"}));
 }
 
 TEST_F(CatalogueTest, DeleteWithTheLastEntrySelectedAndItsUndo) {
@@ -120,7 +123,9 @@ TEST_F(CatalogueTest, DeleteWithTheLastEntrySelectedAndItsUndo) {
 }
 
 TEST_F(CatalogueTest, NewCategorySortingFirstShiftsTheTabsAndTheSelectionFollows) {
-    open({{"Emma", "Austen", "Novel"}, {"Walden", "Thoreau", "Essay"}, {"Ode", "Keats", "Poetry"},
+    open({{"Emma", "Austen", "Novel"},
+          {"Walden", "Thoreau", "Essay"},
+          {"Ode", "Keats", "Poetry"},
           {"Odes", "Horace", "Poetry"}});
     ASSERT_EQ(view.strip(), (std::vector<std::string>{"ALL", "Essay", "Novel", "Poetry"}));
     cat->tabChanged(kFirstCategoryTab + 2);
@@ -170,14 +175,16 @@ TEST_F(CatalogueTest, FailedSaveRollsBackAndKeepsTheEdits) {
     // Another writer makes every addition fail, as a full disk would.
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db, "CREATE TRIGGER no_add BEFORE INSERT ON records BEGIN SELECT RAISE(ABORT, 'full'); END",
-                           nullptr, nullptr, nullptr),
+    ASSERT_EQ(sqlite3_exec(
+                  db, "CREATE TRIGGER no_add BEFORE INSERT ON records BEGIN SELECT RAISE(ABORT, 'full'); END",
+                  nullptr, nullptr, nullptr),
               SQLITE_OK);
     dialogs.answerMessage(dialogs::kOk, "Can't Add Saved Record");
     retitle("Emma edited");
     EXPECT_TRUE(dialogs.scriptDone());
     EXPECT_EQ(shownTitle(), "Emma edited");  // still on screen, to save again
-    EXPECT_EQ(listed(), (std::vector<std::string>{"Emma (Austen)", "Persuasion (Austen)", "Walden (Thoreau)"}));
+    EXPECT_EQ(listed(),
+              (std::vector<std::string>{"Emma (Austen)", "Persuasion (Austen)", "Walden (Thoreau)"}));
     EXPECT_TRUE(st().undoQueue.empty());
     ASSERT_EQ(sqlite3_exec(db, "DROP TRIGGER no_add", nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(db);
@@ -224,4 +231,49 @@ TEST_F(CatalogueTest, UndoNeverRewritesARecordAfterAPurgeOrAnotherCollection) {
         for (size_t i = 0; i < before.size(); ++i)
             EXPECT_EQ(0, std::memcmp(before[i].second.image(), after[i].second.image(), store::kRecordSize));
     }
+}
+
+TEST_F(CatalogueTest, ChoosingAPictureSavesTheBookAtOnce) {
+    open(kShelf);
+    pick("Walden");
+    dialogs.answerFile(std::nullopt, "Pick a Graphic File");
+    cat->chooseGraphic();
+    EXPECT_TRUE(st().undoQueue.empty());
+    dialogs.answerFile(dir + "/walden.gif", "Pick a Graphic File");
+    view.naturalPicture = {200, 90};
+    cat->chooseGraphic();
+    EXPECT_EQ(st().undoQueue.size(), 1u);
+    EXPECT_EQ(view.picture, dir + "/walden.gif");
+    EXPECT_EQ(st().iWidth, 80);  // the box is capped at 80 by 100
+    EXPECT_EQ(st().iHeight, 90);
+    cat->closeCollection();
+    std::vector<std::string> pictures;
+    for (auto& [p, r] : RawFile(path).all())
+        if (r.deleted == 0 && !r.graphicFile.blank()) pictures.push_back(r.graphicFile.str());
+    EXPECT_EQ(pictures, std::vector<std::string>{dir + "/walden.gif"});
+}
+
+TEST_F(CatalogueTest, SavesInARowWithoutRedisplayUndoToTheRightVersion) {
+    open(kShelf);
+    pick("Emma");
+    st().mov.contents = "first notes";  // the notes window, then the library window, each saves
+    ASSERT_TRUE(cat->saveRecord());
+    st().mov.lentTo = "Harriet";
+    ASSERT_TRUE(cat->saveRecord());
+    cat->undo();
+    EXPECT_EQ(st().mov.contents.str(), "first notes");
+    EXPECT_TRUE(st().mov.lentTo.blank());
+    cat->undo();
+    EXPECT_TRUE(st().mov.contents.blank());
+    cat->closeCollection();
+    RawFile raw(path);
+    int live = 0;
+    for (auto& [p, r] : raw.all()) {
+        if (r.deleted != 0 || r.title.blank()) continue;
+        ++live;
+        if (r.title.str() == "Emma") {
+            EXPECT_TRUE(r.contents.blank());
+        }
+    }
+    EXPECT_EQ(live, 3);
 }

@@ -79,7 +79,8 @@ TEST(NameList, DistinctNonBlankNamesInByteOrder) {
 
 TEST(LetterValue, FirstCharacterUpperCasedMinus64) {
     const std::pair<const char*, int> cases[] = {
-        {"Apple", 1}, {"apple", 1}, {"zoo", 26}, {"Zoo", 26}, {"1984", '1' - 64}, {"", -32}, {"éclair", 0xC9 - 64},
+        {"Apple", 1},       {"apple", 1}, {"zoo", 26},           {"Zoo", 26},
+        {"1984", '1' - 64}, {"", -32},    {"éclair", 0xC9 - 64},
     };
     for (const auto& [key, value] : cases) EXPECT_EQ(letterValue(key), value) << key;
 }
@@ -95,10 +96,10 @@ TEST(TextSearch, MatchesAndPositionsInCharacters) {
     const Case cases[] = {
         {"emma", false, "Emma", -1},
         {"emma", true, "Emma", 0},
-        {"emma  ", true, "Dear EMMA", 5},   // trailing blanks of the text do not count
-        {" emma", false, "Dearemma", -1},   // leading blanks do
-        {"émile", true, "Café ÉMILE", 5},   // positions count characters, not bytes
-        {"straße", true, "STRASSE", -1},    // no letter of another length is made
+        {"emma  ", true, "Dear EMMA", 5},  // trailing blanks of the text do not count
+        {" emma", false, "Dearemma", -1},  // leading blanks do
+        {"émile", true, "Café ÉMILE", 5},  // positions count characters, not bytes
+        {"straße", true, "STRASSE", -1},   // no letter of another length is made
         // Across the padding between fields, with and without case.
         {"  x", true, "a" + pad + "X", 49},
         {"a   x", true, "a" + pad + "x", -1},

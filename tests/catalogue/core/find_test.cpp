@@ -104,7 +104,8 @@ TEST_F(CatalogueTest, ResultsTabStaysApartFromCategories) {
     pick("Emma");
     st().mov.category = "Classics";
     ASSERT_TRUE(cat->saveRecord());
-    EXPECT_EQ(view.strip(), (std::vector<std::string>{"ALL", "Classics", "Essay", "Novel", "Has \"Austen\""}));
+    EXPECT_EQ(view.strip(),
+              (std::vector<std::string>{"ALL", "Classics", "Essay", "Novel", "Has \"Austen\""}));
     EXPECT_EQ(listed(), (std::vector<std::string>{"Emma (Jane Austen)", "Persuasion (Austen)"}));
 
     // Deleting every match returns to the whole collection; no category loses its tab.
