@@ -31,9 +31,10 @@ struct Entry {
     int count[kByteCount] = {};
 };
 
+// Never destroyed, so that a file object that outlives main() can still release its locks.
 std::map<std::pair<uint64_t, uint64_t>, Entry>& registry() {
-    static std::map<std::pair<uint64_t, uint64_t>, Entry> r;
-    return r;
+    static auto* r = new std::map<std::pair<uint64_t, uint64_t>, Entry>;
+    return *r;
 }
 
 bool wantsRead(uint8_t mode) { return (mode & 3) != 1; }
