@@ -61,7 +61,7 @@ enum ControlFlag : unsigned {
     kHidden = 1u << 1,     // starts hidden
     kCentred = 1u << 2,    // text centred; a picture is centred (and shrunk to fit) in its box
     kRight = 1u << 3,      // text right-aligned
-    kReadOnly = 1u << 4,   // entry that shows but does not edit
+    kReadOnly = 1u << 4,   // entry that shows but does not edit; combo box that only offers its list
     kCheckable = 1u << 5,  // menu item with a check mark, bound to a variable "0"/"1"
     kDefault = 1u << 6,    // default button: Enter in the window presses it
     kPassword = 1u << 7,   // entry that hides what is typed

@@ -96,7 +96,7 @@ void User::type(int control, std::string_view text) {
         if (e->isReadOnly()) throw ScriptError("window \"" + m_window.title() + "\": field is read-only");
         e->setText(t);
         e->setModified(true);
-    } else if (auto* cb = qobject_cast<QComboBox*>(c.widget.data())) {
+    } else if (auto* cb = qobject_cast<QComboBox*>(c.widget.data()); cb && cb->lineEdit()) {
         cb->lineEdit()->setText(t);
         cb->lineEdit()->setModified(true);
     } else if (auto* p = qobject_cast<QPlainTextEdit*>(c.widget.data())) {

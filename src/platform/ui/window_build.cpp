@@ -216,15 +216,17 @@ void Window::Impl::createControl(const ControlDecl& d) {
         }
         case Kind::Combo: {
             auto* cb = new QComboBox(parent);
-            cb->setEditable(true);
-            cb->setInsertPolicy(QComboBox::NoInsert);
-            cb->setCompleter(nullptr);
             c.model = new ListModel(cb);
             cb->setModel(c.model);
-            cb->setEditText(text);
-            if (int n = textWidth(d.picture)) cb->lineEdit()->setMaxLength(n);
             c.widget = cb;
-            watch(cb->lineEdit(), d.number);
+            if (!(d.flags & kReadOnly)) {  // read-only: a drop list, only its entries can be chosen
+                cb->setEditable(true);
+                cb->setInsertPolicy(QComboBox::NoInsert);
+                cb->setCompleter(nullptr);
+                cb->setEditText(text);
+                if (int n = textWidth(d.picture)) cb->lineEdit()->setMaxLength(n);
+                watch(cb->lineEdit(), d.number);
+            }
             break;
         }
         case Kind::List: {

@@ -28,6 +28,11 @@ namespace quillery::ui {
 namespace {
 QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
 std::string str(const QString& s) { return s.toStdString(); }
+// A combo box's text survives a change of its list: typed text stays, a drop list finds it again.
+void keepComboText(QComboBox* cb, const QString& text) {
+    if (cb->lineEdit()) cb->setEditText(text);
+    else cb->setCurrentIndex(cb->findText(text));
+}
 }  // namespace
 
 // ---- bound variables ----
@@ -65,8 +70,12 @@ void Window::Impl::showValue(ControlState& c) {
         }
         case Kind::Combo: {
             auto* cb = static_cast<QComboBox*>(c.widget.data());
-            cb->setEditText(shown);
-            cb->lineEdit()->setModified(false);
+            if (cb->lineEdit()) {
+                cb->setEditText(shown);
+                cb->lineEdit()->setModified(false);
+            } else {
+                cb->setCurrentIndex(cb->findText(shown));
+            }
             break;
         }
         case Kind::Check:
@@ -140,7 +149,7 @@ void Window::setText(int control, std::string_view text) {
     if (auto* l = qobject_cast<QLabel*>(w)) l->setText(t);
     else if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(t), e->setModified(false);
     else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) p->setPlainText(t);
-    else if (auto* cb = qobject_cast<QComboBox*>(w)) cb->setEditText(t);
+    else if (auto* cb = qobject_cast<QComboBox*>(w)) cb->lineEdit() ? cb->setEditText(t) : cb->setCurrentIndex(cb->findText(t));
     else if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(t);
     else if (auto* g = qobject_cast<QGroupBox*>(w)) g->setTitle(t);
 }
@@ -351,7 +360,8 @@ void Window::selectText(int control, int start, int length) {
     Impl::Quiet q(*m_impl);
     c->widget->setFocus(Qt::OtherFocusReason);
     if (auto* e = qobject_cast<QLineEdit*>(c->widget.data())) e->setSelection(start, length);
-    else if (auto* cb = qobject_cast<QComboBox*>(c->widget.data())) cb->lineEdit()->setSelection(start, length);
+    else if (auto* cb = qobject_cast<QComboBox*>(c->widget.data()); cb && cb->lineEdit())
+        cb->lineEdit()->setSelection(start, length);
     else if (auto* t = qobject_cast<QPlainTextEdit*>(c->widget.data())) {
         QTextCursor cur = t->textCursor();
         cur.setPosition(start);
@@ -381,7 +391,10 @@ void Window::setListSource(int control, ListSource source) {
     Impl::Quiet q(*m_impl);
     QString keep = c->decl.kind == Kind::Combo ? static_cast<QComboBox*>(c->widget.data())->currentText() : QString();
     c->model->setSource(std::move(source));
-    if (c->decl.kind == Kind::Combo) static_cast<QComboBox*>(c->widget.data())->setEditText(keep);
+    if (c->decl.kind == Kind::Combo) {
+        if (c->binding && !static_cast<QComboBox*>(c->widget.data())->lineEdit()) m_impl->showValue(*c);
+        else keepComboText(static_cast<QComboBox*>(c->widget.data()), keep);
+    }
 }
 
 void Window::rowsInserted(int control, int first, int count) {
@@ -402,9 +415,13 @@ void Window::listReset(int control) {
     ControlState* c = m_impl->find(control);
     if (!c || !c->model) return;
     Impl::Quiet q(*m_impl);
+    // The list has already changed: a drop list finds its entry again by its variable.
     QString keep = c->decl.kind == Kind::Combo ? static_cast<QComboBox*>(c->widget.data())->currentText() : QString();
     c->model->reset();
-    if (c->decl.kind == Kind::Combo) static_cast<QComboBox*>(c->widget.data())->setEditText(keep);
+    if (c->decl.kind == Kind::Combo) {
+        if (c->binding && !static_cast<QComboBox*>(c->widget.data())->lineEdit()) m_impl->showValue(*c);
+        else keepComboText(static_cast<QComboBox*>(c->widget.data()), keep);
+    }
 }
 
 void Window::selectRow(int control, int row) {

@@ -158,18 +158,24 @@ void Window::Impl::connectControl(ControlState& c) {
             break;
         case Kind::Combo: {
             auto* cb = static_cast<QComboBox*>(c.widget.data());
-            QObject::connect(cb->lineEdit(), &QLineEdit::editingFinished, client, [this, n, user] {
-                if (!user()) return;
-                if (ControlState* s = find(n)) commitField(*s);
-            });
+            if (cb->lineEdit())
+                QObject::connect(cb->lineEdit(), &QLineEdit::editingFinished, client, [this, n, user] {
+                    if (!user()) return;
+                    if (ControlState* s = find(n)) commitField(*s);
+                });
             QObject::connect(cb, &QComboBox::activated, client, [this, n, user](int) {
                 if (!user()) return;
                 ControlState* s = find(n);
                 if (!s) return;
                 auto* box = static_cast<QComboBox*>(s->widget.data());
-                box->lineEdit()->setModified(true);
                 queueEvent({Event::NewSelection, n});
-                commitField(*s);
+                if (box->lineEdit()) {
+                    box->lineEdit()->setModified(true);
+                    commitField(*s);
+                } else {  // a drop list: the chosen entry is the value
+                    if (s->binding) s->binding.set(box->currentText().toStdString());
+                    queueEvent({Event::Accepted, n});
+                }
             });
             break;
         }

@@ -148,3 +148,31 @@ TEST_F(ListTest, ComboChoosesFromItsListIntoTheVariable) {
     EXPECT_EQ(category, "Poetry");
     EXPECT_EQ(w.text(kCategory), "Poetry");
 }
+
+TEST_F(ListTest, ReadOnlyComboIsADropListOfItsEntries) {
+    constexpr static std::array kDrop{
+        ControlDecl{.number = 1, .kind = Kind::Combo, .at = {5, 5, 80, 12}, .flags = kReadOnly},
+    };
+    constexpr static WindowDecl kDropDecl{.title = "Sort Field", .controls = kDrop};
+    std::vector<std::string> fields{"Title", "Author", "Location"};
+    std::string key = "Author";
+    Script script;
+    script.on("Sort Field", [](User& u) {
+        EXPECT_EQ(u.text(1), "Author");
+        EXPECT_THROW(u.type(1, "Shelf"), ScriptError);  // nothing can be typed into a drop list
+        u.pick(1, 2);
+    });
+    Window w(kDropDecl);
+    w.setListSource(1, ListSource::over(fields, [](const std::string& s) { return s; }));
+    w.bind(1, bind(key));
+    w.open();
+    std::optional<Event> e;
+    do e = w.accept();
+    while (e && e->type != Event::Accepted);
+    EXPECT_EQ(key, "Location");
+    fields.insert(fields.begin(), "Category");
+    w.listReset(1);
+    EXPECT_EQ(w.text(1), "Location");  // still the chosen entry, now one row further down
+    EXPECT_EQ(w.selectedRow(1), 3);
+    w.selectText(1, 0, 2);  // no text to select: nothing happens
+}
