@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include "catalogue/reelhouse_decl.h"
+#include "catalogue/reelhouse_fixture.h"
+#include "platform/profile/profile.h"
+
+using namespace quillery;
+using namespace quillery::catalogue;
+using ui::Script;
+using ui::User;
+
+namespace {
+
+// Titles of the live books of a collection, in physical order.
+std::vector<std::string> liveTitles(const std::string& path) {
+    store::BookRecord rec;
+    records::KeyedFile f(store::bookFileDecl(), {rec.image(), store::kRecordSize});
+    f.setName(path);
+    std::vector<std::string> out;
+    if (f.open(records::kReadOnly | records::kDenyNone) != 0) return out;
+    (void)f.set();
+    bool header = true;
+    while (f.next() == 0) {
+        if (!header && rec.deleted == 0 && !rec.title.blank()) out.push_back(rec.title.str());
+        header = false;
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST_F(ReelhouseTest, CancelledFileDialogsChangeNothing) {
+    makeCollection("Example.qly", {{"Emma", "Austen", ""}, {"Dune", "Herbert", ""}});
+    const std::string title = titleFor("Example.qly");
+    Script script;
+    script.answerFile(std::nullopt, "Create a New Quillery File");
+    script.answerFile(std::nullopt, "Open a Different Quillery File");
+    script.answerFile(std::nullopt, "Save Quillery File As ...");
+    script.on(title, [](User& u) { u.pick(kFilmList, 1); });
+    script.on(title, [](User& u) {
+        u.choose(kFileNew);
+        u.choose(kFileOpen);
+        u.choose(kFileSaveAs);
+    });
+    script.on(title, [](User& u) {
+        EXPECT_EQ(u.window().selectedRow(kFilmList), 1);
+        EXPECT_EQ(u.window().text(kFieldTitle), "Emma");
+        u.choose(kFileExit);
+    });
+    run(script);
+    EXPECT_TRUE(script.done());
+    const auto& shown = script.fileDialogs();
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[0].filter, "Quillery|*.QLY|ALL|*.*");
+    EXPECT_EQ(shown[1].filter, "Quillery|*.qly|ALL|*.*");
+    EXPECT_EQ(liveTitles("Example.qly"), (std::vector<std::string>{"Emma", "Dune"}));
+}
+
+TEST_F(ReelhouseTest, SaveAsMakesLaterEditsGoToTheCopyOnly) {
+    makeCollection("Example.qly", {{"Emma", "Austen", ""}});
+    const std::string copy = (m_dir / "copy.qly").string();
+    Script script;
+    script.answerFile(copy, "Save Quillery File As ...");
+    script.on(titleFor("Example.qly"), [](User& u) { u.choose(kFileSaveAs); });
+    script.on(titleFor(copy), [](User& u) { u.choose(kFilmNew); });
+    script.on(titleFor(copy), [](User& u) {
+        u.type(kFieldTitle, "Walden");
+        u.choose(kFilmSave);
+    });
+    script.on(titleFor(copy), [](User& u) { u.choose(kFileExit); });
+    run(script);
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(liveTitles(copy), (std::vector<std::string>{"Emma", "Walden"}));
+    EXPECT_EQ(liveTitles("Example.qly"), (std::vector<std::string>{"Emma"}));
+    EXPECT_EQ(profile::readEntry(m_options.settingsFile, "CurrentFile", "CinelogFile"), copy);
+}
+
+TEST_F(ReelhouseTest, NewOnAnExistingCollectionReplacesItByAnEmptyOne) {
+    makeCollection("Example.qly", {{"Emma", "Austen", ""}});
+    const std::string other = (m_dir / "other.qly").string();
+    makeCollection(other, {{"Dune", "Herbert", "SF"}});
+    Script script;
+    script.answerFile(other, "Open a Different Quillery File");
+    script.answerFile(other, "Create a New Quillery File");
+    script.on(titleFor("Example.qly"), [](User& u) { u.choose(kFileOpen); });
+    script.on(titleFor(other), [](User& u) {
+        EXPECT_EQ(u.window().text(kFieldTitle), "Dune");
+        EXPECT_EQ(u.window().tabs(kSheet), (std::vector<int>{kAllTab, 48}));
+        u.choose(kFileNew);
+    });
+    script.on(titleFor(other), [](User& u) {
+        EXPECT_EQ(u.window().text(kTotalEntries), "0");
+        EXPECT_EQ(u.window().tabs(kSheet), (std::vector<int>{kAllTab}));
+        u.choose(kFileExit);
+    });
+    run(script);
+    EXPECT_TRUE(script.done());
+    EXPECT_TRUE(liveTitles(other).empty());
+    EXPECT_EQ(liveTitles("Example.qly"), (std::vector<std::string>{"Emma"}));
+}
