@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include <ctime>
 
 using namespace quillery::text;
@@ -62,9 +64,11 @@ TEST(TimeCount, ConvertsBothWays) {
 }
 
 TEST(Clock, TodayAndNowFollowTheLocalClock) {
-    std::time_t before = std::time(nullptr);
+    // The same clock the program reads: time() may run a tick behind it, across a second's edge.
+    using std::chrono::system_clock;
+    std::time_t before = system_clock::to_time_t(system_clock::now());
     DayAndTime t = currentDayAndTime();
-    std::time_t after = std::time(nullptr);
+    std::time_t after = system_clock::to_time_t(system_clock::now());
     std::tm a{}, b{};
     localtime_r(&before, &a);
     localtime_r(&after, &b);
