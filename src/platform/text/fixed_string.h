@@ -12,10 +12,12 @@
 namespace quillery::text {
 
 // Removes trailing blanks (spaces only; a field is padded with spaces). The long note fields are
-// mostly padding, so blanks are passed over eight at a time.
+// mostly padding, so blanks are passed over 32, then eight at a time.
 inline std::string_view rtrim(std::string_view s) {
+    static constexpr char kBlank32[33] = "                                ";
     constexpr uint64_t kBlanks = 0x2020202020202020ULL;
     size_t n = s.size();
+    while (n >= 32 && std::memcmp(s.data() + n - 32, kBlank32, 32) == 0) n -= 32;
     while (n >= 8) {
         uint64_t word;
         std::memcpy(&word, s.data() + n - 8, 8);
