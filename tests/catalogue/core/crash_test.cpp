@@ -3,10 +3,12 @@
 // has returned; the parent kills it with SIGKILL and then opens the collection itself.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <map>
 #include <random>
@@ -48,6 +50,7 @@ void report(int fd, char kind, int n) {
     auto cat = std::make_unique<Catalogue>(view, dialogs);
     cat->setCollection(path);
     cat->openCinelog();
+    report(fd, 'R', 0);  // open: the saves start
     CatalogueState& s = cat->state();
     for (int n = first;; ++n) {
         cat->newBook();
@@ -84,6 +87,7 @@ TEST_F(CatalogueTest, KilledWriterLosesNoReturnedSave) {
     std::uniform_int_distribution<int> pause(0, 20000);  // microseconds
     std::map<int, bool> known;                           // book number -> retitled
     const int kKills = 120;
+    std::chrono::microseconds perSave{2000};  // measured as the writer runs
     for (int cycle = 0; cycle < kKills; ++cycle) {
         int fds[2];
         ASSERT_EQ(pipe(fds), 0);
@@ -94,19 +98,45 @@ TEST_F(CatalogueTest, KilledWriterLosesNoReturnedSave) {
             writer(path, cycle * 1000, fds[1]);
         }
         close(fds[1]);
-        std::this_thread::sleep_for(std::chrono::microseconds(pause(rng)));
+        // Every fourth kill comes at a random moment from the start (the opening's purge too);
+        // the others once the writer has made a few saves, at a random point of the next one,
+        // however fast this machine (or a sanitizer build) runs.
+        std::string reports;
+        if (cycle % 4 == 0) {
+            std::this_thread::sleep_for(std::chrono::microseconds(pause(rng)));
+        } else {
+            const size_t wanted = 1 + rng() % 4;  // the ready line and up to three saves
+            std::chrono::steady_clock::time_point ready;
+            size_t lines = 0;
+            while (lines < wanted) {
+                pollfd p{fds[0], POLLIN, 0};
+                ASSERT_GT(poll(&p, 1, 10000), 0) << "the writer went quiet";
+                char buf[256];
+                ssize_t got = read(fds[0], buf, sizeof buf);
+                ASSERT_GT(got, 0) << "the writer ended";
+                reports.append(buf, size_t(got));
+                size_t before = lines;
+                lines = size_t(std::count(reports.begin(), reports.end(), '\n'));
+                if (before == 0) ready = std::chrono::steady_clock::now();
+            }
+            if (lines > 1)
+                perSave = std::chrono::duration_cast<std::chrono::microseconds>(
+                              std::chrono::steady_clock::now() - ready) /
+                          (lines - 1);
+            std::this_thread::sleep_for(std::chrono::microseconds(rng() % uint64_t(perSave.count() + 1)));
+        }
         kill(pid, SIGKILL);
         int status = 0;
         waitpid(pid, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself, status " << status;
-        std::string reports;
         char buf[4096];
         for (ssize_t got; (got = read(fds[0], buf, sizeof buf)) > 0;) reports.append(buf, size_t(got));
         close(fds[0]);
         std::istringstream lines(reports);
         char kind;
         int n;
-        while (lines >> kind >> n) known[n] = known[n] || kind == 'E';
+        while (lines >> kind >> n)
+            if (kind != 'R') known[n] = known[n] || kind == 'E';
 
         // Open as the window does, and compare with every save that returned.
         cat->file().setName(path);
