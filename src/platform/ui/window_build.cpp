@@ -375,6 +375,11 @@ void Window::Impl::placeControl(ControlState& c) {
     int width = c.at.w > 0 ? units->toPixelsX(c.at.w) : std::max(natural.width(), 1);
     int height = c.at.h > 0 ? units->toPixelsY(c.at.h) : std::max(natural.height(), 1);
     w->setGeometry(x, y, width, height);
+    // An icon-only button shows its icon as large as the button allows.
+    if (auto* tb = qobject_cast<QToolButton*>(w); tb && tb->toolButtonStyle() == Qt::ToolButtonIconOnly) {
+        int side = std::max(8, std::min(width, height) - 6);
+        tb->setIconSize(QSize(side, side));
+    }
     if (c.tabBar) {
         QSize hint = c.tabBar->sizeHint();
         c.tabBar->setGeometry(2, 0, std::max(1, width - 4), hint.height());
