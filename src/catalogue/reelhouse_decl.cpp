@@ -218,7 +218,6 @@ std::vector<ControlDecl> makeControls() {
         {kLibraryButton, "aabook.ico", "Library", "?LIBRARYWINDOW", "LIBRARY", "?CASTPIC"},
     };
     const int buttonX[] = {205, 230, 255, 280, 305, 330, 355, 380};
-    const int labelX[] = {207, 230, 255, 280, 305, 330, 354, 380};
     for (int i = 0; i < 8; ++i) {
         ControlDecl b = control(buttons[i].n, Kind::IconButton, {buttonX[i], 20, 25, 25}, "", buttons[i].use);
         b.icon = buttons[i].icon;
@@ -226,8 +225,11 @@ std::vector<ControlDecl> makeControls() {
         c.push_back(b);
     }
     for (int i = 0; i < 8; ++i) {
-        ControlDecl l = control(kAddPic + i, Kind::Text, {labelX[i], 45, 0, 0}, buttons[i].label, buttons[i].labelUse);
-        l.font = {"Ariel", 8, true, kDarkBlue};  // 9 points crowd the labels with this desktop's fonts
+        // Each label is centred under its button, so the longer ones do not run into their neighbours.
+        ControlDecl l = control(kAddPic + i, Kind::Text, {buttonX[i] - 2, 45, 29, 9}, buttons[i].label,
+                                buttons[i].labelUse);
+        l.flags = ui::kCentred;
+        l.font = {"Ariel", 7, true, kDarkBlue};  // 9 points crowd the labels with this desktop's fonts
         c.push_back(l);
     }
     // The picture and its two buttons stand beside the list, in the left half of the sheet.
