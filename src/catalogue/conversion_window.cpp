@@ -73,8 +73,8 @@ void runProgressWindow(const WindowDecl& decl, exchange::ConversionJob& job) {
             if (!running) {
                 w.setTimer(0);
                 w.close();
-            } else if (w.timer() == 0) {
-                w.setTimer(1);
+            } else {
+                w.setTimer(1);  // restarted after every slice: the window gets its turn between them
             }
         }
     }
