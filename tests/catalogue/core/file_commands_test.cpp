@@ -3,7 +3,9 @@
 
 #include <filesystem>
 
+#include "app/settings.h"
 #include "catalogue/core/collection_query.h"
+#include "catalogue/core/collection_setting.h"
 #include "catalogue_fixture.h"
 
 using namespace quillery;
@@ -79,4 +81,20 @@ TEST_F(CatalogueTest, NewOnAnExistingCollectionReplacesItAndOpenSwitches) {
     cat->newCollection(dir + "/no/such/dir/x.qly");
     EXPECT_TRUE(dialogs.scriptDone());
     EXPECT_TRUE(listed().empty());
+}
+
+TEST_F(CatalogueTest, EveryOpeningNamesTheCollectionInTheSettingsFile) {
+    const std::string settings = dir + "/quillery.ini";
+    app::ProgramState program;
+    RecordingView otherView;
+    Catalogue withSettings(otherView, dialogs, rememberInSettings(program, settings));
+    writeCollection(path, {{"Emma", "Austen"}});
+    withSettings.setCollection(path);
+    withSettings.openCinelog();
+    const std::string copy = dir + "/copy.qly";
+    withSettings.saveCollectionAs(copy);
+    EXPECT_EQ(program.cinelogFile.str(), copy);
+    app::ProgramState read;
+    app::readCinelogFile(read, settings);
+    EXPECT_EQ(read.cinelogFile.str(), copy);
 }
