@@ -514,15 +514,18 @@ void Window::Impl::destroyControl(int number) {
             for (int i = sheet->tabBar->count() - 1; i >= 0; --i)
                 if (sheet->tabBar->tabData(i).toInt() == number) sheet->tabBar->removeTab(i);
     }
+    // Deleted at once: the program calls this between events, never from a handler of the control
+    // itself, and a preview that makes and drops a hundred thumbnails a page must not pile them up.
     if (c->widget) {
+        for (QWidget* inner : c->widget->findChildren<QWidget*>()) owners.erase(inner);
         owners.erase(c->widget.data());
-        c->widget->hide();
-        c->widget->deleteLater();
+        delete c->widget.data();
     }
     if (c->decl.kind == Kind::Menu && c->menu) {
-        c->menu->deleteLater();
+        owners.erase(c->menu.data());
+        delete c->menu.data();
     } else if (c->action) {
-        c->action->deleteLater();
+        delete c->action.data();
     }
     delete c->group;
     controls.erase(number);

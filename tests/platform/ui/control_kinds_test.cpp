@@ -3,6 +3,7 @@
 // time, pop-up menus, mouse alert keys, menu keys over a field's own keys, Enter and the default button.
 #include <gtest/gtest.h>
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
@@ -168,7 +169,9 @@ TEST_F(KindsTest, ControlsMadeAtRunTimeTakeCopiesOfTheirTexts) {
     EXPECT_TRUE(w.isVisible(900));
     w.create(ControlDecl{.number = 901, .kind = Kind::Box, .at = {1, 1, 20, 20}});
     w.create(ControlDecl{.number = 902, .kind = Kind::Image, .parent = 901, .at = {1, 1, 20, 20}, .icon = "noimage.gif"});
+    EXPECT_EQ(w.widget()->findChildren<QGroupBox*>().size(), 1);
     w.destroy(901);  // takes what is on it along
+    EXPECT_TRUE(w.widget()->findChildren<QGroupBox*>().isEmpty());  // gone at once, not later
     EXPECT_FALSE(w.exists(901));
     EXPECT_FALSE(w.exists(902));
     EXPECT_TRUE(w.exists(900));

@@ -131,6 +131,15 @@ TEST_F(ListTest, TabsCreatedAndDestroyedAtRunTime) {
     EXPECT_FALSE(w.exists(48));
     w.setText(49, "Verse");
     EXPECT_EQ(w.text(49), "Verse");
+    // Dropping the selected tab (a results tab going away) moves the strip without an event.
+    w.selectTab(49);
+    w.destroy(49);
+    EXPECT_EQ(w.selectedTab(kSheet), kAll);
+    EXPECT_THROW(
+        {
+            while (auto ev = w.accept()) ASSERT_NE(ev->type, Event::NewSelection);
+        },
+        ScriptError);
 }
 
 TEST_F(ListTest, ComboChoosesFromItsListIntoTheVariable) {
