@@ -29,8 +29,9 @@ inline constexpr int32_t kRequestCancelled = 2;
 
 struct ProgramState {
     // The collection file the store opens, and the target chosen by Save As.
-    FixedString<100> cinelogFile;
-    FixedString<100> changeFile;
+    // Held at the system's longest path: a path cut to a shorter width would name another file.
+    FixedString<4096> cinelogFile;
+    FixedString<4096> changeFile;
 
     // Captions in force (FIELD1 .. FIELD18): 9 bytes each, 15 for caption 10.
     FixedString<9> field1, field2, field3, field4, field5, field6, field7, field8, field9;

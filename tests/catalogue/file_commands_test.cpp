@@ -75,6 +75,27 @@ TEST_F(ReelhouseTest, SaveAsMakesLaterEditsGoToTheCopyOnly) {
     EXPECT_EQ(profile::readEntry(m_options.settingsFile, "CurrentFile", "CinelogFile"), copy);
 }
 
+TEST_F(ReelhouseTest, ALongPathIsOpenedAgainWholeAtTheNextStart) {
+    makeCollection("Example.qly", {{"Emma", "Austen", ""}});
+    const std::filesystem::path folder = m_dir / std::string(150, 'd');
+    std::filesystem::create_directories(folder);
+    const std::string copy = (folder / "copy.qly").string();
+    Script script;
+    script.answerFile(copy, "Save Quillery File As ...");
+    script.on(titleFor("Example.qly"), [](User& u) { u.choose(kFileSaveAs); });
+    script.on(titleFor(copy), [](User& u) { u.choose(kFileExit); });
+    run(script);
+    EXPECT_TRUE(script.done());
+    Script again;
+    again.on(titleFor(copy), [](User& u) {
+        EXPECT_EQ(u.window().text(kFieldTitle), "Emma");
+        u.choose(kFileExit);
+    });
+    m_state = app::ProgramState();
+    run(again);
+    EXPECT_TRUE(again.done());
+}
+
 TEST_F(ReelhouseTest, NewOnAnExistingCollectionReplacesItByAnEmptyOne) {
     makeCollection("Example.qly", {{"Emma", "Austen", ""}});
     const std::string other = (m_dir / "other.qly").string();
