@@ -12,6 +12,7 @@
 #include "catalogue/reelhouse_decl.h"
 #include "catalogue/reelhouse_view.h"
 #include "platform/records/keyed_file.h"
+#include "platform/ui/help_window.h"
 #include "store/book_record.h"
 #include "store/header_record.h"
 #include "store/warnings.h"
@@ -36,7 +37,6 @@ constexpr int kNotYetAvailable[] = {
     kJustCategoryReport, kJustLocationReport, kJustPrintDateReport, kJustEditionReport, kJustIsbnReport,
     kJustCustom1Report, kJustCustom2Report, kJustValueReport, kTitleReport, kTitleReviewReport,
     kJustGivenToReport, kJustGivenDateReport, kJustLentToReport, kJustLentDateReport, kCustomFields,
-    kHelpContents, kHelpSearch,
 };
 
 bool isEditField(int control) { return control >= kFieldTitle && control <= kFieldBuyDate && (control % 2) == 1; }
@@ -200,6 +200,8 @@ private:
             case kQuilleryHome: m_dialogs.openUrl(m_state.homePage); break;
             case kPellmark: m_dialogs.openUrl(m_state.makerPage); break;
             case kHelpAbout: aboutCinelog(m_state.makerPage); break;
+            case kHelpContents: ui::showHelpContents(); break;
+            case kHelpSearch: ui::showHelpSearch(); break;
             case kFilmFind: case kFindButton: find(); break;
             case kGraphicNew: case kAddButton: pickGraphic(); break;
             case kGraphicView: case kImageButton: viewGraphic(m_catalogue.state().mov.graphicFile.str()); break;
