@@ -88,7 +88,8 @@ class Catalogue {
     // record buffer, the failure is shown under "Can't Add Saved Record" and false is returned.
     bool saveRecord();
     // "New Graphic": asks for a picture file ("Pick a Graphic File") and, when one is chosen,
-    // puts its path in the book and saves it at once. Cancelling changes nothing.
+    // puts its path in the book and saves it at once. Cancelling changes nothing; a path longer
+    // than the book's picture field is refused with a message, never cut.
     void chooseGraphic();
     // Loads the book of the selected entry into the record buffer and shows it.
     void displaySelection();

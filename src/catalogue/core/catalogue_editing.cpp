@@ -164,6 +164,15 @@ void Catalogue::chooseGraphic() {
          "Gif|*.GIF|JPEG|*.jpg|Bitmap|*.BMP|Paintbrush|*.PCX|Windows Metafile|*.WMF|Icon|*.ICO|ALL|*.*",
          m_state.mov.graphicFile.str()});
     if (!file) return;
+    // A cut path would name another file: a path that does not fit is refused.
+    const size_t width = m_state.mov.graphicFile.kWidth;
+    if (file->size() > width) {
+        m_dialogs.message(
+            {"The path of this picture is longer than " + std::to_string(width) +
+                 " characters.|Move the picture to a folder with a shorter path and pick it again.",
+             "Pick a Graphic File", dialogs::Icon::Exclamation, dialogs::kOk, dialogs::kOk});
+        return;
+    }
     m_state.mov.graphicFile = *file;
     (void)saveRecord();
 }

@@ -10,8 +10,15 @@ void Catalogue::insertCategory() {
     if (s.categoryQueue.insert(s.mov.category.view()) < 0) return;  // blank or listed already
     int n = s.categoryQueue.size();
     if (n <= kMaxCategoryTabs) {
+        // A new tab goes at the end of the strip: the results tab steps aside and comes back last.
+        const bool results = s.pendingFind != 0;
+        if (results) m_view.destroyTab(kResultsTab);
         m_view.createTab(kFirstCategoryTab + n - 1, s.categoryQueue.at(n - 1));
         m_categoryTabs = n;
+        if (results) {
+            m_view.createTab(kResultsTab, m_resultsCaption);
+            if (m_selectedTab == kResultsTab) m_view.selectTab(kResultsTab);
+        }
     }
     renameCategories();
 }

@@ -23,10 +23,10 @@ class CatalogueView {
 
     virtual void setTitle(const std::string& title) = 0;
 
-    // Tabs of ?SHEET, by control number. The strip keeps its tabs in ascending control number:
-    // ?ALL (47, always there), the category tabs 48, 49, ... and the results tab (kResultsTab)
-    // last. createTab adds a tab with its caption and shows it. selectTab only selects: the view
-    // must not report a selection made through it back as the user's tab change.
+    // Tabs of ?SHEET, by control number. createTab adds a tab with its caption after the last
+    // one and shows it; the logic creates tabs so that the strip runs ?ALL (47, always there), the
+    // category tabs 48, 49, ... and the results tab (kResultsTab) last. selectTab only selects: the
+    // view must not report a selection made through it back as the user's tab change.
     virtual void createTab(int control, const std::string& caption) = 0;
     virtual void destroyTab(int control) = 0;
     virtual void setTabCaption(int control, const std::string& caption) = 0;

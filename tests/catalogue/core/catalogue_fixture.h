@@ -26,13 +26,16 @@ namespace quillery::catalogue::testing {
 class RecordingView : public CatalogueView {
   public:
     void setTitle(const std::string& t) override { title = t; }
+    // A new tab goes after the last one, as on the real tab strip.
     void createTab(int control, const std::string& caption) override {
         EXPECT_FALSE(tabs.count(control)) << "tab " << control << " created twice";
         tabs[control] = caption;
+        order.push_back(control);
     }
     void destroyTab(int control) override {
         EXPECT_TRUE(tabs.count(control)) << "tab " << control << " destroyed but absent";
         tabs.erase(control);
+        std::erase(order, control);
     }
     void setTabCaption(int control, const std::string& caption) override {
         EXPECT_TRUE(tabs.count(control)) << "caption of absent tab " << control;
@@ -55,10 +58,13 @@ class RecordingView : public CatalogueView {
     void showPressAdd() override { ++pressAdd; }
     void showNewFileOpened() override { ++newFileOpened; }
 
-    // Captions of the strip in its order (ascending control number), "ALL" first.
+    // Captions of the strip in its order, "ALL" first; the logic keeps the control numbers rising.
     std::vector<std::string> strip() const {
         std::vector<std::string> out{"ALL"};
-        for (const auto& [control, caption] : tabs) out.push_back(caption);
+        for (size_t i = 0; i < order.size(); ++i) {
+            EXPECT_TRUE(i == 0 || order[i - 1] < order[i]) << "tab " << order[i] << " out of order";
+            out.push_back(tabs.at(order[i]));
+        }
         return out;
     }
     bool on(Command c) const {
@@ -72,6 +78,7 @@ class RecordingView : public CatalogueView {
     };
     std::string title;
     std::map<int, std::string> tabs;  // created tabs besides ?ALL
+    std::vector<int> order;           // their control numbers in strip order
     int selectedTab = kAllTab;
     std::map<Command, bool> enabled;
     const EntryList* list = nullptr;

@@ -238,7 +238,12 @@ TEST_F(CatalogueTest, ChoosingAPictureSavesTheBookAtOnce) {
     pick("Walden");
     dialogs.answerFile(std::nullopt, "Pick a Graphic File");
     cat->chooseGraphic();
+    dialogs.answerFile("/" + std::string(120, 'p') + ".gif", "Pick a Graphic File");
+    dialogs.answerMessage(dialogs::kOk, "Pick a Graphic File");
+    cat->chooseGraphic();
+    EXPECT_TRUE(dialogs.scriptDone());
     EXPECT_TRUE(st().undoQueue.empty());
+    EXPECT_TRUE(st().mov.graphicFile.blank());
     dialogs.answerFile(dir + "/walden.gif", "Pick a Graphic File");
     view.naturalPicture = {200, 90};
     cat->chooseGraphic();
