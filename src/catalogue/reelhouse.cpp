@@ -6,6 +6,7 @@
 #include "app/settings.h"
 #include "catalogue/book_windows.h"
 #include "catalogue/core/catalogue.h"
+#include "catalogue/core/collection_setting.h"
 #include "catalogue/core/field_captions.h"
 #include "catalogue/csv_windows.h"
 #include "catalogue/information_windows.h"
@@ -49,7 +50,7 @@ public:
           m_options(options),
           m_window(reelhouseDecl()),
           m_view(m_window),
-          m_catalogue(m_view, m_dialogs, [this](const std::string& path) { remember(path); }) {}
+          m_catalogue(m_view, m_dialogs, rememberInSettings(state, options.settingsFile)) {}
 
     void run() {
         startUp();
@@ -112,11 +113,6 @@ private:
         (void)file.close();
         for (int c : {int(kNewButton), int(kDuplicateButton), int(kFilmNew), int(kFilmDuplicate)}) m_window.enable(c);
         return true;
-    }
-
-    void remember(const std::string& path) {
-        m_state.cinelogFile = path;
-        (void)app::writeCinelogFile(m_state, m_options.settingsFile);
     }
 
     FieldNames names() const {
@@ -203,7 +199,7 @@ private:
             case kHelpContents: ui::showHelpContents(); break;
             case kHelpSearch: ui::showHelpSearch(); break;
             case kFilmFind: case kFindButton: find(); break;
-            case kGraphicNew: case kAddButton: pickGraphic(); break;
+            case kGraphicNew: case kAddButton: m_catalogue.chooseGraphic(); break;
             case kGraphicView: case kImageButton: viewGraphic(m_catalogue.state().mov.graphicFile.str()); break;
             case kCommentButton:
                 commentWindow(m_catalogue.state().mov);
@@ -221,25 +217,6 @@ private:
         CatalogueState& s = m_catalogue.state();
         getFindString(s.findString, s.ignoreCase);
         m_catalogue.find(s.findString, s.ignoreCase);
-    }
-
-    // The picture of the shown book: a file the user picks, then a save. A path too long for the
-    // book's picture field is refused rather than cut, since a cut path names another file.
-    void pickGraphic() {
-        store::BookRecord& mov = m_catalogue.state().mov;
-        auto path = m_dialogs.openFile(
-            {"Pick a Graphic File",
-             "Gif|*.GIF|JPEG|*.jpg|Bitmap|*.BMP|Paintbrush|*.PCX|Windows Metafile|*.WMF|Icon|*.ICO|ALL|*.*",
-             mov.graphicFile.str()});
-        if (!path) return;
-        if (path->size() > mov.graphicFile.kWidth) {
-            m_dialogs.message({"The path of this picture is longer than " + std::to_string(mov.graphicFile.kWidth) +
-                                   " characters.|Move the picture to a folder with a shorter path and pick it again.",
-                               "Pick a Graphic File", dialogs::Icon::Exclamation, dialogs::kOk, dialogs::kOk});
-            return;
-        }
-        mov.graphicFile = *path;
-        m_catalogue.saveRecord();
     }
 
     app::ProgramState& m_state;
