@@ -10,6 +10,7 @@
 #include <array>
 
 #include "platform/ui/script.h"
+#include "platform/ui/user_dialogs.h"
 #include "test_app.h"
 
 using namespace quillery::ui;
@@ -286,4 +287,25 @@ TEST_F(WindowTest, WindowSizeSetInUnitsReadsBackExactly) {
         EXPECT_EQ(w.geometry().w, width);
         EXPECT_EQ(w.geometry().h, height);
     }
+}
+
+TEST_F(WindowTest, MessageBoxesOfAProcedureAreAnsweredFromTheSameScript) {
+    Script script;
+    script.on("Test Window", [](User& u) { u.press(kOk); }).on("Test Window", [](User& u) { u.choose(kFileExit); });
+    script.answerMessage(quillery::dialogs::kYes, "Invalid Key");
+    EXPECT_EQ(&userDialogs(), &script);
+    Window w(kDecl);
+    w.open();
+    unsigned answer = 0;
+    while (auto e = w.accept()) {
+        if (e->type != Event::Accepted) continue;
+        if (e->control == kOk)
+            answer = userDialogs().message({"Key not found|Add it?", "Invalid Key", quillery::dialogs::Icon::Question,
+                                            quillery::dialogs::kYes | quillery::dialogs::kNo, quillery::dialogs::kNo});
+        if (e->control == kFileExit) w.close();
+    }
+    EXPECT_EQ(answer, quillery::dialogs::kYes);
+    ASSERT_EQ(script.messages().size(), 1u);
+    EXPECT_EQ(script.messages()[0].text, "Key not found|Add it?");
+    EXPECT_TRUE(script.done());
 }
