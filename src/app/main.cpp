@@ -4,11 +4,13 @@
 #include "app/program_state.h"
 #include "catalogue/reelhouse.h"
 #include "platform/profile/settings_path.h"
+#include "platform/ui/help_window.h"
 #include "platform/ui/qt_dialogs.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Quillery");
+    quillery::ui::setHelpFile("Book.hlp");
     quillery::ui::QtDialogs dialogs;
     quillery::app::ProgramState state;
     quillery::catalogue::ReelhouseOptions options;

@@ -61,6 +61,7 @@ public:
 private:
     // Steps between loading the window and its first event.
     void startUp() {
+        ui::setHelpFile("book.hlp");
         app::setupInitVariables(m_state, m_options.settingsFile);
         app::loadWebAddresses(m_state, m_options.settingsFile);
         if (m_options.splash) filmSplash();

@@ -7,6 +7,7 @@
 #include "catalogue/reelhouse_decl.h"
 #include "catalogue/reelhouse_fixture.h"
 #include "platform/profile/profile.h"
+#include "platform/ui/help_window.h"
 
 using namespace quillery;
 using namespace quillery::catalogue;
@@ -108,4 +109,24 @@ TEST_F(ReelhouseTest, RealKeysAndClicksReachTheDispatch) {
     });
     run(script);
     EXPECT_TRUE(script.done());
+}
+
+TEST_F(ReelhouseTest, HelpMenuShowsOurPagesAndWebItemsFollowTheSettings) {
+    makeCollection("Example.qly", {});
+    std::ofstream(m_options.settingsFile) << "[Web]\nMakerPage=https://example.org/maker\n";
+    Script script;
+    script.on(titleFor("Example.qly"), [](User& u) {
+        EXPECT_FALSE(u.window().isEnabled(kQuilleryHome));  // no address in the settings
+        EXPECT_TRUE(u.window().isEnabled(kPellmark));
+        u.choose(kPellmark);
+        u.choose(kHelpContents);
+    });
+    script.on(titleFor("Example.qly"), [](User& u) {
+        ASSERT_NE(ui::helpWindow(), nullptr);
+        EXPECT_TRUE(ui::helpWindow()->isVisible());
+        u.choose(kFileExit);
+    });
+    run(script);
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(script.urls(), (std::vector<std::string>{"https://example.org/maker"}));
 }
