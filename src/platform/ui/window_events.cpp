@@ -283,7 +283,9 @@ bool Window::Impl::handleFilteredEvent(QObject* o, QEvent* e) {
                 e->ignore();
                 return true;
             }
-            if (!alerted && e->type() == QEvent::KeyPress &&
+            // A key a widget leaves alone travels up to its parents, which we watch too: act on it
+            // where it first arrived only.
+            if (!alerted && e->type() == QEvent::KeyPress && o == QApplication::focusWidget() &&
                 (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)) {
                 pressDefaultButtonLater(n);
                 break;
@@ -325,8 +327,7 @@ bool Window::Impl::isMenuShortcut(int key) const {
 // value (the field handles the key first).
 void Window::Impl::pressDefaultButtonLater(int from) {
     const ControlState* f = find(from);
-    if (f && f->decl.kind != Kind::Entry && f->decl.kind != Kind::Combo && f->decl.kind != Kind::Spin) return;
-    if (!f && from != 0) return;
+    if (!f || (f->decl.kind != Kind::Entry && f->decl.kind != Kind::Combo && f->decl.kind != Kind::Spin)) return;
     for (int n : order) {
         ControlState* c = find(n);
         if (!c || c->decl.kind != Kind::Button || !(c->decl.flags & kDefault)) continue;

@@ -226,4 +226,6 @@ TEST_F(KindsTest, MenuKeysWinOverAFieldsOwnKeysAndEnterPressesTheDefaultButton) 
     EXPECT_EQ(nextOf(w, Event::Accepted), (Event{Event::Accepted, kTitle}));
     EXPECT_EQ(nextOf(w, Event::Accepted), (Event{Event::Accepted, kOk}));
     EXPECT_EQ(title, "Emma!");
+    // Enter pressed the button once, though the key passed through the field and its window.
+    EXPECT_THROW({ while (auto e = w.accept()) ASSERT_NE(e->type, Event::Accepted); }, ScriptError);
 }
