@@ -24,6 +24,8 @@ void CsvImport::fail() {
 // Says what a stopped import left: the records that made it into the file (counted again, since a
 // failed write may have taken back the ones before it), without keys.
 void CsvImport::noteWhatIsLeft(bool stopped) {
+    // What was appended is kept: the transaction is committed as far as it got.
+    if (m_file.inTransaction()) (void)m_file.commit();
     const int64_t held = m_file.records();
     const bool known = records::errorCode() == 0;
     (void)m_file.close();
@@ -53,7 +55,9 @@ bool CsvImport::start(const std::string& source, const std::string& target) {
         return false;
     }
     m_file.setName(target);
-    if (m_file.create() != 0 || m_file.open(records::kShareReadWrite) != 0) {
+    // The whole load, keys included, is one transaction on the new file: it is synced once, at the
+    // end, instead of group by group.
+    if (m_file.create() != 0 || m_file.open(records::kShareReadWrite) != 0 || m_file.begin() != 0) {
         fail();
         return false;
     }
@@ -66,7 +70,12 @@ bool CsvImport::step(Clock::time_point until) {
     while (m_running) {
         const int rc = m_reader.next(m_csv.image());
         if (rc == records::kRecordNotAvailable) {
-            if (m_file.buildKeys() != 0 || m_file.close() != 0) fail();
+            if (m_file.buildKeys() != 0 || m_file.commit() != 0) {
+                fail();
+                noteWhatIsLeft(false);
+            } else if (m_file.close() != 0) {
+                fail();
+            }
             end();
             break;
         }
