@@ -261,9 +261,8 @@ bool Window::Impl::handleFilteredEvent(QObject* o, QEvent* e) {
             if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) break;
             int n = ownerOf(o);
             ControlState* c = find(n);
-            if (c && isField(*c) && quiet == 0 && o == c->widget.data()) queueEvent({Event::Selected, n});
-            else if (c && c->decl.kind == Kind::Combo && quiet == 0 && o != c->widget.data())
-                queueEvent({Event::Selected, n});
+            // Only the widget taking the focus sees FocusIn: the field itself or its inner line edit.
+            if (c && isField(*c) && quiet == 0) queueEvent({Event::Selected, n});
             break;
         }
         case QEvent::FocusOut: {

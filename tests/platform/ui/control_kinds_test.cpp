@@ -92,6 +92,7 @@ TEST_F(KindsTest, CheckMenuItemSpinAndProgressFollowTheirVariables) {
     EXPECT_EQ(nextOf(w, Event::Accepted), (Event{Event::Accepted, kZoom}));
     EXPECT_EQ(zoom, 1);
     EXPECT_TRUE(w.isChecked(kZoom));
+    EXPECT_EQ(nextOf(w, Event::Selected), (Event{Event::Selected, kPage}));
     EXPECT_EQ(nextOf(w, Event::NewSelection), (Event{Event::NewSelection, kPage}));
     EXPECT_EQ(page, 7);
     EXPECT_EQ(nextOf(w, Event::Accepted), (Event{Event::Accepted, kPage}));
