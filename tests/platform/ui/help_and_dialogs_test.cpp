@@ -3,6 +3,13 @@
 
 #include <QLineEdit>
 #include <QListWidget>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <functional>
 #include <QTextBrowser>
 #include <QWidget>
 
@@ -65,4 +72,93 @@ TEST(QtDialogs, FilterPairsBecomeQtFiltersMatchingEitherCase) {
 
 TEST(QtDialogs, BarInAMessageStartsANewLine) {
     EXPECT_EQ(toMessageText("File not found|Try again"), QString("File not found\nTry again"));
+}
+
+namespace {
+// Acts on the message box once it is up: `act` gets the box and presses or closes it.
+void whenBoxShows(std::function<void(QMessageBox&)> act) {
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [poll, act] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            poll->stop();
+            poll->deleteLater();
+            act(*box);
+        }
+    });
+    poll->start(5);
+}
+}  // namespace
+
+TEST(QtDialogs, MessageBoxShowsTextCaptionButtonsAndAnswersThePressedOne) {
+    using namespace quillery::dialogs;
+    testApp();
+    QtDialogs dialogs;
+    QString seenText, seenCaption;
+    QMessageBox::StandardButton seenDefault = QMessageBox::NoButton;
+    int buttonCount = 0;
+    whenBoxShows([&](QMessageBox& box) {
+        seenText = box.text();
+        seenCaption = box.windowTitle();
+        seenDefault = box.standardButton(box.defaultButton());
+        buttonCount = static_cast<int>(box.buttons().size());
+        box.button(QMessageBox::No)->click();
+    });
+    MessageRequest r{"Key not found|Add it?", "Invalid Key", Icon::Question, kYes | kNo | kCancel, kYes};
+    EXPECT_EQ(dialogs.message(r), kNo);
+    EXPECT_EQ(seenText, "Key not found\nAdd it?");
+    EXPECT_EQ(seenCaption, "Invalid Key");
+    EXPECT_EQ(seenDefault, QMessageBox::Yes);
+    EXPECT_EQ(buttonCount, 3);
+
+    // Closing the box without a button answers the default one.
+    whenBoxShows([](QMessageBox& box) { box.reject(); });
+    EXPECT_EQ(dialogs.message({"<b>not markup</b>", "", Icon::None, kOk | kCancel, kCancel}), kCancel);
+}
+
+TEST(QtDialogs, FileDialogsHaveTheirTitleFilterAndStyle) {
+    using namespace quillery::dialogs;
+    testApp();
+    QtDialogs dialogs;
+    QString existing = QDir::temp().filePath("quillery_dialog_test.gif");
+    { QFile f(existing); ASSERT_TRUE(f.open(QIODevice::WriteOnly)); f.write("GIF89a"); }
+    struct Seen {
+        QString title;
+        QStringList filters;
+        QFileDialog::FileMode mode = QFileDialog::AnyFile;
+        QFileDialog::AcceptMode accept = QFileDialog::AcceptOpen;
+        bool confirmsOverwrite = false;
+    } seen;
+    auto whenDialogShows = [&](bool choose) {
+        auto* poll = new QTimer;
+        QObject::connect(poll, &QTimer::timeout, [poll, &seen, choose, existing] {
+            auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!d) return;
+            poll->stop();
+            poll->deleteLater();
+            seen = {d->windowTitle(), d->nameFilters(), d->fileMode(), d->acceptMode(),
+                    !d->testOption(QFileDialog::DontConfirmOverwrite)};
+            if (!choose) {
+                d->reject();
+                return;
+            }
+            d->selectFile(existing);
+            static_cast<QDialog*>(d)->accept();  // QFileDialog::accept checks the file, as OK does
+        });
+        poll->start(5);
+    };
+
+    whenDialogShows(true);
+    std::optional<std::string> picked = dialogs.openFile({"Pick a Graphic File", "Gif|*.GIF|ALL|*.*", ""});
+    ASSERT_TRUE(picked.has_value());
+    EXPECT_EQ(*picked, existing.toStdString());
+    EXPECT_EQ(seen.title, "Pick a Graphic File");
+    EXPECT_EQ(seen.filters, (QStringList{"Gif (*.GIF *.gif)", "ALL (*.*)"}));
+    EXPECT_EQ(seen.mode, QFileDialog::ExistingFile);
+    EXPECT_EQ(seen.accept, QFileDialog::AcceptOpen);
+
+    whenDialogShows(false);
+    EXPECT_FALSE(dialogs.saveFile({"Save Quillery File As", "Quillery|*.qly", ""}).has_value());
+    EXPECT_EQ(seen.accept, QFileDialog::AcceptSave);
+    EXPECT_TRUE(seen.confirmsOverwrite);
+    QFile::remove(existing);
 }
