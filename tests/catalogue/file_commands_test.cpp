@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <fstream>
 
 #include "catalogue/reelhouse_decl.h"
 #include "catalogue/reelhouse_fixture.h"
@@ -118,4 +121,52 @@ TEST_F(ReelhouseTest, NewOnAnExistingCollectionReplacesItByAnEmptyOne) {
     EXPECT_TRUE(script.done());
     EXPECT_TRUE(liveTitles(other).empty());
     EXPECT_EQ(liveTitles("Example.qly"), (std::vector<std::string>{"Emma"}));
+}
+
+TEST_F(ReelhouseTest, ACollectionThatCannotBeOpenedIsReportedNotShownAsEmpty) {
+    std::ofstream("notes.qly") << "not a collection\n";
+    struct Case {
+        std::string file;
+        std::string says;
+    };
+    const Case cases[] = {
+        {"notes.qly", "Invalid Record Declaration (47)"},
+        {"gone.qly", "File Not Found (2)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        std::ofstream(m_options.settingsFile) << "[CurrentFile]\nCinelogFile=" << c.file << "\n";
+        Script script;
+        script.answerMessage(dialogs::kOk, "Can't Open Quillery");
+        script.on(titleFor(c.file), [](User& u) {
+            EXPECT_EQ(u.window().text(kTotalEntries), "0");
+            u.choose(kFileExit);
+        });
+        m_state = app::ProgramState();
+        run(script);
+        EXPECT_TRUE(script.done());
+        ASSERT_EQ(script.messages().size(), 1u);
+        EXPECT_NE(script.messages()[0].text.find(c.says), std::string::npos) << script.messages()[0].text;
+    }
+    EXPECT_FALSE(std::filesystem::exists("gone.qly"));  // nothing is created in its place
+}
+
+TEST_F(ReelhouseTest, DamagedKeysAreRebuiltWhenTheUserAgrees) {
+    makeCollection("Example.qly", {{"Emma", "Austen", ""}});
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open("Example.qly", &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, "DROP INDEX \"key_TITLEKEYKEY\"", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+    }
+    std::ofstream(m_options.settingsFile) << "[CurrentFile]\nCinelogFile=Example.qly\n";
+    Script script;
+    script.answerMessage(dialogs::kYes, "Invalid Key");
+    script.on(titleFor("Example.qly"), [](User& u) {
+        EXPECT_EQ(u.window().text(kFieldTitle), "Emma");
+        u.choose(kFileExit);
+    });
+    run(script);
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(script.messages()[0].text, "Example.qly key file is invalid.  Do you want to rebuild the key?");
 }

@@ -41,7 +41,8 @@ class Catalogue {
     // purges it of deleted and superseded records in one transaction, rebuilds every list and the
     // category tabs, remembers the path, and shows the first book of the "ALL" tab in title order.
     // The undo history is emptied: it named records of the lists just dropped. A file that cannot
-    // be opened is not reported: the lists stay empty.
+    // be opened leaves the lists empty and is reported under "Can't Open Quillery" with the reason;
+    // for damaged keys the user is first asked whether to rebuild them ("Invalid Key").
     void openCinelog();
     // The three file commands: each asks for a path with its dialog and stops when cancelled.
     void fileNew();
@@ -116,6 +117,8 @@ class Catalogue {
     void setUndo(bool enabled);
     void clearUndoHistory();
 
+    void openOrSay();
+
     // Lists (browse).
     void fillAllQueue(bool collectNames);
     void insertQueue(int32_t pointer);
@@ -150,6 +153,7 @@ class Catalogue {
     CatalogueView& m_view;
     dialogs::DialogService& m_dialogs;
     RememberCollection m_remember;
+    bool m_openFailureShown = false;  // the next openOrSay() need not say it again
     CatalogueState m_state;
     records::KeyedFile m_file;
     std::optional<TextSearch> m_search;  // the search behind the results tab

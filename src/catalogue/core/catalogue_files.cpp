@@ -4,6 +4,7 @@
 #include "catalogue/core/catalogue.h"
 #include "platform/records/error.h"
 #include "store/header_record.h"
+#include "store/warnings.h"
 
 namespace quillery::catalogue {
 
@@ -33,7 +34,7 @@ void Catalogue::openCinelog() {
     s.authorQueue.clear();
 
     if (!m_file.isOpen()) m_file.setName(std::string(text::rtrim(s.cinelogFile)));
-    (void)m_file.open(records::kShareReadWrite);  // a failure shows as an empty collection
+    openOrSay();
     if (m_remember) m_remember(std::string(text::rtrim(s.cinelogFile)));
 
     s.allQueue.clear();
@@ -56,6 +57,28 @@ void Catalogue::openCinelog() {
     s.totalEntries = s.allQueue.size();
     displaySelection();
     m_view.showRecord();
+}
+
+// Opens the collection. A file that cannot be opened shows as an empty collection, and the user is
+// told why, so that a damaged, foreign, missing or locked file is never mistaken for an empty one;
+// damaged keys are rebuilt when the user agrees.
+void Catalogue::openOrSay() {
+    const std::string path = m_file.name();
+    int rc = m_file.open(records::kShareReadWrite);
+    if (rc == records::kRebuildKey) {
+        unsigned answer = m_dialogs.message({path + " key file is invalid.  Do you " + "want to rebuild the key?",
+                                             "Invalid Key", dialogs::Icon::Exclamation,
+                                             dialogs::kYes | dialogs::kNo, dialogs::kYes});
+        if (answer != dialogs::kYes) return;
+        rc = m_file.buildKeys();
+        if (rc == records::kNoError) rc = m_file.open(records::kShareReadWrite);
+    }
+    const bool shown = m_openFailureShown;
+    m_openFailureShown = false;
+    if (rc == records::kNoError || rc == records::kAlreadyOpen || shown) return;
+    m_dialogs.message({"The collection " + path + " could not be opened: " + store::warningErrorText() +
+                           ".|Use the File menu to open another collection or to create a new one.",
+                       "Can't Open Quillery", dialogs::Icon::Information, dialogs::kOk, dialogs::kOk});
 }
 
 void Catalogue::fillAllQueue(bool collectNames) {
@@ -108,7 +131,10 @@ void Catalogue::newCollection(const std::string& path) {
     (void)m_file.close();
     m_file.setName(std::string(text::rtrim(path)));
     check(m_file.create(), "Can't Create File");
-    check(m_file.open(records::kShareReadWrite), "Can't Open New File");
+    const int opened = m_file.open(records::kShareReadWrite);
+    check(opened, "Can't Open New File");
+    // The user was told already why the new file cannot be opened.
+    m_openFailureShown = opened != records::kNoError;
     m_state.mov.clear();
     m_state.mov.created = store::stampNow();
     m_state.mov.changed = m_state.mov.created;
