@@ -53,6 +53,15 @@ TEST_F(ListTest, HundredThousandRowsSelectAndScrollWithoutCopying) {
     EXPECT_EQ(w.selectedRow(kList), 99'999);
     // Only the rows on screen are read, not the whole list.
     EXPECT_LT(reads, 5'000);
+    auto* shown = w.widget()->findChild<QListView*>();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->viewport()->rect().intersects(shown->visualRect(shown->model()->index(99'999, 0))));
+    // Refilled and picked again at once: still the right row, scrolled into view.
+    w.listReset(kList);
+    w.selectRow(kList, 50'000);
+    QApplication::processEvents();
+    EXPECT_EQ(w.selectedRow(kList), 50'000);
+    EXPECT_TRUE(shown->viewport()->rect().intersects(shown->visualRect(shown->model()->index(50'000, 0))));
 
     // The caller's list changes first, then the window is told.
     all.insert(all.begin(), {"A first", -1});
