@@ -67,6 +67,7 @@ private:
         if (m_options.splash) filmSplash();
         m_window.open();
         m_window.setIcon("book.ico");
+        openLarge();
         if (m_window.geometry().w > kLargeLayoutWidth) {
             applyLargeLayout();
             m_dialogs.beep();
@@ -132,6 +133,21 @@ private:
         m_fieldQueue = buildFieldQueue(n);
         const auto fc = fieldComma(n);
         for (int r = 0; r < 18; ++r) m_window.setText(kFirstCaption + 2 * r, fc[size_t(captionNumberOfRow(r) - 1)]);
+    }
+
+    // A screen with room for the large layout gets the window at that size, which the width test
+    // of the start-up then finds: on a large screen the program is not a small box in a corner.
+    void openLarge() {
+        const ui::Rect normal = m_window.geometry();
+        const int w = normal.w * 155 / 100, h = normal.h * 155 / 100;
+        bool large = m_options.large == ReelhouseOptions::Large::Always;
+        if (m_options.large == ReelhouseOptions::Large::IfRoom) {
+            auto [screenW, screenH] = m_window.screenArea();
+            large = screenW >= w + 20 && screenH >= h + 40;
+        }
+        if (!large) return;
+        m_window.setSize(w, h);
+        m_window.centreOnScreen();
     }
 
     // RESOLUTION: the large layout.

@@ -13,6 +13,9 @@ namespace quillery::catalogue {
 struct ReelhouseOptions {
     std::string settingsFile;  // the settings file ("quillery.ini" in the user's configuration folder)
     bool splash = true;        // show FILMSPLASH at start-up (tests leave it out)
+    // The large layout: when the screen has room for it (the window then opens at its large size),
+    // never, or always (tests, whatever the screen).
+    enum class Large { IfRoom, Never, Always } large = Large::IfRoom;
 };
 
 // Runs the catalogue window until it closes. `state` holds the program-wide variables; message

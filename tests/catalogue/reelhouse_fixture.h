@@ -37,6 +37,7 @@ protected:
         std::filesystem::current_path(m_dir);
         m_options.settingsFile = (m_dir / "quillery.ini").string();
         m_options.splash = false;
+        m_options.large = quillery::catalogue::ReelhouseOptions::Large::Never;
     }
     void TearDown() override {
         std::filesystem::current_path(m_oldDir);

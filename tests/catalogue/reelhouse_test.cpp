@@ -130,3 +130,31 @@ TEST_F(ReelhouseTest, HelpMenuShowsOurPagesAndWebItemsFollowTheSettings) {
     EXPECT_TRUE(script.done());
     EXPECT_EQ(script.urls(), (std::vector<std::string>{"https://example.org/maker"}));
 }
+
+TEST_F(ReelhouseTest, LargeLayoutMovesTheControlsAndSoundsOnce) {
+    makeCollection("Example.qly", {{"Emma", "Austen", ""}});
+    struct Case {
+        ReelhouseOptions::Large large;
+        ui::Rect sheet, title, letterA;
+        int beeps;
+    };
+    const Case cases[] = {
+        {ReelhouseOptions::Large::Never, {3, 3, 417, 249}, {239, 63, 150, 12}, {9, 235, 13, 13}, 0},
+        {ReelhouseOptions::Large::Always, {4, 4, 646, 385}, {370, 97, 232, 18}, {29, 364, 13, 13}, 1},
+    };
+    for (const Case& c : cases) {
+        m_options.large = c.large;
+        m_state = app::ProgramState();
+        Script script;
+        script.on(titleFor("Example.qly"), [&c](User& u) {
+            EXPECT_EQ(u.window().geometry(kSheet), c.sheet);
+            EXPECT_EQ(u.window().geometry(kFieldTitle), c.title);
+            EXPECT_EQ(u.window().geometry(kLetterA).x, c.letterA.x);
+            EXPECT_EQ(u.window().geometry(kLetterA).y, c.letterA.y);
+            u.choose(kFileExit);
+        });
+        run(script);
+        EXPECT_TRUE(script.done());
+        EXPECT_EQ(script.beeps(), c.beeps);
+    }
+}

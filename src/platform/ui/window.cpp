@@ -159,6 +159,14 @@ void Window::centreOnScreen() {
     d.top->move(frame.topLeft());
 }
 
+std::pair<int, int> Window::screenArea() const {
+    const Impl& d = *m_impl;
+    QScreen* screen = d.top && d.top->screen() ? d.top->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return {0, 0};
+    QRect area = screen->availableGeometry();
+    return {toUnitsX(area.width()), toUnitsY(area.height())};
+}
+
 void Window::setTimer(int hundredths) {
     Impl& d = *m_impl;
     d.timerHundredths = std::max(0, hundredths);

@@ -63,6 +63,9 @@ public:
     // Centres the window over the window it was opened from (the screen when there is none).
     void centre();
     void centreOnScreen();
+    // The part of the screen windows may use (without panels and docks), in this window's layout
+    // units; 0, 0 when there is no screen.
+    std::pair<int, int> screenArea() const;
     // Window timer in hundredths of a second; 0 stops it.
     void setTimer(int hundredths);
     int timer() const;
