@@ -1,23 +1,13 @@
 // Variables known to filter texts.
 #include "platform/records/bindings.h"
 
-#include <algorithm>
-#include <cctype>
+#include "platform/text/upper_case.h"
 
 namespace quillery::records {
-namespace {
-
-bool sameName(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
-           });
-}
-
-}  // namespace
 
 void Bindings::set(std::string_view name, FilterValue v) {
     for (auto& [n, value] : m_vars)
-        if (sameName(n, name)) {
+        if (text::equalIgnoringCase(n, name)) {
             value = std::move(v);
             return;
         }
@@ -29,12 +19,12 @@ void Bindings::setInteger(std::string_view name, int64_t value) { set(name, Filt
 void Bindings::setDecimal(std::string_view name, int64_t cents) { set(name, FilterValue::ofCents(cents)); }
 
 void Bindings::remove(std::string_view name) {
-    std::erase_if(m_vars, [&](const auto& e) { return sameName(e.first, name); });
+    std::erase_if(m_vars, [&](const auto& e) { return text::equalIgnoringCase(e.first, name); });
 }
 
 const FilterValue* Bindings::find(std::string_view name) const {
     for (const auto& [n, value] : m_vars)
-        if (sameName(n, name)) return &value;
+        if (text::equalIgnoringCase(n, name)) return &value;
     return nullptr;
 }
 
