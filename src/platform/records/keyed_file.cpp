@@ -47,12 +47,7 @@ bool KeyedFile::inTransaction() const { return m_impl->inTransaction; }
 
 int KeyedFile::add() {
     Impl& d = *m_impl;
-    if (int code = d.enter(); code) return code;
-    if (!d.canWrite()) {
-        setError(kAccessDenied);
-        return kAccessDenied;
-    }
-    d.pauseReading();
+    if (int code = d.enterWrite(false); code) return code;
     if (int code = d.prepare(d.insertStmt, schema::insertSql(d.decl)); code) return code;
     bindRecord(d.decl, d.insertStmt.get(), d.rec.data());
     if (int code = d.stepWrite(d.insertStmt.get()); code) return code;
@@ -98,16 +93,7 @@ int KeyedFile::append() {
 
 int KeyedFile::put() {
     Impl& d = *m_impl;
-    if (int code = d.enter(); code) return code;
-    if (!d.canWrite()) {
-        setError(kAccessDenied);
-        return kAccessDenied;
-    }
-    if (d.current == 0) {
-        setError(kRecordNotAvailable);
-        return kRecordNotAvailable;
-    }
-    d.pauseReading();
+    if (int code = d.enterWrite(true); code) return code;
     // Rewrite only the columns that changed, so that a save, which flips the deleted mark, touches
     // only the keys that hold it.
     if (int code = d.prepare(d.getStmt, schema::getSql(d.decl)); code) return code;
@@ -138,10 +124,15 @@ int KeyedFile::put() {
         for (size_t i = 0; i < n; ++i) cols.push_back(int(i));
     }
     Statement& st = d.updateStmts[changed];
-    std::string sql = "UPDATE records SET ";
-    for (size_t i = 0; i < cols.size(); ++i)
-        sql += (i ? ", \"" : "\"") + d.decl.fields[size_t(cols[i])].name + "\" = ?" + std::to_string(i + 1);
-    sql += " WHERE pointer = ?" + std::to_string(cols.size() + 1);
+    // The statement for this set of columns is made once; later saves that change the same
+    // columns reuse it.
+    std::string sql;
+    if (!st) {
+        sql = "UPDATE records SET ";
+        for (size_t i = 0; i < cols.size(); ++i)
+            sql += (i ? ", \"" : "\"") + d.decl.fields[size_t(cols[i])].name + "\" = ?" + std::to_string(i + 1);
+        sql += " WHERE pointer = ?" + std::to_string(cols.size() + 1);
+    }
     if (int code = d.prepare(st, sql); code) return code;
     for (size_t i = 0; i < cols.size(); ++i) bindField(d.decl, cols[i], st.get(), int(i + 1), d.rec.data());
     sqlite3_bind_int64(st.get(), int(cols.size() + 1), d.current);
@@ -151,16 +142,7 @@ int KeyedFile::put() {
 
 int KeyedFile::remove() {
     Impl& d = *m_impl;
-    if (int code = d.enter(); code) return code;
-    if (!d.canWrite()) {
-        setError(kAccessDenied);
-        return kAccessDenied;
-    }
-    if (d.current == 0) {
-        setError(kRecordNotAvailable);
-        return kRecordNotAvailable;
-    }
-    d.pauseReading();
+    if (int code = d.enterWrite(true); code) return code;
     if (int code = d.prepare(d.deleteStmt, "DELETE FROM records WHERE pointer = ?1"); code) return code;
     sqlite3_bind_int64(d.deleteStmt.get(), 1, d.current);
     if (int code = d.stepWrite(d.deleteStmt.get()); code) return code;

@@ -112,6 +112,22 @@ struct KeyedFile::Impl {
         return endAppendBatch();
     }
 
+    // Every write but append() starts here: the file must be open for writing and, when
+    // `needCurrent`, have a current record; a reading in progress is paused.
+    int enterWrite(bool needCurrent) {
+        if (int code = enter(); code) return code;
+        if (!canWrite()) {
+            setError(kAccessDenied);
+            return kAccessDenied;
+        }
+        if (needCurrent && current == 0) {
+            setError(kRecordNotAvailable);
+            return kRecordNotAvailable;
+        }
+        pauseReading();
+        return kNoError;
+    }
+
     int prepare(Statement& s, const std::string& sql) {
         if (s) {
             s.reset();
