@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "catalogue/core/catalogue.h"
+#include "platform/dialogs/quiet_dialogs.h"
 #include "platform/records/keyed_file.h"
 #include "store/book_record.h"
 #include "store/header_record.h"
@@ -46,16 +47,6 @@ class NullView : public catalogue::CatalogueView {
     void focus(int) override {}
     void showPressAdd() override {}
     void showNewFileOpened() override {}
-};
-
-class OkDialogs : public dialogs::DialogService {
-  public:
-    unsigned message(const dialogs::MessageRequest&) override { return dialogs::kOk; }
-    std::optional<std::string> openFile(const dialogs::FileRequest&) override { return std::nullopt; }
-    std::optional<std::string> saveFile(const dialogs::FileRequest&) override { return std::nullopt; }
-    void beep() override {}
-    void openUrl(const std::string&) override {}
-    [[noreturn]] void halt(int code) override { std::exit(code); }
 };
 
 // A plausible shelf: titles of two to four words, about 5,000 authors, 24 categories, a few lines
@@ -130,7 +121,7 @@ void BM_ReadAllRecords(benchmark::State& state) {
 
 void BM_OpenCinelog(benchmark::State& state) {
     NullView view;
-    OkDialogs dialogs;
+    dialogs::QuietDialogs dialogs;
     auto cat = std::make_unique<catalogue::Catalogue>(view, dialogs);
     cat->setCollection(shelfPath());
     for (auto _ : state) {
@@ -147,7 +138,7 @@ void BM_OpenCinelog(benchmark::State& state) {
 
 void BM_SaveBook(benchmark::State& state) {
     NullView view;
-    OkDialogs dialogs;
+    dialogs::QuietDialogs dialogs;
     auto cat = std::make_unique<catalogue::Catalogue>(view, dialogs);
     cat->setCollection(shelfPath());
     cat->openCinelog();
@@ -187,7 +178,7 @@ void BM_BareSaveTransaction(benchmark::State& state) {
 
 void BM_Find(benchmark::State& state) {
     NullView view;
-    OkDialogs dialogs;
+    dialogs::QuietDialogs dialogs;
     auto cat = std::make_unique<catalogue::Catalogue>(view, dialogs);
     cat->setCollection(shelfPath());
     cat->openCinelog();

@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "catalogue_fixture.h"
+#include "platform/dialogs/quiet_dialogs.h"
 #include "platform/records/error.h"
 
 using namespace quillery;
@@ -24,17 +25,6 @@ using namespace quillery::catalogue;
 using namespace quillery::catalogue::testing;
 
 namespace {
-
-// Answers every box with OK: a child has nobody to fail a script to.
-class QuietDialogs : public dialogs::DialogService {
-  public:
-    unsigned message(const dialogs::MessageRequest&) override { return dialogs::kOk; }
-    std::optional<std::string> openFile(const dialogs::FileRequest&) override { return std::nullopt; }
-    std::optional<std::string> saveFile(const dialogs::FileRequest&) override { return std::nullopt; }
-    void beep() override {}
-    void openUrl(const std::string&) override {}
-    [[noreturn]] void halt(int code) override { _exit(code); }
-};
 
 std::string bookTitle(int n, bool edited) { return "Book " + std::to_string(n) + (edited ? "*" : ""); }
 
@@ -46,7 +36,7 @@ void report(int fd, char kind, int n) {
 // The child: adds books numbered from `first` and retitles every third one, forever.
 [[noreturn]] void writer(const std::string& path, int first, int fd) {
     RecordingView view;
-    QuietDialogs dialogs;
+    dialogs::QuietDialogs dialogs;
     auto cat = std::make_unique<Catalogue>(view, dialogs);
     cat->setCollection(path);
     cat->openCinelog();
