@@ -12,11 +12,10 @@
 #include "catalogue/information_windows.h"
 #include "catalogue/reelhouse_decl.h"
 #include "catalogue/reelhouse_view.h"
+#include "platform/records/error.h"
 #include "platform/records/keyed_file.h"
 #include "platform/ui/help_window.h"
 #include "store/book_record.h"
-#include "store/header_record.h"
-#include "store/warnings.h"
 #include "platform/ui/window.h"
 
 namespace quillery::catalogue {
@@ -82,38 +81,29 @@ private:
         m_window.alert(ui::kKeyDelete, kFilmList);
         applyCaptions();
         m_window.selectTab(kAllTab);
-        bool newFile = false;
         app::readCinelogFile(m_state, m_options.settingsFile);
-        if (m_state.cinelogFile.blank()) newFile = firstRun();
-        m_catalogue.setCollection(m_state.cinelogFile.str());
-        m_catalogue.openCinelog();
+        // The first run opens "Example.qly" when there is one, and else makes "Newfile.qly" holding
+        // its header record, as File, New does, and says so once.
+        const bool newFile = m_state.cinelogFile.blank() && !exampleOpens();
+        if (newFile) {
+            m_catalogue.newCollection("Newfile.qly");
+        } else {
+            if (m_state.cinelogFile.blank()) m_state.cinelogFile = "Example.qly";
+            m_catalogue.setCollection(m_state.cinelogFile.str());
+            m_catalogue.openCinelog();
+        }
         m_window.focus(kNewButton);
         m_window.display();
         if (newFile) newFileOpened();
     }
 
-    // The first run: "Example.qly" when there is one, else a new "Newfile.qly" holding its header.
-    // Returns true when the new file was made.
-    bool firstRun() {
+    // True when "Example.qly" in the working folder opens as a collection.
+    static bool exampleOpens() {
         store::BookRecord rec;
         records::KeyedFile file(store::bookFileDecl(), {rec.image(), store::kRecordSize});
-        m_state.cinelogFile = "Example.qly";
-        file.setName(m_state.cinelogFile.str());
-        if (file.open() == 0) {
-            (void)file.close();
-            return false;
-        }
-        m_state.cinelogFile = "Newfile.qly";
-        file.setName(m_state.cinelogFile.str());
-        (void)file.create();
-        store::checkError(m_dialogs, "Can't Create File");
-        (void)file.open();
-        store::checkError(m_dialogs, "Can't Open New File");
-        store::makeHeaderRecord(rec);
-        (void)file.add();
-        store::checkError(m_dialogs, "Can't Add First Record");
+        file.setName("Example.qly");
+        if (file.open() != records::kNoError) return false;
         (void)file.close();
-        for (int c : {int(kNewButton), int(kDuplicateButton), int(kFilmNew), int(kFilmDuplicate)}) m_window.enable(c);
         return true;
     }
 
@@ -123,14 +113,13 @@ private:
         return n;
     }
 
-    // FIELDPRINTMENU, BUILDFIELDQUEUE and FIELDCOMMA.
+    // FIELDPRINTMENU and FIELDCOMMA (the field-name list waits for the custom report that uses it).
     void applyCaptions() {
         const FieldNames n = names();
         for (const MenuText& m : fieldPrintMenu(n)) {
             for (const auto& c : reelhouseDecl().controls)
                 if (useName(c) == m.item) m_window.setText(c.number, m.text);
         }
-        m_fieldQueue = buildFieldQueue(n);
         const auto fc = fieldComma(n);
         for (int r = 0; r < 18; ++r) m_window.setText(kFirstCaption + 2 * r, fc[size_t(captionNumberOfRow(r) - 1)]);
     }
@@ -242,7 +231,6 @@ private:
     ui::Window m_window;
     ReelhouseView m_view;
     Catalogue m_catalogue;
-    std::vector<std::string> m_fieldQueue;  // FIELDQUEUE: the custom report's choice of sort field
 };
 
 }  // namespace
