@@ -119,13 +119,13 @@ void BM_ReadAllRecords(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kBooks);
 }
 
-void BM_OpenCinelog(benchmark::State& state) {
+void BM_ReloadCollection(benchmark::State& state) {
     NullView view;
     dialogs::QuietDialogs dialogs;
     auto cat = std::make_unique<catalogue::Catalogue>(view, dialogs);
     cat->setCollection(shelfPath());
     for (auto _ : state) {
-        cat->openCinelog();
+        cat->reloadCollection();
         state.PauseTiming();
         if (cat->state().allQueue.size() != kBooks) state.SkipWithError("wrong count");
         cat->closeCollection();
@@ -141,7 +141,7 @@ void BM_SaveBook(benchmark::State& state) {
     dialogs::QuietDialogs dialogs;
     auto cat = std::make_unique<catalogue::Catalogue>(view, dialogs);
     cat->setCollection(shelfPath());
-    cat->openCinelog();
+    cat->reloadCollection();
     auto& s = cat->state();
     std::mt19937 rng(7);
     int n = 0;
@@ -149,7 +149,7 @@ void BM_SaveBook(benchmark::State& state) {
         state.PauseTiming();
         cat->pickEntry(int(rng() % uint32_t(s.allQueue.size())));
         cat->enterField();
-        s.mov.title = "Retitled " + std::to_string(n++);
+        s.book.title = "Retitled " + std::to_string(n++);
         state.ResumeTiming();
         cat->saveBook();
     }
@@ -181,7 +181,7 @@ void BM_Find(benchmark::State& state) {
     dialogs::QuietDialogs dialogs;
     auto cat = std::make_unique<catalogue::Catalogue>(view, dialogs);
     cat->setCollection(shelfPath());
-    cat->openCinelog();
+    cat->reloadCollection();
     const bool ignoreCase = state.range(0) != 0;
     for (auto _ : state) cat->find(ignoreCase ? "quetzalcoatl" : "Quetzalcoatl", ignoreCase);
     if (cat->state().tabQueue.size() != 1) state.SkipWithError("expected one match");
@@ -191,7 +191,7 @@ void BM_Find(benchmark::State& state) {
 }
 
 BENCHMARK(BM_ReadAllRecords)->Arg(0)->Arg(1)->ArgName("inTransaction")->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_OpenCinelog)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReloadCollection)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareSaveTransaction)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SaveBook)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Find)->Arg(0)->Arg(1)->ArgName("ignoreCase")->Unit(benchmark::kMillisecond);

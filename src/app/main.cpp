@@ -2,7 +2,7 @@
 #include <QApplication>
 
 #include "app/program_state.h"
-#include "catalogue/reelhouse.h"
+#include "catalogue/catalogue_window.h"
 #include "platform/profile/settings_path.h"
 #include "platform/ui/help_window.h"
 #include "platform/ui/qt_dialogs.h"
@@ -13,8 +13,8 @@ int main(int argc, char** argv) {
     quillery::ui::setHelpFile("Book.hlp");
     quillery::ui::QtDialogs dialogs;
     quillery::app::ProgramState state;
-    quillery::catalogue::ReelhouseOptions options;
+    quillery::catalogue::CatalogueWindowOptions options;
     options.settingsFile = quillery::profile::settingsPath();
-    quillery::catalogue::reelhouse(state, dialogs, options);
+    quillery::catalogue::catalogueWindow(state, dialogs, options);
     return 0;
 }

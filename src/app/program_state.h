@@ -30,7 +30,7 @@ inline constexpr int32_t kRequestCancelled = 2;
 struct ProgramState {
     // The collection file the store opens, and the target chosen by Save As.
     // Held at the system's longest path: a path cut to a shorter width would name another file.
-    FixedString<4096> cinelogFile;
+    FixedString<4096> collectionPath;
     FixedString<4096> changeFile;
 
     // Captions in force (FIELD1 .. FIELD18): 9 bytes each, 15 for caption 10.
@@ -67,7 +67,7 @@ struct ProgramState {
     int32_t printPropTo = 0;
 
     // File names of the comma-delimited exchange.
-    FixedString<260> film1File, csvFile, sourceName, sourceNameBack, targetName;
+    FixedString<260> conversionCollectionPath, csvFile, sourceName, sourceNameBack, targetName;
 
     // The window's title bar text, quote marks included.
     FixedString<40> titleString{"'Quillery - Vellum'"};

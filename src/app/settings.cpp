@@ -53,12 +53,12 @@ profile::WriteStatus writeFieldSettings(const ProgramState& state, const std::st
     return profile::writeEntries(settingsFile, settings);
 }
 
-void readCinelogFile(ProgramState& state, const std::string& settingsFile) {
-    state.cinelogFile = profile::readEntry(settingsFile, "CurrentFile", "CinelogFile");
+void readCollectionPath(ProgramState& state, const std::string& settingsFile) {
+    state.collectionPath = profile::readEntry(settingsFile, "CurrentFile", "CinelogFile");
 }
 
-profile::WriteStatus writeCinelogFile(const ProgramState& state, const std::string& settingsFile) {
-    return profile::writeEntry(settingsFile, "CurrentFile", "CinelogFile", state.cinelogFile.str());
+profile::WriteStatus writeCollectionPath(const ProgramState& state, const std::string& settingsFile) {
+    return profile::writeEntry(settingsFile, "CurrentFile", "CinelogFile", state.collectionPath.str());
 }
 
 void loadWebAddresses(ProgramState& state, const std::string& settingsFile) {

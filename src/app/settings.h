@@ -26,9 +26,9 @@ void setupInitVariables(ProgramState& state, const std::string& settingsFile);
 [[nodiscard]] profile::WriteStatus writeFieldSettings(const ProgramState& state, const std::string& settingsFile);
 
 // CINELOGFILE from entry "CinelogFile" of section "CurrentFile" (blank when missing; cut to 100).
-void readCinelogFile(ProgramState& state, const std::string& settingsFile);
-// Writes CINELOGFILE (without trailing blanks) to that entry.
-[[nodiscard]] profile::WriteStatus writeCinelogFile(const ProgramState& state, const std::string& settingsFile);
+void readCollectionPath(ProgramState& state, const std::string& settingsFile);
+// Writes the collection path (without trailing blanks) to that entry.
+[[nodiscard]] profile::WriteStatus writeCollectionPath(const ProgramState& state, const std::string& settingsFile);
 
 // The Help menu's web addresses from section "Web", entries "HomePage" and "MakerPage"; blank when the
 // installation names none.

@@ -13,11 +13,11 @@ namespace quillery::catalogue {
 // letter case. Cancel blanks `findString`. Both variables keep their values between searches.
 void getFindString(std::string& findString, bool& ignoreCase);
 
-// COMMENTWINDOW: "Quillery Notes Page", the notes of the book in `mov`.
-void commentWindow(store::BookRecord& mov);
+// COMMENTWINDOW: "Quillery Notes Page", the notes of the book in `book`.
+void commentWindow(store::BookRecord& book);
 
-// LIBRARYWINDOW: "Quillery Librarian Page", to whom and when the book in `mov` was lent or given.
-void libraryWindow(store::BookRecord& mov);
+// LIBRARYWINDOW: "Quillery Librarian Page", to whom and when the book in `book` was lent or given.
+void libraryWindow(store::BookRecord& book);
 
 // VIEWGRAPHIC: "Display Graphic", the picture file `path` at its natural size (an empty window of
 // 100 by 90 layout units when there is none or it cannot be read).

@@ -53,20 +53,20 @@ void runUntilOk(Window& w) {
 
 }  // namespace
 
-void commentWindow(store::BookRecord& mov) {
+void commentWindow(store::BookRecord& book) {
     Window w(kCommentWindow);
-    w.bind(kTitleKey, bind(mov.titleKey));
-    w.bind(kContents, bind(mov.contents));
+    w.bind(kTitleKey, bind(book.titleKey));
+    w.bind(kContents, bind(book.contents));
     runUntilOk(w);
 }
 
-void libraryWindow(store::BookRecord& mov) {
+void libraryWindow(store::BookRecord& book) {
     Window w(kLibraryWindow);
-    w.bind(kTitleKey, bind(mov.titleKey));
-    bindField(w, kLentTo, bind(mov.lentTo), "s35");
-    bindField(w, kDateLent, bind(mov.dateLent), "d1");
-    bindField(w, kGivenTo, bind(mov.givenTo), "s35");
-    bindField(w, kDateGiven, bind(mov.dateGiven), "d1");
+    w.bind(kTitleKey, bind(book.titleKey));
+    bindField(w, kLentTo, bind(book.lentTo), "s35");
+    bindField(w, kDateLent, bind(book.dateLent), "d1");
+    bindField(w, kGivenTo, bind(book.givenTo), "s35");
+    bindField(w, kDateGiven, bind(book.dateGiven), "d1");
     runUntilOk(w);
 }
 

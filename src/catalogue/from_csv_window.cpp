@@ -17,7 +17,7 @@ void fromCsv(app::ProgramState& state, dialogs::DialogService& dialogs) {
     const std::string target = exchange::targetName(*chosen, exchange::kCollectionExtension);
     state.sourceName = *chosen;
     state.csvFile = *chosen;
-    state.film1File = target;
+    state.conversionCollectionPath = target;
     state.targetName = target;
 
     ConversionWindowUi ui(dialogs, false);

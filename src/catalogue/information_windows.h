@@ -11,9 +11,9 @@ void newFileOpened();
 // PRESSADD: shown when the user enters a field of a collection without books.
 void pressAdd();
 // FILMSPLASH: closes after 5 seconds or at a click.
-void filmSplash();
-// AboutCinelog: the program's name and version, and a button that opens the maker's web page
+void splashWindow();
+// The about window (ABOUTCINELOG): the program's name and version, and a button that opens the maker's web page
 // (`makerPage`; the button is disabled while it is blank).
-void aboutCinelog(const std::string& makerPage);
+void aboutWindow(const std::string& makerPage);
 
 }  // namespace quillery::catalogue

@@ -16,7 +16,7 @@ void toCsv(app::ProgramState& state, dialogs::DialogService& dialogs) {
     // The conversion works on the whole path; the path variables hold what fits in them.
     const std::string target = exchange::targetName(*chosen, exchange::kCsvExtension);
     state.sourceName = *chosen;
-    state.film1File = *chosen;
+    state.conversionCollectionPath = *chosen;
     state.csvFile = target;
     state.targetName = target;
 

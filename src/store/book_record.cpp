@@ -13,7 +13,7 @@ void BookRecord::clear() {
     deleted = 0;
     created = Stamp();
     changed = Stamp();
-    listByStars = 0;
+    reservedSortFlag = 0;
 }
 
 namespace {
@@ -48,7 +48,7 @@ FileDecl makeDecl() {
         QLY_LONG("CREATEDDATE", created), QLY_LONG("CREATEDTIME", created + 4),
         QLY_LONG("CHANGEDDATE", changed), QLY_LONG("CHANGEDTIME", changed + 4),
         QLY_STR("AUTHORKEY", authorKey), QLY_STR("STAR2KEY", star2Key),   QLY_STR("STAR3KEY", star3Key),
-        QLY_STR("TITLEKEY", titleKey),   QLY_BYTE("LISTBYSTARS", listByStars),
+        QLY_STR("TITLEKEY", titleKey),   QLY_BYTE("LISTBYSTARS", reservedSortFlag),
         QLY_STR("CONTENTS", contents),   QLY_STR("CAST", cast),
     };
     auto f = [&d](const char* name) { return d.fieldIndex(name); };

@@ -53,7 +53,7 @@ struct BookRecord {
     FixedString<80> star2Key;     // 1305  reserved
     FixedString<80> star3Key;     // 1385  reserved
     FixedString<50> titleKey;     // 1465  derived: title (author)
-    uint8_t listByStars;          // 1515  reserved
+    uint8_t reservedSortFlag;          // 1515  reserved
     FixedString<5000> contents;   // 1516  notes
     FixedString<8000> cast;       // 6516  long free text
 
@@ -80,8 +80,8 @@ const records::FileDecl& bookFileDecl();
 
 // Key numbers: indices into bookFileDecl().keys.
 enum BookKey : int {
-    kCreatedKey, kDeleteKey, kStarsKey, kGivenToKey, kDateGivenKey, kLentToKey, kDateLentKey,
-    kStarsKeyKey, kTitleKeyKey, kAuthorKeyKey, kLocationKey, kEditionKey, kCopyDateKey, kCategoryKey,
+    kCreatedKey, kDeleteKey, kReservedKey, kGivenToKey, kDateGivenKey, kLentToKey, kDateLentKey,
+    kReservedKeyKey, kTitleKeyKey, kAuthorKeyKey, kLocationKey, kEditionKey, kCopyDateKey, kCategoryKey,
     kReviewKey, kCustom2Key, kLengthKey, kPublisherKey, kPrintDateKey, kIsbnKey, kCustom1Key,
     kConditionKey, kRatingKey, kValueKey,
     kBookKeyCount

@@ -15,7 +15,7 @@ TEST(Settings, NoSettingsFileGivesTheDefaults) {
     const std::string ini = dir.file("quillery.ini");
     ProgramState state;
     setupInitVariables(state, ini);
-    readCinelogFile(state, ini);
+    readCollectionPath(state, ini);
     loadWebAddresses(state, ini);
     for (int n = 1; n <= kCaptionCount; ++n) {
         EXPECT_EQ(state.field(n), kDefaultCaptions[static_cast<size_t>(n - 1)]) << n;
@@ -28,7 +28,7 @@ TEST(Settings, NoSettingsFileGivesTheDefaults) {
     EXPECT_EQ(state.fieldDate, "mdy");
     EXPECT_EQ(state.fieldFont, "1");
     EXPECT_EQ(state.fieldFontSize, "1");
-    EXPECT_TRUE(state.cinelogFile.blank());
+    EXPECT_TRUE(state.collectionPath.blank());
     EXPECT_TRUE(state.homePage.empty() && state.makerPage.empty());
     EXPECT_EQ(state.titleString.view(), "'Quillery - Vellum'" + std::string(21, ' '));
     EXPECT_TRUE(dir.names().empty());  // reading never creates the file
@@ -51,7 +51,7 @@ TEST(Settings, CaptionsComeFromTheFileCutToTheirWidth) {
               "[Web]\nHomePage=https://quillery.example/\nMakerPage=https://maker.example/\n");
     ProgramState state;
     setupInitVariables(state, ini);
-    readCinelogFile(state, ini);
+    readCollectionPath(state, ini);
     loadWebAddresses(state, ini);
     EXPECT_EQ(state.field(1), "Book Titl");
     EXPECT_EQ(state.field(2), "Category");
@@ -63,7 +63,7 @@ TEST(Settings, CaptionsComeFromTheFileCutToTheirWidth) {
     EXPECT_EQ(state.fieldCurr, "EUR");
     EXPECT_EQ(state.fieldDate, "mdy");
     EXPECT_EQ(state.fieldFont, "12345678901234567890");
-    EXPECT_EQ(state.cinelogFile, "/home/ann/Books/library.qly");
+    EXPECT_EQ(state.collectionPath, "/home/ann/Books/library.qly");
     EXPECT_EQ(state.homePage, "https://quillery.example/");
     EXPECT_EQ(state.makerPage, "https://maker.example/");
 }
@@ -84,8 +84,8 @@ TEST(Settings, WritingKeepsEveryOtherLineAndTheCurrency) {
 
     ProgramState state;
     setupInitVariables(state, ini);
-    state.cinelogFile = "/home/ann/books.qly";
-    ASSERT_TRUE(writeCinelogFile(state, ini).ok());
+    state.collectionPath = "/home/ann/books.qly";
+    ASSERT_TRUE(writeCollectionPath(state, ini).ok());
     std::string expected = before;
     expected.replace(expected.find("C:\\old.qly"), 10, "/home/ann/books.qly");
     EXPECT_EQ(readFile(ini), expected);
@@ -97,11 +97,11 @@ TEST(Settings, WritingKeepsEveryOtherLineAndTheCurrency) {
     EXPECT_EQ(after.substr(0, expected.size()), expected);  // all that was there stays, byte for byte
     ProgramState again;
     setupInitVariables(again, ini);
-    readCinelogFile(again, ini);
+    readCollectionPath(again, ini);
     EXPECT_EQ(again.fieldCurr, "EUR");
     EXPECT_EQ(again.field3, "Writer");
     EXPECT_EQ(again.field10, "Publish Date");
-    EXPECT_EQ(again.cinelogFile, "/home/ann/books.qly");
+    EXPECT_EQ(again.collectionPath, "/home/ann/books.qly");
     EXPECT_EQ(quillery::profile::readEntry(ini, "field10", "f10"), "Publish Date");
 }
 

@@ -5,8 +5,8 @@
 #include <QTest>
 
 #include "catalogue/book_windows.h"
-#include "catalogue/reelhouse_decl.h"
-#include "catalogue/reelhouse_fixture.h"
+#include "catalogue/catalogue_window_decl.h"
+#include "catalogue/catalogue_window_fixture.h"
 
 using namespace quillery;
 using namespace quillery::catalogue;
@@ -29,7 +29,7 @@ constexpr int kFindText = 2, kFindIgnoreCase = 3, kFindOk = 4, kFindCancel = 5;
 
 }  // namespace
 
-TEST_F(ReelhouseTest, RealTypingAndCtrlSSavesABookThatCtrlFFinds) {
+TEST_F(CatalogueWindowTest, RealTypingAndCtrlSSavesABookThatCtrlFFinds) {
     makeCollection("Example.qly", {{"Emma", "Austen", "Novel"}});
     const std::string title = titleFor("Example.qly");
     Script script;
@@ -50,7 +50,7 @@ TEST_F(ReelhouseTest, RealTypingAndCtrlSSavesABookThatCtrlFFinds) {
         ui::Window& w = u.window();
         EXPECT_EQ(w.text(kTotalEntries), "2");
         EXPECT_EQ(w.text(kFieldTitle), "Walden");
-        EXPECT_EQ(w.selectedRow(kFilmList), 1);
+        EXPECT_EQ(w.selectedRow(kBookList), 1);
         QTest::keyClick(w.widget(), Qt::Key_F, Qt::ControlModifier);
     });
     script.on("Find Matching Entries", [](User& u) {
@@ -74,7 +74,7 @@ TEST_F(ReelhouseTest, RealTypingAndCtrlSSavesABookThatCtrlFFinds) {
     EXPECT_TRUE(script.done());
 }
 
-TEST_F(ReelhouseTest, NotesAndPictureCommandsSaveAndCancelChangesNothing) {
+TEST_F(CatalogueWindowTest, NotesAndPictureCommandsSaveAndCancelChangesNothing) {
     makeCollection("Example.qly", {{"Emma", "Austen", ""}});
     const std::string title = titleFor("Example.qly");
     const std::string picture = (m_dir / "cover.png").string();
@@ -107,7 +107,7 @@ TEST_F(ReelhouseTest, NotesAndPictureCommandsSaveAndCancelChangesNothing) {
     EXPECT_TRUE(script.done());
 }
 
-TEST_F(ReelhouseTest, FindCancelBlanksTheTextAndChangesNothing) {
+TEST_F(CatalogueWindowTest, FindCancelBlanksTheTextAndChangesNothing) {
     makeCollection("Example.qly", {{"Emma", "Austen", ""}});
     const std::string title = titleFor("Example.qly");
     Script script;

@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "catalogue/reelhouse_decl.h"
-#include "catalogue/reelhouse_fixture.h"
+#include "catalogue/catalogue_window_decl.h"
+#include "catalogue/catalogue_window_fixture.h"
 
 using namespace quillery;
 using namespace quillery::catalogue;
 using ui::Script;
 using ui::User;
 
-TEST_F(ReelhouseTest, TabsLettersAndTheSortSwitchAsAUserMeetsThem) {
+TEST_F(CatalogueWindowTest, TabsLettersAndTheSortSwitchAsAUserMeetsThem) {
     makeCollection("Example.qly", {{"emma", "Austen", "Novel"},
                                    {"Middlemarch", "Eliot", "Novel"},
                                    {"Dune", "", "SF"},
@@ -33,13 +33,13 @@ TEST_F(ReelhouseTest, TabsLettersAndTheSortSwitchAsAUserMeetsThem) {
     });
     script.on(title, [](User& u) {
         EXPECT_EQ(u.text(kFieldTitle), "Zen");
-        u.press(kListByStars);
+        u.press(kSortByAuthor);
     });
     script.on(title, [](User& u) {
         // Author order: the book without an author first.
         EXPECT_EQ(u.text(kFieldTitle), "Dune");
-        EXPECT_EQ(u.selectedRow(kFilmList), 0);
-        u.pick(kFilmList, 1);
+        EXPECT_EQ(u.selectedRow(kBookList), 0);
+        u.pick(kBookList, 1);
     });
     script.on(title, [](User& u) {
         EXPECT_EQ(u.text(kFieldTitle), "emma");

@@ -8,11 +8,11 @@
 #include <iterator>
 #include <string>
 
-#include "catalogue/reelhouse_fixture.h"
+#include "catalogue/catalogue_window_fixture.h"
 #include "exchange/conversion_ui.h"
 
 using namespace quillery;
-using CsvWindows = ReelhouseTest;
+using CsvWindows = CatalogueWindowTest;
 
 namespace {
 
@@ -55,7 +55,7 @@ TEST_F(CsvWindows, ToCsvWritesBesideTheChosenCollectionWhileTheWindowHoldsIt) {
     EXPECT_EQ(text.substr(0, 5), "\"\",\"\"");  // the header record first
     EXPECT_NE(text.find("\"Dune\""), std::string::npos);
     EXPECT_EQ(m_state.sourceName.str(), lib);
-    EXPECT_EQ(m_state.film1File.str(), lib);
+    EXPECT_EQ(m_state.conversionCollectionPath.str(), lib);
     EXPECT_EQ(m_state.csvFile.str(), csv);
     EXPECT_EQ(m_state.targetName.str(), csv);
     EXPECT_EQ(window.records(), 3);  // still open and usable
@@ -75,7 +75,7 @@ TEST_F(CsvWindows, FromCsvBuildsACollectionAndAsksBeforeReplacingIt) {
         EXPECT_EQ(script.beeps(), 0);
     }
     EXPECT_EQ(m_state.csvFile.str(), csv);
-    EXPECT_EQ(m_state.film1File.str(), target);
+    EXPECT_EQ(m_state.conversionCollectionPath.str(), target);
     EXPECT_EQ(m_state.targetName.str(), target);
     const std::string built = slurp(target);
     ASSERT_FALSE(built.empty());

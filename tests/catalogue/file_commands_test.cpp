@@ -3,8 +3,8 @@
 
 #include <fstream>
 
-#include "catalogue/reelhouse_decl.h"
-#include "catalogue/reelhouse_fixture.h"
+#include "catalogue/catalogue_window_decl.h"
+#include "catalogue/catalogue_window_fixture.h"
 #include "platform/profile/profile.h"
 
 using namespace quillery;
@@ -32,21 +32,21 @@ std::vector<std::string> liveTitles(const std::string& path) {
 
 }  // namespace
 
-TEST_F(ReelhouseTest, CancelledFileDialogsChangeNothing) {
+TEST_F(CatalogueWindowTest, CancelledFileDialogsChangeNothing) {
     makeCollection("Example.qly", {{"Emma", "Austen", ""}, {"Dune", "Herbert", ""}});
     const std::string title = titleFor("Example.qly");
     Script script;
     script.answerFile(std::nullopt, "Create a New Quillery File");
     script.answerFile(std::nullopt, "Open a Different Quillery File");
     script.answerFile(std::nullopt, "Save Quillery File As ...");
-    script.on(title, [](User& u) { u.pick(kFilmList, 1); });
+    script.on(title, [](User& u) { u.pick(kBookList, 1); });
     script.on(title, [](User& u) {
         u.choose(kFileNew);
         u.choose(kFileOpen);
         u.choose(kFileSaveAs);
     });
     script.on(title, [](User& u) {
-        EXPECT_EQ(u.window().selectedRow(kFilmList), 1);
+        EXPECT_EQ(u.window().selectedRow(kBookList), 1);
         EXPECT_EQ(u.window().text(kFieldTitle), "Emma");
         u.choose(kFileExit);
     });
@@ -59,16 +59,16 @@ TEST_F(ReelhouseTest, CancelledFileDialogsChangeNothing) {
     EXPECT_EQ(liveTitles("Example.qly"), (std::vector<std::string>{"Emma", "Dune"}));
 }
 
-TEST_F(ReelhouseTest, SaveAsMakesLaterEditsGoToTheCopyOnly) {
+TEST_F(CatalogueWindowTest, SaveAsMakesLaterEditsGoToTheCopyOnly) {
     makeCollection("Example.qly", {{"Emma", "Austen", ""}});
     const std::string copy = (m_dir / "copy.qly").string();
     Script script;
     script.answerFile(copy, "Save Quillery File As ...");
     script.on(titleFor("Example.qly"), [](User& u) { u.choose(kFileSaveAs); });
-    script.on(titleFor(copy), [](User& u) { u.choose(kFilmNew); });
+    script.on(titleFor(copy), [](User& u) { u.choose(kBookNew); });
     script.on(titleFor(copy), [](User& u) {
         u.type(kFieldTitle, "Walden");
-        u.choose(kFilmSave);
+        u.choose(kBookSave);
     });
     script.on(titleFor(copy), [](User& u) { u.choose(kFileExit); });
     run(script);
@@ -78,7 +78,7 @@ TEST_F(ReelhouseTest, SaveAsMakesLaterEditsGoToTheCopyOnly) {
     EXPECT_EQ(profile::readEntry(m_options.settingsFile, "CurrentFile", "CinelogFile"), copy);
 }
 
-TEST_F(ReelhouseTest, ALongPathIsOpenedAgainWholeAtTheNextStart) {
+TEST_F(CatalogueWindowTest, ALongPathIsOpenedAgainWholeAtTheNextStart) {
     makeCollection("Example.qly", {{"Emma", "Austen", ""}});
     const std::filesystem::path folder = m_dir / std::string(150, 'd');
     std::filesystem::create_directories(folder);
@@ -99,7 +99,7 @@ TEST_F(ReelhouseTest, ALongPathIsOpenedAgainWholeAtTheNextStart) {
     EXPECT_TRUE(again.done());
 }
 
-TEST_F(ReelhouseTest, NewOnAnExistingCollectionReplacesItByAnEmptyOne) {
+TEST_F(CatalogueWindowTest, NewOnAnExistingCollectionReplacesItByAnEmptyOne) {
     makeCollection("Example.qly", {{"Emma", "Austen", ""}});
     const std::string other = (m_dir / "other.qly").string();
     makeCollection(other, {{"Dune", "Herbert", "SF"}});
@@ -123,7 +123,7 @@ TEST_F(ReelhouseTest, NewOnAnExistingCollectionReplacesItByAnEmptyOne) {
     EXPECT_EQ(liveTitles("Example.qly"), (std::vector<std::string>{"Emma"}));
 }
 
-TEST_F(ReelhouseTest, ACollectionThatCannotBeOpenedIsReportedNotShownAsEmpty) {
+TEST_F(CatalogueWindowTest, ACollectionThatCannotBeOpenedIsReportedNotShownAsEmpty) {
     std::ofstream("notes.qly") << "not a collection\n";
     struct Case {
         std::string file;
@@ -151,7 +151,7 @@ TEST_F(ReelhouseTest, ACollectionThatCannotBeOpenedIsReportedNotShownAsEmpty) {
     EXPECT_FALSE(std::filesystem::exists("gone.qly"));  // nothing is created in its place
 }
 
-TEST_F(ReelhouseTest, DamagedKeysAreRebuiltWhenTheUserAgrees) {
+TEST_F(CatalogueWindowTest, DamagedKeysAreRebuiltWhenTheUserAgrees) {
     makeCollection("Example.qly", {{"Emma", "Austen", ""}});
     {
         sqlite3* db = nullptr;

@@ -42,7 +42,7 @@ std::vector<BookRecord> sampleBooks() {
     recs[3].contents = std::string(4999, 'n') + "!";
     recs[3].cast = std::string(7998, 'c') + "\xc3\xa9";
     recs[3].star2Key = "reserved";
-    recs[3].listByStars = 7;
+    recs[3].reservedSortFlag = 7;
     recs[4].title = "caf\xc3\xa9";
     recs[4].lentTo = "Ann";
     recs[4].dateLent = "80123";

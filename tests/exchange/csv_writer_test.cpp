@@ -39,7 +39,7 @@ TEST(CsvWriter, WritesAllColumnsInOrder) {
     r.created.time = 2;
     r.changed.date = 77;
     r.changed.time = 360001;
-    r.listByStars = 255;
+    r.reservedSortFlag = 255;
     EXPECT_EQ(writeOne(r),
               "\"c1\",\"c2\",-3.50,\"c4\",\"c5\",\"c6\",\"c7\",\"c8\",\"c9\",\"c10\",\"c11\",0.00,\"c13\","
               "\"c14\",\"c15\",\"c16\",\"c17\",\"c18\",\"c19\",\"c20\",\"c21\",\"c22\",\"c23\",1,-5,2,77,"

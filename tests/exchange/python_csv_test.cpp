@@ -82,7 +82,7 @@ TEST(PythonCsv, ReadsOurExportAsTheSameValues) {
     (void)recs[1].buyPrice.setCents(-350);
     (void)recs[1].value.setCents(9999999);
     recs[1].deleted = 1;
-    recs[1].listByStars = 255;
+    recs[1].reservedSortFlag = 255;
     store::buildKeys(recs[1]);
     recs[2].title = "Plain";
     recs[2].changed.date = -2147483647 - 1;

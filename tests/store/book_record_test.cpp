@@ -37,7 +37,7 @@ TEST(BookRecord, LayoutMatchesTheFixedImage) {
     }
     EXPECT_EQ(d.keys[kTitleKeyKey].name, "TITLEKEYKEY");
     EXPECT_EQ(d.keys[kValueKey].name, "VALUEKEY");
-    EXPECT_TRUE(d.keys[kStarsKey].attrs & quillery::records::kIndexOnly);
+    EXPECT_TRUE(d.keys[kReservedKey].attrs & quillery::records::kIndexOnly);
     EXPECT_FALSE(d.keys[kCreatedKey].attrs & quillery::records::kOpt);
 }
 

@@ -10,7 +10,7 @@ bool isListedBook(const store::BookRecord& rec) { return rec.deleted == 0 && !re
 ListEntry bookEntry(const store::BookRecord& rec, int32_t pointer) {
     ListEntry e;
     e.pointer = pointer;
-    e.starKey = rec.authorKey.str();
+    e.authorKey = rec.authorKey.str();
     e.titleKey = rec.titleKey.str();
     e.category = rec.category.str();
     return e;

@@ -14,7 +14,7 @@ Catalogue::Catalogue(CatalogueView& view, dialogs::DialogService& dialogs, Remem
     : m_view(view),
       m_dialogs(dialogs),
       m_remember(std::move(remember)),
-      m_file(store::bookFileDecl(), std::span<char>(m_state.mov.image(), store::kRecordSize)) {}
+      m_file(store::bookFileDecl(), std::span<char>(m_state.book.image(), store::kRecordSize)) {}
 
 Catalogue::~Catalogue() = default;
 
@@ -62,20 +62,20 @@ void Catalogue::runPosted() {
 }
 
 void Catalogue::setNewDuplicate(bool enabled) {
-    for (Command c : {Command::New, Command::Duplicate, Command::FilmNew, Command::FilmDuplicate})
+    for (Command c : {Command::New, Command::Duplicate, Command::BookNew, Command::BookDuplicate})
         m_view.setEnabled(c, enabled);
 }
 
 void Catalogue::setSave(bool enabled) {
     m_view.setEnabled(Command::Save, enabled);
-    m_view.setEnabled(Command::FilmSave, enabled);
+    m_view.setEnabled(Command::BookSave, enabled);
 }
 
 void Catalogue::setUndo(bool enabled) {
     // Undo stays off while a results tab shows: its list is not the one an undo would restore.
     if (m_state.pendingFind != 0) enabled = false;
     m_view.setEnabled(Command::Undo, enabled);
-    m_view.setEnabled(Command::FilmUndo, enabled);
+    m_view.setEnabled(Command::BookUndo, enabled);
 }
 
 void Catalogue::clearUndoHistory() {

@@ -31,26 +31,26 @@ class Catalogue {
 
     CatalogueState& state() { return m_state; }
     const CatalogueState& state() const { return m_state; }
-    // The collection file; its record buffer is state().mov.
+    // The collection file; its record buffer is state().book.
     records::KeyedFile& file() { return m_file; }
 
     // ---- Collections -----------------------------------------------------------------------
-    // Sets the path of the collection (CINELOGFILE) that openCinelog() opens.
-    void setCollection(std::string path) { m_state.cinelogFile = std::move(path); }
-    // Opens the collection named by state().cinelogFile (a no-op open when it is open already),
+    // Sets the path of the collection that reloadCollection() opens.
+    void setCollection(std::string path) { m_state.collectionPath = std::move(path); }
+    // Opens the collection named by state().collectionPath (a no-op open when it is open already),
     // purges it of deleted and superseded records in one transaction, rebuilds every list and the
     // category tabs, remembers the path, and shows the first book of the "ALL" tab in title order.
     // The undo history is emptied: it named records of the lists just dropped. A file that cannot
     // be opened leaves the lists empty and is reported under "Can't Open Quillery" with the reason;
     // for damaged keys the user is first asked whether to rebuild them ("Invalid Key").
-    void openCinelog();
+    void reloadCollection();
     // The three file commands: each asks for a path with its dialog and stops when cancelled.
     void fileNew();
     void fileOpen();
     void fileSaveAs();
     // The same commands with the path already chosen. Each failure is shown under its caption
     // ("Can't Create File", "Can't Open New File", "Can't Add First Record", "Can't Close
-    // Quillery", "Can't Copy Quillery") and the command goes on; each ends with openCinelog().
+    // Quillery", "Can't Copy Quillery") and the command goes on; each ends with reloadCollection().
     void newCollection(const std::string& path);
     void openCollection(const std::string& path);
     void saveCollectionAs(const std::string& path);

@@ -10,13 +10,13 @@ namespace quillery::catalogue {
 
 void Catalogue::insertQueue(int32_t pointer) {
     CatalogueState& s = m_state;
-    ListEntry e = bookEntry(s.mov, pointer);
+    ListEntry e = bookEntry(s.book, pointer);
     // The list of the current tab is kept in step with the list of every book as it changes.
     TabKind kind = kindOf(s.currentTab);
     if (kind == TabKind::Category && text::compareFixed(e.category, s.currentText) == 0) s.tabQueue.insert(e);
     if (kind == TabKind::Results && m_search &&
-        m_search->occursIn(std::string_view(s.mov.image(), store::kRecordSize)))
-        s.tabQueue.insert(resultEntry(s.mov, pointer));
+        m_search->occursIn(std::string_view(s.book.image(), store::kRecordSize)))
+        s.tabQueue.insert(resultEntry(s.book, pointer));
     s.allQueue.insert(std::move(e));
 }
 
@@ -92,7 +92,7 @@ void Catalogue::pickEntry(int row) {
     m_selectedRow = row;
     s.newSortKey = std::string(text::utf8Prefix(s.actQueue->key(row), 100));
     if (s.pendingAdd != 0) {
-        if (!s.mov.title.blank())
+        if (!s.book.title.blank())
             s.pendingAdd = 0;  // it stays, and is saved below
         else
             deletePendingAdd();
@@ -127,7 +127,7 @@ void Catalogue::jumpToLetter(int letter) {
 void Catalogue::switchSortOrder(bool byAuthor) {
     Batch batch(*this);
     CatalogueState& s = m_state;
-    s.listByStars = byAuthor;
+    s.sortByAuthor = byAuthor;
     deletePendingAdd();
     // The results of a search keep their own order; the switch returns to the whole collection.
     if (s.pendingFind != 0) {
@@ -173,10 +173,10 @@ void Catalogue::displaySelection() {
         check(rc, "Can't Select Quillery");
         // Nothing of another record may pass for this book: a save would write it.
         s.currentPointer = 0;
-        s.mov.clear();
+        s.book.clear();
     }
-    s.currentRecord = s.mov;
-    s.currentSortKey = s.listByStars ? s.mov.authorKey.str() : s.mov.titleKey.str();
+    s.currentRecord = s.book;
+    s.currentSortKey = s.sortByAuthor ? s.book.authorKey.str() : s.book.titleKey.str();
     s.recordChanged = false;
     setSave(false);
     m_view.showRecord();
@@ -196,7 +196,7 @@ void Catalogue::refreshPicture() {
     CatalogueState& s = m_state;
     s.iWidth = 60;
     s.iHeight = 80;
-    std::string file = s.mov.graphicFile.blank() ? std::string("noimage.gif") : s.mov.graphicFile.str();
+    std::string file = s.book.graphicFile.blank() ? std::string("noimage.gif") : s.book.graphicFile.str();
     PictureSize got = m_view.showPicture(file, {s.iWidth, s.iHeight});
     s.iWidth = got.width > 80 ? 80 : got.width;
     s.iHeight = got.height > 100 ? 100 : got.height;

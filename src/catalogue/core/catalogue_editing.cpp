@@ -32,8 +32,8 @@ void Catalogue::newBook() {
 void Catalogue::duplicateBook() {
     Batch batch(*this);
     addBook(true);
-    m_view.setEnabled(Command::FilmNew, true);
-    m_view.setEnabled(Command::FilmDuplicate, true);
+    m_view.setEnabled(Command::BookNew, true);
+    m_view.setEnabled(Command::BookDuplicate, true);
 }
 
 void Catalogue::addBook(bool duplicate) {
@@ -43,14 +43,14 @@ void Catalogue::addBook(bool duplicate) {
     entry.sortKey = s.currentSortKey;
     entry.keyType = s.currentKeyType;
     entry.oldPointer = s.currentPointer;
-    s.change = s.mov;  // what the fields showed, should the addition fail
+    s.change = s.book;  // what the fields showed, should the addition fail
     if (!duplicate) {
-        s.mov.clear();
+        s.book.clear();
         // A book added on a category tab starts in that category; the results tab is none.
-        if (kindOf(s.currentTab) == TabKind::Category) s.mov.category = s.currentText;
+        if (kindOf(s.currentTab) == TabKind::Category) s.book.category = s.currentText;
     }
     if (!addRecord()) {
-        s.mov = s.change;
+        s.book = s.change;
         m_view.showRecord();
         return;
     }
@@ -62,9 +62,9 @@ void Catalogue::addBook(bool duplicate) {
 
 bool Catalogue::addRecord() {
     CatalogueState& s = m_state;
-    s.mov.deleted = 1;
-    s.mov.created = store::stampNow();
-    s.mov.changed = s.mov.created;
+    s.book.deleted = 1;
+    s.book.created = store::stampNow();
+    s.book.changed = s.book.created;
     if (m_file.add() != records::kNoError) return false;  // nothing names the record that failed
     s.pendingAdd = m_file.pointer();
     setNewDuplicate(false);
@@ -80,7 +80,7 @@ void Catalogue::saveBook() {
     Batch batch(*this);
     CatalogueState& s = m_state;
     if (s.pendingFind != 0) return;  // Save is disabled on a results tab
-    if (s.pendingAdd != 0 && s.mov.title.blank()) {
+    if (s.pendingAdd != 0 && s.book.title.blank()) {
         // A book without a title is never saved.
         deletePendingAdd();
         s.totalEntries = s.allQueue.size();
@@ -104,21 +104,21 @@ bool Catalogue::saveRecord() {
         return false;
     }
     const int32_t oldPointer = s.currentPointer;
-    s.change = s.mov;
+    s.change = s.book;
     // The shown version, as it was read, is marked as superseded. Reading it first makes sure the
     // rewrite lands on that record and no other.
     rc = oldPointer != 0 ? m_file.get(oldPointer) : records::kRecordNotAvailable;
     if (rc == records::kNoError) {
-        s.mov = s.currentRecord;
-        s.mov.deleted = 1;
+        s.book = s.currentRecord;
+        s.book.deleted = 1;
         rc = m_file.put();
     }
     int32_t newPointer = 0;
     if (rc == records::kNoError) {
-        s.mov = s.change;
-        store::buildKeys(s.mov);
-        s.mov.deleted = 0;
-        s.mov.changed = store::stampNow();
+        s.book = s.change;
+        store::buildKeys(s.book);
+        s.book.deleted = 0;
+        s.book.changed = store::stampNow();
         rc = m_file.add();
         newPointer = m_file.pointer();
     }
@@ -127,7 +127,7 @@ bool Catalogue::saveRecord() {
         // All or nothing: the book on disk stays as it was, the edits stay in the buffer.
         check(rc, kCantAddSaved);
         (void)m_file.rollback();
-        s.mov = s.change;
+        s.book = s.change;
         return false;
     }
 
@@ -145,8 +145,8 @@ bool Catalogue::saveRecord() {
     s.currentPointer = newPointer;
     // The image a later save supersedes must be this version's (the notes and library windows
     // save twice in a row without the book being displayed again in between).
-    s.currentRecord = s.mov;
-    s.currentSortKey = s.listByStars ? s.mov.authorKey.str() : s.mov.titleKey.str();
+    s.currentRecord = s.book;
+    s.currentSortKey = s.sortByAuthor ? s.book.authorKey.str() : s.book.titleKey.str();
     entry.pointer = newPointer;
     s.undoQueue.push_back(std::move(entry));
     s.pendingAdd = 0;
@@ -162,10 +162,10 @@ void Catalogue::chooseGraphic() {
     auto file = m_dialogs.openFile(
         {"Pick a Graphic File",
          "Gif|*.GIF|JPEG|*.jpg|Bitmap|*.BMP|Paintbrush|*.PCX|Windows Metafile|*.WMF|Icon|*.ICO|ALL|*.*",
-         m_state.mov.graphicFile.str()});
+         m_state.book.graphicFile.str()});
     if (!file) return;
     // A cut path would name another file: a path that does not fit is refused.
-    const size_t width = m_state.mov.graphicFile.kWidth;
+    const size_t width = m_state.book.graphicFile.kWidth;
     if (file->size() > width) {
         m_dialogs.message(
             {"The path of this picture is longer than " + std::to_string(width) +
@@ -173,7 +173,7 @@ void Catalogue::chooseGraphic() {
              "Pick a Graphic File", dialogs::Icon::Exclamation, dialogs::kOk, dialogs::kOk});
         return;
     }
-    m_state.mov.graphicFile = *file;
+    m_state.book.graphicFile = *file;
     (void)saveRecord();
 }
 
@@ -208,17 +208,17 @@ void Catalogue::deleteBook() {
     s.undoQueue.push_back(std::move(entry));
     deleteQueue(s.currentPointer);
     // The book is marked with the fields as they are on screen, edits included.
-    s.change = s.mov;
+    s.change = s.book;
     int rc = m_file.get(s.currentPointer);
-    s.mov = s.change;
-    s.mov.deleted = 1;
+    s.book = s.change;
+    s.book.deleted = 1;
     if (rc == records::kNoError) (void)m_file.put();
     setUndo(true);
     clampSelection();
     if (m_selectedRow < 0 && !s.actQueue->empty()) selectRow(s.actQueue->size() - 1);
     s.totalEntries = s.allQueue.size();
     displaySelection();
-    m_view.focus(kFilmList);
+    m_view.focus(kBookList);
 }
 
 }  // namespace quillery::catalogue

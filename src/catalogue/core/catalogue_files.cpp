@@ -18,13 +18,13 @@ const char* const kFilter = "Quillery|*.qly|ALL|*.*";
 
 }  // namespace
 
-void Catalogue::openCinelog() {
+void Catalogue::reloadCollection() {
     Batch batch(*this);
     CatalogueState& s = m_state;
-    m_view.setTitle(std::string(kTitleString) + " (" + std::string(text::rtrim(s.cinelogFile)) + ")");
+    m_view.setTitle(std::string(kTitleString) + " (" + std::string(text::rtrim(s.collectionPath)) + ")");
     s.currentText = kAllCaption;
     setNewDuplicate(true);
-    s.listByStars = false;
+    s.sortByAuthor = false;
     // A results tab belongs to the lists about to be dropped.
     destroyResultsTab();
     s.actQueue = &s.allQueue;
@@ -33,9 +33,9 @@ void Catalogue::openCinelog() {
     s.categoryQueue.clear();
     s.authorQueue.clear();
 
-    if (!m_file.isOpen()) m_file.setName(std::string(text::rtrim(s.cinelogFile)));
+    if (!m_file.isOpen()) m_file.setName(std::string(text::rtrim(s.collectionPath)));
     openOrSay();
-    if (m_remember) m_remember(std::string(text::rtrim(s.cinelogFile)));
+    if (m_remember) m_remember(std::string(text::rtrim(s.collectionPath)));
 
     s.allQueue.clear();
     s.tabQueue.clear();
@@ -47,7 +47,7 @@ void Catalogue::openCinelog() {
     s.currentSortKey.clear();
     s.currentKeyType = 0;
     s.recordChanged = false;
-    s.mov.clear();
+    s.book.clear();
     s.currentRecord.clear();
 
     createCategoryTabs();
@@ -88,16 +88,16 @@ void Catalogue::fillAllQueue(bool collectNames) {
     std::vector<std::string> categories;
     std::vector<std::string> authors;
     bool framed = m_file.begin(1) == records::kNoError;
-    (void)scanBooks(m_file, s.mov, ScanMode::Purge, [&](int32_t pointer) {
+    (void)scanBooks(m_file, s.book, ScanMode::Purge, [&](int32_t pointer) {
         if (collectNames) {
-            if (!s.mov.category.blank()) categories.push_back(s.mov.category.str());
-            if (!s.mov.author.blank()) authors.push_back(s.mov.author.str());
+            if (!s.book.category.blank()) categories.push_back(s.book.category.str());
+            if (!s.book.author.blank()) authors.push_back(s.book.author.str());
         }
-        entries.push_back(bookEntry(s.mov, pointer));
+        entries.push_back(bookEntry(s.book, pointer));
     });
     if (framed) (void)m_file.commit();
     // Sorting once gives the same order as inserting one by one, and keeps the pass linear.
-    s.allQueue.assign(std::move(entries), s.listByStars ? KeyField::Star : KeyField::Title);
+    s.allQueue.assign(std::move(entries), s.sortByAuthor ? KeyField::Author : KeyField::Title);
     if (collectNames) {
         s.categoryQueue.assign(std::move(categories));
         s.authorQueue.assign(std::move(authors));
@@ -108,26 +108,26 @@ void Catalogue::fillAllQueue(bool collectNames) {
 }
 
 void Catalogue::fileNew() {
-    auto path = m_dialogs.saveFile({kNewTitle, kNewFilter, m_state.cinelogFile});
+    auto path = m_dialogs.saveFile({kNewTitle, kNewFilter, m_state.collectionPath});
     if (!path) return;
     newCollection(*path);
 }
 
 void Catalogue::fileOpen() {
-    auto path = m_dialogs.openFile({kOpenTitle, kFilter, m_state.cinelogFile});
+    auto path = m_dialogs.openFile({kOpenTitle, kFilter, m_state.collectionPath});
     if (!path) return;
     openCollection(*path);
 }
 
 void Catalogue::fileSaveAs() {
-    auto path = m_dialogs.saveFile({kSaveAsTitle, kFilter, m_state.cinelogFile});
+    auto path = m_dialogs.saveFile({kSaveAsTitle, kFilter, m_state.collectionPath});
     if (!path) return;
     saveCollectionAs(*path);
 }
 
 void Catalogue::newCollection(const std::string& path) {
     Batch batch(*this);
-    m_state.cinelogFile = path;
+    m_state.collectionPath = path;
     (void)m_file.close();
     m_file.setName(std::string(text::rtrim(path)));
     check(m_file.create(), "Can't Create File");
@@ -135,21 +135,21 @@ void Catalogue::newCollection(const std::string& path) {
     check(opened, "Can't Open New File");
     // The user was told already why the new file cannot be opened.
     m_openFailureShown = opened != records::kNoError;
-    m_state.mov.clear();
-    m_state.mov.created = store::stampNow();
-    m_state.mov.changed = m_state.mov.created;
+    m_state.book.clear();
+    m_state.book.created = store::stampNow();
+    m_state.book.changed = m_state.book.created;
     check(m_file.add(), "Can't Add First Record");
     (void)m_file.close();
     setNewDuplicate(true);
-    openCinelog();
+    reloadCollection();
 }
 
 void Catalogue::openCollection(const std::string& path) {
     Batch batch(*this);
-    m_state.cinelogFile = path;
+    m_state.collectionPath = path;
     (void)m_file.close();
     m_file.setName(std::string(text::rtrim(path)));
-    openCinelog();
+    reloadCollection();
 }
 
 void Catalogue::saveCollectionAs(const std::string& path) {
@@ -159,10 +159,10 @@ void Catalogue::saveCollectionAs(const std::string& path) {
     check(rc, "Can't Copy Quillery");
     // Without a copy there is nothing to move to: the current collection stays current.
     if (rc == records::kNoError) {
-        m_state.cinelogFile = path;
+        m_state.collectionPath = path;
         m_file.setName(std::string(text::rtrim(path)));
     }
-    openCinelog();
+    reloadCollection();
 }
 
 void Catalogue::closeCollection() { (void)m_file.close(); }

@@ -34,11 +34,11 @@ void Catalogue::find(std::string_view text, bool ignoreCase) {
 
     // The pass reads through the record buffer; the shown book's fields must survive a search
     // that finds nothing.
-    s.change = s.mov;
+    s.change = s.book;
     std::vector<ListEntry> matches;
-    scanMatches(m_file, s.mov, search,
-                [&](int32_t pointer) { matches.push_back(resultEntry(s.mov, pointer)); });
-    s.mov = s.change;
+    scanMatches(m_file, s.book, search,
+                [&](int32_t pointer) { matches.push_back(resultEntry(s.book, pointer)); });
+    s.book = s.change;
 
     if (matches.empty()) {
         dialogs::MessageRequest box;
@@ -85,7 +85,7 @@ void Catalogue::destroyResultsTab() {
 
 void Catalogue::highlightMatches() {
     if (!m_search) return;
-    const store::BookRecord& r = m_state.mov;
+    const store::BookRecord& r = m_state.book;
     // In this order, each highlight replacing the previous one. A match in the notes has no edit
     // control here and is not highlighted.
     const std::pair<int, std::string> fields[] = {

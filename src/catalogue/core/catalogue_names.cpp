@@ -7,7 +7,7 @@ namespace quillery::catalogue {
 
 void Catalogue::insertCategory() {
     CatalogueState& s = m_state;
-    if (s.categoryQueue.insert(s.mov.category.view()) < 0) return;  // blank or listed already
+    if (s.categoryQueue.insert(s.book.category.view()) < 0) return;  // blank or listed already
     int n = s.categoryQueue.size();
     if (n <= kMaxCategoryTabs) {
         // A new tab goes at the end of the strip: the results tab steps aside and comes back last.
@@ -23,7 +23,7 @@ void Catalogue::insertCategory() {
     renameCategories();
 }
 
-void Catalogue::insertAuthor() { (void)m_state.authorQueue.insert(m_state.mov.author.view()); }
+void Catalogue::insertAuthor() { (void)m_state.authorQueue.insert(m_state.book.author.view()); }
 
 void Catalogue::renameCategories() {
     for (int i = 0; i < m_categoryTabs; ++i)

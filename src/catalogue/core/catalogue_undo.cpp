@@ -35,7 +35,7 @@ void Catalogue::undo() {
                 done = false;
                 break;
             }
-            s.mov.deleted = 1;
+            s.book.deleted = 1;
             check(m_file.put(), "Can't Put Undo Save Record");
             deleteQueue(entry.pointer, false);
             int32_t restored = entry.oldPointer;
@@ -46,7 +46,7 @@ void Catalogue::undo() {
                 restored = entry.pointer;
                 (void)m_file.get(entry.pointer);
             }
-            s.mov.deleted = 0;
+            s.book.deleted = 0;
             (void)m_file.put();
             if (framed) (void)m_file.commit();
             s.currentPointer = restored;
@@ -58,7 +58,7 @@ void Catalogue::undo() {
                 done = false;
                 break;
             }
-            s.mov.deleted = 0;
+            s.book.deleted = 0;
             (void)m_file.put();
             undoCommonEnd(entry, entry.pointer);
             break;
@@ -67,7 +67,7 @@ void Catalogue::undo() {
         s.undoQueue.pop_back();
         if (s.undoQueue.empty()) setUndo(false);
     }
-    m_view.focus(kFilmList);
+    m_view.focus(kBookList);
 }
 
 void Catalogue::undoCommonEnd(const UndoEntry& entry, int32_t pointer) {

@@ -44,7 +44,7 @@ int listCollection(const std::string& path, bool byAuthor, std::vector<std::stri
                     [&](int32_t pointer) { entries.push_back(bookEntry(*f.buffer, pointer)); });
     (void)f.file.close();
     EntryList list;
-    list.assign(std::move(entries), byAuthor ? KeyField::Star : KeyField::Title);
+    list.assign(std::move(entries), byAuthor ? KeyField::Author : KeyField::Title);
     keys = keysOf(list);
     return records::kNoError;
 }

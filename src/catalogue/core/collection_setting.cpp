@@ -7,8 +7,8 @@ namespace quillery::catalogue {
 
 RememberCollection rememberInSettings(app::ProgramState& program, std::string settingsFile) {
     return [&program, settingsFile = std::move(settingsFile)](const std::string& path) {
-        program.cinelogFile = path;
-        (void)app::writeCinelogFile(program, settingsFile).ok();
+        program.collectionPath = path;
+        (void)app::writeCollectionPath(program, settingsFile).ok();
     };
 }
 

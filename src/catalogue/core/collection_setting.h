@@ -1,4 +1,4 @@
-// Remembering the current collection where the program keeps it: the program-wide CINELOGFILE and
+// Remembering the current collection where the program keeps it: the program-wide collection path (CINELOGFILE) and
 // entry "CinelogFile" of section "CurrentFile" of the settings file, written at every opening.
 #pragma once
 
@@ -9,7 +9,7 @@
 
 namespace quillery::catalogue {
 
-// A RememberCollection for Catalogue that sets `program.cinelogFile` and writes it to
+// A RememberCollection for Catalogue that sets `program.collectionPath` and writes it to
 // `settingsFile`. `program` must outlive the catalogue. A settings file that cannot be written is
 // not reported: the opening goes on.
 RememberCollection rememberInSettings(app::ProgramState& program, std::string settingsFile);

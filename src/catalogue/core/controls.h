@@ -12,8 +12,8 @@ inline constexpr int kFirstCategoryTab = 48;  // the first category's tab; categ
 inline constexpr int kResultsTab = 546;
 inline constexpr int kMaxCategoryTabs = kResultsTab - kFirstCategoryTab;  // 498 tabs, 48 to 545
 inline constexpr int kLetter = 547;    // ?LETTER, the option group A to Z (548 to 573)
-inline constexpr int kFilmList = 593;  // ?FILMLIST
-inline constexpr int kListByStars = 595;
+inline constexpr int kBookList = 593;  // ?FILMLIST
+inline constexpr int kSortByAuthor = 595;
 
 // The book's edit fields, in window order; ?MOV:TITLE is 599, each next field two numbers on.
 inline constexpr int kFieldTitle = 599;
@@ -41,10 +41,10 @@ enum class Command {
     Duplicate,      // ?DUPLICATE
     Save,           // ?SAVE
     Undo,           // ?UNDO
-    FilmNew,        // ?FILMNEW
-    FilmDuplicate,  // ?FILMDUPLICATE
-    FilmSave,       // ?FILMSAVE
-    FilmUndo,       // ?FILMUNDO
+    BookNew,        // ?FILMNEW
+    BookDuplicate,  // ?FILMDUPLICATE
+    BookSave,       // ?FILMSAVE
+    BookUndo,       // ?FILMUNDO
 };
 
 }  // namespace quillery::catalogue

@@ -11,8 +11,8 @@ namespace quillery::catalogue {
 
 const std::string& keyOf(const ListEntry& e, KeyField field) {
     switch (field) {
-        case KeyField::Star:
-            return e.starKey;
+        case KeyField::Author:
+            return e.authorKey;
         case KeyField::Sort:
             return e.sortKey;
         case KeyField::Title:
@@ -25,8 +25,8 @@ namespace {
 
 std::string ListEntry::*memberOf(KeyField field) {
     switch (field) {
-        case KeyField::Star:
-            return &ListEntry::starKey;
+        case KeyField::Author:
+            return &ListEntry::authorKey;
         case KeyField::Sort:
             return &ListEntry::sortKey;
         case KeyField::Title:
@@ -37,7 +37,7 @@ std::string ListEntry::*memberOf(KeyField field) {
 
 // Entries hold their texts without trailing blanks, so that keys compare as plain byte strings.
 void normalize(ListEntry& e) {
-    for (std::string* t : {&e.sortKey, &e.starKey, &e.titleKey, &e.category})
+    for (std::string* t : {&e.sortKey, &e.authorKey, &e.titleKey, &e.category})
         t->resize(text::rtrim(*t).size());
 }
 

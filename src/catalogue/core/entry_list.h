@@ -19,14 +19,14 @@ namespace quillery::catalogue {
 struct ListEntry {
     int32_t pointer = 0;
     std::string sortKey;   // the results of a search: title key, or author key when that is blank
-    std::string starKey;   // the book's author key
+    std::string authorKey;   // the book's author key
     std::string titleKey;  // the book's title key
     uint8_t keyType = 0;   // results of a search: 1 title key, 2 author key; else 0
     std::string category;  // the list of every book only
 };
 
 // Which key field a list is ordered by and shows.
-enum class KeyField { Title, Star, Sort };
+enum class KeyField { Title, Author, Sort };
 
 const std::string& keyOf(const ListEntry& e, KeyField field);
 

@@ -49,7 +49,7 @@ public:
     [[nodiscard]] std::optional<Event> accept();
     // Queues CloseWindow; the loop ends at the following accept().
     void close();
-    // Queues an event as if the user had caused it (post(Event{Event::Accepted, kFilmNew})).
+    // Queues an event as if the user had caused it (post(Event{Event::Accepted, kBookNew})).
     void post(Event e);
     bool isOpen() const;
 

@@ -70,8 +70,8 @@ TEST_F(CatalogueTest, AuthorOrderPutsBlankAuthorsFirstAndTheSwitchPurges) {
     RawFile raw(path);
     EXPECT_EQ(raw.all().size(), 6u);
 
-    cat->openCinelog();
-    EXPECT_FALSE(st().listByStars);  // every opening lists by title again
+    cat->reloadCollection();
+    EXPECT_FALSE(st().sortByAuthor);  // every opening lists by title again
     EXPECT_EQ(listed().front(), "1984 (Orwell)");
 }
 
@@ -105,7 +105,7 @@ TEST_F(CatalogueTest, CategoryTabListsItsBooksAndNewOnItTakesTheCategory) {
     EXPECT_EQ(shownTitle(), "Walden");
 
     cat->newBook();
-    EXPECT_EQ(st().mov.category.str(), "Essay");
+    EXPECT_EQ(st().book.category.str(), "Essay");
     EXPECT_EQ(view.focused, kFieldTitle);
     EXPECT_FALSE(view.on(Command::New));
     EXPECT_EQ(listed().back(), "");  // the new book's empty line, selected
@@ -118,14 +118,14 @@ TEST_F(CatalogueTest, CategoryTabListsItsBooksAndNewOnItTakesTheCategory) {
     EXPECT_EQ(view.list, &st().allQueue);
     EXPECT_EQ(st().allQueue.size(), 6);
     cat->newBook();
-    EXPECT_TRUE(st().mov.category.blank());
+    EXPECT_TRUE(st().book.category.blank());
 }
 
 TEST_F(CatalogueTest, PickingAnotherEntrySavesTheEditsFirst) {
     open(kShelf);
     pick("Zen");
     cat->enterField();
-    st().mov.title = "Aaa Zen";  // the save moves it to the top of the list
+    st().book.title = "Aaa Zen";  // the save moves it to the top of the list
     pick("emma");
     EXPECT_EQ(shownTitle(), "emma");
     EXPECT_EQ(selectedKey(), "emma (Austen)");
@@ -133,7 +133,7 @@ TEST_F(CatalogueTest, PickingAnotherEntrySavesTheEditsFirst) {
     EXPECT_EQ(listed()[1], "Aaa Zen ()");
     // Changing tab with unsaved edits drops them.
     cat->enterField();
-    st().mov.title = "dropped";
+    st().book.title = "dropped";
     cat->tabChanged(kFirstCategoryTab);
     cat->tabChanged(kAllTab);
     EXPECT_EQ(st().allQueue.find("dropped (Austen)"), -1);

@@ -175,7 +175,7 @@ class CatalogueTest : public ::testing::Test {
     void open(const std::vector<Book>& books) {
         writeCollection(path, books);
         cat->setCollection(path);
-        cat->openCinelog();
+        cat->reloadCollection();
     }
     CatalogueState& st() { return cat->state(); }
     std::vector<std::string> listed() { return keysOf(*st().actQueue); }
@@ -194,10 +194,10 @@ class CatalogueTest : public ::testing::Test {
     // The user enters the title field, types `title`, and saves.
     void retitle(const std::string& title) {
         cat->enterField();
-        st().mov.title = title;
+        st().book.title = title;
         cat->saveBook();
     }
-    std::string shownTitle() { return st().mov.title.str(); }
+    std::string shownTitle() { return st().book.title.str(); }
     std::string selectedKey() {
         int row = cat->selectedRow();
         return row >= 0 && row < st().actQueue->size() ? st().actQueue->key(row) : "<none>";

@@ -58,7 +58,7 @@ TEST_F(CatalogueTest, QueriesShowWhatTheWindowWouldWithoutChangingTheFile) {
 
     // The same list as the window after opening it, while the window holds the file.
     cat->setCollection(path);
-    cat->openCinelog();
+    cat->reloadCollection();
     ASSERT_EQ(listCollection(path, false, keys), 0);
     EXPECT_EQ(keys, keysOf(st().allQueue));
     EXPECT_EQ(listCollection(dir + "/missing.qly", false, keys), records::kFileNotFound);

@@ -39,21 +39,21 @@ void report(int fd, char kind, int n) {
     dialogs::QuietDialogs dialogs;
     auto cat = std::make_unique<Catalogue>(view, dialogs);
     cat->setCollection(path);
-    cat->openCinelog();
+    cat->reloadCollection();
     report(fd, 'R', 0);  // open: the saves start
     CatalogueState& s = cat->state();
     for (int n = first;; ++n) {
         cat->newBook();
         cat->enterField();
-        s.mov.title = bookTitle(n, false);
+        s.book.title = bookTitle(n, false);
         cat->saveBook();
-        if (s.mov.title.str() == bookTitle(n, false) && s.mov.deleted == 0) report(fd, 'C', n);
+        if (s.book.title.str() == bookTitle(n, false) && s.book.deleted == 0) report(fd, 'C', n);
         if (n % 3 == 0) {
             int row = s.allQueue.find(bookTitle(n, false) + " ()");
             if (row < 0) _exit(3);
             cat->pickEntry(row);
             cat->enterField();
-            s.mov.title = bookTitle(n, true);
+            s.book.title = bookTitle(n, true);
             cat->saveBook();
             if (s.currentRecord.title.str() == bookTitle(n, true)) report(fd, 'E', n);
         }
@@ -133,12 +133,12 @@ TEST_F(CatalogueTest, KilledWriterLosesNoReturnedSave) {
         int rc = cat->file().open(records::kShareReadWrite);
         ASSERT_EQ(rc, 0) << "cycle " << cycle << ": " << records::errorText() << " " << records::fileError();
         cat->setCollection(path);
-        cat->openCinelog();
+        cat->reloadCollection();
         std::set<std::string> titles;
         for (int i = 0; i < st().allQueue.size(); ++i) {
             ASSERT_EQ(0, cat->file().get(st().allQueue.at(i).pointer));
-            EXPECT_TRUE(titles.insert(st().mov.title.str()).second)
-                << "listed twice: " << st().mov.title.str();
+            EXPECT_TRUE(titles.insert(st().book.title.str()).second)
+                << "listed twice: " << st().book.title.str();
         }
         for (const auto& [num, edited] : known) {
             bool plain = titles.count(bookTitle(num, false)) > 0;

@@ -32,15 +32,15 @@ TEST_F(CatalogueTest, TwoSavesAndTwoUndosBringBackTheFirstVersion) {
     open(kShelf);
     pick("Emma");
     const int32_t first = st().currentPointer;
-    const store::Stamp created = st().mov.created;
+    const store::Stamp created = st().book.created;
     retitle("Emma I");
     EXPECT_TRUE(view.on(Command::Undo));
     EXPECT_NE(st().currentPointer, first);  // a save never rewrites a book in place
     EXPECT_EQ(selectedKey(), "Emma I (Austen)");
     retitle("Emma II");
-    EXPECT_EQ(st().mov.created.date, created.date);  // the creation stamp travels with the book
-    EXPECT_EQ(st().mov.created.time, created.time);
-    EXPECT_NE(st().mov.changed.date, 0);
+    EXPECT_EQ(st().book.created.date, created.date);  // the creation stamp travels with the book
+    EXPECT_EQ(st().book.created.time, created.time);
+    EXPECT_NE(st().book.changed.date, 0);
     EXPECT_EQ(listed(),
               (std::vector<std::string>{"Emma II (Austen)", "Persuasion (Austen)", "Walden (Thoreau)"}));
 
@@ -63,7 +63,7 @@ TEST_F(CatalogueTest, UndoingTheFirstSaveOfANewBookBringsBackItsPendingAddition)
     pick("Persuasion");
     cat->newBook();
     EXPECT_NE(st().pendingAdd, 0);
-    EXPECT_EQ(st().mov.deleted, 1);
+    EXPECT_EQ(st().book.deleted, 1);
     retitle("Sanditon");
     EXPECT_EQ(st().pendingAdd, 0);
     EXPECT_TRUE(view.on(Command::New));
@@ -78,7 +78,7 @@ TEST_F(CatalogueTest, UndoingTheFirstSaveOfANewBookBringsBackItsPendingAddition)
     EXPECT_EQ(selectedKey(), "Persuasion (Austen)");
     EXPECT_FALSE(view.on(Command::Undo));
 
-    cat->openCinelog();  // the untitled book goes for good
+    cat->reloadCollection();  // the untitled book goes for good
     EXPECT_EQ(listed().size(), 3u);
 }
 
@@ -93,11 +93,11 @@ TEST_F(CatalogueTest, SaveWithoutTitleDropsTheAdditionAndDuplicateCopiesTheScree
 
     pick("Emma");
     cat->enterField();
-    st().mov.title = "Emma (typed)";
+    st().book.title = "Emma (typed)";
     cat->duplicateBook();
     EXPECT_EQ(shownTitle(), "Emma (typed)");
     EXPECT_FALSE(view.on(Command::New));
-    EXPECT_TRUE(view.on(Command::FilmNew));
+    EXPECT_TRUE(view.on(Command::BookNew));
     retitle("Emma, second copy");
     cat->closeCollection();
     EXPECT_EQ(liveTitles(path),
@@ -108,18 +108,18 @@ TEST_F(CatalogueTest, DeleteWithTheLastEntrySelectedAndItsUndo) {
     open(kShelf);
     pick("Walden");
     cat->enterField();
-    st().mov.author = "H. D. Thoreau";  // typed, not saved: the deletion keeps it
+    st().book.author = "H. D. Thoreau";  // typed, not saved: the deletion keeps it
     cat->deleteBook();
     EXPECT_EQ(selectedKey(), "Persuasion (Austen)");
     EXPECT_EQ(view.selectedRow, 1);
     EXPECT_EQ(shownTitle(), "Persuasion");
     EXPECT_EQ(st().totalEntries, 2);
-    EXPECT_EQ(view.focused, kFilmList);
+    EXPECT_EQ(view.focused, kBookList);
 
     cat->undo();
     EXPECT_EQ(listed().back(), "Walden (Thoreau)");  // the keys are those of the listed version
     EXPECT_EQ(selectedKey(), "Walden (Thoreau)");
-    EXPECT_EQ(st().mov.author.str(), "H. D. Thoreau");
+    EXPECT_EQ(st().book.author.str(), "H. D. Thoreau");
 }
 
 TEST_F(CatalogueTest, NewCategorySortingFirstShiftsTheTabsAndTheSelectionFollows) {
@@ -131,7 +131,7 @@ TEST_F(CatalogueTest, NewCategorySortingFirstShiftsTheTabsAndTheSelectionFollows
     cat->tabChanged(kFirstCategoryTab + 2);
     pick("Odes");
     cat->enterField();
-    st().mov.category = "Anthology";
+    st().book.category = "Anthology";
     cat->saveBook();
     EXPECT_EQ(view.strip(), (std::vector<std::string>{"ALL", "Anthology", "Essay", "Novel", "Poetry"}));
     EXPECT_EQ(st().currentTab, kFirstCategoryTab + 3);
@@ -160,7 +160,7 @@ TEST_F(CatalogueTest, DeletingTheLastBookOfACategoryRemovesItsTab) {
     // A save that moves a category's last book elsewhere leaves the tab until it is shown.
     pick("Ode");
     cat->enterField();
-    st().mov.category = "Novel";
+    st().book.category = "Novel";
     cat->saveBook();
     EXPECT_EQ(view.strip(), (std::vector<std::string>{"ALL", "Novel", "Poetry"}));
     cat->tabChanged(kFirstCategoryTab + 1);
@@ -207,7 +207,7 @@ TEST_F(CatalogueTest, UndoNeverRewritesARecordAfterAPurgeOrAnotherCollection) {
         std::string file;
     };
     const std::vector<Step> steps = {
-        {"reopen", [&] { cat->openCinelog(); }, path},
+        {"reopen", [&] { cat->reloadCollection(); }, path},
         {"sort switch", [&] { cat->switchSortOrder(true); }, path},
         {"other collection", [&] { cat->openCollection(other); }, other},
     };
@@ -223,7 +223,7 @@ TEST_F(CatalogueTest, UndoNeverRewritesARecordAfterAPurgeOrAnotherCollection) {
         EXPECT_FALSE(view.on(Command::Undo));
         cat->closeCollection();
         auto before = RawFile(step.file).all();
-        cat->openCinelog();
+        cat->reloadCollection();
         for (int i = 0; i < 4; ++i) cat->undo();
         cat->closeCollection();
         auto after = RawFile(step.file).all();
@@ -243,7 +243,7 @@ TEST_F(CatalogueTest, ChoosingAPictureSavesTheBookAtOnce) {
     cat->chooseGraphic();
     EXPECT_TRUE(dialogs.scriptDone());
     EXPECT_TRUE(st().undoQueue.empty());
-    EXPECT_TRUE(st().mov.graphicFile.blank());
+    EXPECT_TRUE(st().book.graphicFile.blank());
     dialogs.answerFile(dir + "/walden.gif", "Pick a Graphic File");
     view.naturalPicture = {200, 90};
     cat->chooseGraphic();
@@ -261,15 +261,15 @@ TEST_F(CatalogueTest, ChoosingAPictureSavesTheBookAtOnce) {
 TEST_F(CatalogueTest, SavesInARowWithoutRedisplayUndoToTheRightVersion) {
     open(kShelf);
     pick("Emma");
-    st().mov.contents = "first notes";  // the notes window, then the library window, each saves
+    st().book.contents = "first notes";  // the notes window, then the library window, each saves
     ASSERT_TRUE(cat->saveRecord());
-    st().mov.lentTo = "Harriet";
+    st().book.lentTo = "Harriet";
     ASSERT_TRUE(cat->saveRecord());
     cat->undo();
-    EXPECT_EQ(st().mov.contents.str(), "first notes");
-    EXPECT_TRUE(st().mov.lentTo.blank());
+    EXPECT_EQ(st().book.contents.str(), "first notes");
+    EXPECT_TRUE(st().book.lentTo.blank());
     cat->undo();
-    EXPECT_TRUE(st().mov.contents.blank());
+    EXPECT_TRUE(st().book.contents.blank());
     cat->closeCollection();
     RawFile raw(path);
     int live = 0;

@@ -16,7 +16,7 @@ ListEntry entry(int32_t p, std::string title, std::string star = {}) {
     ListEntry e;
     e.pointer = p;
     e.titleKey = std::move(title);
-    e.starKey = std::move(star);
+    e.authorKey = std::move(star);
     return e;
 }
 

@@ -25,7 +25,7 @@ TEST_F(CatalogueTest, CancelledDialogsChangeNothing) {
     EXPECT_EQ(dialogs.fileDialogs()[0].filter, "Quillery|*.QLY|ALL|*.*");
     EXPECT_EQ(dialogs.fileDialogs()[1].filter, "Quillery|*.qly|ALL|*.*");
     EXPECT_EQ(selectedKey(), "Walden (Thoreau)");
-    EXPECT_EQ(st().cinelogFile, path);
+    EXPECT_EQ(st().collectionPath, path);
     EXPECT_EQ(remembered.size(), 1u);
 }
 
@@ -34,7 +34,7 @@ TEST_F(CatalogueTest, SaveAsMovesLaterEditsToTheCopyOnly) {
     const std::string copy = dir + "/copy.qly";
     dialogs.answerFile(copy, "Save Quillery File As ...");
     cat->fileSaveAs();
-    EXPECT_EQ(st().cinelogFile, copy);
+    EXPECT_EQ(st().collectionPath, copy);
     EXPECT_EQ(view.title, std::string(kTitleString) + " (" + copy + ")");
     EXPECT_EQ(remembered.back(), copy);
     pick("Walden");
@@ -47,11 +47,11 @@ TEST_F(CatalogueTest, SaveAsMovesLaterEditsToTheCopyOnly) {
     EXPECT_EQ(keys, (std::vector<std::string>{"Emma (Austen)", "Walden II (Thoreau)"}));
 
     // A copy that cannot be made leaves the current collection current.
-    cat->openCinelog();
+    cat->reloadCollection();
     dialogs.answerMessage(dialogs::kOk, "Can't Copy Quillery");
     cat->saveCollectionAs(dir + "/no/such/dir/x.qly");
     EXPECT_TRUE(dialogs.scriptDone());
-    EXPECT_EQ(st().cinelogFile, copy);
+    EXPECT_EQ(st().collectionPath, copy);
     EXPECT_EQ(listed().size(), 2u);
 }
 
@@ -66,7 +66,7 @@ TEST_F(CatalogueTest, NewOnAnExistingCollectionReplacesItAndOpenSwitches) {
     dialogs.answerFile(path, "Create a New Quillery File");
     cat->fileNew();
     EXPECT_TRUE(listed().empty());
-    EXPECT_EQ(st().cinelogFile, path);
+    EXPECT_EQ(st().collectionPath, path);
     EXPECT_TRUE(view.on(Command::New));
     cat->closeCollection();
     auto records = RawFile(path).all();
@@ -90,11 +90,11 @@ TEST_F(CatalogueTest, EveryOpeningNamesTheCollectionInTheSettingsFile) {
     Catalogue withSettings(otherView, dialogs, rememberInSettings(program, settings));
     writeCollection(path, {{"Emma", "Austen"}});
     withSettings.setCollection(path);
-    withSettings.openCinelog();
+    withSettings.reloadCollection();
     const std::string copy = dir + "/copy.qly";
     withSettings.saveCollectionAs(copy);
-    EXPECT_EQ(program.cinelogFile.str(), copy);
+    EXPECT_EQ(program.collectionPath.str(), copy);
     app::ProgramState read;
-    app::readCinelogFile(read, settings);
-    EXPECT_EQ(read.cinelogFile.str(), copy);
+    app::readCollectionPath(read, settings);
+    EXPECT_EQ(read.collectionPath.str(), copy);
 }

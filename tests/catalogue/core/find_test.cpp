@@ -69,7 +69,7 @@ TEST_F(CatalogueTest, SecondSearchFindingNothingRemovesTheResultsTab) {
     open(kShelf);
     pick("Walden");
     cat->enterField();
-    st().mov.title = "typed but not saved";
+    st().book.title = "typed but not saved";
     dialogs.answerMessage(dialogs::kOk, "Find Matching Book Entries");
     cat->find("nowhere", false);
     EXPECT_EQ(dialogs.messages().back().text, "No Matching Books Were Found");
@@ -95,14 +95,14 @@ TEST_F(CatalogueTest, ResultsTabStaysApartFromCategories) {
     cat->find("Austen", false);
     // New on the results tab does not take the caption for a category.
     cat->newBook();
-    EXPECT_TRUE(st().mov.category.blank());
+    EXPECT_TRUE(st().book.category.blank());
     cat->deleteBook();  // drops the addition
     EXPECT_EQ(listed().size(), 2u);
 
     // A save made from the results tab (as the notes window does) with a new category: the
     // category gets a tab of its own and the results tab keeps its place and caption.
     pick("Emma");
-    st().mov.category = "Classics";
+    st().book.category = "Classics";
     ASSERT_TRUE(cat->saveRecord());
     EXPECT_EQ(view.strip(),
               (std::vector<std::string>{"ALL", "Classics", "Essay", "Novel", "Has \"Austen\""}));
@@ -119,7 +119,7 @@ TEST_F(CatalogueTest, ResultsTabStaysApartFromCategories) {
 
     // Opening again removes a results tab too.
     cat->find("Walden", false);
-    cat->openCinelog();
+    cat->reloadCollection();
     EXPECT_FALSE(view.tabs.count(kResultsTab));
     EXPECT_EQ(st().pendingFind, 0);
 }

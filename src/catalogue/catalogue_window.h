@@ -1,4 +1,4 @@
-// Reelhouse: the catalogue window procedure. It runs the start-up sequence (settings, splash, the
+// CatalogueWindow: the catalogue window procedure (REELHOUSE). It runs the start-up sequence (settings, splash, the
 // window, the last collection or a first-run one), then the window's event loop with its dispatch
 // of every menu item, button and list or tab event, and returns when the user leaves the program.
 #pragma once
@@ -10,9 +10,9 @@
 
 namespace quillery::catalogue {
 
-struct ReelhouseOptions {
+struct CatalogueWindowOptions {
     std::string settingsFile;  // the settings file ("quillery.ini" in the user's configuration folder)
-    bool splash = true;        // show FILMSPLASH at start-up (tests leave it out)
+    bool splash = true;        // show the splash window (FILMSPLASH) at start-up (tests leave it out)
     // The large layout: when the screen has room for it (the window then opens at its large size),
     // never, or always (tests, whatever the screen).
     enum class Large { IfRoom, Never, Always } large = Large::IfRoom;
@@ -20,6 +20,6 @@ struct ReelhouseOptions {
 
 // Runs the catalogue window until it closes. `state` holds the program-wide variables; message
 // boxes and file dialogs go through `dialogs`.
-void reelhouse(app::ProgramState& state, dialogs::DialogService& dialogs, const ReelhouseOptions& options);
+void catalogueWindow(app::ProgramState& state, dialogs::DialogService& dialogs, const CatalogueWindowOptions& options);
 
 }  // namespace quillery::catalogue

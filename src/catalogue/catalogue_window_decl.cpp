@@ -1,5 +1,5 @@
 // The catalogue window as data.
-#include "catalogue/reelhouse_decl.h"
+#include "catalogue/catalogue_window_decl.h"
 
 #include <array>
 #include <vector>
@@ -103,13 +103,13 @@ std::vector<ControlDecl> makeControls() {
     c.push_back(separator(sep++, kFileMenu));
     c.push_back(item(kFileExit, kFileMenu, "E&xit", "?FILEEXIT"));
     // Book
-    c.push_back(menu(kFilmMenu, "&Book", "?FILM"));
-    c.push_back(item(kFilmNew, kFilmMenu, "&New\tCtrl N", "?FILMNEW", "Ctrl+N"));
-    c.push_back(item(kFilmDuplicate, kFilmMenu, "Duplicate\tCtrl M", "?FILMDUPLICATE", "Ctrl+M"));
-    c.push_back(item(kFilmDelete, kFilmMenu, "&Delete\tCtrl D", "?FILMDELETE", "Ctrl+D"));
-    c.push_back(item(kFilmSave, kFilmMenu, "&Save\tCtrl S", "?FILMSAVE", "Ctrl+S"));
-    c.push_back(item(kFilmUndo, kFilmMenu, "&Undo\tCtrl U", "?FILMUNDO", "Ctrl+U"));
-    c.push_back(item(kFilmFind, kFilmMenu, "&Find\tCtrl F", "?FILMFIND", "Ctrl+F"));
+    c.push_back(menu(kBookMenu, "&Book", "?FILM"));
+    c.push_back(item(kBookNew, kBookMenu, "&New\tCtrl N", "?FILMNEW", "Ctrl+N"));
+    c.push_back(item(kBookDuplicate, kBookMenu, "Duplicate\tCtrl M", "?FILMDUPLICATE", "Ctrl+M"));
+    c.push_back(item(kBookDelete, kBookMenu, "&Delete\tCtrl D", "?FILMDELETE", "Ctrl+D"));
+    c.push_back(item(kBookSave, kBookMenu, "&Save\tCtrl S", "?FILMSAVE", "Ctrl+S"));
+    c.push_back(item(kBookUndo, kBookMenu, "&Undo\tCtrl U", "?FILMUNDO", "Ctrl+U"));
+    c.push_back(item(kBookFind, kBookMenu, "&Find\tCtrl F", "?FILMFIND", "Ctrl+F"));
     // Graphics
     c.push_back(menu(kGraphicsMenu, "&Graphics", "?GRAPHICS"));
     c.push_back(item(kGraphicView, kGraphicsMenu, "View Graphic\tCtrl I", "?GRAPHICVIEW", "Ctrl+I"));
@@ -243,9 +243,9 @@ std::vector<ControlDecl> makeControls() {
     ControlDecl add = control(kAddButton, Kind::Button, {132, 122, 60, 14}, "Add Graphic", "?ADDBUTTON");
     add.tip = "Add Graphic";
     c.push_back(add);
-    c.push_back(control(kFilmList, Kind::List, {9, 21, 120, 192}, "", "?FILMLIST"));
+    c.push_back(control(kBookList, Kind::List, {9, 21, 120, 192}, "", "?FILMLIST"));
     c.push_back(control(kPanelUse, Kind::Panel, {199, 58, 213, 173}, "", "?PANELUSE"));
-    c.push_back(control(kListByStars, Kind::Check, {9, 217, 70, 10}, "Sort by Author:", "?LISTBYSTARS"));
+    c.push_back(control(kSortByAuthor, Kind::Check, {9, 217, 70, 10}, "Sort by Author:", "?LISTBYSTARS"));
     c.push_back(control(kTotMov, Kind::Text, {96, 217, 0, 0}, "Total Books:", "?TOTMOV"));
     ControlDecl total = control(kTotalEntries, Kind::Display, {165, 219, 40, 8}, "", "?TOTALENTRIES");
     total.picture = "s10";
@@ -268,7 +268,7 @@ std::vector<ControlDecl> makeControls() {
 
 int captionNumberOfRow(int row) { return kFieldRows[row].caption; }
 
-const ui::WindowDecl& reelhouseDecl() {
+const ui::WindowDecl& catalogueWindowDecl() {
     static const std::vector<ControlDecl> controls = makeControls();
     static const ui::WindowDecl decl{"", {0, 0, 424, 258}, "book.ico", {"MS Sans Serif", 8}, ui::kMainWindow,
                                      std::span<const ControlDecl>(controls)};

@@ -4,8 +4,8 @@
 #include <QTest>
 #include <fstream>
 
-#include "catalogue/reelhouse_decl.h"
-#include "catalogue/reelhouse_fixture.h"
+#include "catalogue/catalogue_window_decl.h"
+#include "catalogue/catalogue_window_fixture.h"
 #include "platform/profile/profile.h"
 #include "platform/ui/help_window.h"
 
@@ -14,13 +14,13 @@ using namespace quillery::catalogue;
 using ui::Script;
 using ui::User;
 
-TEST_F(ReelhouseTest, DeclaredWindowShowsItsControlsTextsAndStates) {
+TEST_F(CatalogueWindowTest, DeclaredWindowShowsItsControlsTextsAndStates) {
     makeCollection("Example.qly", {{"Emma", "Austen", "Novel"}, {"Dune", "Herbert", "SF"}});
     Script script;
     script.on(titleFor("Example.qly"), [](User& u) {
         ui::Window& w = u.window();
         EXPECT_EQ(w.text(kFileNew), "&New Quillery File...");
-        EXPECT_EQ(w.text(kFilmSave), "&Save\tCtrl S");
+        EXPECT_EQ(w.text(kBookSave), "&Save\tCtrl S");
         EXPECT_EQ(w.text(kJustTitleReport), "Print Sorted by Title - Short Report");
         EXPECT_EQ(w.tip(kNewButton), "Add New Book");
         EXPECT_EQ(w.tip(kLibraryButton), "Library");
@@ -28,18 +28,18 @@ TEST_F(ReelhouseTest, DeclaredWindowShowsItsControlsTextsAndStates) {
         EXPECT_EQ(w.text(kFirstCaption), "Title:");
         EXPECT_EQ(w.text(captionOf(kFieldCopyDate)), "Publish Date:");
         EXPECT_EQ(w.text(captionOf(kFieldBuyDate)), "Buy Date:");
-        EXPECT_EQ(w.text(kListByStars), "Sort by Author:");
+        EXPECT_EQ(w.text(kSortByAuthor), "Sort by Author:");
         EXPECT_EQ(w.geometry(kFieldTitle), (ui::Rect{239, 63, 150, 12}));
         EXPECT_EQ(w.geometry(kSheet), (ui::Rect{3, 3, 417, 249}));
         EXPECT_FALSE(w.isEnabled(kUndoButton));
-        EXPECT_FALSE(w.isEnabled(kFilmUndo));
+        EXPECT_FALSE(w.isEnabled(kBookUndo));
         EXPECT_FALSE(w.isEnabled(kSaveButton));
         EXPECT_TRUE(w.isEnabled(kNewButton));
         EXPECT_FALSE(w.isEnabled(kJustValueReport));  // reports are not in this program yet
         EXPECT_EQ(w.tabs(kSheet), (std::vector<int>{kAllTab, 48, 49}));
         EXPECT_EQ(w.text(48), "Novel");
         EXPECT_EQ(w.text(49), "SF");
-        EXPECT_EQ(w.selectedRow(kFilmList), 0);
+        EXPECT_EQ(w.selectedRow(kBookList), 0);
         EXPECT_EQ(w.text(kFieldTitle), "Dune");
         EXPECT_EQ(w.text(kTotalEntries), "2");
         u.choose(kFileExit);
@@ -49,7 +49,7 @@ TEST_F(ReelhouseTest, DeclaredWindowShowsItsControlsTextsAndStates) {
     EXPECT_EQ(profile::readEntry(m_options.settingsFile, "CurrentFile", "CinelogFile"), "Example.qly");
 }
 
-TEST_F(ReelhouseTest, FirstRunWithoutExampleCreatesNewfileAndSaysSoOnce) {
+TEST_F(CatalogueWindowTest, FirstRunWithoutExampleCreatesNewfileAndSaysSoOnce) {
     Script script;
     script.on("New File Opened", [](User& u) { u.press(1); });
     script.on(titleFor("Newfile.qly"), [](User& u) {
@@ -70,7 +70,7 @@ TEST_F(ReelhouseTest, FirstRunWithoutExampleCreatesNewfileAndSaysSoOnce) {
     EXPECT_TRUE(again.done());
 }
 
-TEST_F(ReelhouseTest, CaptionFromTheSettingsFileShowsInFrontOfItsField) {
+TEST_F(CatalogueWindowTest, CaptionFromTheSettingsFileShowsInFrontOfItsField) {
     makeCollection("Example.qly", {});
     std::ofstream(m_options.settingsFile) << "[field3]\nf3=Writer\n[field10]\nf10=" << std::string(30, 'x') << "\n";
     Script script;
@@ -84,7 +84,7 @@ TEST_F(ReelhouseTest, CaptionFromTheSettingsFileShowsInFrontOfItsField) {
     EXPECT_TRUE(script.done());
 }
 
-TEST_F(ReelhouseTest, RealKeysAndClicksReachTheDispatch) {
+TEST_F(CatalogueWindowTest, RealKeysAndClicksReachTheDispatch) {
     makeCollection("Example.qly", {{"Emma", "Austen", ""}, {"Dune", "Herbert", ""}});
     Script script;
     script.on(titleFor("Example.qly"), [](User& u) {
@@ -99,10 +99,10 @@ TEST_F(ReelhouseTest, RealKeysAndClicksReachTheDispatch) {
     script.on(titleFor("Example.qly"), [](User& u) {
         EXPECT_EQ(u.window().text(kFieldTitle), "Emma");
         // Insert in the list acts as New: a pending addition with an empty line at the end.
-        u.key(ui::kKeyInsert, kFilmList);
+        u.key(ui::kKeyInsert, kBookList);
     });
     script.on(titleFor("Example.qly"), [](User& u) {
-        EXPECT_EQ(u.window().selectedRow(kFilmList), 2);
+        EXPECT_EQ(u.window().selectedRow(kBookList), 2);
         EXPECT_FALSE(u.window().isEnabled(kNewButton));
         EXPECT_TRUE(u.window().isEnabled(kUndoButton));
         u.choose(kFileExit);
@@ -111,7 +111,7 @@ TEST_F(ReelhouseTest, RealKeysAndClicksReachTheDispatch) {
     EXPECT_TRUE(script.done());
 }
 
-TEST_F(ReelhouseTest, HelpMenuShowsOurPagesAndWebItemsFollowTheSettings) {
+TEST_F(CatalogueWindowTest, HelpMenuShowsOurPagesAndWebItemsFollowTheSettings) {
     makeCollection("Example.qly", {});
     std::ofstream(m_options.settingsFile) << "[Web]\nMakerPage=https://example.org/maker\n";
     Script script;
@@ -131,16 +131,16 @@ TEST_F(ReelhouseTest, HelpMenuShowsOurPagesAndWebItemsFollowTheSettings) {
     EXPECT_EQ(script.urls(), (std::vector<std::string>{"https://example.org/maker"}));
 }
 
-TEST_F(ReelhouseTest, LargeLayoutMovesTheControlsAndSoundsOnce) {
+TEST_F(CatalogueWindowTest, LargeLayoutMovesTheControlsAndSoundsOnce) {
     makeCollection("Example.qly", {{"Emma", "Austen", ""}});
     struct Case {
-        ReelhouseOptions::Large large;
+        CatalogueWindowOptions::Large large;
         ui::Rect sheet, title, letterA;
         int beeps;
     };
     const Case cases[] = {
-        {ReelhouseOptions::Large::Never, {3, 3, 417, 249}, {239, 63, 150, 12}, {9, 235, 13, 13}, 0},
-        {ReelhouseOptions::Large::Always, {4, 4, 646, 385}, {370, 97, 232, 18}, {29, 364, 13, 13}, 1},
+        {CatalogueWindowOptions::Large::Never, {3, 3, 417, 249}, {239, 63, 150, 12}, {9, 235, 13, 13}, 0},
+        {CatalogueWindowOptions::Large::Always, {4, 4, 646, 385}, {370, 97, 232, 18}, {29, 364, 13, 13}, 1},
     };
     for (const Case& c : cases) {
         m_options.large = c.large;

@@ -27,7 +27,7 @@ constexpr WindowDecl kSplashWindow{.title = "Quillery",
 
 }  // namespace
 
-void filmSplash() {
+void splashWindow() {
     Window w(kSplashWindow);
     w.open();
     w.setTimer(500);

@@ -1,4 +1,4 @@
-// AboutCinelog: the program's name, version and maker.
+// The about window (ABOUTCINELOG): the program's name, version and maker.
 #include "catalogue/information_windows.h"
 #include "platform/ui/user_dialogs.h"
 #include "platform/ui/window.h"
@@ -29,7 +29,7 @@ constexpr WindowDecl kAboutWindow{.title = "About Quillery",
 
 }  // namespace
 
-void aboutCinelog(const std::string& makerPage) {
+void aboutWindow(const std::string& makerPage) {
     Window w(kAboutWindow);
     w.setText(kLink, makerPage);
     w.setEnabled(kLink, !makerPage.empty());

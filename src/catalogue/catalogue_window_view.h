@@ -13,11 +13,11 @@
 
 namespace quillery::catalogue {
 
-class ReelhouseView : public CatalogueView {
+class CatalogueWindowView : public CatalogueView {
 public:
     // `window` is the catalogue window; it outlives the view.
-    explicit ReelhouseView(ui::Window& window);
-    ~ReelhouseView() override;
+    explicit CatalogueWindowView(ui::Window& window);
+    ~CatalogueWindowView() override;
 
     // Shows `state` (the logic's, which outlives the view): binds the edit fields, the total and the
     // letter bar to it, the category and author drop lists to its lists, and follows its list changes.

@@ -8,9 +8,9 @@
 namespace quillery::catalogue {
 
 // Menus and their items.
-enum ReelhouseMenu : int {
+enum CatalogueMenu : int {
     kFileMenu = 1, kFileNew, kFileOpen, kFileSaveAs, kConvertToCsv, kConvertFromCsv, kFileExit,
-    kFilmMenu = 8, kFilmNew, kFilmDuplicate, kFilmDelete, kFilmSave, kFilmUndo, kFilmFind,
+    kBookMenu = 8, kBookNew, kBookDuplicate, kBookDelete, kBookSave, kBookUndo, kBookFind,
     kGraphicsMenu = 15, kGraphicView, kGraphicNew,
     kReportsMenu = 22,
     kCustomReport = 23, kPrintTitleList, kJustTitleReport, kJustAuthorReport, kJustCategoryReport,
@@ -24,7 +24,7 @@ enum ReelhouseMenu : int {
 };
 
 // Tool buttons, their labels and the other controls of the window.
-enum ReelhouseControl : int {
+enum CatalogueControl : int {
     kLetterA = 548,  // ?A .. ?Z are 548 .. 573
     kNewButton = 574, kDuplicateButton, kDeleteButton, kSaveButton, kUndoButton, kFindButton, kCommentButton,
     kLibraryButton,                 // 574 .. 581
@@ -36,7 +36,7 @@ enum ReelhouseControl : int {
 };
 
 // The window's declaration (title set at run time from the collection's path).
-const ui::WindowDecl& reelhouseDecl();
+const ui::WindowDecl& catalogueWindowDecl();
 
 // The caption control in front of edit field `field` (?FC.. of ?MOV:..).
 constexpr int captionOf(int field) { return field - 1; }

@@ -10,7 +10,7 @@
 
 #include "app/program_state.h"
 #include "catalogue/core/catalogue_state.h"
-#include "catalogue/reelhouse.h"
+#include "catalogue/catalogue_window.h"
 #include "platform/records/keyed_file.h"
 #include "platform/ui/script.h"
 #include "store/book_record.h"
@@ -24,12 +24,12 @@ inline QApplication& testApp() {
     return *app;
 }
 
-class ReelhouseTest : public ::testing::Test {
+class CatalogueWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         testApp();
         m_dir = std::filesystem::temp_directory_path() /
-                ("qly-reelhouse-" + std::to_string(::getpid()) + "-" +
+                ("qly-catalogue-window-" + std::to_string(::getpid()) + "-" +
                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(m_dir);
         std::filesystem::create_directories(m_dir);
@@ -37,7 +37,7 @@ protected:
         std::filesystem::current_path(m_dir);
         m_options.settingsFile = (m_dir / "quillery.ini").string();
         m_options.splash = false;
-        m_options.large = quillery::catalogue::ReelhouseOptions::Large::Never;
+        m_options.large = quillery::catalogue::CatalogueWindowOptions::Large::Never;
     }
     void TearDown() override {
         std::filesystem::current_path(m_oldDir);
@@ -73,9 +73,9 @@ protected:
         ASSERT_EQ(f.close(), 0);
     }
 
-    void run(quillery::ui::Script& script) { quillery::catalogue::reelhouse(m_state, script, m_options); }
+    void run(quillery::ui::Script& script) { quillery::catalogue::catalogueWindow(m_state, script, m_options); }
 
     std::filesystem::path m_dir, m_oldDir;
     quillery::app::ProgramState m_state;
-    quillery::catalogue::ReelhouseOptions m_options;
+    quillery::catalogue::CatalogueWindowOptions m_options;
 };

@@ -1,5 +1,5 @@
 // The catalogue window's start-up sequence, event loop and dispatch.
-#include "catalogue/reelhouse.h"
+#include "catalogue/catalogue_window.h"
 
 #include <array>
 
@@ -10,8 +10,8 @@
 #include "catalogue/core/field_captions.h"
 #include "catalogue/csv_windows.h"
 #include "catalogue/information_windows.h"
-#include "catalogue/reelhouse_decl.h"
-#include "catalogue/reelhouse_view.h"
+#include "catalogue/catalogue_window_decl.h"
+#include "catalogue/catalogue_window_view.h"
 #include "platform/records/error.h"
 #include "platform/records/keyed_file.h"
 #include "platform/ui/help_window.h"
@@ -41,13 +41,13 @@ constexpr int kNotYetAvailable[] = {
 
 bool isEditField(int control) { return control >= kFieldTitle && control <= kFieldBuyDate && (control % 2) == 1; }
 
-class Procedure {
+class CatalogueWindow {
 public:
-    Procedure(app::ProgramState& state, dialogs::DialogService& dialogs, const ReelhouseOptions& options)
+    CatalogueWindow(app::ProgramState& state, dialogs::DialogService& dialogs, const CatalogueWindowOptions& options)
         : m_state(state),
           m_dialogs(dialogs),
           m_options(options),
-          m_window(reelhouseDecl()),
+          m_window(catalogueWindowDecl()),
           m_view(m_window),
           m_catalogue(m_view, m_dialogs, rememberInSettings(state, options.settingsFile)) {}
 
@@ -63,7 +63,7 @@ private:
         ui::setHelpFile("book.hlp");
         app::setupInitVariables(m_state, m_options.settingsFile);
         app::loadWebAddresses(m_state, m_options.settingsFile);
-        if (m_options.splash) filmSplash();
+        if (m_options.splash) splashWindow();
         m_window.open();
         m_window.setIcon("book.ico");
         openLarge();
@@ -73,24 +73,24 @@ private:
         }
         m_view.attach(m_catalogue.state());
         m_window.disable(kUndoButton);
-        m_window.disable(kFilmUndo);
+        m_window.disable(kBookUndo);
         for (int c : kNotYetAvailable) m_window.disable(c);
         m_window.setEnabled(kQuilleryHome, !m_state.homePage.empty());
         m_window.setEnabled(kPellmark, !m_state.makerPage.empty());
-        m_window.alert(ui::kKeyInsert, kFilmList);
-        m_window.alert(ui::kKeyDelete, kFilmList);
+        m_window.alert(ui::kKeyInsert, kBookList);
+        m_window.alert(ui::kKeyDelete, kBookList);
         applyCaptions();
         m_window.selectTab(kAllTab);
-        app::readCinelogFile(m_state, m_options.settingsFile);
+        app::readCollectionPath(m_state, m_options.settingsFile);
         // The first run opens "Example.qly" when there is one, and else makes "Newfile.qly" holding
         // its header record, as File, New does, and says so once.
-        const bool newFile = m_state.cinelogFile.blank() && !exampleOpens();
+        const bool newFile = m_state.collectionPath.blank() && !exampleOpens();
         if (newFile) {
             m_catalogue.newCollection("Newfile.qly");
         } else {
-            if (m_state.cinelogFile.blank()) m_state.cinelogFile = "Example.qly";
-            m_catalogue.setCollection(m_state.cinelogFile.str());
-            m_catalogue.openCinelog();
+            if (m_state.collectionPath.blank()) m_state.collectionPath = "Example.qly";
+            m_catalogue.setCollection(m_state.collectionPath.str());
+            m_catalogue.reloadCollection();
         }
         m_window.focus(kNewButton);
         m_window.display();
@@ -117,7 +117,7 @@ private:
     void applyCaptions() {
         const FieldNames n = names();
         for (const MenuText& m : fieldPrintMenu(n)) {
-            for (const auto& c : reelhouseDecl().controls)
+            for (const auto& c : catalogueWindowDecl().controls)
                 if (useName(c) == m.item) m_window.setText(c.number, m.text);
         }
         const auto fc = fieldComma(n);
@@ -129,8 +129,8 @@ private:
     void openLarge() {
         const ui::Rect normal = m_window.geometry();
         const int w = normal.w * 155 / 100, h = normal.h * 155 / 100;
-        bool large = m_options.large == ReelhouseOptions::Large::Always;
-        if (m_options.large == ReelhouseOptions::Large::IfRoom) {
+        bool large = m_options.large == CatalogueWindowOptions::Large::Always;
+        if (m_options.large == CatalogueWindowOptions::Large::IfRoom) {
             auto [screenW, screenH] = m_window.screenArea();
             large = screenW >= w + 20 && screenH >= h + 40;
         }
@@ -142,7 +142,7 @@ private:
     // RESOLUTION: the large layout.
     void applyLargeLayout() {
         for (const LayoutChange& change : largeLayout()) {
-            for (const auto& c : reelhouseDecl().controls) {
+            for (const auto& c : catalogueWindowDecl().controls) {
                 if (useName(c) != change.control) continue;
                 ui::Rect at = m_window.geometry(c.number);
                 if (change.x) at.x = *change.x;
@@ -178,10 +178,10 @@ private:
             m_catalogue.tabChanged(m_window.selectedTab(kSheet));
             return;
         }
-        if (e.control == kFilmList) {
-            if (e.type == Event::NewSelection) m_catalogue.pickEntry(m_window.selectedRow(kFilmList));
-            if (e.type == Event::AlertKey && e.key == ui::kKeyInsert) m_window.post({Event::Accepted, kFilmNew});
-            if (e.type == Event::AlertKey && e.key == ui::kKeyDelete) m_window.post({Event::Accepted, kFilmDelete});
+        if (e.control == kBookList) {
+            if (e.type == Event::NewSelection) m_catalogue.pickEntry(m_window.selectedRow(kBookList));
+            if (e.type == Event::AlertKey && e.key == ui::kKeyInsert) m_window.post({Event::Accepted, kBookNew});
+            if (e.type == Event::AlertKey && e.key == ui::kKeyDelete) m_window.post({Event::Accepted, kBookDelete});
             return;
         }
         if (e.type != Event::Accepted) return;
@@ -192,27 +192,27 @@ private:
             case kConvertToCsv: toCsv(m_state, m_dialogs); break;
             case kConvertFromCsv: fromCsv(m_state, m_dialogs); break;
             case kFileExit: m_window.close(); break;
-            case kFilmNew: case kNewButton: m_catalogue.newBook(); break;
-            case kFilmDuplicate: case kDuplicateButton: m_catalogue.duplicateBook(); break;
-            case kFilmDelete: case kDeleteButton: m_catalogue.deleteBook(); break;
-            case kFilmSave: case kSaveButton: m_catalogue.saveBook(); break;
-            case kFilmUndo: case kUndoButton: m_catalogue.undo(); break;
+            case kBookNew: case kNewButton: m_catalogue.newBook(); break;
+            case kBookDuplicate: case kDuplicateButton: m_catalogue.duplicateBook(); break;
+            case kBookDelete: case kDeleteButton: m_catalogue.deleteBook(); break;
+            case kBookSave: case kSaveButton: m_catalogue.saveBook(); break;
+            case kBookUndo: case kUndoButton: m_catalogue.undo(); break;
             case kLetter: m_catalogue.jumpToLetter(m_window.value(kLetter)); break;
-            case kListByStars: m_catalogue.switchSortOrder(m_window.isChecked(kListByStars)); break;
+            case kSortByAuthor: m_catalogue.switchSortOrder(m_window.isChecked(kSortByAuthor)); break;
             case kQuilleryHome: m_dialogs.openUrl(m_state.homePage); break;
             case kPellmark: m_dialogs.openUrl(m_state.makerPage); break;
-            case kHelpAbout: aboutCinelog(m_state.makerPage); break;
+            case kHelpAbout: aboutWindow(m_state.makerPage); break;
             case kHelpContents: ui::showHelpContents(); break;
             case kHelpSearch: ui::showHelpSearch(); break;
-            case kFilmFind: case kFindButton: find(); break;
+            case kBookFind: case kFindButton: find(); break;
             case kGraphicNew: case kAddButton: m_catalogue.chooseGraphic(); break;
-            case kGraphicView: case kImageButton: viewGraphic(m_catalogue.state().mov.graphicFile.str()); break;
+            case kGraphicView: case kImageButton: viewGraphic(m_catalogue.state().book.graphicFile.str()); break;
             case kCommentButton:
-                commentWindow(m_catalogue.state().mov);
+                commentWindow(m_catalogue.state().book);
                 m_catalogue.saveRecord();
                 break;
             case kLibraryButton:
-                libraryWindow(m_catalogue.state().mov);
+                libraryWindow(m_catalogue.state().book);
                 m_catalogue.saveRecord();
                 break;
             default: break;
@@ -227,16 +227,16 @@ private:
 
     app::ProgramState& m_state;
     dialogs::DialogService& m_dialogs;
-    const ReelhouseOptions& m_options;
+    const CatalogueWindowOptions& m_options;
     ui::Window m_window;
-    ReelhouseView m_view;
+    CatalogueWindowView m_view;
     Catalogue m_catalogue;
 };
 
 }  // namespace
 
-void reelhouse(app::ProgramState& state, dialogs::DialogService& dialogs, const ReelhouseOptions& options) {
-    Procedure p(state, dialogs, options);
+void catalogueWindow(app::ProgramState& state, dialogs::DialogService& dialogs, const CatalogueWindowOptions& options) {
+    CatalogueWindow p(state, dialogs, options);
     p.run();
 }
 
