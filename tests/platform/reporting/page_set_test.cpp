@@ -1,0 +1,72 @@
+// Page pictures written once and replayed into a PDF: the text lands where it was recorded.
+#include "platform/reporting/page_set.h"
+
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPicture>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+namespace quillery::reporting {
+namespace {
+
+std::string run(const std::string& cmd) {
+    std::string out;
+    FILE* p = ::popen(cmd.c_str(), "r");
+    char buf[4096];
+    size_t n;
+    while (p && (n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+    if (p) ::pclose(p);
+    return out;
+}
+
+QPicture pageWithText(const QString& text, int xMils, int yMils) {
+    QPicture pic;
+    QPainter p(&pic);
+    QFont f("Liberation Sans");
+    f.setPixelSize(10 * 1000 / 72);
+    p.setFont(f);
+    p.drawText(QRect(xMils, yMils, 4000, 200), Qt::AlignLeft | Qt::AlignTop, text);
+    p.end();
+    return pic;
+}
+
+TEST(PageSet, PagesReplayIntoAPdfWhereTheyWereRecordedAndTheFolderGoesWithTheSet) {
+    int argc = 1;
+    char name[] = "test";
+    char* argv[] = {name};
+    QGuiApplication app(argc, argv);
+    std::string folder;
+    std::string pdf = std::filesystem::temp_directory_path() / ("qly-pages-" + std::to_string(::getpid()) + ".pdf");
+    {
+        PageSet pages;
+        ASSERT_TRUE(pages.ok());
+        folder = pages.folder();
+        ASSERT_TRUE(pages.addPage(pageWithText("Emma", 1000, 2000)).ok);
+        ASSERT_TRUE(pages.addPage(pageWithText("Persuasion", 500, 500)).ok);
+        EXPECT_EQ(pages.count(), 2);
+        ASSERT_TRUE(writePdf(pages, 1, 2, pdf).ok);
+        EXPECT_FALSE(writePdf(pages, 3, 2, pdf + ".none").ok);
+        EXPECT_FALSE(std::filesystem::exists(pdf + ".none"));
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder));
+    std::string bbox = run("pdftotext -bbox " + pdf + " -");
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(bbox, m, std::regex(R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)"[^>]*>Emma<)re")));
+    // PDF points: 1 inch = 72; recorded at 1.000 in across, 2.000 in down (top of the text box).
+    EXPECT_NEAR(std::stod(m[1]), 72.0, 1.0);
+    EXPECT_NEAR(std::stod(m[2]), 144.0, 3.0);
+    EXPECT_NE(bbox.find("Persuasion"), std::string::npos);
+    std::string info = run("pdfinfo " + pdf);
+    EXPECT_TRUE(std::regex_search(info, std::regex(R"re(Pages:\s+2\n)re")));
+    EXPECT_NE(info.find("612 x 792"), std::string::npos);
+    std::filesystem::remove(pdf);
+}
+
+}  // namespace
+}  // namespace quillery::reporting
