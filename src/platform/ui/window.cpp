@@ -36,6 +36,9 @@ Window::~Window() {
     std::erase(open, m_impl.get());
     m_impl->closed = true;
     m_impl->timer.stop();
+    // Hiding moves the focus out of a field; what it held must not reach variables that may be
+    // gone already (the procedure's state is often destroyed before its window).
+    ++m_impl->quiet;
     if (m_impl->top) {
         m_impl->top->hide();
         delete m_impl->top.data();
