@@ -126,6 +126,8 @@ void CatalogueWindowView::showList(const EntryList& list) {
 
 void CatalogueWindowView::selectRow(int row) { m_window.selectRow(kBookList, row); }
 
+int CatalogueWindowView::highlightedRow() const { return m_window.selectedRow(kBookList); }
+
 void CatalogueWindowView::showRecord() {
     m_window.setChecked(kSortByAuthor, m_state->sortByAuthor);
     m_window.display();

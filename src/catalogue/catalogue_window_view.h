@@ -31,6 +31,7 @@ public:
     void setEnabled(Command command, bool enabled) override;
     void showList(const EntryList& list) override;
     void selectRow(int row) override;
+    int highlightedRow() const override;
     void showRecord() override;
     PictureSize showPicture(const std::string& file, PictureSize box) override;
     void resizePicture(PictureSize box) override;

@@ -50,9 +50,12 @@ protected:
     }
 
     // A collection at `path` holding a header and the books given as {title, author, category}.
+  public:
     struct Book {
         std::string title, author, category;
     };
+
+  protected:
     static void makeCollection(const std::string& path, const std::vector<Book>& books) {
         using namespace quillery;
         store::BookRecord rec;
@@ -71,6 +74,25 @@ protected:
             ASSERT_EQ(f.add(), 0);
         }
         ASSERT_EQ(f.close(), 0);
+    }
+
+    // The live books of the collection at `path` as the file holds them now, header left out:
+    // "title/category" in the file's order. Reads beside a running window, as another program may.
+    static std::vector<std::string> liveBooks(const std::string& path) {
+        using namespace quillery;
+        store::BookRecord rec;
+        records::KeyedFile f(store::bookFileDecl(), {rec.image(), store::kRecordSize});
+        f.setName(path);
+        std::vector<std::string> out;
+        EXPECT_EQ(f.open(records::kReadOnly | records::kDenyNone), 0);
+        if (f.set() != 0) return out;
+        bool header = true;
+        while (f.next() == 0) {
+            if (!header && rec.deleted == 0) out.push_back(rec.title.str() + "/" + rec.category.str());
+            header = false;
+        }
+        (void)f.close();
+        return out;
     }
 
     void run(quillery::ui::Script& script) { quillery::catalogue::catalogueWindow(m_state, script, m_options); }

@@ -58,6 +58,9 @@ void Catalogue::runPosted() {
         changeTab(m_selectedTab);
         --m_depth;
     }
+    ++m_depth;
+    settleShownBook();
+    --m_depth;
     m_runningPosted = false;
 }
 

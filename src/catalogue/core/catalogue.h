@@ -130,6 +130,14 @@ class Catalogue {
     void selectCurrentEntry();
     void refreshPicture();
     void clampSelection();
+    // The row `row` is picked (by the user or the letter bar): the pending addition and the edits
+    // of the shown book are saved or dropped first.
+    void pick(int row);
+    // Empties the fields and the record buffer: no book is shown.
+    void showNoBook();
+    // At the end of every command: the highlighted row, the fields, the record buffer and
+    // currentPointer all name the book of the selected row, or none when the list is empty.
+    void settleShownBook();
 
     // Editing.
     bool addRecord();
@@ -159,6 +167,7 @@ class Catalogue {
     std::optional<TextSearch> m_search;  // the search behind the results tab
     std::string m_resultsCaption;
     int m_selectedRow = -1;
+    int32_t m_shownPointer = 0;  // the record the fields were last loaded from; 0 = none
     int m_selectedTab = kAllTab;
     int m_categoryTabs = 0;
     int m_depth = 0;

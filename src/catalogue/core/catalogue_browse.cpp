@@ -1,5 +1,7 @@
 // Browsing: the lists behind the tabs, tab changes, picking an entry, the letter bar, the sort
 // switch, and showing the selected book.
+#include <algorithm>
+
 #include "catalogue/core/batch.h"
 #include "catalogue/core/book_scan.h"
 #include "catalogue/core/catalogue.h"
@@ -87,6 +89,10 @@ void Catalogue::changeTab(int control) {
 
 void Catalogue::pickEntry(int row) {
     Batch batch(*this);
+    pick(row);
+}
+
+void Catalogue::pick(int row) {
     CatalogueState& s = m_state;
     if (row < 0 || row >= s.actQueue->size()) return;
     m_selectedRow = row;
@@ -97,7 +103,8 @@ void Catalogue::pickEntry(int row) {
         else
             deletePendingAdd();
     }
-    if (s.recordChanged && !saveRecord()) {
+    // A dropped addition took the shown book with it: there is nothing left to save.
+    if (s.recordChanged && s.currentPointer != 0 && !saveRecord()) {
         // The edits are still on screen: stay on the book they belong to.
         s.newSortKey.clear();
         selectCurrentEntry();
@@ -111,6 +118,9 @@ void Catalogue::jumpToLetter(int letter) {
     Batch batch(*this);
     CatalogueState& s = m_state;
     s.letter = letter;
+    // The jump is a pick of the row it lands on. A blank addition goes first, so that the jump
+    // never lands on its empty line.
+    if (s.pendingAdd != 0 && s.book.title.blank()) deletePendingAdd();
     const EntryList& list = *s.actQueue;
     if (list.empty()) return;
     int row = list.size() - 1;
@@ -121,7 +131,7 @@ void Catalogue::jumpToLetter(int letter) {
         }
     }
     selectRow(row);
-    displaySelection();
+    pick(row);
 }
 
 void Catalogue::switchSortOrder(bool byAuthor) {
@@ -152,20 +162,23 @@ void Catalogue::switchSortOrder(bool byAuthor) {
 
 void Catalogue::displaySelection() {
     CatalogueState& s = m_state;
-    if (s.allQueue.empty()) return;
     s.totalEntries = s.allQueue.size();
     if (s.actQueue->empty()) {
         TabKind kind = kindOf(s.currentTab);
-        if (kind == TabKind::Category) deleteCategory();
+        if (kind == TabKind::Category && !s.allQueue.empty()) deleteCategory();
         if (kind != TabKind::All) {
             selectTab(kAllTab);
             postSheetChange();
         }
+        showNoBook();
         return;
     }
-    if (m_selectedRow < 0 || m_selectedRow >= s.actQueue->size()) return;
+    // A row that went with the book it showed gives way to the row now in its place, or the last.
+    const int size = s.actQueue->size();
+    if (m_selectedRow < 0 || m_selectedRow >= size) selectRow(m_selectedRow < 0 ? 0 : size - 1);
     const ListEntry& e = s.actQueue->at(m_selectedRow);
     s.currentPointer = e.pointer;
+    m_shownPointer = e.pointer;
     s.letter = letterValue(s.actQueue->key(m_selectedRow));
     s.currentKeyType = e.keyType;
     int rc = m_file.get(s.currentPointer);
@@ -182,6 +195,34 @@ void Catalogue::displaySelection() {
     m_view.showRecord();
     if (s.pendingFind != 0) highlightMatches();
     refreshPicture();
+}
+
+void Catalogue::showNoBook() {
+    CatalogueState& s = m_state;
+    s.book.clear();
+    s.currentRecord.clear();
+    s.currentPointer = 0;
+    m_shownPointer = 0;
+    s.currentSortKey.clear();
+    s.currentKeyType = 0;
+    s.recordChanged = false;
+    s.totalEntries = s.allQueue.size();
+    setSave(false);
+    m_view.showRecord();
+    refreshPicture();
+}
+
+void Catalogue::settleShownBook() {
+    CatalogueState& s = m_state;
+    const EntryList& list = *s.actQueue;
+    if (list.empty()) {
+        if (m_selectedRow != -1 || m_view.highlightedRow() != -1) selectRow(-1);
+        if (s.currentPointer != 0 || m_shownPointer != 0) showNoBook();
+        return;
+    }
+    const int row = m_selectedRow < 0 ? 0 : std::min(m_selectedRow, list.size() - 1);
+    if (row != m_selectedRow || m_view.highlightedRow() != row) selectRow(row);
+    if (list.at(row).pointer != m_shownPointer) displaySelection();
 }
 
 void Catalogue::selectCurrentEntry() {

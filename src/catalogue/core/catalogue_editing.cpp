@@ -98,6 +98,7 @@ void Catalogue::saveBook() {
 bool Catalogue::saveRecord() {
     Batch batch(*this);
     CatalogueState& s = m_state;
+    if (s.currentPointer == 0) return true;  // no book is shown: nothing to save
     int rc = m_file.begin(1);
     if (rc != records::kNoError) {
         check(rc, kCantAddSaved);
@@ -143,6 +144,7 @@ bool Catalogue::saveRecord() {
     insertAuthor();
     followCurrentTab();
     s.currentPointer = newPointer;
+    m_shownPointer = newPointer;
     // The image a later save supersedes must be this version's (the notes and library windows
     // save twice in a row without the book being displayed again in between).
     s.currentRecord = s.book;
@@ -187,6 +189,12 @@ void Catalogue::deletePendingAdd() {
     if (rc == records::kNoError) (void)m_file.remove();  // only the record just read
     if (framed) (void)m_file.commit();
     s.pendingAdd = 0;
+    if (s.currentPointer == pending) {
+        // The shown book is gone with it: nothing is left to save until a book is displayed.
+        s.currentPointer = 0;
+        m_shownPointer = 0;
+        s.recordChanged = false;
+    }
     setNewDuplicate(true);
     clampSelection();
 }

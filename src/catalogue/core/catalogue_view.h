@@ -38,6 +38,10 @@ class CatalogueView {
     // changes through ListListener. selectRow(-1) selects no row.
     virtual void showList(const EntryList& list) = 0;
     virtual void selectRow(int row) = 0;
+    // The row the list box highlights now, -1 for none. A list box may move its highlight by
+    // itself when rows go; the logic then puts it back on the book shown. A view that cannot
+    // tell answers -1 and is simply told the row again.
+    virtual int highlightedRow() const { return -1; }
 
     // Redisplays every control from the state: the edit fields from the record buffer, the total,
     // the letter bar and the sort check box.

@@ -45,6 +45,7 @@ class RecordingView : public CatalogueView {
     void setEnabled(Command c, bool on) override { enabled[c] = on; }
     void showList(const EntryList& l) override { list = &l; }
     void selectRow(int row) override { selectedRow = row; }
+    int highlightedRow() const override { return selectedRow; }
     void showRecord() override { ++redisplays; }
     PictureSize showPicture(const std::string& file, PictureSize box) override {
         picture = file;
