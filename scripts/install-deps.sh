@@ -10,6 +10,7 @@ packages=(
   libgraphicsmagick++1-dev graphicsmagick
   libgtest-dev libgmock-dev libbenchmark-dev
   poppler-utils xvfb xauth fonts-liberation python3
+  clang-format clang-tidy
 )
 
 missing=()
