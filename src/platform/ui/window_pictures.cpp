@@ -48,7 +48,7 @@ void Window::setPagePicture(int control, std::string_view path) {
     c->image = QImage();
     QPicture page = loadPagePicture(path);
     c->page = !page.isNull();
-    p->setPage(std::move(page));
+    p->setPage(page);
     m_impl->placeControl(*c);
 }
 
