@@ -66,6 +66,7 @@ enum ControlFlag : unsigned {
     kDefault = 1u << 6,    // default button: Enter in the window presses it
     kPassword = 1u << 7,   // entry that hides what is typed
     kNoFocus = 1u << 8,    // never takes the keyboard focus
+    kScrolled = 1u << 9,   // picture control that scrolls a picture larger than itself (setDisplaySize)
 };
 
 struct ControlDecl {

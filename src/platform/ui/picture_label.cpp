@@ -2,13 +2,21 @@
 #include "platform/ui/picture_label.h"
 
 #include <QPainter>
+#include <QScrollArea>
 
 namespace quillery::ui {
+
+PictureLabel* PictureLabel::of(QWidget* controlWidget) {
+    if (auto* area = qobject_cast<QScrollArea*>(controlWidget))
+        return dynamic_cast<PictureLabel*>(area->widget());
+    return dynamic_cast<PictureLabel*>(controlWidget);
+}
 
 void PictureLabel::setImage(QImage image) {
     m_image = std::move(image);
     m_page = QPicture();
     m_hasPage = false;
+    m_draw = nullptr;
     updateGeometry();
     update();
 }
@@ -17,6 +25,17 @@ void PictureLabel::setPage(QPicture page) {
     m_image = QImage();
     m_page = std::move(page);
     m_hasPage = !m_page.isNull();
+    m_draw = nullptr;
+    updateGeometry();
+    update();
+}
+
+void PictureLabel::setDrawing(std::function<void(QPainter&, const QRectF&)> draw, QSize natural) {
+    m_image = QImage();
+    m_page = QPicture();
+    m_hasPage = false;
+    m_draw = std::move(draw);
+    m_drawingSize = m_draw ? natural.expandedTo(QSize(1, 1)) : QSize();
     updateGeometry();
     update();
 }
@@ -29,11 +48,19 @@ void PictureLabel::setCentred(bool centred) {
 }
 
 QSize PictureLabel::naturalSize() const {
+    if (m_draw) return m_drawingSize;
     if (m_hasPage) return m_page.boundingRect().size().expandedTo(QSize(1, 1));
     return m_image.isNull() ? QSize(0, 0) : m_image.size();
 }
 
 void PictureLabel::paintEvent(QPaintEvent*) {
+    if (m_draw) {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        m_draw(p, QRectF(rect()));
+        return;
+    }
     if (!m_hasPage && m_image.isNull()) return;
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform);

@@ -15,6 +15,7 @@
 // read back empty values.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,6 +27,8 @@
 #include "platform/ui/event.h"
 #include "platform/ui/list_source.h"
 
+class QPainter;
+class QRectF;
 class QWidget;
 
 namespace quillery::ui {
@@ -156,6 +159,17 @@ public:
     void setPagePicture(int control, std::string_view path);
     // The natural size of the picture shown, layout units (0, 0 when none).
     std::pair<int, int> pictureSize(int control) const;
+    // A picture the program draws itself (a report page replayed from its file), called each time
+    // the control paints with the rectangle it fills: only what is on the screen is ever drawn.
+    // `w` x `h` is its natural size in layout units. An empty function clears the control.
+    using Drawing = std::function<void(QPainter&, const QRectF&)>;
+    void setDrawing(int control, Drawing draw, int w, int h);
+    // A picture control declared kScrolled: the size its picture is drawn at inside it (scroll
+    // bars appear when that is larger than the control), and which of its bars may appear.
+    void setDisplaySize(int control, int w, int h);
+    void setScrollBars(int control, bool horizontal, bool vertical);
+    // The width a kScrolled control leaves its picture beside a vertical scroll bar, layout units.
+    int viewWidth(int control) const;
 
     // ---- pop-up menu ----
     // Shows a pop-up menu at the mouse: items separated by "|", "-" a separator, a leading "+" a

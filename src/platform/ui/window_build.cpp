@@ -13,6 +13,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTabBar>
@@ -107,8 +108,21 @@ void Window::Impl::build() {
     client->installEventFilter(filter);
     top->setCentralWidget(client);
     for (const ControlDecl& d : decl->controls) createControl(d);
+    linkPrompts();
     fitWindow();
     updateVisibility();
+}
+
+// A prompt with a "&" letter ("&Page:") is the label of the control declared after it: the
+// letter is underlined instead of shown as "&", and Alt with it puts the focus in that control.
+void Window::Impl::linkPrompts() {
+    for (size_t i = 0; i + 1 < order.size(); ++i) {
+        ControlState* prompt = find(order[i]);
+        auto* label = prompt ? qobject_cast<QLabel*>(prompt->widget.data()) : nullptr;
+        if (!label || prompt->decl.kind != Kind::Text || !label->text().contains(QLatin1Char('&'))) continue;
+        ControlState* next = find(order[i + 1]);
+        if (next && next->widget && next->widget->focusPolicy() != Qt::NoFocus) label->setBuddy(next->widget);
+    }
 }
 
 QWidget* Window::Impl::parentWidgetFor(const ControlDecl& d) const {
@@ -304,6 +318,14 @@ void Window::Impl::createControl(const ControlDecl& d) {
             c.widget = new QCheckBox(text, parent);
             break;
         case Kind::Image: {
+            if (d.flags & kScrolled) {
+                auto* area = new QScrollArea(parent);
+                area->setWidgetResizable(false);
+                area->setBackgroundRole(QPalette::Base);  // white around a page
+                area->setWidget(new PictureLabel(area));
+                c.widget = area;
+                break;
+            }
             auto* p = new PictureLabel(parent);
             p->setCentred((d.flags & kCentred) != 0);
             c.widget = p;
@@ -371,10 +393,13 @@ void Window::Impl::placeControl(ControlState& c) {
     QWidget* w = c.widget;
     int x = units->toPixelsX(c.at.x), y = units->toPixelsY(c.at.y);
     QSize natural = w->sizeHint();
-    if (c.decl.kind == Kind::Image) natural = static_cast<PictureLabel*>(w)->naturalSize();
+    if (c.decl.kind == Kind::Image) natural = PictureLabel::of(w)->naturalSize();
     int width = c.at.w > 0 ? units->toPixelsX(c.at.w) : std::max(natural.width(), 1);
     int height = c.at.h > 0 ? units->toPixelsY(c.at.h) : std::max(natural.height(), 1);
     w->setGeometry(x, y, width, height);
+    // The toolbar's strip has no layout either: it is as wide as what sits on it.
+    if (toolbarArea && w->parentWidget() == toolbarArea)
+        toolbarArea->setMinimumWidth(std::max(toolbarArea->minimumWidth(), x + width + 2));
     // An icon-only button shows its icon as large as the button allows.
     if (auto* tb = qobject_cast<QToolButton*>(w); tb && tb->toolButtonStyle() == Qt::ToolButtonIconOnly) {
         int side = std::max(8, std::min(width, height) - 6);
@@ -406,11 +431,12 @@ void Window::Impl::fitWindow() {
     unitsW = w;
     unitsH = h;
     if (decl->flags & kResizable) {
-        client->setMinimumSize(0, 0);
-        top->resize(px);  // grows by the menu, tool and status bars below
-        client->resize(px);
+        // The client area holds controls placed by hand, with no layout to give a size hint: fix
+        // its size while the window fits itself around it and its bars, then let it resize.
+        client->setFixedSize(px);
         top->adjustSize();
-        top->resize(top->sizeHint().expandedTo(top->size()));
+        client->setMinimumSize(0, 0);
+        client->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     } else {
         client->setFixedSize(px);
         top->adjustSize();

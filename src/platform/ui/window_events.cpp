@@ -14,6 +14,7 @@
 #include <QListView>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTabBar>
 
@@ -301,6 +302,7 @@ bool Window::Impl::handleFilteredEvent(QObject* o, QEvent* e) {
         case QEvent::MouseButtonDblClick: {
             int key = mouseKey(e);
             if (key == 0) break;
+            if (qobject_cast<QScrollBar*>(o)) break;  // moving the view is not a click on what it shows
             int n = ownerOf(o);
             if (alerts.count({0, key}) || (n != 0 && alerts.count({n, key}))) {
                 queueEvent({Event::AlertKey, alerts.count({n, key}) ? n : 0, key});

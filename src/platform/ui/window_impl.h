@@ -98,6 +98,7 @@ struct Window::Impl {
     // building (window_build.cpp)
     void build();
     void createControl(const ControlDecl& d);
+    void linkPrompts();
     void placeControl(ControlState& c);
     void applyFont(QWidget* w, const FontDecl& f) const;
     QFont fontFor(const FontDecl& f) const;

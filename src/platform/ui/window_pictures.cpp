@@ -31,7 +31,7 @@ QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<
 // ---- pictures ----
 
 void Window::Impl::setPictureOf(ControlState& c, std::string_view name) {
-    auto* p = dynamic_cast<PictureLabel*>(c.widget.data());
+    auto* p = PictureLabel::of(c.widget.data());
     if (!p) return;
     c.pictureName = std::string(name);
     c.page = false;
@@ -42,7 +42,7 @@ void Window::Impl::setPictureOf(ControlState& c, std::string_view name) {
 
 void Window::setPagePicture(int control, std::string_view path) {
     ControlState* c = m_impl->find(control);
-    auto* p = c ? dynamic_cast<PictureLabel*>(c->widget.data()) : nullptr;
+    auto* p = c ? PictureLabel::of(c->widget.data()) : nullptr;
     if (!p) return;
     c->pictureName = std::string(path);
     c->image = QImage();
@@ -58,7 +58,7 @@ void Window::setPicture(int control, std::string_view picture) {
 
 std::pair<int, int> Window::pictureSize(int control) const {
     const ControlState* c = m_impl->find(control);
-    auto* p = c ? dynamic_cast<PictureLabel*>(c->widget.data()) : nullptr;
+    auto* p = c ? PictureLabel::of(c->widget.data()) : nullptr;
     if (!p) return {0, 0};
     QSize s = p->naturalSize();
     return {toUnitsX(s.width()), toUnitsY(s.height())};

@@ -1,0 +1,74 @@
+// The preview's grid, paging and zoom arithmetic.
+#include "reports/preview_layout.h"
+
+#include <algorithm>
+
+namespace quillery::reports {
+
+ThumbnailGrid positionThumbnails(int clientWidth, int clientHeight, int across, int down, int pageWidth,
+                                 int pageHeight) {
+    ThumbnailGrid g;
+    g.across = std::clamp(across, 1, 10);
+    g.down = std::clamp(down, 1, 10);
+    const int totalX = 3 * g.across - 1;  // TOTALXSEPARATION
+    const int totalY = 3 * g.down - 1;    // TOTALYSEPARATION
+    int w = (clientWidth - totalX) / g.across;
+    int h = (clientHeight - kToolbarHeight - totalY) / g.down;
+    w = std::max(w, 1);
+    h = std::max(h, 1);
+    const double pageRatio = double(std::max(pageHeight, 1)) / std::max(pageWidth, 1);  // IMAGEASPECTRATIO
+    const double cellRatio = double(h) / w;                                            // THUMBNAILASPECTRATIO
+    if (pageRatio > cellRatio) w = static_cast<int>(h / pageRatio);
+    else h = static_cast<int>(w * pageRatio);
+    g.cellWidth = std::max(w, 1);
+    g.cellHeight = std::max(h, 1);
+    return g;
+}
+
+double zoomModifier(ZoomMode mode, int shownWidth, int pageWidth) {
+    switch (mode) {
+        case ZoomMode::NoZoom: return 0;
+        case ZoomMode::PageWidth: return double(shownWidth) / std::max(pageWidth, 1);
+        case ZoomMode::Zoom50: return 0.5;
+        case ZoomMode::Zoom75: return 0.75;
+        case ZoomMode::Zoom100: return 1.0;
+        case ZoomMode::Zoom200: return 2.0;
+        case ZoomMode::Zoom300: return 3.0;
+    }
+    return 0;
+}
+
+std::string zoomText(ZoomMode mode) {
+    switch (mode) {
+        case ZoomMode::NoZoom: return "No Zoom";
+        case ZoomMode::PageWidth: return "Zoom (Page Width)";
+        case ZoomMode::Zoom50: return "Zoom (50%)";
+        case ZoomMode::Zoom75: return "Zoom (75%)";
+        case ZoomMode::Zoom100: return "Zoom (100%)";
+        case ZoomMode::Zoom200: return "Zoom (200%)";
+        case ZoomMode::Zoom300: return "Zoom (300%)";
+    }
+    return {};
+}
+
+void PreviewPaging::setCurrentPage(int page) { m_current = std::clamp(page, 1, m_count); }
+
+void PreviewPaging::next() {
+    if (canGoOn()) m_current += zoomed() ? 1 : m_cells;
+}
+
+void PreviewPaging::previous() { m_current = std::max(1, m_current - (zoomed() ? 1 : m_cells)); }
+
+int PreviewPaging::pageOfCell(int k) const {
+    const int p = m_current + k - 1;
+    return k >= 1 && p <= m_count ? p : 0;
+}
+
+std::string PreviewPaging::pagesText() const {
+    const std::string of = " of " + std::to_string(m_count);
+    if (m_cells <= 1 || m_current == m_count) return "Page " + std::to_string(m_current) + of;
+    const int last = std::min(m_current + m_cells - 1, m_count);
+    return "Pages " + std::to_string(m_current) + "-" + std::to_string(last) + of;
+}
+
+}  // namespace quillery::reports

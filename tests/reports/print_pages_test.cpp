@@ -1,0 +1,84 @@
+// The page choice: all pages, a range, and ranges that could only print nothing.
+#include "reports/print_pages.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/ui/script.h"
+#include "platform/ui/test_app.h"
+
+namespace quillery::reports {
+namespace {
+
+using ui::Script;
+using ui::User;
+
+constexpr int kRangeGroup = 2, kAllPages = 3, kRange = 4, kFromPage = 5, kToPage = 7, kOk = 8, kCancel = 9;
+
+class PrintPagesTest : public ::testing::Test {
+protected:
+    void SetUp() override { testApp(); }
+};
+
+TEST_F(PrintPagesTest, AllPagesIsTheChoiceAtFirstAndCancelPrintsNothing) {
+    Script script;
+    script.on("Choose Pages to Print", [](User& u) {
+        EXPECT_EQ(u.focused(), kAllPages);
+        EXPECT_FALSE(u.enabled(kFromPage));
+        EXPECT_FALSE(u.enabled(kToPage));
+        u.press(kOk);
+    });
+    EXPECT_EQ(printPages(script), (PageChoice{true, -1, -1}));
+    script.on("Choose Pages to Print", [](User& u) { u.press(kCancel); });
+    EXPECT_FALSE(printPages(script).print);
+    script.on("Choose Pages to Print", [](User& u) { u.close(); });
+    EXPECT_FALSE(printPages(script).print);
+    EXPECT_TRUE(script.done());
+}
+
+TEST_F(PrintPagesTest, ARangeIsTakenOnlyWhenItCanPrintAPage) {
+    struct Case {
+        const char* from;
+        const char* to;
+    };
+    const Case refused[] = {{"0", "0"}, {"5", "3"}, {"-2", "4"}, {"0", "3"}, {"3", "-1"}};
+    for (const Case& c : refused) {
+        Script script;
+        script.on("Choose Pages to Print", [](User& u) { u.press(kRange); });
+        script.on("Choose Pages to Print", [&](User& u) {
+            EXPECT_TRUE(u.enabled(kFromPage));
+            u.type(kFromPage, c.from);
+            u.type(kToPage, c.to);
+            u.press(kOk);
+        });
+        script.answerMessage(dialogs::kOk, "Choose Pages to Print");
+        script.on("Choose Pages to Print", [](User& u) {
+            EXPECT_EQ(u.focused(), kFromPage);  // still open, on the first page
+            u.type(kFromPage, "2");
+            u.type(kToPage, "5");
+            u.press(kOk);
+        });
+        EXPECT_EQ(printPages(script), (PageChoice{true, 2, 5})) << c.from << ".." << c.to;
+        EXPECT_EQ(script.messages().size(), 1u);
+        EXPECT_TRUE(script.done());
+    }
+}
+
+TEST_F(PrintPagesTest, BackToAllPagesDisablesTheRange) {
+    Script script;
+    script.on("Choose Pages to Print", [](User& u) { u.press(kRange); });
+    script.on("Choose Pages to Print", [](User& u) {
+        u.type(kFromPage, "9");
+        u.type(kToPage, "4");
+        u.press(kAllPages);
+    });
+    script.on("Choose Pages to Print", [](User& u) {
+        EXPECT_EQ(u.window().value(kRangeGroup), 1);
+        EXPECT_FALSE(u.enabled(kFromPage));
+        u.press(kOk);
+    });
+    EXPECT_EQ(printPages(script), (PageChoice{true, -1, -1}));
+    EXPECT_TRUE(script.messages().empty());
+}
+
+}  // namespace
+}  // namespace quillery::reports
