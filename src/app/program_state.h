@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/text/fixed_string.h"
 
@@ -56,6 +57,9 @@ struct ProgramState {
             printLength = 0, printValue = 0, printCopyDate = 0, printPrintDate = 0, printCustom1 = 0,
             printCustom2 = 0;
     uint8_t printBigReview = 0;     // 1 = print the notes text
+    // The captions the custom report can be sorted by, in ascending order (FIELDQUEUE); rebuilt by
+    // the catalogue window whenever the captions may have changed.
+    std::vector<std::string> fieldQueue;
     FixedString<40> customKey;      // caption of the sort field
     FixedString<100> rangeLow;      // lowest value to print; blank = none
     FixedString<100> rangeHigh;     // highest value to print; blank = none

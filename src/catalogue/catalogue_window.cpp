@@ -9,6 +9,7 @@
 #include "catalogue/core/collection_setting.h"
 #include "catalogue/core/field_captions.h"
 #include "catalogue/csv_windows.h"
+#include "custom/field_names_window.h"
 #include "catalogue/information_windows.h"
 #include "catalogue/catalogue_window_decl.h"
 #include "catalogue/catalogue_window_view.h"
@@ -36,7 +37,7 @@ constexpr int kNotYetAvailable[] = {
     kReturnAddress5167, kFileFolder5066, kCustomReport, kPrintTitleList, kJustTitleReport, kJustAuthorReport,
     kJustCategoryReport, kJustLocationReport, kJustPrintDateReport, kJustEditionReport, kJustIsbnReport,
     kJustCustom1Report, kJustCustom2Report, kJustValueReport, kTitleReport, kTitleReviewReport,
-    kJustGivenToReport, kJustGivenDateReport, kJustLentToReport, kJustLentDateReport, kCustomFields,
+    kJustGivenToReport, kJustGivenDateReport, kJustLentToReport, kJustLentDateReport,
 };
 
 bool isEditField(int control) { return control >= kFieldTitle && control <= kFieldBuyDate && (control % 2) == 1; }
@@ -113,15 +114,22 @@ private:
         return n;
     }
 
-    // FIELDPRINTMENU and FIELDCOMMA (the field-name list waits for the custom report that uses it).
+    // FIELDCOMMA, FIELDPRINTMENU and BUILDFIELDQUEUE: everything that shows the captions.
     void applyCaptions() {
         const FieldNames n = names();
+        const auto fc = fieldComma(n);
+        for (int r = 0; r < 18; ++r) m_window.setText(kFirstCaption + 2 * r, fc[size_t(captionNumberOfRow(r) - 1)]);
         for (const MenuText& m : fieldPrintMenu(n)) {
             for (const auto& c : catalogueWindowDecl().controls)
                 if (useName(c) == m.item) m_window.setText(c.number, m.text);
         }
-        const auto fc = fieldComma(n);
-        for (int r = 0; r < 18; ++r) m_window.setText(kFirstCaption + 2 * r, fc[size_t(captionNumberOfRow(r) - 1)]);
+        m_state.fieldQueue = buildFieldQueue(n);
+    }
+
+    // The field names window; the names typed are in force whichever button closed it.
+    void customFields() {
+        custom::customNames(m_state, m_options.settingsFile, m_dialogs);
+        applyCaptions();
     }
 
     // A screen with room for the large layout gets the window at that size, which the width test
@@ -202,6 +210,7 @@ private:
             case kQuilleryHome: m_dialogs.openUrl(m_state.homePage); break;
             case kPellmark: m_dialogs.openUrl(m_state.makerPage); break;
             case kHelpAbout: aboutWindow(m_state.makerPage); break;
+            case kCustomFields: customFields(); break;
             case kHelpContents: ui::showHelpContents(); break;
             case kHelpSearch: ui::showHelpSearch(); break;
             case kBookFind: case kFindButton: find(); break;

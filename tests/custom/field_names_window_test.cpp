@@ -1,0 +1,223 @@
+// The field names window, opened from the catalogue window's Customize menu as the user does.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "app/settings.h"
+#include "catalogue/catalogue_window_decl.h"
+#include "catalogue/catalogue_window_fixture.h"
+#include "custom/field_names_window.h"
+#include "platform/profile/profile.h"
+
+using namespace quillery;
+using namespace quillery::catalogue;
+using namespace quillery::custom;
+using ui::Script;
+using ui::User;
+
+namespace {
+
+std::string fileText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class FieldNamesTest : public CatalogueWindowTest {
+protected:
+    void SetUp() override {
+        CatalogueWindowTest::SetUp();
+        makeCollection("Example.qly", {{"Emma", "Austen", "Novel"}});
+        m_title = titleFor("Example.qly");
+    }
+
+    // The catalogue window's step that opens the field names window from its menu item.
+    void openFromMenu(Script& script) {
+        script.on(m_title, [](User& u) {
+            EXPECT_TRUE(u.enabled(kCustomFields));
+            EXPECT_EQ(u.text(kCustomFields), "Set up Custom Field Names");
+            u.choose(kCustomFields);
+        });
+    }
+    void closeCatalogue(Script& script) {
+        script.on(m_title, [](User& u) { u.choose(kFileExit); });
+    }
+
+    std::string m_title;
+};
+
+}  // namespace
+
+TEST_F(FieldNamesTest, ShowsDefaultsBesideTheNamesInForce) {
+    std::ofstream(m_options.settingsFile) << "[field3]\nf3=Writer\n";
+    Script script;
+    openFromMenu(script);
+    script.on("Set Field Names", [](User& u) {
+        EXPECT_EQ(u.text(kHeading), "Set Field Names");
+        EXPECT_EQ(u.text(kLeftDefaultHeading), "Default Name");
+        EXPECT_EQ(u.text(kRightCustomHeading), "Custom Name");
+        EXPECT_EQ(u.text(defaultOf(3)), "Author");
+        EXPECT_EQ(u.text(nameOf(3)), "Writer");
+        EXPECT_EQ(u.text(defaultOf(10)), "Publish Date");
+        EXPECT_EQ(u.text(nameOf(18)), "Custom2");
+        EXPECT_EQ(u.text(kOkButton), "OK");
+        EXPECT_EQ(u.text(kResetButton), "Reset to Defaults");
+        EXPECT_EQ(u.text(kCancelButton), "Cancel");
+        // An entry takes as much as its caption holds: 9 characters, 15 for caption 10.
+        u.type(nameOf(1), "Titles of books");
+        EXPECT_EQ(u.text(nameOf(1)), "Titles of");
+        u.type(nameOf(10), "Date of the first printing");
+        EXPECT_EQ(u.text(nameOf(10)), "Date of the fir");
+        u.press(kCancelButton);
+    });
+    closeCatalogue(script);
+    run(script);
+    EXPECT_TRUE(script.done());
+}
+
+TEST_F(FieldNamesTest, RenamedCaptionShowsInThePromptTheReportMenuAndTheSortFields) {
+    Script script;
+    openFromMenu(script);
+    script.on("Set Field Names", [](User& u) {
+        u.type(nameOf(3), "Writer");
+        u.type(nameOf(14), "Paid");
+        u.press(kOkButton);
+    });
+    script.on(m_title, [](User& u) {
+        EXPECT_EQ(u.text(captionOf(kFieldAuthor)), "Writer:");
+        EXPECT_EQ(u.text(captionOf(kFieldBuyPrice)), "Paid:");
+        EXPECT_EQ(u.text(kJustAuthorReport), "Print Sorted by Writer - Short Report");
+        EXPECT_EQ(u.text(kJustTitleReport), "Print Sorted by Title - Short Report");
+        u.choose(kFileExit);
+    });
+    run(script);
+    EXPECT_TRUE(script.done());
+    // The sort fields of the custom report: ascending, the buy price never among them.
+    EXPECT_EQ(m_state.fieldQueue,
+              (std::vector<std::string>{"Category", "Condition", "Custom1", "Custom2", "Edition", "ISBN", "Length",
+                                        "Location", "PrintDate", "Publish Date", "Publisher", "Rating", "Review",
+                                        "Title", "Value", "Writer"}));
+    EXPECT_EQ(profile::readEntry(m_options.settingsFile, "field3", "f3"), "Writer");
+    EXPECT_EQ(profile::readEntry(m_options.settingsFile, "field14", "f14"), "Paid");
+}
+
+TEST_F(FieldNamesTest, ResetThenOkWritesTheDefaultsInOrderAndKeepsEveryOtherLine) {
+    const std::string before = "; my notes\r\n[Web]\r\nHomePage=http://example.org\r\n[field3]\r\nf3=Writer\r\n"
+                               "[CurrentFile]\r\nCinelogFile=Example.qly\r\n";
+    std::ofstream(m_options.settingsFile, std::ios::binary) << before;
+    Script script;
+    openFromMenu(script);
+    script.on("Set Field Names", [](User& u) {
+        u.type(nameOf(5), "Printing");
+        u.press(kResetButton);
+    });
+    script.on("Set Field Names", [](User& u) {
+        EXPECT_EQ(u.text(nameOf(3)), "Author");
+        EXPECT_EQ(u.text(nameOf(5)), "Edition");
+        u.press(kOkButton);
+    });
+    script.on(m_title, [](User& u) {
+        EXPECT_EQ(u.text(captionOf(kFieldAuthor)), "Author:");
+        u.choose(kFileExit);
+    });
+    run(script);
+    EXPECT_TRUE(script.done());
+
+    std::string want = "; my notes\r\n[Web]\r\nHomePage=http://example.org\r\n[field3]\r\nf3=Author\r\n"
+                       "[CurrentFile]\r\nCinelogFile=Example.qly\r\n";
+    for (int n = 1; n <= 18; ++n) {
+        if (n == 3) continue;
+        want += "[field" + std::to_string(n) + "]\r\nf" + std::to_string(n) + "=" +
+                std::string(app::kDefaultCaptions[size_t(n - 1)]) + "\r\n";
+    }
+    want += "[fieldcurr]\r\nfcurr=US\r\n[fielddate]\r\nfdate=mdy\r\n[fieldfont]\r\nffont=1\r\n"
+            "[fieldfontsize]\r\nffontsize=1\r\n";
+    EXPECT_EQ(fileText(m_options.settingsFile), want);
+}
+
+TEST_F(FieldNamesTest, ResetThenCancelShowsTheDefaultsUntilTheEndAndLeavesTheFile) {
+    std::ofstream(m_options.settingsFile) << "[field3]\nf3=Writer\n[field1]\nf1=Name\n";
+    std::string before;
+    Script script;
+    script.on(m_title, [&](User& u) {
+        before = fileText(m_options.settingsFile);
+        u.choose(kCustomFields);
+    });
+    script.on("Set Field Names", [](User& u) {
+        u.press(kResetButton);
+        u.press(kCancelButton);
+    });
+    script.on(m_title, [](User& u) {
+        EXPECT_EQ(u.text(captionOf(kFieldAuthor)), "Author:");
+        EXPECT_EQ(u.text(kJustAuthorReport), "Print Sorted by Author - Short Report");
+        EXPECT_EQ(u.text(kPrintTitleList), "Print Title List");
+    });
+    // Opened again in the same run, the window shows the names in force.
+    openFromMenu(script);
+    script.on("Set Field Names", [](User& u) {
+        EXPECT_EQ(u.text(nameOf(3)), "Author");
+        u.close();
+    });
+    closeCatalogue(script);
+    run(script);
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(fileText(m_options.settingsFile), before);
+
+    // The next start shows the names of the file again.
+    Script again;
+    again.on(m_title, [](User& u) {
+        EXPECT_EQ(u.text(captionOf(kFieldAuthor)), "Writer:");
+        u.choose(kFileExit);
+    });
+    app::ProgramState fresh;
+    catalogue::catalogueWindow(fresh, again, m_options);
+    EXPECT_TRUE(again.done());
+}
+
+TEST_F(FieldNamesTest, BlankNameIsWrittenEmptyAndComesBackAsTheDefaultAtTheNextStart) {
+    Script script;
+    openFromMenu(script);
+    script.on("Set Field Names", [](User& u) {
+        u.type(nameOf(1), "");
+        u.press(kOkButton);
+    });
+    script.on(m_title, [](User& u) {
+        EXPECT_EQ(u.text(kFirstCaption), ":");
+        EXPECT_EQ(u.text(kJustTitleReport), "Print Sorted by  - Short Report");
+        u.choose(kFileExit);
+    });
+    run(script);
+    EXPECT_TRUE(script.done());
+    EXPECT_NE(fileText(m_options.settingsFile).find("[field1]\nf1=\n"), std::string::npos);
+
+    Script again;
+    again.on(m_title, [](User& u) {
+        EXPECT_EQ(u.text(kFirstCaption), "Title:");
+        u.choose(kFileExit);
+    });
+    app::ProgramState fresh;
+    catalogue::catalogueWindow(fresh, again, m_options);
+    EXPECT_TRUE(again.done());
+}
+
+TEST_F(FieldNamesTest, SettingsFileThatCannotBeWrittenIsSaidAndTheNamesStayInForce) {
+    std::ofstream(m_dir / "not-a-folder") << "x";
+    m_options.settingsFile = (m_dir / "not-a-folder" / "quillery.ini").string();
+    Script script;
+    openFromMenu(script);
+    script.on("Set Field Names", [](User& u) {
+        u.type(nameOf(3), "Writer");
+        u.press(kOkButton);
+    });
+    script.answerMessage(dialogs::kOk, "Set Field Names");
+    script.on(m_title, [](User& u) {
+        EXPECT_EQ(u.text(captionOf(kFieldAuthor)), "Writer:");
+        u.choose(kFileExit);
+    });
+    run(script);
+    EXPECT_TRUE(script.done());
+    ASSERT_EQ(script.messages().size(), 1u);
+    EXPECT_NE(script.messages()[0].text.find("could not be saved"), std::string::npos);
+}
