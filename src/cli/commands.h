@@ -1,5 +1,6 @@
 // The commands of quillery-cli. Each takes the arguments after its name, prints the program's own
-// messages (errors on standard error) and returns the exit status: 0 only on success.
+// messages (errors on standard error) and returns the exit status: 0 only on success, 1 when it
+// failed, 2 for wrong arguments (it then prints nothing: main prints the command's usage).
 #pragma once
 
 #include <string>
@@ -11,8 +12,8 @@ using Args = std::vector<std::string>;
 
 int runCreate(const Args& args);  // create FILE
 int runCheck(const Args& args);   // check FILE [--repair]
-int runExport(const Args& args);  // export FILE.qly [--to FILE.csv] [--force]
-int runImport(const Args& args);  // import FILE.csv [--to FILE.qly] [--force]
+int runExport(const Args& args);  // export FILE.qly [--to FILE.csv] [--force] [--quiet]
+int runImport(const Args& args);  // import FILE.csv [--to FILE.qly] [--force] [--quiet]
 int runList(const Args& args);    // list FILE [--by-author]
 int runFind(const Args& args);    // find TEXT FILE [--ignore-case]
 

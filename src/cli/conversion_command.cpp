@@ -1,12 +1,10 @@
-// The terminal side of a conversion: a progress line redrawn a few times a second, messages on
-// standard error, and the exit status.
+// The terminal side of a conversion: the progress line, messages on standard error, and the exit
+// status.
 #include "cli/conversion_command.h"
 
-#include <unistd.h>
-
-#include <chrono>
 #include <cstdio>
 
+#include "cli/progress.h"
 #include "exchange/target_name.h"
 
 namespace quillery::cli {
@@ -15,78 +13,54 @@ namespace {
 
 class TerminalUi : public exchange::ConversionUi {
 public:
-    explicit TerminalUi(bool force) : m_force(force), m_showProgress(::isatty(STDERR_FILENO) == 1) {}
+    TerminalUi(bool force, Progress& progress) : m_force(force), m_progress(progress) {}
 
     bool confirmReplace(const std::string& path) override {
         if (!m_force) std::fprintf(stderr, "%s already exists; give --force to replace it\n", path.c_str());
         return m_force;
     }
 
-    void progress(int64_t count) override {
-        m_count = count;
-        if (!m_showProgress || (count & 255) != 0) return;
-        const auto now = std::chrono::steady_clock::now();
-        if (now - m_shown < std::chrono::milliseconds(100)) return;
-        m_shown = now;
-        draw();
-    }
+    void progress(int64_t count) override { m_progress.update(count); }
 
     void message(const std::string& text) override {
-        endLine();
+        m_progress.interrupt();
         std::fprintf(stderr, "%s\n", text.c_str());
     }
 
-    void finished() override {
-        if (m_showProgress && m_count > 0) draw();
-        endLine();
-    }
+    void finished() override { m_progress.finish(); }
 
 private:
-    void draw() {
-        std::fprintf(stderr, "\rConverting Record #: %8lld", static_cast<long long>(m_count));
-        std::fflush(stderr);
-        m_lineOpen = true;
-    }
-    void endLine() {
-        if (m_lineOpen) std::fputc('\n', stderr);
-        m_lineOpen = false;
-    }
-
     bool m_force;
-    bool m_showProgress;
-    bool m_lineOpen = false;
-    int64_t m_count = 0;
-    std::chrono::steady_clock::time_point m_shown{};
+    Progress& m_progress;
 };
-
-int usage(const ConversionCommand& command) {
-    std::fprintf(stderr, "usage: %s\n", command.usage);
-    return 2;
-}
 
 }  // namespace
 
 int runConversion(const ConversionCommand& command, const Args& args) {
     std::string source, target;
-    bool force = false;
+    bool force = false, quiet = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a == "--force") {
             force = true;
+        } else if (a == "--quiet") {
+            quiet = true;
         } else if (a == "--to") {
-            if (i + 1 == args.size() || !target.empty()) return usage(command);
+            if (i + 1 == args.size() || !target.empty()) return 2;
             target = args[++i];
-            if (target.empty()) return usage(command);
+            if (target.empty()) return 2;
         } else if (a.starts_with("--") || !source.empty() || a.empty()) {
-            return usage(command);
+            return 2;
         } else {
             source = a;
         }
     }
-    if (source.empty()) return usage(command);
+    if (source.empty()) return 2;
     if (target.empty()) target = exchange::targetName(source, command.extension);
 
-    TerminalUi ui(force);
+    Progress progress(command.name, 0, quiet);
+    if (progress.visible()) progress.setTotal(command.total(source));
+    TerminalUi ui(force, progress);
     const exchange::ConversionResult r = command.convert(source, target, ui);
     if (r.outcome != exchange::ConversionResult::Outcome::Done) return 1;
     std::printf("%s: %lld records\n", target.c_str(), static_cast<long long>(r.count));

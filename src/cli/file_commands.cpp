@@ -22,10 +22,7 @@ int fail(const std::string& path) {
 }  // namespace
 
 int runCreate(const Args& args) {
-    if (args.size() != 1) {
-        std::fprintf(stderr, "usage: quillery-cli create FILE.qly\n");
-        return 2;
-    }
+    if (args.size() != 1 || args[0].starts_with("-")) return 2;
     store::BookRecord rec;
     records::KeyedFile file(store::bookFileDecl(), {rec.image(), store::kRecordSize});
     file.setName(args[0]);
@@ -43,15 +40,14 @@ int runCheck(const Args& args) {
     for (const auto& a : args) {
         if (a == "--repair")
             repair = true;
+        else if (a.starts_with("-"))
+            return 2;
         else if (path.empty())
             path = a;
         else
             path.clear(), repair = false;
     }
-    if (path.empty() || args.size() > 2) {
-        std::fprintf(stderr, "usage: quillery-cli check FILE.qly [--repair]\n");
-        return 2;
-    }
+    if (path.empty() || args.size() > 2) return 2;
     store::BookRecord rec;
     records::KeyedFile file(store::bookFileDecl(), {rec.image(), store::kRecordSize});
     file.setName(path);

@@ -18,10 +18,8 @@ int runFind(const Args& args) {
         else
             operands.push_back(a);
     }
-    if (operands.size() != 2 || args.size() > 3) {
-        std::fprintf(stderr, "usage: quillery-cli find TEXT FILE.qly [--ignore-case]\n");
-        return 2;
-    }
+    // TEXT may begin with a dash ("-1"); the file name may not.
+    if (operands.size() != 2 || args.size() > 3 || operands[1].starts_with("-")) return 2;
     const std::string& text = operands[0];
     const std::string& path = operands[1];
     std::vector<std::string> keys;

@@ -16,15 +16,14 @@ int runList(const Args& args) {
     for (const auto& a : args) {
         if (a == "--by-author")
             byAuthor = true;
+        else if (a.starts_with("-"))
+            bad = true;
         else if (path.empty())
             path = a;
         else
             bad = true;
     }
-    if (bad || path.empty()) {
-        std::fprintf(stderr, "usage: quillery-cli list FILE.qly [--by-author]\n");
-        return 2;
-    }
+    if (bad || path.empty()) return 2;
     std::vector<std::string> keys;
     if (catalogue::listCollection(path, byAuthor, keys) != 0) {
         std::fprintf(stderr, "%s: %s\n", path.c_str(), store::warningErrorText().c_str());

@@ -1,44 +1,67 @@
 // quillery-cli: the batch companion of the catalogue window, for scripts, backups and tests.
 #include <cstdio>
-#include <cstring>
-#include <string>
-#include <vector>
+#include <string_view>
 
+#include "cli/command.h"
 #include "cli/commands.h"
 
 namespace {
 
-struct Command {
-    const char* name;
-    int (*run)(const quillery::cli::Args&);
-    const char* usage;
-};
+using quillery::cli::Command;
 
+// Every command with its usage, its summary for --help and its options for COMMAND --help.
 const Command kCommands[] = {
-    {"create", quillery::cli::runCreate, "create FILE.qly"},
-    {"check", quillery::cli::runCheck, "check FILE.qly [--repair]"},
+    {"create", quillery::cli::runCreate, "create FILE.qly", "a new collection holding only its header record"},
+    {"check", quillery::cli::runCheck, "check FILE.qly [--repair]", "opens the file as a report would, says what it found",
+     "--repair\trebuild damaged keys"},
 #ifdef QUILLERY_CLI_EXCHANGE
-    {"export", quillery::cli::runExport, "export FILE.qly [--to FILE.csv] [--force]"},
-    {"import", quillery::cli::runImport, "import FILE.csv [--to FILE.qly] [--force]"},
+    {"export", quillery::cli::runExport, "export FILE.qly [--to FILE.csv] [--force] [--quiet]",
+     "a comma-delimited copy of the collection",
+     "--to FILE.csv\tthe file to write (default: FILE.qly with the extension .csv)\n"
+     "--force\treplace an existing FILE.csv\n"
+     "--quiet\tno progress line on a terminal"},
+    {"import", quillery::cli::runImport, "import FILE.csv [--to FILE.qly] [--force] [--quiet]",
+     "a new collection from a comma-delimited file",
+     "--to FILE.qly\tthe collection to make (default: FILE.csv with the extension .qly)\n"
+     "--force\treplace an existing FILE.qly\n"
+     "--quiet\tno progress line on a terminal"},
 #endif
 #ifdef QUILLERY_CLI_CATALOGUE
-    {"list", quillery::cli::runList, "list FILE.qly [--by-author]"},
-    {"find", quillery::cli::runFind, "find TEXT FILE.qly [--ignore-case]"},
+    {"list", quillery::cli::runList, "list FILE.qly [--by-author]", "the list the catalogue window shows",
+     "--by-author\tin author order instead of title order"},
+    {"find", quillery::cli::runFind, "find TEXT FILE.qly [--ignore-case]", "the books Find lists, by their keys",
+     "--ignore-case\tmatch TEXT whatever its letter case"},
 #endif
 };
 
-int usage() {
-    std::fprintf(stderr, "usage:\n");
-    for (const auto& c : kCommands) std::fprintf(stderr, "  quillery-cli %s\n", c.usage);
-    return 2;
-}
+bool isHelp(std::string_view a) { return a == "--help" || a == "-h"; }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) return usage();
-    for (const auto& c : kCommands) {
-        if (std::strcmp(argv[1], c.name) == 0) return c.run(quillery::cli::Args(argv + 2, argv + argc));
+    using namespace quillery::cli;
+    if (argc < 2) return usageError(kCommands);
+    const std::string_view first = argv[1];
+    if (isHelp(first)) {
+        printHelp(stdout, kCommands);
+        return 0;
     }
-    return usage();
+    if (first == "--version") {
+        std::printf("quillery-cli %s\n", version());
+        return 0;
+    }
+    for (const Command& c : kCommands) {
+        if (first != c.name) continue;
+        const Args args(argv + 2, argv + argc);
+        for (const auto& a : args) {
+            if (isHelp(a)) {
+                printCommandHelp(stdout, c);
+                return 0;
+            }
+        }
+        const int status = c.run(args);
+        return status == 2 ? usageError(c) : status;
+    }
+    std::fprintf(stderr, "quillery-cli: unknown command '%s'\n", argv[1]);
+    return usageError(kCommands);
 }

@@ -40,9 +40,9 @@ TEST(CliExchange, ExportAndImportRoundTripWithTheirTargets) {
         {{"import", (d / "copy.csv").string(), "--to", lib, "--force"}, 0, "library.qly: 1 records"},
         {{"import", (d / "none.csv").string()}, 1, "Error: File Not Found"},
         {{"export", (d / "none.qly").string()}, 1, "Error: File Not Found"},
-        {{"export"}, 2, "usage: quillery-cli export FILE.qly [--to FILE.csv] [--force]"},
-        {{"import", csv, "--to"}, 2, "usage: quillery-cli import"},
-        {{"import", csv, "--bogus"}, 2, "usage: quillery-cli import"},
+        {{"export"}, 2, "Usage: quillery-cli export FILE.qly [--to FILE.csv] [--force] [--quiet]\n"},
+        {{"import", csv, "--to"}, 2, "Usage: quillery-cli import"},
+        {{"import", csv, "--bogus"}, 2, "Usage: quillery-cli import"},
     };
     for (const Step& s : steps) {
         std::string line;
@@ -51,7 +51,7 @@ TEST(CliExchange, ExportAndImportRoundTripWithTheirTargets) {
         const CliResult r = runCli(s.args);
         EXPECT_EQ(r.status, s.status) << r.out;
         EXPECT_NE(r.out.find(s.says), std::string::npos) << r.out;
-        EXPECT_EQ(r.out.find("Converting Record"), std::string::npos) << "progress only on a terminal";
+        EXPECT_EQ(r.out.find('\r'), std::string::npos) << "progress only on a terminal";
     }
     EXPECT_TRUE(fs::exists(d / "my.books" / "library.QLY"));
     EXPECT_EQ(runCli({"check", (d / "my.books" / "library.QLY").string()}).status, 0);

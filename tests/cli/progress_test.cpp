@@ -1,0 +1,62 @@
+// The progress line of import and export: on a terminal it counts the records of the total with a
+// bar and a percentage; with --quiet, or when standard error is not a terminal, nothing of it shows.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "cli/cli_run.h"
+#include "cli/terminal_run.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A header line and `books` books whose values hold what a record count must not be fooled by:
+// CR LF and doubled quotation marks inside an enclosed value, a quotation mark inside a bare one.
+void writeCsv(const fs::path& path, int books) {
+    std::ofstream out(path, std::ios::binary);
+    out << "\r\n";
+    for (int i = 1; i <= books; ++i)
+        out << "\"Book " << i << "\",ab\"c,1.50,\"\",\"\",\"Novel\",\"Author " << i
+            << "\"" << std::string(26, ',') << "\"First line of the note,\r\nthen \"\"a quote\"\"\r\n\",\"\"\r\n";
+}
+
+TEST(CliProgress, ImportAndExportCountOnATerminalOnly) {
+    const fs::path d = fs::temp_directory_path() / ("qly-cli-progress-" + std::to_string(::getpid()));
+    fs::remove_all(d);
+    fs::create_directories(d);
+    writeCsv(d / "books.csv", 2000);
+    const std::string csv = (d / "books.csv").string(), qly = (d / "books.qly").string();
+
+    const CliResult import = runCliOnTerminal({"import", csv, "--to", qly});
+    ASSERT_EQ(import.status, 0) << import.out;
+    EXPECT_NE(import.out.find("\rimport  [" + std::string(30, '#') + "]  2001 of 2001 records  100%"),
+              std::string::npos)
+        << import.out;
+    EXPECT_NE(import.out.find("books.qly: 2001 records"), std::string::npos) << import.out;
+
+    const CliResult exported = runCliOnTerminal({"export", qly, "--to", (d / "again.csv").string()});
+    ASSERT_EQ(exported.status, 0) << exported.out;
+    EXPECT_NE(exported.out.find("\rexport  [" + std::string(30, '#') + "]  2001 of 2001 records  100%"),
+              std::string::npos)
+        << exported.out;
+
+    for (const CliResult& quiet : {runCliOnTerminal({"import", "--quiet", csv, "--to", qly, "--force"}),
+                                   runCliOnTerminal({"export", qly, "--force", "--quiet"}), runCli({"import", csv, "--to", qly, "--force"})}) {
+        EXPECT_EQ(quiet.status, 0) << quiet.out;
+        EXPECT_EQ(quiet.out.find('\r'), std::string::npos) << quiet.out;
+        EXPECT_EQ(quiet.out.find(" of 2001"), std::string::npos) << quiet.out;
+    }
+
+    // A message in the middle of the work starts on a line of its own.
+    std::ofstream(d / "bad.csv", std::ios::binary) << "\r\n\"A\",\"\",1.00\r\n\"B\",\"\",100000\r\n";
+    const CliResult bad = runCliOnTerminal({"import", (d / "bad.csv").string()});
+    EXPECT_EQ(bad.status, 1);
+    EXPECT_NE(bad.out.find("%   \nError: Line 3: the number 100000"), std::string::npos) << bad.out;
+    EXPECT_TRUE(bad.out.ends_with("its keys have not been built.\n")) << bad.out;
+    fs::remove_all(d);
+}
+
+}  // namespace
