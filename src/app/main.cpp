@@ -1,20 +1,56 @@
-// The program entry: the Qt application, the dialog service, and the catalogue window until it closes.
+// The program entry: the command line, the Qt application, the dialog service, and the catalogue
+// window until it closes.
 #include <QApplication>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
 
+#include "app/command_line.h"
 #include "app/program_state.h"
 #include "catalogue/catalogue_window.h"
 #include "platform/profile/settings_path.h"
 #include "platform/ui/help_window.h"
 #include "platform/ui/qt_dialogs.h"
 
+namespace {
+
+std::vector<std::string> arguments(int argc, char** argv) { return {argv + 1, argv + argc}; }
+
+int wrongCall(const quillery::app::CommandLine& line) {
+    std::fprintf(stderr, "quillery: unknown option or extra argument '%s'\n%s", line.wrong.c_str(),
+                 quillery::app::commandLineUsage().c_str());
+    return 2;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    using quillery::app::CommandLine;
+    // --help and --version answer before the toolkit starts, so they work without a display.
+    const CommandLine early = quillery::app::readCommandLine(arguments(argc, argv));
+    if (early.action == CommandLine::Action::Help) {
+        std::fputs(quillery::app::commandLineHelp().c_str(), stdout);
+        return 0;
+    }
+    if (early.action == CommandLine::Action::Version) {
+        std::printf("quillery %s\n", QUILLERY_VERSION);
+        return 0;
+    }
+    // A second file is wrong whatever the toolkit takes; an unknown option may be the toolkit's.
+    if (early.action == CommandLine::Action::Wrong && !early.wrong.starts_with("-")) return wrongCall(early);
+    QApplication app(argc, argv);  // takes the toolkit's own options (-platform, -style) out of argv
+    const CommandLine line = quillery::app::readCommandLine(arguments(argc, argv));
+    if (line.action != CommandLine::Action::Run) return wrongCall(line);
     QApplication::setApplicationName("Quillery");
     quillery::ui::setHelpFile("Book.hlp");
     quillery::ui::QtDialogs dialogs;
     quillery::app::ProgramState state;
     quillery::catalogue::CatalogueWindowOptions options;
     options.settingsFile = quillery::profile::settingsPath();
+    // Remembered whole, so that the next start finds it from any folder, as a file chosen in the
+    // open dialog is.
+    if (!line.collection.empty()) options.collection = std::filesystem::absolute(line.collection).string();
     quillery::catalogue::catalogueWindow(state, dialogs, options);
     return 0;
 }

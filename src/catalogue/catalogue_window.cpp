@@ -85,8 +85,11 @@ private:
         app::readCollectionPath(m_state, m_options.settingsFile);
         // The first run opens "Example.qly" when there is one, and else makes "Newfile.qly" holding
         // its header record, as File, New does, and says so once.
-        const bool newFile = m_state.collectionPath.blank() && !exampleOpens();
-        if (newFile) {
+        const bool named = !m_options.collection.empty();
+        const bool newFile = !named && m_state.collectionPath.blank() && !exampleOpens();
+        if (named) {
+            m_catalogue.openCollection(m_options.collection);
+        } else if (newFile) {
             m_catalogue.newCollection("Newfile.qly");
         } else {
             if (m_state.collectionPath.blank()) m_state.collectionPath = "Example.qly";

@@ -16,6 +16,9 @@ struct CatalogueWindowOptions {
     // The large layout: when the screen has room for it (the window then opens at its large size),
     // never, or always (tests, whatever the screen).
     enum class Large { IfRoom, Never, Always } large = Large::IfRoom;
+    // A collection named on the command line: opened at start-up instead of the one used last, as
+    // File, Open opens it (and remembered the same way). Empty: the usual start-up.
+    std::string collection;
 };
 
 // Runs the catalogue window until it closes. `state` holds the program-wide variables; message

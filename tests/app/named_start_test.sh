@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# The program started as a file manager starts it, "quillery FILE.qly", on a virtual X display: the
+# catalogue window comes up with that collection in its title, and the settings file remembers it
+# by its whole path. Usage: named_start_test.sh QUILLERY QUILLERY-CLI
+set -euo pipefail
+quillery=$1 cli=$2
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+export HOME=$tmp XDG_CONFIG_HOME=$tmp/config
+cd "$tmp"
+"$cli" create "My Books.qly" >/dev/null
+xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+    "$1" "My Books.qly" 2>/dev/null &
+    pid=$!
+    for _ in $(seq 150); do
+        if xwininfo -root -tree | grep -qF "($2)\""; then
+            kill "$pid"
+            exit 0
+        fi
+        sleep 0.1
+    done
+    echo "no window titled with ($2) after 15 s:"
+    xwininfo -root -tree | grep -F "\"" || true
+    kill "$pid"
+    exit 1' _ "$quillery" "$tmp/My Books.qly"
+grep -qxF "CinelogFile=$tmp/My Books.qly" "$XDG_CONFIG_HOME/quillery/quillery.ini" ||
+    { echo "settings do not name $tmp/My Books.qly:"; cat "$XDG_CONFIG_HOME/quillery/quillery.ini"; exit 1; }
+# Two files, or an option of neither the program nor the toolkit, are refused with the usage.
+for args in "a.qly b.qly" "--bogus"; do
+    set +e
+    out=$(QT_QPA_PLATFORM=offscreen "$quillery" $args 2>&1)
+    status=$?
+    set -e
+    [ "$status" -eq 2 ] || { echo "quillery $args: status $status"; exit 1; }
+    grep -q "^Usage: quillery \[FILE.qly\]" <<<"$out" || { echo "quillery $args: $out"; exit 1; }
+done
+echo "window titled with the named collection; settings remember it"
