@@ -9,7 +9,7 @@ packages=(
   libsqlite3-dev sqlite3
   libgraphicsmagick++1-dev graphicsmagick
   libgtest-dev libgmock-dev libbenchmark-dev
-  poppler-utils xvfb xauth fonts-liberation python3
+  poppler-utils xvfb xauth x11-utils fonts-liberation python3
   clang-format clang-tidy
 )
 
