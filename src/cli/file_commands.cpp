@@ -2,6 +2,7 @@
 // that opens a file as a report would, repairing only when asked.
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "cli/commands.h"
 #include "platform/records/error.h"
@@ -17,6 +18,14 @@ namespace {
 int fail(const std::string& path) {
     std::fprintf(stderr, "%s: %s\n", path.c_str(), store::warningErrorText().c_str());
     return 1;
+}
+
+// The findings of a whole-file check, one a line; the first ten are enough to tell the damage.
+void sayProblems(const std::string& path, const std::vector<std::string>& problems) {
+    const size_t shown = problems.size() < 10 ? problems.size() : 10;
+    for (size_t i = 0; i < shown; ++i) std::fprintf(stderr, "%s: %s\n", path.c_str(), problems[i].c_str());
+    if (problems.size() > shown)
+        std::fprintf(stderr, "%s: and %zu more findings\n", path.c_str(), problems.size() - shown);
 }
 
 }  // namespace
@@ -66,6 +75,28 @@ int runCheck(const Args& args) {
     if (code != 0) return fail(path);
     const int64_t n = file.records();
     if (records::errorCode() != 0) return fail(path);
+    // Every record and every key entry is read: a damaged page is found wherever it lies.
+    std::vector<std::string> problems;
+    bool shown = false;
+    if (file.checkWhole(problems) != 0 && repair) {
+        sayProblems(path, problems);
+        shown = true;
+        // The keys are built anew from the records; a damaged records table is beyond that.
+        if (file.buildKeys() == 0) {
+            std::printf("%s: keys rebuilt\n", path.c_str());
+            shown = file.checkWhole(problems) == 0;
+        }
+    }
+    if (records::errorCode() != 0) {
+        const records::SavedError failure = records::savedError();
+        if (!shown) sayProblems(path, problems);
+        records::restoreError(failure);
+        std::fprintf(stderr, "%s: damaged collection: %s\n", path.c_str(), store::warningErrorText().c_str());
+        if (repair)
+            std::fprintf(stderr, "%s: its records could not be mended; the file was left as it is\n",
+                         path.c_str());
+        return 1;
+    }
     std::printf("%s: sound collection, %lld records\n", path.c_str(), static_cast<long long>(n));
     return 0;
 }

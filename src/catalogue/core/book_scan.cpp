@@ -5,6 +5,18 @@
 
 namespace quillery::catalogue {
 
+namespace {
+
+// The end of the file (33) ends a pass as it should; any other code is a read that failed, and the
+// pass did not meet every record.
+int endOrFailure(int rc) {
+    if (rc != records::kRecordNotAvailable) return rc;
+    records::clearError();
+    return records::kNoError;
+}
+
+}  // namespace
+
 bool isListedBook(const store::BookRecord& rec) { return rec.deleted == 0 && !rec.title.blank(); }
 
 ListEntry bookEntry(const store::BookRecord& rec, int32_t pointer) {
@@ -32,27 +44,36 @@ ListEntry resultEntry(const store::BookRecord& rec, int32_t pointer) {
 int scanBooks(records::KeyedFile& file, const store::BookRecord& buffer, ScanMode mode,
               const std::function<void(int32_t pointer)>& onBook) {
     int firstError = records::kNoError;
-    if (file.set() != records::kNoError) return firstError;
-    if (file.next() != records::kNoError) return firstError;  // the header record
-    while (file.next() == records::kNoError) {
+    records::SavedError firstFailure;
+    if (int rc = file.set(); rc != records::kNoError) return rc;
+    if (int rc = file.next(); rc != records::kNoError) return endOrFailure(rc);  // the header record
+    int rc;
+    while ((rc = file.next()) == records::kNoError) {
         if (isListedBook(buffer)) {
             onBook(file.pointer());
         } else if (mode == ScanMode::Purge) {
-            int rc = file.remove();
-            if (rc != records::kNoError && firstError == records::kNoError) firstError = rc;
+            int removed = file.remove();
+            if (removed != records::kNoError && firstError == records::kNoError) {
+                firstError = removed;
+                firstFailure = records::savedError();
+            }
         }
     }
+    if (rc != records::kRecordNotAvailable) return rc;
+    records::restoreError(firstFailure);
     return firstError;
 }
 
-void scanMatches(records::KeyedFile& file, const store::BookRecord& buffer, const TextSearch& search,
-                 const std::function<void(int32_t pointer)>& onMatch) {
-    if (file.set() != records::kNoError) return;
-    if (file.next() != records::kNoError) return;  // the header record
-    while (file.next() == records::kNoError) {
+int scanMatches(records::KeyedFile& file, const store::BookRecord& buffer, const TextSearch& search,
+                const std::function<void(int32_t pointer)>& onMatch) {
+    if (int rc = file.set(); rc != records::kNoError) return rc;
+    if (int rc = file.next(); rc != records::kNoError) return endOrFailure(rc);  // the header record
+    int rc;
+    while ((rc = file.next()) == records::kNoError) {
         if (buffer.deleted != 0) continue;
         if (search.occursIn(std::string_view(buffer.image(), store::kRecordSize))) onMatch(file.pointer());
     }
+    return endOrFailure(rc);
 }
 
 }  // namespace quillery::catalogue

@@ -29,15 +29,17 @@ enum class ScanMode {
 
 // Reads the open `file`, whose record buffer is `buffer`, from its first record on; skips that
 // header record and calls `onBook` with the pointer of every listed book (the buffer holds it).
-// A read error ends the pass like the end of the file. Returns the first error code of a purge
-// (0 when every deletion worked); the caller frames a purge in a transaction.
-int scanBooks(records::KeyedFile& file, const store::BookRecord& buffer, ScanMode mode,
+// Returns 0 when the pass reached the end of the file and every deletion worked; else the code of
+// the read that failed (the books after it were not met; the error code keeps the store's message)
+// or the first failed deletion. The caller frames a purge in a transaction.
+[[nodiscard]] int scanBooks(records::KeyedFile& file, const store::BookRecord& buffer, ScanMode mode,
               const std::function<void(int32_t pointer)>& onBook);
 
 // Calls `onMatch` for every record after the header that is not marked deleted and whose whole
 // image (every field at its full width, numbers as stored) contains the text of `search`. Books
-// match whether or not they have a title. Nothing is changed; a read error ends the pass.
-void scanMatches(records::KeyedFile& file, const store::BookRecord& buffer, const TextSearch& search,
+// match whether or not they have a title. Nothing is changed. Returns 0 when the pass reached the
+// end of the file, else the code of the read that failed (the error code keeps the store's message).
+[[nodiscard]] int scanMatches(records::KeyedFile& file, const store::BookRecord& buffer, const TextSearch& search,
                  const std::function<void(int32_t pointer)>& onMatch);
 
 }  // namespace quillery::catalogue

@@ -42,7 +42,9 @@ class Catalogue {
     // category tabs, remembers the path, and shows the first book of the "ALL" tab in title order.
     // The undo history is emptied: it named records of the lists just dropped. A file that cannot
     // be opened leaves the lists empty and is reported under "Can't Open Quillery" with the reason;
-    // for damaged keys the user is first asked whether to rebuild them ("Invalid Key").
+    // for damaged keys the user is first asked whether to rebuild them ("Invalid Key"). A read that
+    // fails during the pass is reported under "Can't Read Quillery" with the store's message; the
+    // pass is undone, the file closed and the lists left empty, never partly filled.
     void reloadCollection();
     // The three file commands: each asks for a path with its dialog and stops when cancelled.
     void fileNew();
@@ -66,7 +68,8 @@ class Catalogue {
     // A letter button: 1 for A ... 26 for Z. Selects the first entry whose first character,
     // upper-cased, is that letter or later; the last entry when there is none.
     void jumpToLetter(int letter);
-    // The "Sort by Author:" check box: purges the file and lists again in the new order.
+    // The "Sort by Author:" check box: purges the file and lists again in the new order (a failed
+    // read is handled as by reloadCollection()).
     void switchSortOrder(bool byAuthor);
 
     int selectedRow() const { return m_selectedRow; }
@@ -97,7 +100,8 @@ class Catalogue {
 
     // ---- Find ------------------------------------------------------------------------------
     // Searches every book for `text` (the dialog's answer; blank = cancelled) and shows the
-    // matches on the results tab, or "No Matching Books Were Found".
+    // matches on the results tab, or "No Matching Books Were Found". A read that fails during the
+    // search is reported under "Can't Read Quillery" with the store's message, and no results show.
     void find(std::string_view text, bool ignoreCase);
 
   private:
@@ -121,6 +125,7 @@ class Catalogue {
 
     // Lists (browse).
     void fillAllQueue(bool collectNames);
+    void dropUnreadCollection(bool framed);
     void insertQueue(int32_t pointer);
     // Removes the book's entries from the lists; with `fallBack` an emptied tab list returns to
     // "ALL" (a save that puts the book straight back checks that itself, afterwards).

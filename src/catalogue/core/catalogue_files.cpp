@@ -15,6 +15,7 @@ const char* const kNewFilter = "Quillery|*.QLY|ALL|*.*";
 const char* const kOpenTitle = "Open a Different Quillery File";
 const char* const kSaveAsTitle = "Save Quillery File As ...";
 const char* const kFilter = "Quillery|*.qly|ALL|*.*";
+const char* const kUnreadCaption = "Can't Read Quillery";
 
 }  // namespace
 
@@ -84,17 +85,23 @@ void Catalogue::openOrSay() {
 void Catalogue::fillAllQueue(bool collectNames) {
     CatalogueState& s = m_state;
     s.allQueue.clear();
+    // A file that did not open has been reported already; its lists stay empty.
+    if (!m_file.isOpen()) return;
     std::vector<ListEntry> entries;
     std::vector<std::string> categories;
     std::vector<std::string> authors;
     bool framed = m_file.begin(1) == records::kNoError;
-    (void)scanBooks(m_file, s.book, ScanMode::Purge, [&](int32_t pointer) {
+    const int rc = scanBooks(m_file, s.book, ScanMode::Purge, [&](int32_t pointer) {
         if (collectNames) {
             if (!s.book.category.blank()) categories.push_back(s.book.category.str());
             if (!s.book.author.blank()) authors.push_back(s.book.author.str());
         }
         entries.push_back(bookEntry(s.book, pointer));
     });
+    if (rc != records::kNoError) {
+        dropUnreadCollection(framed);
+        return;
+    }
     if (framed) (void)m_file.commit();
     // Sorting once gives the same order as inserting one by one, and keeps the pass linear.
     s.allQueue.assign(std::move(entries), s.sortByAuthor ? KeyField::Author : KeyField::Title);
@@ -105,6 +112,30 @@ void Catalogue::fillAllQueue(bool collectNames) {
     // The purge may have removed records the history names, and pointers of another collection
     // mean nothing here: an undo must never rewrite a record it was not made for.
     clearUndoHistory();
+}
+
+// A pass that stopped on a failed read met only part of the collection: listing that part would
+// pass it off as the whole. Nothing of the pass is kept in the file, the file is closed so that no
+// edit goes into it, the lists stay empty and the user is told the store's reason.
+void Catalogue::dropUnreadCollection(bool framed) {
+    const records::SavedError failure = records::savedError();
+    if (framed) (void)m_file.rollback();
+    (void)m_file.close();
+    CatalogueState& s = m_state;
+    s.allQueue.clear();
+    s.tabQueue.clear();
+    s.categoryQueue.clear();
+    s.authorQueue.clear();
+    s.totalEntries = 0;
+    destroyCategoryTabs();
+    selectTab(kAllTab);
+    clearUndoHistory();
+    records::restoreError(failure);
+    m_dialogs.message({"The collection " + m_file.name() + " could not be read whole: " +
+                           store::warningErrorText() +
+                           ".|Its books are not listed and nothing of it was changed.  Use the File menu "
+                           "to open another collection or to create a new one.",
+                       kUnreadCaption, dialogs::Icon::Information, dialogs::kOk, dialogs::kOk});
 }
 
 void Catalogue::fileNew() {

@@ -5,7 +5,9 @@
 #include "catalogue/core/batch.h"
 #include "catalogue/core/book_scan.h"
 #include "catalogue/core/catalogue.h"
+#include "platform/records/error.h"
 #include "platform/text/upper_case.h"
+#include "store/warnings.h"
 
 namespace quillery::catalogue {
 
@@ -36,9 +38,19 @@ void Catalogue::find(std::string_view text, bool ignoreCase) {
     // that finds nothing.
     s.change = s.book;
     std::vector<ListEntry> matches;
-    scanMatches(m_file, s.book, search,
-                [&](int32_t pointer) { matches.push_back(resultEntry(s.book, pointer)); });
+    const int rc = scanMatches(m_file, s.book, search,
+                               [&](int32_t pointer) { matches.push_back(resultEntry(s.book, pointer)); });
     s.book = s.change;
+    if (rc != records::kNoError) {
+        // Results of part of the collection would pass for all of them.
+        dialogs::MessageRequest box;
+        box.text = "The collection " + m_file.name() + " could not be searched whole: " +
+                   store::warningErrorText() + ".";
+        box.caption = "Can't Read Quillery";
+        box.icon = dialogs::Icon::Information;
+        m_dialogs.message(box);
+        return;
+    }
 
     if (matches.empty()) {
         dialogs::MessageRequest box;

@@ -24,6 +24,15 @@ struct OpenedFile {
         file.setName(path);
         return file.open(kQueryMode);
     }
+
+    // Closes the file after the failure `rc`, leaving the failure (with the store's message) as the
+    // error code for the caller to report.
+    int closeKeepingError(int rc) {
+        const records::SavedError failure = records::savedError();
+        (void)file.close();
+        records::restoreError(failure);
+        return rc;
+    }
 };
 
 std::vector<std::string> keysOf(const EntryList& list) {
@@ -40,8 +49,9 @@ int listCollection(const std::string& path, bool byAuthor, std::vector<std::stri
     OpenedFile f;
     if (int rc = f.open(path); rc != records::kNoError && rc != records::kAlreadyOpen) return rc;
     std::vector<ListEntry> entries;
-    (void)scanBooks(f.file, *f.buffer, ScanMode::ReadOnly,
-                    [&](int32_t pointer) { entries.push_back(bookEntry(*f.buffer, pointer)); });
+    const int rc = scanBooks(f.file, *f.buffer, ScanMode::ReadOnly,
+                             [&](int32_t pointer) { entries.push_back(bookEntry(*f.buffer, pointer)); });
+    if (rc != records::kNoError) return f.closeKeepingError(rc);
     (void)f.file.close();
     EntryList list;
     list.assign(std::move(entries), byAuthor ? KeyField::Author : KeyField::Title);
@@ -56,9 +66,11 @@ int findInCollection(const std::string& path, std::string_view text, bool ignore
     if (int rc = f.open(path); rc != records::kNoError && rc != records::kAlreadyOpen) return rc;
     TextSearch search(text, ignoreCase);
     std::vector<ListEntry> matches;
-    if (!search.empty())
-        scanMatches(f.file, *f.buffer, search,
-                    [&](int32_t pointer) { matches.push_back(resultEntry(*f.buffer, pointer)); });
+    if (!search.empty()) {
+        const int rc = scanMatches(f.file, *f.buffer, search,
+                                   [&](int32_t pointer) { matches.push_back(resultEntry(*f.buffer, pointer)); });
+        if (rc != records::kNoError) return f.closeKeepingError(rc);
+    }
     (void)f.file.close();
     EntryList list;
     list.assign(std::move(matches), KeyField::Sort);

@@ -54,4 +54,12 @@ void setFileSystemError(std::string code, std::string message) {
 
 void clearError() { setError(kNoError); }
 
+SavedError savedError() { return {state().code, state().fileCode, state().fileMessage}; }
+
+void restoreError(const SavedError& saved) {
+    state().code = saved.code;
+    state().fileCode = saved.fileCode;
+    state().fileMessage = saved.fileMessage;
+}
+
 }  // namespace quillery::records

@@ -35,4 +35,14 @@ void setError(int code);
 void setFileSystemError(std::string code, std::string message);
 void clearError();
 
+// The error code with the store's own code and message, kept across calls that set it anew (a close
+// after a failed read, so that the read's failure is what the user is told).
+struct SavedError {
+    int code = kNoError;
+    std::string fileCode;
+    std::string fileMessage;
+};
+SavedError savedError();
+void restoreError(const SavedError& saved);
+
 }  // namespace quillery::records

@@ -13,6 +13,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/records/file_decl.h"
 
@@ -98,6 +99,12 @@ public:
     // mark. Works on an open file, or on a closed one given by name() (it then opens it with 0x22,
     // without the key check, and closes it).
     int buildKeys();
+
+    // Reads every record and every entry of every key and cross-checks them (SQLite's
+    // integrity_check): 0 when the whole file is sound. Else 90 with SQLite's code and message for a
+    // damaged file ("database disk image is malformed (11)"), and `problems` gets what was found, one
+    // finding a line (at most 100). Costs a read of the whole file; an opening never does it.
+    int checkWhole(std::vector<std::string>& problems);
 
     // Transactions. begin() waits at most `timeoutSeconds` for other processes (then 32); 56 if one
     // is active. commit() or rollback() without one: 91. commit() is 32 while a reader of another

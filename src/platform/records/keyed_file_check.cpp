@@ -1,0 +1,30 @@
+// The check of a whole keyed file: every record and every key entry, read and cross-checked.
+#include <sqlite3.h>
+
+#include "platform/records/keyed_file_impl.h"
+
+namespace quillery::records {
+
+int KeyedFile::checkWhole(std::vector<std::string>& problems) {
+    problems.clear();
+    Impl& d = *m_impl;
+    if (int code = d.enter(); code) return code;
+    d.pauseReading();
+    Statement s;
+    int rc = s.prepare(d.db, "PRAGMA integrity_check(100)");
+    if (rc != SQLITE_OK) return sqliteFailure(d.db, rc);
+    while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) {
+        const char* line = reinterpret_cast<const char*>(sqlite3_column_text(s.get(), 0));
+        std::string finding = line ? line : "";
+        if (finding != "ok") problems.push_back(std::move(finding));
+    }
+    // A page too damaged to walk stops the check itself with SQLite's code.
+    if (rc != SQLITE_DONE) {
+        if (problems.empty()) problems.push_back(sqlite3_errmsg(d.db));
+        return sqliteFailure(d.db, rc);
+    }
+    if (problems.empty()) return succeed();
+    return sqliteFailure(nullptr, SQLITE_CORRUPT);
+}
+
+}  // namespace quillery::records
