@@ -13,9 +13,12 @@ enum : int { kTitleKey = 1, kContents, kOk, kLentToPrompt, kLentTo, kDateLentPro
              kGivenToPrompt, kGivenTo, kDateGivenPrompt, kDateGiven, kPresent };
 
 constexpr ControlDecl kCommentControls[] = {
-    {.number = kTitleKey, .kind = Kind::Display, .at = {8, 6, 280, 10}, .picture = "s80", .use = "?MOV:TITLEKEY"},
-    {.number = kContents, .kind = Kind::TextBox, .at = {8, 20, 280, 150}, .use = "?MOV:CONTENTS"},
-    {.number = kOk, .kind = Kind::Button, .at = {124, 176, 45, 14}, .text = "OK", .flags = kDefault, .use = "?OK"},
+    {.number = kTitleKey, .kind = Kind::Display, .at = {8, 6, 280, 10}, .picture = "s80",
+     .flags = kGrowWidth, .use = "?MOV:TITLEKEY"},
+    {.number = kContents, .kind = Kind::TextBox, .at = {8, 20, 280, 150}, .flags = kGrowWidth | kGrowHeight,
+     .use = "?MOV:CONTENTS"},
+    {.number = kOk, .kind = Kind::Button, .at = {124, 176, 45, 14}, .text = "OK",
+     .flags = kDefault | kFollowBottom | kFollowCentre, .use = "?OK"},
 };
 
 constexpr WindowDecl kCommentWindow{.title = "Quillery Notes Page",

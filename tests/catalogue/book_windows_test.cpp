@@ -2,6 +2,8 @@
 
 #include <QImage>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include "catalogue/book_windows.h"
@@ -137,5 +139,42 @@ TEST(ViewGraphic, WindowIsSizedFromThePicture) {
         u.press(2);
     });
     viewGraphic("/nonexistent/picture.gif");
+    EXPECT_TRUE(script.done());
+}
+
+TEST(NotesPage, OpensAtItsDeclaredSizeAndItsTextGrowsWithTheWindow) {
+    testApp();
+    store::BookRecord book;
+    book.titleKey = "Emma (Austen)";
+    Script script;
+    script.on("Quillery Notes Page", [](User& u) {
+        ui::Window& w = u.window();
+        QWidget* top = w.widget();
+        auto* text = top->findChild<QPlainTextEdit*>();
+        auto* ok = top->findChild<QPushButton*>();
+        ASSERT_NE(text, nullptr);
+        ASSERT_NE(ok, nullptr);
+        EXPECT_EQ(w.geometry().w, 296);
+        EXPECT_EQ(w.geometry().h, 196);
+        EXPECT_GE(top->width(), w.toPixelsX(296));
+        EXPECT_GE(top->height(), w.toPixelsY(196));
+        // Everything declared is inside the window.
+        QWidget* client = ok->parentWidget();
+        EXPECT_TRUE(client->rect().contains(ok->geometry())) << ok->geometry().bottom() << " " << client->height();
+        EXPECT_TRUE(client->rect().contains(text->geometry()));
+        const QRect before = text->geometry();
+        top->resize(top->size() + QSize(120, 80));
+        QApplication::processEvents();
+        EXPECT_EQ(text->width(), before.width() + 120);
+        EXPECT_EQ(text->height(), before.height() + 80);
+        EXPECT_TRUE(client->rect().contains(ok->geometry()));
+        EXPECT_EQ(ok->geometry().center().x() - client->width() / 2, w.toPixelsX(124 + 45 / 2) - w.toPixelsX(296) / 2);
+        // Made smaller than declared, the controls keep their declared sizes.
+        top->resize(100, 50);
+        QApplication::processEvents();
+        EXPECT_EQ(text->geometry(), before);
+        u.press(3);
+    });
+    commentWindow(book);
     EXPECT_TRUE(script.done());
 }

@@ -67,6 +67,12 @@ enum ControlFlag : unsigned {
     kPassword = 1u << 7,   // entry that hides what is typed
     kNoFocus = 1u << 8,    // never takes the keyboard focus
     kScrolled = 1u << 9,   // picture control that scrolls a picture larger than itself (setDisplaySize)
+    // In a resizable window: what the window gains beyond its declared size, the control gains
+    // in width or height, or moves by (with the bottom edge, or half of it across: stays centred).
+    kGrowWidth = 1u << 10,
+    kGrowHeight = 1u << 11,
+    kFollowBottom = 1u << 12,
+    kFollowCentre = 1u << 13,
 };
 
 struct ControlDecl {

@@ -396,6 +396,16 @@ void Window::Impl::placeControl(ControlState& c) {
     if (c.decl.kind == Kind::Image) natural = PictureLabel::of(w)->naturalSize();
     int width = c.at.w > 0 ? units->toPixelsX(c.at.w) : std::max(natural.width(), 1);
     int height = c.at.h > 0 ? units->toPixelsY(c.at.h) : std::max(natural.height(), 1);
+    if ((decl->flags & kResizable) && w->parentWidget() == client) {
+        // What the window has gained beyond its declared size goes to the controls made to grow.
+        const int dw = std::max(0, client->width() - units->toPixelsX(unitsW));
+        const int dh = std::max(0, client->height() - units->toPixelsY(unitsH));
+        const unsigned f = c.decl.flags;
+        if (f & kGrowWidth) width += dw;
+        if (f & kGrowHeight) height += dh;
+        if (f & kFollowBottom) y += dh;
+        if (f & kFollowCentre) x += dw / 2;
+    }
     w->setGeometry(x, y, width, height);
     // The toolbar's strip has no layout either: it is as wide as what sits on it.
     if (toolbarArea && w->parentWidget() == toolbarArea)
@@ -412,6 +422,12 @@ void Window::Impl::placeControl(ControlState& c) {
     if (c.decl.kind == Kind::Box || c.decl.kind == Kind::Panel || c.decl.kind == Kind::Sheet ||
         c.decl.kind == Kind::Option)
         w->lower();  // frames sit behind what is declared on them
+}
+
+void Window::Impl::followClientSize() {
+    constexpr unsigned kFollows = kGrowWidth | kGrowHeight | kFollowBottom | kFollowCentre;
+    for (auto& [n, c] : controls)
+        if (c.decl.flags & kFollows) placeControl(c);
 }
 
 void Window::Impl::fitWindow() {

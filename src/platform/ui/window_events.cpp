@@ -252,6 +252,7 @@ bool Window::Impl::handleFilteredEvent(QObject* o, QEvent* e) {
             if (o == top.data() && opened) queueEvent({Event::LoseFocus, 0});
             break;
         case QEvent::Resize:
+            if (o == client && (decl->flags & kResizable)) followClientSize();
             if (o == top.data() && opened && quiet == 0 && top->isVisible() && (decl->flags & kResizable))
                 queueEvent({Event::Resized, 0});
             break;

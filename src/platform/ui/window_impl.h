@@ -100,6 +100,8 @@ struct Window::Impl {
     void createControl(const ControlDecl& d);
     void linkPrompts();
     void placeControl(ControlState& c);
+    // Places again the controls that grow or move with a resizable window.
+    void followClientSize();
     void applyFont(QWidget* w, const FontDecl& f) const;
     QFont fontFor(const FontDecl& f) const;
     QWidget* parentWidgetFor(const ControlDecl& d) const;
