@@ -1,6 +1,8 @@
 // Page pictures written once and replayed into a PDF: the text lands where it was recorded.
 #include "platform/reporting/page_set.h"
 
+#include "platform/reporting/gui_app.h"
+
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
@@ -37,10 +39,7 @@ QPicture pageWithText(const QString& text, int xMils, int yMils) {
 }
 
 TEST(PageSet, PagesReplayIntoAPdfWhereTheyWereRecordedAndTheFolderGoesWithTheSet) {
-    int argc = 1;
-    char name[] = "test";
-    char* argv[] = {name};
-    QGuiApplication app(argc, argv);
+    ensureGuiApp();
     std::string folder;
     std::string pdf = std::filesystem::temp_directory_path() / ("qly-pages-" + std::to_string(::getpid()) + ".pdf");
     {

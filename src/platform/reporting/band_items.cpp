@@ -1,0 +1,229 @@
+// Laying out a band's controls, and drawing the items onto a page picture.
+#include "platform/reporting/band_items.h"
+
+#include <QTextLayout>
+#include <algorithm>
+
+namespace quillery::reporting {
+
+namespace {
+
+// A picture's natural size when a layout leaves it open: its pixels at 96 to the inch.
+constexpr double kPixelMils = 1000.0 / 96.0;
+// Lines are drawn about a point wide (0.72 pt), boxes likewise.
+constexpr double kPenMils = 10.0;
+
+// The longest beginning of `t` whose advance fits in `width`.
+QString cutToWidth(const QString& t, const QFontMetricsF& m, double width) {
+    if (m.horizontalAdvance(t) <= width) return t;
+    qsizetype lo = 0, hi = t.size();
+    while (lo < hi) {
+        qsizetype mid = (lo + hi + 1) / 2;
+        if (m.horizontalAdvance(t.left(mid)) <= width)
+            lo = mid;
+        else
+            hi = mid - 1;
+    }
+    // never leave half of a surrogate pair
+    if (lo > 0 && t.at(lo - 1).isHighSurrogate()) --lo;
+    return t.left(lo);
+}
+
+// The lines a text box shows: each paragraph wrapped at `width`, a word wider than the box broken
+// where it must; blank lines kept.
+std::vector<QString> wrapLines(const QString& text, const QFont& font, double width) {
+    std::vector<QString> lines;
+    QString t = text;
+    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    const QStringList paragraphs = t.split(QLatin1Char('\n'));
+    for (const QString& para : paragraphs) {
+        if (para.trimmed().isEmpty()) {
+            lines.emplace_back();
+            continue;
+        }
+        QTextLayout layout(para, font);
+        QTextOption opt;
+        opt.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(opt);
+        layout.beginLayout();
+        for (QTextLine l = layout.createLine(); l.isValid(); l = layout.createLine()) {
+            l.setLineWidth(width);
+            lines.push_back(para.mid(l.textStart(), l.textLength()).trimmed());
+        }
+        layout.endLayout();
+    }
+    while (!lines.empty() && lines.back().isEmpty()) lines.pop_back();
+    return lines;
+}
+
+}  // namespace
+
+CompiledBand::CompiledBand(const BandDecl& decl, ReportFonts& fonts, const ValueSource& values,
+                           const std::function<QImage(std::string_view)>& images, int areaWidth)
+    : m_decl(&decl), m_values(&values), m_width(decl.box.width != kNatural ? decl.box.width
+                                                                          : std::max(0, areaWidth - decl.box.x)) {
+    for (const ControlDecl& c : decl.controls) {
+        Control cc;
+        cc.decl = &c;
+        cc.font = fonts.index(c.font);
+        if (c.variable) cc.handle = values.find(c.variable);
+        if (c.picture) cc.picture = text::Picture::fromText(c.picture);
+        if (c.kind == ControlKind::Picture && c.text && images) cc.image = images(c.text);
+        if (c.kind == ControlKind::Sum) m_hasSums = true;
+        m_controls.push_back(std::move(cc));
+    }
+}
+
+void CompiledBand::tally() {
+    for (Control& c : m_controls)
+        if (c.decl->kind == ControlKind::Sum && c.handle >= 0) c.cents += m_values->value(c.handle).decimal().cents();
+}
+
+std::string CompiledBand::valueText(const Control& c, int page) const {
+    const ControlDecl& d = *c.decl;
+    switch (d.kind) {
+        case ControlKind::Text:
+            return d.text ? d.text : "";
+        case ControlKind::Field:
+        case ControlKind::TextBox: {
+            if (c.handle < 0) return {};
+            text::PictureValue v = m_values->value(c.handle);
+            if (d.kind == ControlKind::TextBox || !c.picture) return v.text();
+            return c.picture->format(v);
+        }
+        case ControlKind::PageNumber:
+            return c.picture ? c.picture->format(int64_t{page}) : std::to_string(page);
+        case ControlKind::Sum:
+            return c.picture ? c.picture->formatCents(c.cents) : std::to_string(c.cents);
+        default:
+            return {};
+    }
+}
+
+LaidBand CompiledBand::layOut(const ReportFonts& fonts, int page) const {
+    LaidBand out;
+    out.width = m_width;
+    int bottom = 0;
+    int growth = 0;
+    // Each text box that grew: its bottom as declared, its growth and its items, so that the
+    // controls below it (and not its own lines) move down with it.
+    struct Grown {
+        int bottom, growth;
+        size_t firstItem, endItem;
+    };
+    std::vector<Grown> grown;
+    for (const Control& c : m_controls) {
+        const ControlDecl& d = *c.decl;
+        const QFontMetricsF& m = fonts.metrics(c.font);
+        const Box& b = d.box;
+        switch (d.kind) {
+            case ControlKind::TextBox: {
+                const double w = b.width != kNatural ? b.width : std::max(0, m_width - b.x);
+                const std::vector<QString> lines = wrapLines(QString::fromStdString(valueText(c, page)),
+                                                             fonts.font(c.font), w);
+                const double lh = m.lineSpacing();
+                const size_t firstItem = out.items.size();
+                for (size_t i = 0; i < lines.size(); ++i) {
+                    if (lines[i].isEmpty()) continue;
+                    out.items.push_back({PageItem::Kind::Text, QRectF(b.x, b.y + i * lh, w, lh), lines[i], c.font, nullptr});
+                }
+                const int textHeight = int(std::ceil(lines.size() * lh));
+                const int declared = b.height != kNatural ? b.height : 0;
+                if (textHeight > declared) {
+                    grown.push_back({b.y + declared, textHeight - declared, firstItem, out.items.size()});
+                    growth = std::max(growth, textHeight - declared);
+                }
+                bottom = std::max(bottom, b.y + std::max(declared, textHeight));
+                break;
+            }
+            case ControlKind::Text:
+            case ControlKind::Field:
+            case ControlKind::PageNumber:
+            case ControlKind::Sum: {
+                QString t = QString::fromStdString(valueText(c, page));
+                const double h = b.height != kNatural ? b.height : m.height();
+                double w = b.width;
+                if (b.width == kNatural) {
+                    w = m.horizontalAdvance(t);
+                } else {
+                    t = cutToWidth(t, m, b.width);
+                }
+                bottom = std::max(bottom, b.y + int(std::ceil(h)));
+                if (t.isEmpty()) break;
+                double x = b.x;
+                if (d.justify != Justify::Left && b.width != kNatural) {
+                    const double free = b.width - m.horizontalAdvance(t);
+                    x += d.justify == Justify::Right ? free : free / 2;
+                }
+                out.items.push_back({PageItem::Kind::Text, QRectF(x, b.y, w, h), t, c.font, nullptr});
+                break;
+            }
+            case ControlKind::Picture: {
+                if (c.image.isNull()) break;
+                const double w = b.width != kNatural ? b.width : c.image.width() * kPixelMils;
+                const double h = b.height != kNatural ? b.height : c.image.height() * kPixelMils;
+                out.items.push_back({PageItem::Kind::Image, QRectF(b.x, b.y, w, h), {}, 0, &c.image});
+                bottom = std::max(bottom, b.y + int(std::ceil(h)));
+                break;
+            }
+            case ControlKind::Frame:
+            case ControlKind::Line: {
+                const double w = b.width != kNatural ? b.width : 0;
+                const double h = b.height != kNatural ? b.height : 0;
+                out.items.push_back({d.kind == ControlKind::Frame ? PageItem::Kind::Frame : PageItem::Kind::Line,
+                                     QRectF(b.x, b.y, w, h), {}, 0, nullptr});
+                bottom = std::max(bottom, b.y + int(std::ceil(h)));
+                break;
+            }
+        }
+    }
+    // Controls that start at or below the bottom of a text box that grew move down with it.
+    for (size_t i = 0; i < out.items.size(); ++i) {
+        PageItem& it = out.items[i];
+        int shift = 0;
+        for (const Grown& g : grown)
+            if ((i < g.firstItem || i >= g.endItem) && it.box.top() >= g.bottom) shift = std::max(shift, g.growth);
+        if (shift) it.box.translate(0, shift);
+    }
+    out.height = m_decl->box.height != kNatural ? m_decl->box.height + growth : bottom + growth;
+    return out;
+}
+
+void drawItem(QPainter& p, const ReportFonts& fonts, const PageItem& it, QPointF origin, int& currentFont) {
+    const QRectF r = it.box.translated(origin);
+    switch (it.kind) {
+        case PageItem::Kind::Text:
+            if (currentFont != it.font) {
+                currentFont = it.font;
+                p.setFont(fonts.font(it.font));
+                p.setPen(QColor::fromRgb(fonts.colour(it.font)));
+            }
+            p.drawText(QPointF(r.left(), r.top() + fonts.metrics(it.font).ascent()), it.text);
+            break;
+        case PageItem::Kind::Image:
+            p.drawImage(r, *it.image);
+            break;
+        case PageItem::Kind::Frame:
+        case PageItem::Kind::Line: {
+            QPen pen(Qt::black);
+            pen.setWidthF(kPenMils);
+            p.setPen(pen);
+            if (it.kind == PageItem::Kind::Frame) {
+                p.setBrush(Qt::NoBrush);
+                p.drawRect(r);
+            } else {
+                p.drawLine(r.topLeft(), r.bottomRight());
+            }
+            currentFont = -1;  // the pen changed
+            break;
+        }
+    }
+}
+
+void drawItems(QPainter& p, const ReportFonts& fonts, const std::vector<PageItem>& items, QPointF origin,
+               int& currentFont) {
+    for (const PageItem& it : items) drawItem(p, fonts, it, origin, currentFont);
+}
+
+}  // namespace quillery::reporting

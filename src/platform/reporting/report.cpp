@@ -1,0 +1,162 @@
+// The banded engine: pages, bands in the detail area, the page range, recording.
+#include "platform/reporting/report.h"
+
+#include <QPainter>
+#include <QPicture>
+#include <algorithm>
+#include <climits>
+#include <optional>
+
+#include "platform/reporting/band_items.h"
+#include "platform/reporting/band_placement.h"
+
+namespace quillery::reporting {
+
+struct Report::Impl {
+    const ReportLayout& layout;
+    ReportFonts fonts;
+    BandPlacement placement;
+    std::unique_ptr<PageSet> pages;
+    std::vector<CompiledBand> details;
+    std::optional<CompiledBand> header, footer;
+    int first = 1, last = INT_MAX;
+    int page = 0;            // page being laid out; 0 before the first
+    bool ended = false;
+    std::unique_ptr<QPicture> picture;  // the page being recorded, when it lies in the range
+    QPainter painter;
+    int currentFont = -1;
+    OutputResult failure;
+
+    Impl(const ReportLayout& l, const ValueSource& values, PaperSize paper, const ImageLookup& images)
+        : layout(l), fonts(l.defaultFont), placement(l.detailArea.width, l.detailArea.height),
+          pages(std::make_unique<PageSet>(paper)) {
+        for (const BandDecl& b : l.details) details.emplace_back(b, fonts, values, images, l.detailArea.width);
+        if (l.header) header.emplace(*l.header, fonts, values, images, paper.widthMils);
+        if (l.footer) footer.emplace(*l.footer, fonts, values, images, paper.widthMils);
+    }
+
+    bool recording() const { return picture != nullptr; }
+    bool beyond() const { return page > last; }
+
+    void startPage(int n) {
+        page = n;
+        if (n < first || n > last) return;
+        picture = std::make_unique<QPicture>();
+        painter.begin(picture.get());
+        currentFont = -1;
+        if (header) drawBand(*header, QPointF(layout.header->box.x, layout.header->box.y));
+    }
+
+    void finishPage() {
+        if (!recording()) return;
+        if (footer) drawBand(*footer, QPointF(layout.footer->box.x, layout.footer->box.y));
+        painter.end();
+        if (failure.ok) failure = pages->addPage(*picture);
+        picture.reset();
+    }
+
+    void drawBand(const CompiledBand& band, QPointF at) {
+        LaidBand laid = band.layOut(fonts, page);
+        drawItems(painter, fonts, laid.items, at, currentFont);
+    }
+
+    QPointF areaPoint(double x, double y) const { return {layout.detailArea.x + x, layout.detailArea.y + y}; }
+
+    void nextPage() {
+        finishPage();
+        startPage(page + 1);
+    }
+
+    void printBand(CompiledBand& band) {
+        for (CompiledBand& other : details)
+            if (&other != &band && other.hasSums()) other.tally();
+        if (page == 0) startPage(1);
+        if (beyond()) return;
+        LaidBand laid = band.layOut(fonts, page);
+        const Box& b = band.decl().box;
+        const int cellWidth = b.x + laid.width;
+        const int cellHeight = b.y + laid.height;
+        if (cellHeight <= placement.areaHeight() + 1) {
+            BandPlacement::Spot s = placement.place(cellWidth, cellHeight);
+            if (s.newPage) nextPage();
+            if (recording()) drawItems(painter, fonts, laid.items, areaPoint(s.x + b.x, s.y + b.y), currentFont);
+            return;
+        }
+        splitBand(laid, b);
+    }
+
+    // A band taller than the whole detail area, item by item down the pages.
+    void splitBand(LaidBand& laid, const Box& b) {
+        std::stable_sort(laid.items.begin(), laid.items.end(),
+                         [](const PageItem& x, const PageItem& y) { return x.box.top() < y.box.top(); });
+        const double bottomLimit = placement.areaHeight() + 1;
+        double base = placement.nextRowTop() + b.y;  // where the band's top lies on this page
+        double partTop = placement.nextRowTop();
+        double partBottom = partTop;
+        bool pageHasPart = false;
+        for (PageItem& it : laid.items) {
+            double top = base + it.box.top();
+            const bool tall = it.box.height() > placement.areaHeight();
+            if (!tall && top + it.box.height() > bottomLimit && (pageHasPart || !placement.pageEmpty())) {
+                nextPage();
+                if (beyond()) return;
+                placement.newPage();
+                base = -it.box.top();
+                top = 0;
+                partTop = 0;
+                partBottom = 0;
+                pageHasPart = false;
+            }
+            PageItem placed = it;
+            if (tall) placed.box.setBottom(std::min(placed.box.bottom(), bottomLimit - base));
+            if (recording()) drawItem(painter, fonts, placed, areaPoint(b.x, base), currentFont);
+            partBottom = std::max(partBottom, top + placed.box.height());
+            pageHasPart = true;
+        }
+        const double bandBottom = base + laid.height;
+        partBottom = std::max(partBottom, std::min(bandBottom, bottomLimit));
+        placement.fullRow(int(partTop), int(std::ceil(partBottom - partTop)));
+    }
+};
+
+Report::Report(const ReportLayout& layout, const ValueSource& values, PaperSize paper, ImageLookup images)
+    : m_impl(std::make_unique<Impl>(layout, values, paper, images)) {}
+
+Report::~Report() {
+    if (m_impl->painter.isActive()) m_impl->painter.end();
+}
+
+void Report::setPageRange(int first, int last) {
+    m_impl->first = first < 1 ? 1 : first;
+    m_impl->last = last < 1 ? INT_MAX : last;
+}
+
+OutputResult Report::print(int number) {
+    Impl& d = *m_impl;
+    if (d.ended || !d.failure.ok) return d.failure;
+    for (CompiledBand& band : d.details)
+        if (band.number() == number) {
+            d.printBand(band);
+            break;
+        }
+    return d.failure;
+}
+
+bool Report::beyondRange() const { return m_impl->beyond(); }
+
+OutputResult Report::end() {
+    Impl& d = *m_impl;
+    if (!d.ended) {
+        d.ended = true;
+        d.finishPage();
+    }
+    return d.failure;
+}
+
+int Report::pagesLaidOut() const { return std::min(m_impl->page, m_impl->last); }
+
+const PageSet& Report::pages() const { return *m_impl->pages; }
+
+std::unique_ptr<PageSet> Report::takePages() { return std::move(m_impl->pages); }
+
+}  // namespace quillery::reporting

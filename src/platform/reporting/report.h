@@ -1,0 +1,66 @@
+// A report being printed: the banded engine. It lays printed detail bands into the detail area of
+// the pages by the fill rule of band_placement.h, puts the page header and footer on every page,
+// and records each finished page once into a PageSet.
+//
+// Bands that do not fit: a band that does not fit the rest of a page goes to the next page. A band
+// taller than a whole detail area (a book with very long notes) is split instead: it starts below
+// the row before on the current page, fills each page to the bottom of the detail area and goes on
+// at the top of the next one. It is split only between the lines of its text boxes and between its
+// controls, never through a line of text, so nothing of it is cut off or lost. (A box or line
+// taller than the detail area is drawn on the page where it starts, to the bottom of the area.)
+//
+// The page range of the print job is kept when the pages are generated: every page is laid out
+// (so page numbers and sums stay right), but only the pages of the range are recorded, and once a
+// page past the end of the range has begun nothing more is laid out (beyondRange()), so a caller
+// can stop reading.
+#pragma once
+
+#include <QImage>
+#include <functional>
+#include <memory>
+#include <string_view>
+
+#include "platform/reporting/page_set.h"
+#include "platform/reporting/report_layout.h"
+#include "platform/reporting/value_source.h"
+
+namespace quillery::reporting {
+
+// The program's resource pictures by name (an empty image when there is none).
+using ImageLookup = std::function<QImage(std::string_view name)>;
+
+class Report {
+public:
+    // `layout` and `values` must outlive the report. The pages are laid out on `paper`.
+    Report(const ReportLayout& layout, const ValueSource& values, PaperSize paper = kLetter,
+           ImageLookup images = {});
+    ~Report();
+    Report(const Report&) = delete;
+    Report& operator=(const Report&) = delete;
+
+    // The first and last page to record, 1-based; -1 at either end leaves that end open (both -1 =
+    // all pages). Set before the first band is printed.
+    void setPageRange(int first, int last);
+
+    // Prints detail band `number` with the values the source has now: every sum of the other
+    // bands adds its variable first. A number the layout has no band for prints nothing. Fails
+    // when a finished page cannot be recorded.
+    OutputResult print(int number);
+    // True once a page past the last page of the range has begun: further prints do nothing.
+    bool beyondRange() const;
+    // Ends the last page (ENDPAGE). Further prints start no new page.
+    OutputResult end();
+
+    // Pages laid out so far (including pages outside the range).
+    int pagesLaidOut() const;
+    // The recorded pages: entry 0 is page max(first, 1) of the report.
+    const PageSet& pages() const;
+    std::unique_ptr<PageSet> takePages();
+
+    struct Impl;
+
+private:
+    std::unique_ptr<Impl> m_impl;
+};
+
+}  // namespace quillery::reporting

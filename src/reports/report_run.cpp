@@ -1,0 +1,268 @@
+// The report frame: one run of a report procedure from the opening of the collection to its release.
+#include "reports/report_run.h"
+
+#include <atomic>
+#include <span>
+
+#include "platform/records/error.h"
+#include "platform/records/filtered_view.h"
+#include "platform/reporting/report.h"
+#include "platform/text/picture.h"
+#include "platform/ui/resources.h"
+#include "reports/book_values.h"
+#include "reports/report_definition.h"
+#include "store/book_record.h"
+#include "store/check_open.h"
+#include "store/warnings.h"
+
+namespace quillery::reports {
+
+namespace {
+
+std::atomic<int> g_collectionUsers{0};  // CINELOG::USED
+
+// Books printed between two looks at the clock.
+constexpr int kRecordsPerBatch = 25;  // RECORDSPERCYCLE
+
+// LOCALRESPONSE values.
+constexpr int kCompleted = 1;
+constexpr int kCancelled = 2;
+
+}  // namespace
+
+int collectionUsers() { return g_collectionUsers.load(); }
+
+std::string percentText(int percent) {
+    static const auto n3 = text::Picture::fromText("N3");
+    return n3->format(int64_t{percent}) + "% Completed";
+}
+
+std::string pageRangeProblem(int from, int to) {
+    auto bad = [](int p) { return p == 0 || p < -1; };
+    if (bad(from) || bad(to))
+        return "Page numbers start at 1: pages " + std::to_string(from) + " to " + std::to_string(to) +
+               " can't be printed";
+    if (from > 0 && to > 0 && from > to)
+        return "The first page (" + std::to_string(from) + ") comes after the last page (" + std::to_string(to) +
+               ")";
+    return {};
+}
+
+int32_t globalResponse(const ReportResult& r) {
+    switch (r.outcome) {
+        case ReportOutcome::Completed: return 1;
+        case ReportOutcome::Abandoned: return 0;
+        default: return 2;
+    }
+}
+
+struct ReportRun::State {
+    const ReportDefinition& def;
+    std::string path;
+    Captions captions;
+    dialogs::DialogService& dialogs;
+    reporting::PaperSize paper;
+    std::unique_ptr<store::BookRecord> book = std::make_unique<store::BookRecord>();
+    records::KeyedFile file{store::bookFileDecl(), std::span<char>(book->image(), store::kRecordSize)};
+    records::FilteredView view{file};
+    BookValues values{*book, captions};
+    std::unique_ptr<reporting::Report> report;
+
+    int localResponse = kCancelled;  // LOCALRESPONSE
+    bool filesOpened = false;        // FILESOPENED
+    int64_t processed = 0;           // RECORDSPROCESSED
+    int64_t toProcess = 1;           // RECORDSTOPROCESS
+    int from = -1, to = -1;
+    int warning = 0;
+    bool generating = false;         // a book is in the buffer, waiting to be printed
+    bool cancelled = false, abandoned = false, finished = false;
+    reporting::OutputResult failure;
+
+    State(const ReportDefinition& d, std::string p, const Captions& c, dialogs::DialogService& dl,
+          reporting::PaperSize pa)
+        : def(d), path(std::move(p)), captions(c), dialogs(dl), paper(pa) {}
+
+    // GETNEXTRECORD
+    void getNextRecord() {
+        const int code = view.next();
+        if (code != records::kNoError) {
+            if (code != records::kRecordNotAvailable) {
+                store::standardWarning(dialogs, store::kWarnRecordRetrieval, "Cinelog");
+                warning = store::kWarnRecordRetrieval;
+            }
+            localResponse = kCancelled;
+            return;
+        }
+        localResponse = kCompleted;
+        ++processed;
+    }
+
+    // PROCEDURERETURN, step 1: the collection is released.
+    void release() {
+        if (!filesOpened) return;
+        filesOpened = false;
+        (void)file.send("QUICKSCAN=off");
+        view.close();
+        (void)file.close();
+        --g_collectionUsers;
+    }
+
+    // Prints the bands of the book in the buffer; false when a page could not be recorded.
+    bool printBook() {
+        for (int band : def.bands) {
+            failure = report->print(band);
+            if (!failure.ok) return false;
+        }
+        return true;
+    }
+};
+
+ReportRun::ReportRun(const ReportDefinition& definition, std::string collectionPath, const Captions& captions,
+                     dialogs::DialogService& dialogs, reporting::PaperSize paper)
+    : m_state(std::make_unique<State>(definition, std::move(collectionPath), captions, dialogs, paper)) {}
+
+ReportRun::~ReportRun() { m_state->release(); }
+
+bool ReportRun::start() {
+    State& s = *m_state;
+    s.localResponse = kCancelled;
+    s.file.setName(s.path);
+    store::checkOpen(s.dialogs, s.file, uint8_t{1});
+    ++g_collectionUsers;
+    s.filesOpened = true;
+    (void)s.file.send("QUICKSCAN=on");
+    // Every record of the file is an upper bound of what the view delivers; the opening before a
+    // report has purged the ones no view passes (deleted and superseded books).
+    s.toProcess = std::max<int64_t>(1, s.file.records());
+    bool viewOk = s.def.key < 0 || s.view.setOrder(s.def.key) == records::kNoError;
+    if (viewOk) viewOk = s.view.setFilter(s.def.filter, s.def.variables) == records::kNoError;
+    if (!viewOk) store::standardWarning(s.dialogs, store::kWarnViewOpen);
+    if (s.view.open() != records::kNoError) store::standardWarning(s.dialogs, store::kWarnViewOpen);
+    s.getNextRecord();
+    if (s.localResponse == kCancelled) {
+        s.release();
+        return false;
+    }
+    s.report = std::make_unique<reporting::Report>(
+        *s.def.layout, s.values, s.paper, [](std::string_view name) { return ui::resourceImage(name); });
+    s.generating = true;
+    return true;
+}
+
+void ReportRun::abandon() {
+    State& s = *m_state;
+    s.abandoned = true;
+    s.generating = false;
+    s.report.reset();
+    s.release();
+}
+
+bool ReportRun::setPageRange(int from, int to) {
+    if (!pageRangeProblem(from, to).empty()) return false;
+    State& s = *m_state;
+    s.from = from;
+    s.to = to;
+    if (s.report) s.report->setPageRange(from, to);
+    return true;
+}
+
+bool ReportRun::runSlice(std::chrono::milliseconds slice) {
+    State& s = *m_state;
+    if (!s.generating || s.cancelled) return false;
+    const auto deadline = std::chrono::steady_clock::now() + slice;
+    do {
+        for (int i = 0; i < kRecordsPerBatch; ++i) {
+            if (!s.printBook()) {
+                s.generating = false;
+                return false;
+            }
+            s.getNextRecord();
+            // The end of the view, a failed read, or a page past the end of the range: done.
+            if (s.localResponse == kCancelled || s.report->beyondRange()) {
+                s.localResponse = kCompleted;
+                s.generating = false;
+                return false;
+            }
+        }
+    } while (std::chrono::steady_clock::now() < deadline);
+    return true;
+}
+
+void ReportRun::cancel() {
+    State& s = *m_state;
+    s.cancelled = true;
+    s.localResponse = kCancelled;
+}
+
+int64_t ReportRun::recordsProcessed() const { return m_state->processed; }
+int64_t ReportRun::recordsToProcess() const { return m_state->toProcess; }
+
+int ReportRun::percent() const {
+    const State& s = *m_state;
+    return int(std::min<int64_t>(100, s.processed * 100 / s.toProcess));
+}
+
+ReportResult ReportRun::finish() {
+    State& s = *m_state;
+    ReportResult r;
+    r.records = s.processed;
+    r.warning = s.warning;
+    if (s.finished) return r;
+    s.finished = true;
+    (void)s.file.send("QUICKSCAN=off");
+    if (s.abandoned) {
+        r.outcome = ReportOutcome::Abandoned;
+        return r;
+    }
+    if (!s.report) {
+        s.release();
+        r.outcome = ReportOutcome::NoRecords;
+        return r;
+    }
+    if (s.def.closingBand != 0 && s.failure.ok) s.failure = s.report->print(s.def.closingBand);
+    const bool completed = !s.cancelled && s.localResponse == kCompleted && !s.generating;
+    if (!completed) {
+        r.outcome = ReportOutcome::Cancelled;
+    } else if (reporting::OutputResult e = s.report->end(); !e.ok || !s.failure.ok) {
+        r.outcome = ReportOutcome::Failed;
+        r.message = !s.failure.ok ? s.failure.message : e.message;
+    } else {
+        r.totalPages = s.report->pagesLaidOut();
+        r.pages = s.report->takePages();
+        r.firstPage = s.from > 0 ? s.from : 1;
+        r.lastPage = r.firstPage + r.pages->count() - 1;
+        r.outcome = ReportOutcome::Completed;
+        if (r.pages->count() == 0) {
+            r.outcome = ReportOutcome::NoPagesInRange;
+            r.message = "The report has " + std::to_string(r.totalPages) +
+                        (r.totalPages == 1 ? " page" : " pages") + ": there is no page " +
+                        std::to_string(r.firstPage) + " to print";
+            r.pages.reset();
+        }
+    }
+    s.report.reset();
+    s.release();
+    return r;
+}
+
+ReportResult runReport(const ReportDefinition& definition, const std::string& collectionPath,
+                       const Captions& captions, dialogs::DialogService& dialogs, const ReportOptions& options,
+                       ReportProgress* progress) {
+    if (std::string problem = pageRangeProblem(options.fromPage, options.toPage); !problem.empty()) {
+        ReportResult r;
+        r.outcome = ReportOutcome::Failed;
+        r.message = problem;
+        return r;
+    }
+    ReportRun run(definition, collectionPath, captions, dialogs, options.paper);
+    if (!run.start()) return run.finish();
+    (void)run.setPageRange(options.fromPage, options.toPage);
+    while (run.runSlice(std::chrono::milliseconds(50))) {
+        if (!progress) continue;
+        progress->progress(run.recordsProcessed(), run.recordsToProcess());
+        if (progress->cancelled()) run.cancel();
+    }
+    return run.finish();
+}
+
+}  // namespace quillery::reports
