@@ -10,6 +10,7 @@ packages=(
   libgraphicsmagick++1-dev graphicsmagick
   libgtest-dev libgmock-dev libbenchmark-dev
   poppler-utils xvfb xauth x11-utils fonts-liberation python3
+  cups printer-driver-cups-pdf
   clang-format clang-tidy
 )
 
