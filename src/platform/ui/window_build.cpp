@@ -232,6 +232,10 @@ void Window::Impl::createControl(const ControlDecl& d) {
             auto* cb = new QComboBox(parent);
             c.model = new ListModel(cb);
             cb->setModel(c.model);
+            // Rows of one height, and a size that does not measure every row: a drop-down over
+            // 100,000 values opens at once.
+            cb->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+            if (auto* rows = qobject_cast<QListView*>(cb->view())) rows->setUniformItemSizes(true);
             c.widget = cb;
             if (!(d.flags & kReadOnly)) {  // read-only: a drop list, only its entries can be chosen
                 cb->setEditable(true);
