@@ -63,6 +63,9 @@ struct ProgramState {
     FixedString<40> customKey;      // caption of the sort field
     FixedString<100> rangeLow;      // lowest value to print; blank = none
     FixedString<100> rangeHigh;     // highest value to print; blank = none
+    // The distinct values of the sort field over the collection, ascending (CUSTOMQUEUE): the
+    // choices of both ends of the range; kept until the sort field control rebuilds it.
+    std::vector<std::string> customQueue;
     uint8_t cancelPrint = 0;        // 1 = the options window was left with Cancel
 
     // Page selection: 1 when the user confirmed printing, and the page range chosen.

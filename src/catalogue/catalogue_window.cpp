@@ -2,6 +2,7 @@
 #include "catalogue/catalogue_window.h"
 
 #include <array>
+#include <functional>
 
 #include "app/settings.h"
 #include "catalogue/book_windows.h"
@@ -9,6 +10,7 @@
 #include "catalogue/core/collection_setting.h"
 #include "catalogue/core/field_captions.h"
 #include "catalogue/csv_windows.h"
+#include "custom/custom_options_window.h"
 #include "custom/field_names_window.h"
 #include "catalogue/information_windows.h"
 #include "catalogue/catalogue_window_decl.h"
@@ -34,7 +36,7 @@ std::string_view useName(const ui::ControlDecl& c) {
 // Menu items whose procedures this program does not have yet: present, and disabled.
 constexpr int kNotYetAvailable[] = {
     kAvery5160, kBusinessCards5371, kDiskette5196, kNoteCard5315,
-    kReturnAddress5167, kFileFolder5066, kCustomReport, kPrintTitleList, kJustTitleReport, kJustAuthorReport,
+    kReturnAddress5167, kFileFolder5066, kPrintTitleList, kJustTitleReport, kJustAuthorReport,
     kJustCategoryReport, kJustLocationReport, kJustPrintDateReport, kJustEditionReport, kJustIsbnReport,
     kJustCustom1Report, kJustCustom2Report, kJustValueReport, kTitleReport, kTitleReviewReport,
     kJustGivenToReport, kJustGivenDateReport, kJustLentToReport, kJustLentDateReport,
@@ -214,6 +216,7 @@ private:
             case kPellmark: m_dialogs.openUrl(m_state.makerPage); break;
             case kHelpAbout: aboutWindow(m_state.makerPage); break;
             case kCustomFields: customFields(); break;
+            case kCustomReport: customReport(); break;
             case kHelpContents: ui::showHelpContents(); break;
             case kHelpSearch: ui::showHelpSearch(); break;
             case kBookFind: case kFindButton: find(); break;
@@ -231,6 +234,12 @@ private:
         }
     }
 
+    // The custom report options; the collection is opened again after a report, not after Cancel.
+    void customReport() {
+        custom::customOptions(m_state, m_printCustomReport);
+        if (m_state.cancelPrint != 1) m_catalogue.reloadCollection();
+    }
+
     void find() {
         CatalogueState& s = m_catalogue.state();
         getFindString(s.findString, s.ignoreCase);
@@ -243,6 +252,7 @@ private:
     ui::Window m_window;
     CatalogueWindowView m_view;
     Catalogue m_catalogue;
+    std::function<void()> m_printCustomReport;  // the custom report (not in this program yet)
 };
 
 }  // namespace

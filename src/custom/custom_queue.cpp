@@ -1,0 +1,33 @@
+// The value scan behind the range drop-downs.
+#include "custom/custom_queue.h"
+
+#include <algorithm>
+
+#include "platform/records/error.h"
+#include "platform/records/keyed_file.h"
+
+namespace quillery::custom {
+
+std::vector<std::string> buildCustomQueue(const std::string& collectionPath, const CustomField* field) {
+    std::vector<std::string> values;
+    if (!field) return values;
+    store::BookRecord book;
+    records::KeyedFile file(store::bookFileDecl(), {book.image(), store::kRecordSize});
+    file.setName(collectionPath);
+    if (file.open() != records::kNoError) return values;
+    const bool inTransaction = file.begin(1) == records::kNoError;
+    if (file.set() == records::kNoError && file.next() == records::kNoError) {  // past the header record
+        while (file.next() == records::kNoError) {
+            if (book.deleted != 0) continue;
+            std::string v = field->value(book);
+            if (!v.empty()) values.push_back(std::move(v));
+        }
+    }
+    if (inTransaction) (void)file.commit();
+    (void)file.close();
+    std::sort(values.begin(), values.end());
+    values.erase(std::unique(values.begin(), values.end()), values.end());
+    return values;
+}
+
+}  // namespace quillery::custom
