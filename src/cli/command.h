@@ -11,8 +11,8 @@ namespace quillery::cli {
 
 struct Command {
     const char* name;
-    int (*run)(const Args&);  // 0 success, 1 failure, 2 wrong arguments (main prints the usage)
-    const char* usage;        // what follows "quillery-cli": "import FILE.csv [--to FILE.qly] [--force]"
+    int (*run)(const Args&);   // 0 success, 1 failure, 2 wrong arguments (main prints the usage)
+    const char* usage;         // what follows "quillery-cli": "import FILE.csv [--to FILE.qly] [--force]"
     const char* summary = "";  // one line: what the command does
     // Its options, one per line, each the option and what it does separated by a tab:
     // "--force\treplace an existing FILE.qly\n--quiet\tno progress line".

@@ -32,7 +32,8 @@ std::vector<Row> optionRows(const char* options) {
         if (end == std::string::npos) end = text.size();
         const std::string line = text.substr(at, end - at);
         const size_t tab = line.find('\t');
-        if (!line.empty()) rows.push_back({line.substr(0, tab), tab == std::string::npos ? "" : line.substr(tab + 1)});
+        if (!line.empty())
+            rows.push_back({line.substr(0, tab), tab == std::string::npos ? "" : line.substr(tab + 1)});
         at = end + 1;
     }
     return rows;
@@ -54,7 +55,8 @@ void printRows(std::FILE* out, const std::vector<Row>& rows) {
 const char* version() { return QUILLERY_VERSION; }
 
 void printHelp(std::FILE* out, std::span<const Command> commands) {
-    std::fprintf(out, "Usage: %s COMMAND [ARGUMENTS]\n       %s COMMAND --help\n       %s --help | --version\n\n",
+    std::fprintf(out,
+                 "Usage: %s COMMAND [ARGUMENTS]\n       %s COMMAND --help\n       %s --help | --version\n\n",
                  kProgram, kProgram, kProgram);
     std::fprintf(out, "The batch companion of the Quillery book catalogue: collections from scripts.\n\n");
     std::fprintf(out, "Commands:\n");

@@ -12,7 +12,7 @@ namespace quillery::cli {
 namespace {
 
 class TerminalUi : public exchange::ConversionUi {
-public:
+  public:
     TerminalUi(bool force, Progress& progress) : m_force(force), m_progress(progress) {}
 
     bool confirmReplace(const std::string& path) override {
@@ -29,7 +29,7 @@ public:
 
     void finished() override { m_progress.finish(); }
 
-private:
+  private:
     bool m_force;
     Progress& m_progress;
 };

@@ -8,7 +8,8 @@
 namespace quillery::cli {
 
 int runImport(const Args& args) {
-    static const ConversionCommand kImport{"import", exchange::kCollectionExtension, exchange::convertFromCsv, csvRecords};
+    static const ConversionCommand kImport{"import", exchange::kCollectionExtension, exchange::convertFromCsv,
+                                           csvRecords};
     return runConversion(kImport, args);
 }
 

@@ -11,26 +11,27 @@ using quillery::cli::Command;
 
 // Every command with its usage, its summary for --help and its options for COMMAND --help.
 const Command kCommands[] = {
-    {"create", quillery::cli::runCreate, "create FILE.qly", "a new collection holding only its header record"},
-    {"check", quillery::cli::runCheck, "check FILE.qly [--repair]", "opens the file as a report would, says what it found",
-     "--repair\trebuild damaged keys"},
+    {"create", quillery::cli::runCreate, "create FILE.qly",
+     "a new collection holding only its header record"},
+    {"check", quillery::cli::runCheck, "check FILE.qly [--repair]",
+     "opens the file as a report would, says what it found", "--repair\trebuild damaged keys"},
 #ifdef QUILLERY_CLI_EXCHANGE
     {"export", quillery::cli::runExport, "export FILE.qly [--to FILE.csv] [--force] [--quiet]",
      "a comma-delimited copy of the collection",
-     "--to FILE.csv\tthe file to write (default: FILE.qly with the extension .csv)\n"
+     "--to FILE.csv\tthe file to write (default: FILE.qly with the extension .CSV)\n"
      "--force\treplace an existing FILE.csv\n"
      "--quiet\tno progress line on a terminal"},
     {"import", quillery::cli::runImport, "import FILE.csv [--to FILE.qly] [--force] [--quiet]",
      "a new collection from a comma-delimited file",
-     "--to FILE.qly\tthe collection to make (default: FILE.csv with the extension .qly)\n"
+     "--to FILE.qly\tthe collection to make (default: FILE.csv with the extension .QLY)\n"
      "--force\treplace an existing FILE.qly\n"
      "--quiet\tno progress line on a terminal"},
 #endif
 #ifdef QUILLERY_CLI_CATALOGUE
     {"list", quillery::cli::runList, "list FILE.qly [--by-author]", "the list the catalogue window shows",
      "--by-author\tin author order instead of title order"},
-    {"find", quillery::cli::runFind, "find TEXT FILE.qly [--ignore-case]", "the books Find lists, by their keys",
-     "--ignore-case\tmatch TEXT whatever its letter case"},
+    {"find", quillery::cli::runFind, "find TEXT FILE.qly [--ignore-case]",
+     "the books Find lists, by their keys", "--ignore-case\tmatch TEXT whatever its letter case"},
 #endif
 };
 

@@ -12,7 +12,7 @@
 namespace quillery::cli {
 
 class Progress {
-public:
+  public:
     // `what` names the work ("import"); `total` is the number of records expected, 0 when not
     // known (the count is then shown without bar or percentage).
     explicit Progress(std::string what, int64_t total = 0, bool quiet = false);
@@ -34,7 +34,7 @@ public:
     // The line as it is drawn: "import  [############            ]  4500 of 9000 records  50%".
     static std::string line(std::string_view what, int64_t done, int64_t total);
 
-private:
+  private:
     void draw();
 
     std::string m_what;

@@ -15,9 +15,12 @@ std::vector<std::string> commandUsages() {
     std::string line;
     bool inCommands = false;
     while (std::getline(in, line)) {
-        if (line == "Commands:") inCommands = true;
-        else if (line.empty()) inCommands = false;
-        else if (inCommands && line.starts_with("  ") && line[2] != ' ') usages.push_back(line.substr(2));
+        if (line == "Commands:")
+            inCommands = true;
+        else if (line.empty())
+            inCommands = false;
+        else if (inCommands && line.starts_with("  ") && line[2] != ' ')
+            usages.push_back(line.substr(2));
     }
     return usages;
 }

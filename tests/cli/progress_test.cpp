@@ -19,8 +19,8 @@ void writeCsv(const fs::path& path, int books) {
     std::ofstream out(path, std::ios::binary);
     out << "\r\n";
     for (int i = 1; i <= books; ++i)
-        out << "\"Book " << i << "\",ab\"c,1.50,\"\",\"\",\"Novel\",\"Author " << i
-            << "\"" << std::string(26, ',') << "\"First line of the note,\r\nthen \"\"a quote\"\"\r\n\",\"\"\r\n";
+        out << "\"Book " << i << "\",ab\"c,1.50,\"\",\"\",\"Novel\",\"Author " << i << "\""
+            << std::string(26, ',') << "\"First line of the note,\r\nthen \"\"a quote\"\"\r\n\",\"\"\r\n";
 }
 
 TEST(CliProgress, ImportAndExportCountOnATerminalOnly) {
@@ -44,7 +44,8 @@ TEST(CliProgress, ImportAndExportCountOnATerminalOnly) {
         << exported.out;
 
     for (const CliResult& quiet : {runCliOnTerminal({"import", "--quiet", csv, "--to", qly, "--force"}),
-                                   runCliOnTerminal({"export", qly, "--force", "--quiet"}), runCli({"import", csv, "--to", qly, "--force"})}) {
+                                   runCliOnTerminal({"export", qly, "--force", "--quiet"}),
+                                   runCli({"import", csv, "--to", qly, "--force"})}) {
         EXPECT_EQ(quiet.status, 0) << quiet.out;
         EXPECT_EQ(quiet.out.find('\r'), std::string::npos) << quiet.out;
         EXPECT_EQ(quiet.out.find(" of 2001"), std::string::npos) << quiet.out;
