@@ -12,6 +12,8 @@ packages=(
   poppler-utils xvfb xauth x11-utils fonts-liberation python3
   cups printer-driver-cups-pdf
   clang-format clang-tidy
+  dpkg-dev file lintian desktop-file-utils appstream shared-mime-info xdg-utils
+  libfile-mimeinfo-perl man-db
 )
 
 missing=()
