@@ -230,7 +230,8 @@ int main(int argc, char** argv) {
     const records::FileDecl& decl = store::bookFileDecl();
     store::BookRecord rec;
     exchange::CsvWriter csv(decl);
-    if (csv.create(argv[2]) != 0) return fail(argv[2]);
+    std::remove(argv[2]);  // the writer fills only a new file
+    if (csv.create(argv[2], argv[2]) != 0) return fail(argv[2]);
     records::KeyedFile file(decl, std::span<char>(rec.image(), store::kRecordSize));
     if (argc == 4) {
         file.setName(argv[3]);

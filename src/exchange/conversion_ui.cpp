@@ -5,10 +5,31 @@
 
 namespace quillery::exchange {
 
-std::string errorMessage() {
-    if (records::errorCode() == records::kFileSystemError && !records::fileError().empty())
-        return "Error: " + records::fileError();
-    return "Error: " + records::errorText();
+std::string errorMessage(const std::string& file) {
+    if (records::errorCode() == records::kFileSystemError && !records::fileError().empty()) {
+        const std::string own = records::fileError();
+        if (own.find(file) != std::string::npos) return "Error: " + own;
+        return "Error: " + file + ": " + own;
+    }
+    return "Error: " + records::errorText() + ": " + file;
+}
+
+std::string replacementMessage(const records::FileReplacement& replacement) {
+    const std::string& target = replacement.target();
+    if (records::errorCode() != records::kAccessDenied) return errorMessage(target);
+    if (replacement.appearedMeanwhile())
+        return "Error: Access Denied: " + target + " was made or changed by another program while this " +
+               "conversion ran, and is left as that program wrote it";
+    if (replacement.heldHere())
+        return "Error: Access Denied: " + target + " is the collection open in the catalogue window; " +
+               "open another collection there before replacing this one";
+    return "Error: Access Denied: " + target + " is open in another program, or another conversion is " +
+           "writing it";
+}
+
+std::string untouchedNote(const records::FileReplacement& replacement) {
+    if (replacement.targetExisted()) return replacement.target() + " is left as it was.";
+    return replacement.target() + " was not made.";
 }
 
 std::string replaceQuestion(const std::string& path) {

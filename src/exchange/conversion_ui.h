@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/records/file_replacement.h"
+
 namespace quillery::exchange {
 
 // How a conversion ended.
@@ -33,9 +35,20 @@ public:
     virtual void finished() {}
 };
 
-// "Error: " and the description of the current program-wide error: the error text of its code, or
-// for code 90 the store's own message when it has one ("Error: Line 17: the number ...").
-std::string errorMessage();
+// "Error: ", the description of the current program-wide error and the file it concerns: the
+// error text of its code and `file` ("Error: File Not Found: /data/books.csv"), or for code 90 the
+// store's own message, which names `file` if it does not already ("Error: /data/books.csv: Line 17:
+// the number ...").
+std::string errorMessage(const std::string& file);
+
+// The message when `replacement` could not claim its target or put the new file in its place: the
+// reason in words ("Error: Access Denied: /data/lib.QLY is open in another program ..."), or
+// errorMessage() of the target.
+std::string replacementMessage(const records::FileReplacement& replacement);
+
+// The note after a conversion that ended without replacing its target: the target is as it was, or
+// was never made.
+std::string untouchedNote(const records::FileReplacement& replacement);
 
 // The message when a conversion would write over the very file it reads.
 inline constexpr const char* kSameFileMessage = "Error: The file to write is the file being converted";

@@ -1,4 +1,5 @@
-// TOCSV without its window: open, copy record by record through ASSIGNRECORD, close.
+// TOCSV without its window: open, copy record by record through ASSIGNRECORD into a new file beside
+// the target, and put that file in the target's place.
 #include "exchange/csv_export.h"
 
 #include <filesystem>
@@ -14,21 +15,27 @@ CsvExport::CsvExport(ConversionUi& ui)
       m_writer(store::bookFileDecl()) {}
 
 CsvExport::~CsvExport() {
-    (void)m_writer.close();
+    m_writer.discard();
     (void)m_file.close();
 }
 
-void CsvExport::fail() {
+void CsvExport::fail(const std::string& message) {
     m_result.outcome = ConversionResult::Outcome::Failed;
     m_result.code = records::errorCode();
-    m_ui.message(errorMessage());
+    m_ui.message(message);
+}
+
+void CsvExport::failLeavingTarget(const std::string& message) {
+    fail(message);
+    m_writer.discard();
+    m_ui.message(untouchedNote(m_replacement));
 }
 
 bool CsvExport::start(const std::string& source, const std::string& target) {
-    m_target = target;
+    m_source = source;
     m_file.setName(source);
     if (m_file.open(records::kReadOnly | records::kDenyWrite) != 0 || m_file.set() != 0) {
-        fail();
+        fail(errorMessage(source));
         (void)m_file.close();
         return false;
     }
@@ -39,13 +46,20 @@ bool CsvExport::start(const std::string& source, const std::string& target) {
         (void)m_file.close();
         return false;
     }
-    if (std::filesystem::exists(target, ec) && !m_ui.confirmReplace(target)) {
+    if (m_replacement.claim(target) != 0) {
+        fail(replacementMessage(m_replacement));
+        (void)m_file.close();
+        return false;
+    }
+    if (m_replacement.targetExisted() && !m_ui.confirmReplace(m_replacement.target())) {
+        m_replacement.abandon();
         m_result.outcome = ConversionResult::Outcome::Cancelled;
         (void)m_file.close();
         return false;
     }
-    if (m_writer.create(target) != 0) {
-        fail();
+    if (m_writer.create(m_replacement.temp(), m_replacement.target()) != 0) {
+        fail(errorMessage(m_replacement.target()));
+        m_replacement.abandon();
         (void)m_file.close();
         return false;
     }
@@ -58,10 +72,10 @@ bool CsvExport::step(Clock::time_point until) {
     while (m_running) {
         const int rc = m_file.next();
         if (rc == records::kRecordNotAvailable) {
-            if (m_writer.close() != 0) {
-                fail();
-                m_ui.message(m_target + " keeps the lines written before the error.");
-            }
+            if (m_writer.close() != 0)
+                failLeavingTarget(errorMessage(m_replacement.target()));
+            else if (m_replacement.commit() != 0)
+                failLeavingTarget(replacementMessage(m_replacement));
             end();
             break;
         }
@@ -73,10 +87,10 @@ bool CsvExport::step(Clock::time_point until) {
                 if (Clock::now() >= until) return true;
                 continue;
             }
+            failLeavingTarget(errorMessage(m_replacement.target()));
+        } else {
+            failLeavingTarget(errorMessage(m_source));
         }
-        fail();
-        (void)m_writer.close();
-        m_ui.message(m_target + " keeps the lines written before the error.");
         end();
     }
     return false;
@@ -85,16 +99,17 @@ bool CsvExport::step(Clock::time_point until) {
 void CsvExport::stop() {
     if (!m_running) return;
     m_result.outcome = ConversionResult::Outcome::Cancelled;
-    if (m_writer.close() != 0) {
-        fail();
-        m_result.outcome = ConversionResult::Outcome::Failed;
-    }
-    m_ui.message("Stopped: " + m_target + " keeps the " + std::to_string(m_result.count) + " lines written.");
+    m_writer.discard();
+    m_ui.message("Stopped: " + untouchedNote(m_replacement));
     end();
 }
 
+// However the export ended, the collection is closed; unless the new file has taken the target's
+// place, it is removed and the target let go.
 void CsvExport::end() {
     m_running = false;
+    m_writer.discard();
+    m_replacement.abandon();
     (void)m_file.close();
     m_ui.finished();
 }

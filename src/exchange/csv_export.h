@@ -10,6 +10,7 @@
 #include "exchange/conversion_job.h"
 #include "exchange/conversion_ui.h"
 #include "exchange/csv_writer.h"
+#include "platform/records/file_replacement.h"
 #include "platform/records/keyed_file.h"
 #include "store/book_record.h"
 
@@ -20,9 +21,13 @@ namespace quillery::exchange {
 // only and keeping other processes from writing it meanwhile; a collection this program already has
 // open elsewhere can be exported.
 //
-// Every failure (the collection cannot be opened or read, the file cannot be created or written)
-// is shown through ui.message() as "Error: " and the description, followed by a note on what the
-// file keeps, and ends the export (Failed, with the code). No message when the export succeeds.
+// The file is written whole beside the target, under a name of its own, synced, and renamed over
+// the target in one step: a failed, stopped or killed export leaves the target as it was.
+//
+// Every failure (the collection cannot be opened or read, the file cannot be created, written or
+// put in place) is shown through ui.message() as "Error: ", the description and the file concerned,
+// followed by a note that the target is as it was, and ends the export (Failed, with the code). No
+// message when the export succeeds.
 class CsvExport : public ConversionJob {
 public:
     explicit CsvExport(ConversionUi& ui);
@@ -30,21 +35,22 @@ public:
     CsvExport(const CsvExport&) = delete;
     CsvExport& operator=(const CsvExport&) = delete;
 
-    // Opens `source` and creates `target`; an existing `target` is replaced only if
-    // ui.confirmReplace() says so. True when records are ready to be copied (ui.started() has been
+    // Opens `source`, claims `target` and creates the new file beside it; an existing `target` is
+    // replaced only if ui.confirmReplace() says so. Only a file, or a new name, can be a target. True when records are ready to be copied (ui.started() has been
     // called); false when the export ended here (failed, or Cancelled when the user kept the file).
     bool start(const std::string& source, const std::string& target) override;
     // Copies records until the last is written or `until` has passed. False once the export has
     // ended (ui.finished() has then been called): done, or failed.
     bool step(Clock::time_point until = Clock::time_point::max()) override;
-    // Ends an export before its last record: the file keeps the lines written so far, which the user
-    // is told. Nothing happens if the export has already ended.
+    // Ends an export before its last record: the target is left as it was, which the user is told.
+    // Nothing happens if the export has already ended.
     void stop() override;
 
     const ConversionResult& result() const override { return m_result; }
 
 private:
-    void fail();
+    void fail(const std::string& message);
+    void failLeavingTarget(const std::string& message);
     void end();
 
     ConversionUi& m_ui;
@@ -52,7 +58,8 @@ private:
     store::BookRecord m_csv;
     records::KeyedFile m_file;
     CsvWriter m_writer;
-    std::string m_target;
+    records::FileReplacement m_replacement;
+    std::string m_source;
     bool m_running = false;
     ConversionResult m_result;
 };

@@ -1,4 +1,5 @@
-// FROMCSV without its window: read line by line, append through ASSIGNRECORD, build the keys.
+// FROMCSV without its window: read line by line, append through ASSIGNRECORD, build the keys, and
+// put the new collection in the place of the target.
 #include "exchange/csv_import.h"
 
 #include <filesystem>
@@ -15,33 +16,16 @@ CsvImport::CsvImport(ConversionUi& ui)
 
 CsvImport::~CsvImport() { (void)m_file.close(); }
 
-void CsvImport::fail() {
+void CsvImport::fail(const std::string& message) {
     m_result.outcome = ConversionResult::Outcome::Failed;
     m_result.code = records::errorCode();
-    m_ui.message(errorMessage());
-}
-
-// Says what a stopped import left: the records that made it into the file (counted again, since a
-// failed write may have taken back the ones before it), without keys.
-void CsvImport::noteWhatIsLeft(bool stopped) {
-    // What was appended is kept: the transaction is committed as far as it got.
-    if (m_file.inTransaction()) (void)m_file.commit();
-    const int64_t held = m_file.records();
-    const bool known = records::errorCode() == 0;
-    (void)m_file.close();
-    const std::string name = (stopped ? "Stopped: " : "") + m_file.name();
-    if (known && held == 0)
-        m_ui.message(name + " holds no records.");
-    else if (known)
-        m_ui.message(name + " keeps the " + std::to_string(held) + " records written " +
-                     (stopped ? "so far" : "before the error") + "; its keys have not been built.");
-    else
-        m_ui.message(name + " is incomplete; its keys have not been built.");
+    m_ui.message(message);
 }
 
 bool CsvImport::start(const std::string& source, const std::string& target) {
+    m_source = source;
     if (m_reader.open(source) != 0) {
-        fail();
+        fail(errorMessage(source));
         return false;
     }
     std::error_code ec;
@@ -50,15 +34,23 @@ bool CsvImport::start(const std::string& source, const std::string& target) {
         m_result = {ConversionResult::Outcome::Failed, records::kAccessDenied, 0};
         return false;
     }
-    if (std::filesystem::exists(target, ec) && !m_ui.confirmReplace(target)) {
+    if (m_replacement.claim(target) != 0) {
+        fail(replacementMessage(m_replacement));
+        return false;
+    }
+    if (m_replacement.targetExisted() && !m_ui.confirmReplace(m_replacement.target())) {
+        m_replacement.abandon();
         m_result.outcome = ConversionResult::Outcome::Cancelled;
         return false;
     }
-    m_file.setName(target);
+    m_file.setName(m_replacement.temp());
     // The whole load, keys included, is one transaction on the new file: it is synced once, at the
     // end, instead of group by group.
     if (m_file.create() != 0 || m_file.open(records::kShareReadWrite) != 0 || m_file.begin() != 0) {
-        fail();
+        fail(errorMessage(m_replacement.target()));
+        (void)m_file.close();
+        m_replacement.abandon();
+        m_ui.message(untouchedNote(m_replacement));
         return false;
     }
     m_running = true;
@@ -70,11 +62,12 @@ bool CsvImport::step(Clock::time_point until) {
     while (m_running) {
         const int rc = m_reader.next(m_csv.image());
         if (rc == records::kRecordNotAvailable) {
-            if (m_file.buildKeys() != 0 || m_file.commit() != 0) {
-                fail();
-                noteWhatIsLeft(false);
-            } else if (m_file.close() != 0) {
-                fail();
+            if (m_file.buildKeys() != 0 || m_file.commit() != 0 || m_file.close() != 0) {
+                fail(errorMessage(m_replacement.target()));
+                m_ui.message(untouchedNote(m_replacement));
+            } else if (m_replacement.commit() != 0) {
+                fail(replacementMessage(m_replacement));
+                m_ui.message(untouchedNote(m_replacement));
             }
             end();
             break;
@@ -87,9 +80,11 @@ bool CsvImport::step(Clock::time_point until) {
                 if (Clock::now() >= until) return true;
                 continue;
             }
+            fail(errorMessage(m_replacement.target()));
+        } else {
+            fail(errorMessage(m_source));
         }
-        fail();
-        noteWhatIsLeft(false);
+        m_ui.message(untouchedNote(m_replacement));
         end();
     }
     return false;
@@ -98,13 +93,16 @@ bool CsvImport::step(Clock::time_point until) {
 void CsvImport::stop() {
     if (!m_running) return;
     m_result.outcome = ConversionResult::Outcome::Cancelled;
-    noteWhatIsLeft(true);
+    m_ui.message("Stopped: " + untouchedNote(m_replacement));
     end();
 }
 
+// However the import ended, the new file is closed; unless it has taken the target's place, it is
+// removed and the target let go.
 void CsvImport::end() {
     m_running = false;
     (void)m_file.close();
+    m_replacement.abandon();
     m_reader.close();
     m_ui.finished();
 }

@@ -11,19 +11,25 @@
 #include "exchange/conversion_job.h"
 #include "exchange/conversion_ui.h"
 #include "exchange/csv_reader.h"
+#include "platform/records/file_replacement.h"
 #include "platform/records/keyed_file.h"
 #include "store/book_record.h"
 
 namespace quillery::exchange {
 
 // Builds a new collection from the lines of a comma-delimited file, one record per line in the
-// order of the file (the first line becomes the header record). Nothing is checked or recomputed.
-// Records are appended without key upkeep and all keys are built in one pass after the last.
+// order of the file (the first line becomes the header record). Records are appended without key
+// upkeep and all keys are built in one pass after the last.
 //
-// Every failure (the file cannot be read, a number does not fit, the collection cannot be created
-// or written) is shown through ui.message() as "Error: " and the description, followed by a note on
-// what the new collection holds, and ends the import (Failed, with the code). No message when the
-// import succeeds.
+// The collection is built whole beside the target, under a name of its own, and renamed over the
+// target only once it is complete and on disk: a failed, stopped or killed import leaves the target
+// as it was (the partial file is removed, or by the next import if the process was killed). The
+// target is held from the check to the rename, so a second import of the same target fails.
+//
+// Every failure (the file cannot be read, a number does not fit, the collection cannot be created,
+// written or put in place) is shown through ui.message() as "Error: ", the description and the file
+// concerned, followed by a note that the target is as it was, and ends the import (Failed, with the
+// code). No message when the import succeeds.
 class CsvImport : public ConversionJob {
 public:
     explicit CsvImport(ConversionUi& ui);
@@ -31,23 +37,23 @@ public:
     CsvImport(const CsvImport&) = delete;
     CsvImport& operator=(const CsvImport&) = delete;
 
-    // Opens `source` and creates the collection `target`; an existing `target` is replaced only if
-    // ui.confirmReplace() says so, and a collection that any program has open never is. True when
+    // Opens `source`, claims `target` and creates the new collection beside it; an existing `target`
+    // is replaced only if ui.confirmReplace() says so, and a collection that any program has open
+    // never is. True when
     // records are ready to be copied (ui.started() has been called); false when the import ended
     // here (failed, or Cancelled when the user kept the file).
     bool start(const std::string& source, const std::string& target) override;
     // Copies records until the last is appended and the keys are built, or until `until` has
     // passed. False once the import has ended (ui.finished() has then been called).
     bool step(Clock::time_point until = Clock::time_point::max()) override;
-    // Ends an import before its last line: the collection keeps the records appended so far,
-    // without keys, which the user is told. Nothing happens if the import has already ended.
+    // Ends an import before its last line: the target is left as it was, which the user is told.
+    // Nothing happens if the import has already ended.
     void stop() override;
 
     const ConversionResult& result() const override { return m_result; }
 
 private:
-    void fail();
-    void noteWhatIsLeft(bool stopped);
+    void fail(const std::string& message);
     void end();
 
     ConversionUi& m_ui;
@@ -55,6 +61,8 @@ private:
     store::BookRecord m_in;
     CsvReader m_reader;
     records::KeyedFile m_file;
+    records::FileReplacement m_replacement;
+    std::string m_source;
     bool m_running = false;
     ConversionResult m_result;
 };

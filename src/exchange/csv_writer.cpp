@@ -32,11 +32,11 @@ CsvWriter::~CsvWriter() {
     if (m_fd >= 0) ::close(m_fd);
 }
 
-int CsvWriter::create(const std::string& path) {
+int CsvWriter::create(const std::string& path, const std::string& shownAs) {
     if (m_fd >= 0) (void)close();
-    m_path = path;
-    m_fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (m_fd < 0) return setFileError(errno, "Cannot create", path);
+    m_shownAs = shownAs;
+    m_fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (m_fd < 0) return setFileError(errno, "Cannot create", shownAs);
     m_buf.resize(kFlushAt + longestLine(m_decl));
     m_used = 0;
     records::clearError();
@@ -118,7 +118,7 @@ int CsvWriter::writeOut() {
             const int err = errno;
             // What could not be written is dropped, so that close() does not try again.
             m_used = 0;
-            return setFileError(err, "Cannot write", m_path);
+            return setFileError(err, "Cannot write", m_shownAs);
         }
         done += size_t(n);
     }
@@ -140,13 +140,20 @@ int CsvWriter::close() {
         records::clearError();
         return 0;
     }
-    const int rc = writeOut();
+    int rc = writeOut();
+    if (rc == 0 && ::fsync(m_fd) != 0) rc = setFileError(errno, "Cannot write", m_shownAs);
     const int fd = m_fd;
     m_fd = -1;
-    if (::close(fd) != 0 && rc == 0) return setFileError(errno, "Cannot write", m_path);
+    if (::close(fd) != 0 && rc == 0) return setFileError(errno, "Cannot write", m_shownAs);
     if (rc != 0) return rc;
     records::clearError();
     return 0;
+}
+
+void CsvWriter::discard() {
+    if (m_fd >= 0) ::close(m_fd);
+    m_fd = -1;
+    m_used = 0;
 }
 
 }  // namespace quillery::exchange

@@ -17,16 +17,20 @@ public:
     CsvWriter(const CsvWriter&) = delete;
     CsvWriter& operator=(const CsvWriter&) = delete;
 
-    // Creates `path` as a new empty file and opens it for writing; an existing file of that name
-    // is emptied (asking about that is the caller's business). 2, 5 or 90 when it cannot.
-    [[nodiscard]] int create(const std::string& path);
+    // Creates `path` as a new empty file and opens it for writing; a file of that name is never
+    // emptied (5 or 90 then: the writer fills only a file of its own, which its caller renames over
+    // the user's). Messages name the file `shownAs`. 2, 5 or 90 when it cannot.
+    [[nodiscard]] int create(const std::string& path, const std::string& shownAs);
     // Adds one line for the record image `image` (decl.recordSize bytes). Lines are gathered in a
     // large buffer and written in big pieces; a failed write shows here or at flush()/close().
     [[nodiscard]] int append(const char* image);
     // Writes out what is buffered.
     [[nodiscard]] int flush();
-    // Flushes and closes; 0 on success. Not an error if the file is not open.
+    // Flushes, syncs the file to disk and closes it; 0 on success. Not an error if the file is not
+    // open.
     [[nodiscard]] int close();
+    // Closes the file without writing out what is buffered (the file is to be thrown away).
+    void discard();
     bool isOpen() const { return m_fd >= 0; }
 
 private:
@@ -34,7 +38,7 @@ private:
     void appendText(const char* data, size_t size);
 
     const records::FileDecl& m_decl;
-    std::string m_path;
+    std::string m_shownAs;
     int m_fd = -1;
     std::vector<char> m_buf;
     size_t m_used = 0;

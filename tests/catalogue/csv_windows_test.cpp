@@ -114,19 +114,17 @@ TEST_F(CsvWindows, FailureShowsErrorInAPlainMessageBox) {
     EXPECT_TRUE(script.done());
     ASSERT_EQ(script.messages().size(), 2u);
     const auto& m = script.messages()[0];
-    EXPECT_EQ(m.text,
-              "Error: Line 2: the number 123456 in column 3 (BUYPRICE) is outside -99999.99 to 99999.99");
+    EXPECT_EQ(m.text, "Error: " + csv +
+                          ": Line 2: the number 123456 in column 3 (BUYPRICE) is outside -99999.99 to 99999.99");
     EXPECT_EQ(m.caption, "");
     EXPECT_EQ(m.icon, dialogs::Icon::None);
     EXPECT_EQ(m.buttons, unsigned(dialogs::kOk));
-    EXPECT_EQ(script.messages()[1].text,
-              (m_dir / "bad.QLY").string() +
-                  " keeps the 1 records written before the error; its keys have not "
-                  "been built.");
+    EXPECT_EQ(script.messages()[1].text, (m_dir / "bad.QLY").string() + " was not made.");
+    EXPECT_FALSE(std::filesystem::exists(m_dir / "bad.QLY"));
 }
 
-// A long import goes on between timer ticks; closing the progress window stops it and says what the
-// new collection keeps.
+// A long import goes on between timer ticks; closing the progress window stops it before anything
+// is replaced.
 TEST_F(CsvWindows, ClosingTheProgressWindowStopsTheImport) {
     const std::string csv = (m_dir / "long.csv").string();
     {
@@ -144,7 +142,6 @@ TEST_F(CsvWindows, ClosingTheProgressWindowStopsTheImport) {
     catalogue::fromCsv(m_state, script);
     EXPECT_TRUE(script.done());
     ASSERT_EQ(script.messages().size(), 1u);
-    const std::string& note = script.messages()[0].text;
-    EXPECT_EQ(note.rfind("Stopped: " + (m_dir / "long.QLY").string() + " keeps the ", 0), 0u) << note;
-    EXPECT_NE(note.find(" records written so far; its keys have not been built."), std::string::npos) << note;
+    EXPECT_EQ(script.messages()[0].text, "Stopped: " + (m_dir / "long.QLY").string() + " was not made.");
+    EXPECT_FALSE(std::filesystem::exists(m_dir / "long.QLY"));
 }

@@ -59,11 +59,11 @@ TEST(CliExchange, ExportAndImportRoundTripWithTheirTargets) {
     std::ofstream(d / "bad.csv", std::ios::binary) << "\"\"\r\n\"A\",\"\",100000\r\n";
     const CliResult bad = runCli({"import", (d / "bad.csv").string()});
     EXPECT_EQ(bad.status, 1);
-    EXPECT_NE(bad.out.find("Error: Line 2: the number 100000 in column 3 (BUYPRICE) is outside -99999.99 to "
-                           "99999.99"),
+    EXPECT_NE(bad.out.find("bad.csv: Line 2: the number 100000 in column 3 (BUYPRICE) is outside -99999.99 "
+                           "to 99999.99"),
               std::string::npos)
         << bad.out;
-    EXPECT_NE(bad.out.find("keeps the 1 records written before the error"), std::string::npos) << bad.out;
+    EXPECT_NE(bad.out.find("bad.QLY was not made."), std::string::npos) << bad.out;
     EXPECT_EQ(slurp(d / "copy.csv").substr(0, 4), "\"\",\"");
     fs::remove_all(d);
 }

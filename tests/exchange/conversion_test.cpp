@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "exchange/child_process.h"
 #include "exchange/collection_support.h"
 #include "exchange/csv_export.h"
 #include "exchange/csv_import.h"
@@ -201,7 +202,10 @@ TEST(Conversion, ExistingTargetsAreReplacedOnlyWhenConfirmed) {
     yesHeld.replace = true;
     auto r = exchange::convertFromCsv(dir.file("new.csv"), source, yesHeld);
     EXPECT_EQ(r.outcome, Outcome::Failed);
-    EXPECT_EQ(yesHeld.messages, std::vector<std::string>{"Error: Access Denied"});
+    EXPECT_EQ(yesHeld.messages,
+              std::vector<std::string>{"Error: Access Denied: " + source +
+                                       " is the collection open in the catalogue window; open another "
+                                       "collection there before replacing this one"});
     ASSERT_EQ(window.close(), 0);
     EXPECT_EQ(readCollection(source).size(), sampleBooks().size());
 
@@ -224,23 +228,31 @@ TEST(Conversion, FailuresAreReportedAndStopTheConversion) {
         std::vector<std::string> messages;
     };
     const Case table[] = {
-        {"missing collection", true, dir.file("none.qly"), dir.file("none.CSV"), {"Error: File Not Found"}},
+        {"missing collection",
+         true,
+         dir.file("none.qly"),
+         dir.file("none.CSV"),
+         {"Error: File Not Found: " + dir.file("none.qly")}},
         {"not a collection",
          true,
          dir.file("text.qly"),
          dir.file("text.CSV"),
-         {"Error: Invalid Record Declaration"}},
+         {"Error: Invalid Record Declaration: " + dir.file("text.qly")}},
         {"target folder missing",
          true,
          dir.file("odd.CSV"),
          dir.file("no/such.CSV"),
-         {"Error: File Not Found"}},
+         {"Error: File Not Found: " + dir.file("no/such.CSV")}},
         {"the collection itself as target",
          true,
          dir.file("odd.CSV"),
          dir.file("odd.CSV"),
          {exchange::kSameFileMessage}},
-        {"missing text file", false, dir.file("none.csv"), dir.file("none.QLY"), {"Error: File Not Found"}},
+        {"missing text file",
+         false,
+         dir.file("none.csv"),
+         dir.file("none.QLY"),
+         {"Error: File Not Found: " + dir.file("none.csv")}},
     };
     for (const Case& c : table) {
         SCOPED_TRACE(c.name);
@@ -259,25 +271,31 @@ TEST(Conversion, FailuresAreReportedAndStopTheConversion) {
     EXPECT_EQ(readCollection(dir.file("odd.CSV")).size(), sampleBooks().size());
 }
 
-// A bad line stops the import: the records before it stay, the keys are not built (the collection
-// then opens asking for them), and the user is told both.
-TEST(Conversion, ImportStoppedByABadNumberKeepsWhatWasWritten) {
+// A bad line stops the import before anything is replaced: the old collection stays as it was, and
+// no partial collection is left beside it.
+TEST(Conversion, ImportStoppedByABadNumberLeavesTheTargetAsItWas) {
     quillery::testing::TempDir dir;
     quillery::testing::writeBytes(dir.file("bad.csv"),
                                   "\"\"\r\n\"One\",\"\",1.00\r\n\"Two\",\"\",123456.00\r\n\"Three\"\r\n");
-    RecordingUi ui;
     const std::string target = dir.file("bad.QLY");
+    const std::string numberError = "Error: " + dir.file("bad.csv") +
+                                    ": Line 3: the number 123456.00 in column 3 (BUYPRICE) is outside "
+                                    "-99999.99 to 99999.99";
+    RecordingUi ui;
     auto r = exchange::convertFromCsv(dir.file("bad.csv"), target, ui);
     EXPECT_EQ(r.outcome, Outcome::Failed);
-    EXPECT_EQ(r.count, 2);
-    EXPECT_EQ(
-        ui.messages,
-        (std::vector<std::string>{
-            "Error: Line 3: the number 123456.00 in column 3 (BUYPRICE) is outside -99999.99 to 99999.99",
-            target + " keeps the 2 records written before the error; its keys have not been built."}));
-    int openCode = 0;
-    (void)readCollection(target, &openCode);
-    EXPECT_EQ(openCode, records::kRebuildKey);
+    EXPECT_EQ(ui.messages, (std::vector<std::string>{numberError, target + " was not made."}));
+    EXPECT_FALSE(std::filesystem::exists(target));
+
+    quillery::testing::makeCollection(target, sampleBooks());
+    const std::string before = quillery::testing::readBytes(target);
+    RecordingUi force;
+    force.replace = true;
+    EXPECT_EQ(exchange::convertFromCsv(dir.file("bad.csv"), target, force).outcome, Outcome::Failed);
+    EXPECT_EQ(force.messages, (std::vector<std::string>{numberError, target + " is left as it was."}));
+    EXPECT_EQ(quillery::testing::readBytes(target), before);
+    EXPECT_EQ(quillery::testing::namesIn(dir.path()),
+              (std::vector<std::string>{"bad.QLY", "bad.csv"}));
 }
 
 // The window runs a conversion a slice at a time between timer ticks, and may end it early.
@@ -298,13 +316,9 @@ TEST(Conversion, SlicedConversionsCanBeStopped) {
     import.stop();
     EXPECT_FALSE(import.step());
     EXPECT_EQ(import.result().outcome, Outcome::Cancelled);
-    EXPECT_EQ(ui.messages,
-              std::vector<std::string>{"Stopped: " + dir.file("five.qly") +
-                                       " keeps the 2 records written so far; its keys have not been built."});
+    EXPECT_EQ(ui.messages, std::vector<std::string>{"Stopped: " + dir.file("five.qly") + " was not made."});
     EXPECT_EQ(ui.finishedCalls(), 1);
-    int openCode = 0;
-    (void)readCollection(dir.file("five.qly"), &openCode);
-    EXPECT_EQ(openCode, records::kRebuildKey);
+    EXPECT_FALSE(std::filesystem::exists(dir.file("five.qly")));
 
     RecordingUi whole;
     exchange::CsvImport all(whole);
@@ -316,31 +330,60 @@ TEST(Conversion, SlicedConversionsCanBeStopped) {
     EXPECT_EQ(readCollection(dir.file("all.qly")).size(), 5u);
 
     RecordingUi out;
+    quillery::testing::writeBytes(dir.file("all.CSV"), "old lines\r\n");
+    out.replace = true;
     exchange::CsvExport exportJob(out);
     ASSERT_TRUE(exportJob.start(dir.file("all.qly"), dir.file("all.CSV")));
     EXPECT_TRUE(exportJob.step(past));
     exportJob.stop();
-    EXPECT_EQ(out.messages,
-              std::vector<std::string>{"Stopped: " + dir.file("all.CSV") + " keeps the 1 lines written."});
-    EXPECT_EQ(
-        quillery::testing::readBytes(dir.file("all.CSV")),
-        "\"Book 1\"" +
-            std::string(",\"\",0.00,\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",0.00,\"\",\"\",\"\",\"\",\"\","
-                        "\"\",\"\",\"\",\"\",\"\",\"\",0,0,0,0,0,\"\",\"\",\"\",\"\",0,\"\",\"\"\r\n"));
+    EXPECT_EQ(out.messages, std::vector<std::string>{"Stopped: " + dir.file("all.CSV") + " is left as it was."});
+    EXPECT_EQ(quillery::testing::readBytes(dir.file("all.CSV")), "old lines\r\n");
+    EXPECT_EQ(quillery::testing::namesIn(dir.path()),
+              (std::vector<std::string>{"all.CSV", "all.qly", "five.csv"}));
 }
 
-// A write that fails, here at the final flush, is an error and not a finished export.
-TEST(Conversion, ExportToAFullDiskFails) {
-    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+// A write that fails (the disk is full, here a file size limit of the process) is an error and not
+// a finished conversion, and the file that was there stays as it was.
+TEST(Conversion, ConversionsOnAFullDiskLeaveTheTargetAsItWas) {
     quillery::testing::TempDir dir;
-    quillery::testing::makeCollection(dir.file("lib.qly"), sampleBooks());
-    RecordingUi ui;
-    ui.replace = true;
-    auto r = exchange::convertToCsv(dir.file("lib.qly"), "/dev/full", ui);
-    EXPECT_EQ(r.outcome, Outcome::Failed);
-    ASSERT_EQ(ui.messages.size(), 2u);
-    EXPECT_EQ(ui.messages[0], "Error: Cannot write /dev/full: No space left on device");
-    EXPECT_EQ(ui.messages[1], "/dev/full keeps the lines written before the error.");
+    std::string lines;
+    for (int i = 0; i < 400; ++i)
+        lines += quillery::testing::line({{1, "Book " + std::to_string(i)}, {34, std::string(3000, 'n')}});
+    quillery::testing::writeBytes(dir.file("full.csv"), lines);
+    RecordingUi first;
+    ASSERT_EQ(exchange::convertFromCsv(dir.file("full.csv"), dir.file("lib.qly"), first).outcome, Outcome::Done);
+    quillery::testing::writeBytes(dir.file("lib.CSV"), "old lines\r\n");
+    const std::string collectionBefore = quillery::testing::readBytes(dir.file("lib.qly"));
+
+    struct Case {
+        const char* name;
+        bool exportIt;
+        std::string source, target, error;
+    };
+    const Case table[] = {
+        {"export", true, dir.file("lib.qly"), dir.file("lib.CSV"),
+         "Error: Cannot write " + dir.file("lib.CSV") + ": File too large"},
+        {"import", false, dir.file("full.csv"), dir.file("lib.qly"), "Error: " + dir.file("lib.qly") + ": "},
+    };
+    for (const Case& c : table) {
+        SCOPED_TRACE(c.name);
+        const std::string before = quillery::testing::readBytes(c.target);
+        const int status = quillery::testing::inChild([&] {
+            quillery::testing::limitFileSize(512 << 10);
+            RecordingUi ui;
+            ui.replace = true;
+            auto r = c.exportIt ? exchange::convertToCsv(c.source, c.target, ui)
+                                : exchange::convertFromCsv(c.source, c.target, ui);
+            if (r.outcome != Outcome::Failed || ui.messages.size() != 2) return 1;
+            if (ui.messages[0].substr(0, c.error.size()) != c.error) return 2;
+            return ui.messages[1] == c.target + " is left as it was." ? 0 : 3;
+        });
+        EXPECT_EQ(status, 0);
+        EXPECT_EQ(quillery::testing::readBytes(c.target), before);
+        EXPECT_EQ(quillery::testing::namesIn(dir.path()),
+                  (std::vector<std::string>{"full.csv", "lib.CSV", "lib.qly"}));
+    }
+    EXPECT_EQ(quillery::testing::readBytes(dir.file("lib.qly")), collectionBefore);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "exchange/csv_test_support.h"
+#include "exchange/child_process.h"
 #include "exchange/temp_dir.h"
 
 using namespace quillery;
@@ -18,7 +19,7 @@ namespace {
 std::string writeOne(const BookRecord& rec) {
     quillery::testing::TempDir dir;
     exchange::CsvWriter writer(store::bookFileDecl());
-    EXPECT_EQ(writer.create(dir.file("out.csv")), 0);
+    EXPECT_EQ(writer.create(dir.file("out.csv"), dir.file("out.csv")), 0);
     EXPECT_EQ(writer.append(rec.image()), 0);
     EXPECT_EQ(writer.close(), 0);
     return quillery::testing::readBytes(dir.file("out.csv"));
@@ -99,7 +100,7 @@ TEST(CsvWriter, WrittenRecordsReadBackIdentical) {
 
     quillery::testing::TempDir dir;
     exchange::CsvWriter writer(store::bookFileDecl());
-    ASSERT_EQ(writer.create(dir.file("rt.csv")), 0);
+    ASSERT_EQ(writer.create(dir.file("rt.csv"), dir.file("rt.csv")), 0);
     for (const BookRecord& r : recs) ASSERT_EQ(writer.append(r.image()), 0);
     ASSERT_EQ(writer.close(), 0);
 
@@ -116,20 +117,29 @@ TEST(CsvWriter, WrittenRecordsReadBackIdentical) {
     }
 }
 
-TEST(CsvWriter, CreateFailsWhereNoFileCanBe) {
+// The writer fills only a file of its own: never one that is there already, and a failed write
+// (here past a file size limit, as on a full disk) is an error named after the file shown.
+TEST(CsvWriter, CreateAndWriteFailuresAreErrors) {
     quillery::testing::TempDir dir;
     exchange::CsvWriter writer(store::bookFileDecl());
-    EXPECT_EQ(writer.create(dir.file("no/such/folder.csv")), records::kFileNotFound);
+    EXPECT_EQ(writer.create(dir.file("no/such/folder.csv"), "shown.csv"), records::kFileNotFound);
     EXPECT_FALSE(writer.isOpen());
-    EXPECT_EQ(writer.create("/dev/full"), 0);
-    BookRecord r;
-    r.contents = std::string(5000, 'x');
-    int rc = 0;
-    for (int i = 0; i < 2000 && rc == 0; ++i) rc = writer.append(r.image());
-    if (rc == 0) rc = writer.close();
-    EXPECT_EQ(rc, records::kFileSystemError);
-    EXPECT_NE(records::fileError().find("No space left on device"), std::string::npos)
-        << records::fileError();
+    quillery::testing::writeBytes(dir.file("there.csv"), "keep");
+    EXPECT_NE(writer.create(dir.file("there.csv"), "shown.csv"), 0);
+    EXPECT_EQ(quillery::testing::readBytes(dir.file("there.csv")), "keep");
+
+    const int status = quillery::testing::inChild([&] {
+        quillery::testing::limitFileSize(1 << 20);
+        if (writer.create(dir.file("big.csv"), "shown.csv") != 0) return 1;
+        BookRecord r;
+        r.contents = std::string(5000, 'x');
+        int rc = 0;
+        for (int i = 0; i < 2000 && rc == 0; ++i) rc = writer.append(r.image());
+        if (rc == 0) rc = writer.close();
+        if (rc != records::kFileSystemError) return 2;
+        return records::fileError() == "Cannot write shown.csv: File too large" ? 0 : 3;
+    });
+    EXPECT_EQ(status, 0);
 }
 
 }  // namespace

@@ -193,11 +193,17 @@ int ShareLock::fd() const {
     return it == registry().end() ? -1 : it->second.fd;
 }
 
+bool ShareLock::openHere(const std::string& path) {
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0) return false;
+    auto it = registry().find({uint64_t(st.st_dev), uint64_t(st.st_ino)});
+    return it != registry().end() && it->second.pid == getpid() && it->second.handles > 0;
+}
+
 int ShareLock::checkReplaceable(const std::string& path) {
     struct stat st;
     if (::stat(path.c_str(), &st) != 0) return kNoError;
-    auto it = registry().find({uint64_t(st.st_dev), uint64_t(st.st_ino)});
-    if (it != registry().end() && it->second.pid == getpid() && it->second.handles > 0) {
+    if (openHere(path)) {
         setError(kAccessDenied);
         return kAccessDenied;
     }

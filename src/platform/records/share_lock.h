@@ -29,6 +29,8 @@ public:
     // Whether the file at `path` may be replaced: no handle of this process has it open and no other
     // process holds it. 0, 5, or 90 (error set). A missing file may be replaced.
     static int checkReplaceable(const std::string& path);
+    // Whether a handle of this process has the file at `path` open.
+    static bool openHere(const std::string& path);
 
 private:
     bool m_held = false;

@@ -1,0 +1,208 @@
+// Import and export killed at random moments: afterwards the target is the old file, whole, or the
+// new one, complete; never a cut or empty one. Each conversion runs in a child process that the test
+// kills with SIGKILL somewhere between its start and its end, as a crash or a power cut would stop it
+// (a kill loses nothing the kernel holds, so files in memory test the same one-step replacement
+// while keeping the test quick).
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "exchange/collection_support.h"
+#include "exchange/csv_export.h"
+#include "exchange/csv_import.h"
+#include "exchange/csv_test_support.h"
+#include "exchange/temp_dir.h"
+
+using namespace quillery;
+using quillery::testing::RecordingUi;
+using Outcome = exchange::ConversionResult::Outcome;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// A folder in memory when there is one, else in the temporary folder.
+class KillFolder {
+public:
+    KillFolder() {
+        std::string tmpl = std::filesystem::is_directory("/dev/shm") ? "/dev/shm/qly-kill-XXXXXX"
+                                                                     : m_fallback.file("kill-XXXXXX");
+        if (::mkdtemp(tmpl.data())) m_path = tmpl;
+    }
+    ~KillFolder() {
+        std::error_code ec;
+        if (!m_path.empty()) std::filesystem::remove_all(m_path, ec);
+    }
+    std::string file(const std::string& name) const { return m_path + "/" + name; }
+    const std::string& path() const { return m_path; }
+
+private:
+    quillery::testing::TempDir m_fallback;
+    std::string m_path;
+};
+
+std::string booksCsv(const std::string& prefix, int count) {
+    std::string out = quillery::testing::line({});
+    for (int i = 1; i <= count; ++i)
+        out += quillery::testing::line({{1, "\"" + prefix + " " + std::to_string(i) + "\""},
+                                        {7, "\"Author " + std::to_string(i % 50) + "\""},
+                                        {34, "\"" + std::string(200, 'n') + "\""}});
+    return out;
+}
+
+// The titles of a collection in physical order; `openCode` gets the result of opening it.
+std::vector<std::string> titlesOf(const std::string& path, int& openCode) {
+    std::vector<std::string> titles;
+    for (const auto& r : quillery::testing::readCollection(path, &openCode)) titles.push_back(r.title.str());
+    return titles;
+}
+
+// Runs `convert` in a child process and kills it after `delay` (or lets it end, if it is quicker).
+// True when the child was killed before it ended.
+template <class Convert>
+bool runAndKill(Convert convert, std::chrono::microseconds delay) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        RecordingUi ui;
+        ui.replace = true;
+        ::_exit(convert(ui).outcome == Outcome::Done ? 0 : 1);
+    }
+    int status = 0;
+    const auto deadline = Clock::now() + delay;
+    pid_t ended = 0;
+    while ((ended = ::waitpid(pid, &status, WNOHANG)) == 0 && Clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+    if (ended == 0) {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, &status, 0);
+    }
+    EXPECT_TRUE(WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) == 0))
+        << "the conversion failed by itself";
+    return WIFSIGNALED(status);
+}
+
+// How long one whole conversion takes here, child process included: the shortest of three runs.
+template <class Convert>
+std::chrono::microseconds durationOf(Convert convert) {
+    std::chrono::microseconds shortest = std::chrono::seconds(5);
+    for (int i = 0; i < 3; ++i) {
+        const auto start = Clock::now();
+        EXPECT_FALSE(runAndKill(convert, std::chrono::seconds(5)));
+        shortest = std::min(shortest, std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start));
+    }
+    return shortest;
+}
+
+bool noTemporaryFilesIn(const std::string& folder) {
+    for (const auto& name : quillery::testing::namesIn(folder))
+        if (name.find(".new-") != std::string::npos) return false;
+    return true;
+}
+
+constexpr int kKills = 60;
+
+TEST(KilledConversion, ImportLeavesTheOldCollectionOrTheNewOne) {
+    KillFolder dir;
+    ASSERT_FALSE(dir.path().empty());
+    const std::string target = dir.file("library.qly");
+    const std::string csv[2] = {dir.file("first.csv"), dir.file("second.csv")};
+    quillery::testing::writeBytes(csv[0], booksCsv("First", 800));
+    quillery::testing::writeBytes(csv[1], booksCsv("Second", 1200));
+    std::vector<std::string> expected[2];
+    for (int i = 0; i < 2; ++i) {
+        RecordingUi ui;
+        ui.replace = true;
+        ASSERT_EQ(exchange::convertFromCsv(csv[i], target, ui).outcome, Outcome::Done);
+        int code = -1;
+        expected[i] = titlesOf(target, code);
+        ASSERT_EQ(code, 0);
+    }
+    int holds = 1;  // the collection now holds the second file's books
+    const auto whole = durationOf([&](RecordingUi& ui) { return exchange::convertFromCsv(csv[0], target, ui); });
+    holds = 0;
+
+    std::mt19937 rng(20261221);
+    int kills = 0;
+    int attempts = 0;
+    for (int attempt = 0; kills < kKills && attempt < 4 * kKills; ++attempt) {
+        ++attempts;
+        const int other = 1 - holds;
+        const auto delay = std::chrono::microseconds(rng() % uint64_t(whole.count() + 1));
+        kills += runAndKill([&](RecordingUi& ui) { return exchange::convertFromCsv(csv[other], target, ui); },
+                            delay);
+        int code = -1;
+        const auto titles = titlesOf(target, code);
+        ASSERT_EQ(code, 0) << "attempt " << attempt << ": the collection does not open";
+        if (titles == expected[other]) {
+            holds = other;
+        } else {
+            ASSERT_EQ(titles, expected[holds]) << "attempt " << attempt << ": neither the old nor the new";
+        }
+    }
+    std::printf("%d kills in %d runs; a whole run takes %lld us\n", kills, attempts,
+                static_cast<long long>(whole.count()));
+    EXPECT_GE(kills, kKills);
+    // What killed runs left beside the collection goes with the next import.
+    RecordingUi ui;
+    ui.replace = true;
+    ASSERT_EQ(exchange::convertFromCsv(csv[0], target, ui).outcome, Outcome::Done);
+    EXPECT_TRUE(noTemporaryFilesIn(dir.path())) << ::testing::PrintToString(quillery::testing::namesIn(dir.path()));
+}
+
+TEST(KilledConversion, ExportLeavesTheOldFileOrTheNewOne) {
+    KillFolder dir;
+    ASSERT_FALSE(dir.path().empty());
+    const std::string target = dir.file("library.CSV");
+    const std::string collection[2] = {dir.file("first.qly"), dir.file("second.qly")};
+    std::string expected[2];
+    for (int i = 0; i < 2; ++i) {
+        const std::string csv = dir.file("source" + std::to_string(i) + ".csv");
+        quillery::testing::writeBytes(csv, booksCsv(i ? "Second" : "First", i ? 2500 : 1500));
+        RecordingUi ui;
+        ASSERT_EQ(exchange::convertFromCsv(csv, collection[i], ui).outcome, Outcome::Done);
+        ui.replace = true;
+        ASSERT_EQ(exchange::convertToCsv(collection[i], target, ui).outcome, Outcome::Done);
+        expected[i] = quillery::testing::readBytes(target);
+    }
+    int holds = 1;
+    const auto whole =
+        durationOf([&](RecordingUi& ui) { return exchange::convertToCsv(collection[0], target, ui); });
+    holds = 0;
+
+    std::mt19937 rng(20261222);
+    int kills = 0;
+    int attempts = 0;
+    for (int attempt = 0; kills < kKills && attempt < 4 * kKills; ++attempt) {
+        ++attempts;
+        const int other = 1 - holds;
+        const auto delay = std::chrono::microseconds(rng() % uint64_t(whole.count() + 1));
+        kills += runAndKill([&](RecordingUi& ui) { return exchange::convertToCsv(collection[other], target, ui); },
+                            delay);
+        const std::string now = quillery::testing::readBytes(target);
+        if (now == expected[other]) {
+            holds = other;
+        } else {
+            ASSERT_TRUE(now == expected[holds])
+                << "attempt " << attempt << ": neither the old file nor the new, " << now.size() << " bytes";
+        }
+    }
+    std::printf("%d kills in %d runs; a whole run takes %lld us\n", kills, attempts,
+                static_cast<long long>(whole.count()));
+    EXPECT_GE(kills, kKills);
+    RecordingUi ui;
+    ui.replace = true;
+    ASSERT_EQ(exchange::convertToCsv(collection[0], target, ui).outcome, Outcome::Done);
+    EXPECT_TRUE(noTemporaryFilesIn(dir.path())) << ::testing::PrintToString(quillery::testing::namesIn(dir.path()));
+}
+
+}  // namespace
