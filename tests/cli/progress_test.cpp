@@ -55,8 +55,10 @@ TEST(CliProgress, ImportAndExportCountOnATerminalOnly) {
     std::ofstream(d / "bad.csv", std::ios::binary) << "\r\n\"A\",\"\",1.00\r\n\"B\",\"\",100000\r\n";
     const CliResult bad = runCliOnTerminal({"import", (d / "bad.csv").string()});
     EXPECT_EQ(bad.status, 1);
-    EXPECT_NE(bad.out.find("%   \nError: Line 3: the number 100000"), std::string::npos) << bad.out;
-    EXPECT_TRUE(bad.out.ends_with("its keys have not been built.\n")) << bad.out;
+    EXPECT_NE(bad.out.find("%   \nError: " + (d / "bad.csv").string() + ": Line 3: the number 100000"),
+              std::string::npos)
+        << bad.out;
+    EXPECT_TRUE(bad.out.ends_with("bad.QLY was not made.\n")) << bad.out;
     fs::remove_all(d);
 }
 
