@@ -55,6 +55,12 @@ void Script::serve(Window& window) {
     step(user);
 }
 
+bool Script::serveIfNext(Window& window) {
+    if (m_steps.empty() || !titleMatches(m_steps.front().title, window.title())) return false;
+    serve(window);
+    return true;
+}
+
 int Script::popup(std::string_view items) {
     if (m_popups.empty()) throw ScriptError("unscripted pop-up menu \"" + std::string(items) + "\"");
     int choice = m_popups.front();

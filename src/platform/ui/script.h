@@ -86,6 +86,8 @@ public:
     static bool titleMatches(std::string_view title, std::string_view windowTitle);
     // Called by a waiting window. Throws ScriptError when the script has no step for it.
     void serve(Window& window);
+    // Runs the next step when it is for `window`; false (and nothing done) otherwise.
+    bool serveIfNext(Window& window);
     int popup(std::string_view items);
 
     // The installed script, or null outside tests.

@@ -95,6 +95,19 @@ std::optional<Event> Window::accept() {
     return e;
 }
 
+std::optional<Event> Window::poll() {
+    Impl& d = *m_impl;
+    if (!d.opened || d.closed || d.closing) return std::nullopt;
+    QCoreApplication::processEvents();
+    if (d.queue.empty())
+        if (Script* s = Script::current(); s && s->serveIfNext(*this)) QCoreApplication::processEvents();
+    if (d.queue.empty()) return std::nullopt;
+    Event e = d.queue.front();
+    d.queue.pop_front();
+    if (e.type == Event::CloseWindow) d.closing = true;
+    return e;
+}
+
 void Window::close() {
     if (!m_impl->closed) m_impl->queueEvent({Event::CloseWindow, 0});
 }

@@ -50,6 +50,11 @@ public:
     // that delivered CloseWindow hides the window. Under a test script, a wait the script cannot
     // serve throws ScriptError naming the window (it never blocks).
     [[nodiscard]] std::optional<Event> accept();
+    // For a long job that runs in slices inside the window's loop: lets the window repaint and take
+    // the user's clicks and keys without waiting, then hands out the next queued event, or nullopt
+    // when there is none. Under a test script, a step for this window runs here as the user's
+    // action between two slices; a step for another window waits for it.
+    [[nodiscard]] std::optional<Event> poll();
     // Queues CloseWindow; the loop ends at the following accept().
     void close();
     // Queues an event as if the user had caused it (post(Event{Event::Accepted, kBookNew})).
