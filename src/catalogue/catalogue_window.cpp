@@ -20,6 +20,8 @@
 #include "platform/ui/help_window.h"
 #include "store/book_record.h"
 #include "platform/ui/window.h"
+#include "reports/report_definition.h"
+#include "reports/report_procedure.h"
 
 namespace quillery::catalogue {
 
@@ -36,10 +38,7 @@ std::string_view useName(const ui::ControlDecl& c) {
 // Menu items whose procedures this program does not have yet: present, and disabled.
 constexpr int kNotYetAvailable[] = {
     kAvery5160, kBusinessCards5371, kDiskette5196, kNoteCard5315,
-    kReturnAddress5167, kFileFolder5066, kPrintTitleList, kJustTitleReport, kJustAuthorReport,
-    kJustCategoryReport, kJustLocationReport, kJustPrintDateReport, kJustEditionReport, kJustIsbnReport,
-    kJustCustom1Report, kJustCustom2Report, kJustValueReport, kTitleReport, kTitleReviewReport,
-    kJustGivenToReport, kJustGivenDateReport, kJustLentToReport, kJustLentDateReport,
+    kReturnAddress5167, kFileFolder5066, kPrintTitleList, kTitleReport, kTitleReviewReport,
 };
 
 bool isEditField(int control) { return control >= kFieldTitle && control <= kFieldBuyDate && (control % 2) == 1; }
@@ -230,7 +229,24 @@ private:
                 libraryWindow(m_catalogue.state().book);
                 m_catalogue.saveRecord();
                 break;
-            default: break;
+            default: runReport(e.control); break;
+        }
+    }
+
+    // A report of the Reports menu, found by its item; the collection is opened again after it,
+    // however the report ended (it releases the file).
+    void runReport(int item) {
+        std::string_view use;
+        for (const auto& c : catalogueWindowDecl().controls)
+            if (c.number == item) use = useName(c);
+        const FieldNames captions = names();
+        for (const reports::ReportEntry& r : reports::reportList(captions)) {
+            if (use.empty() || r.menuItem != use) continue;
+            if (const reports::ReportDefinition* report = reports::findReport(r.name)) {
+                (void)reports::runReportProcedure(*report, m_state.collectionPath.str(), captions, m_dialogs);
+                m_catalogue.reloadCollection();
+            }
+            return;
         }
     }
 

@@ -1,0 +1,72 @@
+// A report run from the Reports menu, through the page choice and the preview, to a PDF file on
+// a desktop without a printer; the window opens the collection again afterwards.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "catalogue/catalogue_window_decl.h"
+#include "catalogue/catalogue_window_fixture.h"
+#include "reports/report_preview_decl.h"
+
+using namespace quillery;
+using namespace quillery::catalogue;
+using ui::Script;
+using ui::User;
+
+namespace {
+
+constexpr int kChoosePrint = 8;  // "Print" of the page choice
+
+std::string pdfText(const std::string& pdf) {
+    std::string out;
+    if (FILE* p = ::popen(("pdftotext -layout '" + pdf + "' - 2>/dev/null").c_str(), "r")) {
+        char buf[4096];
+        size_t n;
+        while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+        ::pclose(p);
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST_F(CatalogueWindowTest, AuthorReportFromTheReportsMenuLandsInAPdfFile) {
+    ::setenv("CUPS_SERVER", "/nonexistent/quillery-cups.sock", 1);  // no printer on this desktop
+    makeCollection("Example.qly", {{"Persuasion", "Austen", "Novel"}, {"Walden", "Thoreau", "Essay"},
+                                   {"Dune", "Herbert", "SF"}});
+    const std::string title = titleFor("Example.qly");
+    const std::string pdf = (m_dir / "authors.pdf").string();
+    Script script;
+    script.on(title, [](User& u) {
+        EXPECT_TRUE(u.enabled(kJustAuthorReport));
+        u.pick(kBookList, 2);  // Walden: the report's reopening selects the first book again
+    });
+    script.on(title, [](User& u) {
+        EXPECT_EQ(u.text(kFieldTitle), "Walden");
+        u.choose(kJustAuthorReport);
+    });
+    script.on("Choose Pages to Print", [](User& u) { u.press(kChoosePrint); });
+    script.on("Report Preview", [](User& u) {
+        EXPECT_EQ(u.window().statusText(1), "Page 1 of 1");
+        u.choose(reports::kPreviewPrint);
+    });
+    script.answerMessage(dialogs::kYes, "Print the Report");
+    script.answerFile(pdf, "Save the Report as a PDF File");
+    script.on(title, [](User& u) {
+        EXPECT_EQ(u.selectedRow(kBookList), 0);
+        EXPECT_EQ(u.text(kFieldTitle), "Dune");
+        EXPECT_EQ(u.text(kTotalEntries), "3");
+        u.choose(kFileExit);
+    });
+    run(script);
+    EXPECT_TRUE(script.done());
+    const std::string text = pdfText(pdf);
+    const size_t austen = text.find("Austen"), herbert = text.find("Herbert"), thoreau = text.find("Thoreau");
+    ASSERT_NE(austen, std::string::npos) << text;
+    ASSERT_NE(herbert, std::string::npos) << text;
+    ASSERT_NE(thoreau, std::string::npos) << text;
+    EXPECT_LT(austen, herbert);
+    EXPECT_LT(herbert, thoreau);
+    EXPECT_NE(text.find("Persuasion"), std::string::npos);
+}
