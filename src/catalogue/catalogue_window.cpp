@@ -51,7 +51,7 @@ public:
           m_options(options),
           m_window(catalogueWindowDecl()),
           m_view(m_window),
-          m_catalogue(m_view, m_dialogs, rememberInSettings(state, options.settingsFile)) {}
+          m_catalogue(m_view, m_dialogs, rememberInSettings(state, options.settingsFile, m_dialogs)) {}
 
     void run() {
         startUp();

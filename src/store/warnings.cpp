@@ -23,8 +23,13 @@ std::string warningErrorText() {
 
 void checkError(dialogs::DialogService& dialogs, std::string_view caption) {
     if (records::errorCode() == 0) return;
-    dialogs.message({std::string(10, ' ') + records::errorText(), std::string(caption), Icon::Information,
-                     dialogs::kOk, dialogs::kOk});
+    // "File System Error" alone says nothing: the store's own message and code say what failed.
+    const std::string text = records::errorCode() == records::kFileSystemError
+                                 ? std::string(rtrim(records::fileError())) + " (" +
+                                       std::string(rtrim(records::fileErrorCode())) + ")"
+                                 : records::errorText();
+    dialogs.message({std::string(10, ' ') + text, std::string(caption), Icon::Information, dialogs::kOk,
+                     dialogs::kOk});
 }
 
 void halt(dialogs::DialogService& dialogs, std::string_view text) {

@@ -27,7 +27,8 @@ enum Warning : int {
 std::string warningErrorText();
 
 // CHECKERROR: when the error code is not 0, shows ten blanks and the error text (no code) under
-// `caption` with an OK button; does nothing when it is 0.
+// `caption` with an OK button; for code 90 the store's own message and code in its place, e.g.
+// "database disk image is malformed (11)". Does nothing when the code is 0.
 void checkError(dialogs::DialogService& dialogs, std::string_view caption);
 
 // STANDARDWARNING: shows warning `warningId` about `text1` (`text2` is unused by the warnings

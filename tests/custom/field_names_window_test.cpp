@@ -206,6 +206,8 @@ TEST_F(FieldNamesTest, SettingsFileThatCannotBeWrittenIsSaidAndTheNamesStayInFor
     std::ofstream(m_dir / "not-a-folder") << "x";
     m_options.settingsFile = (m_dir / "not-a-folder" / "quillery.ini").string();
     Script script;
+    // The opening at start-up cannot remember the collection either, and says so once.
+    script.answerMessage(dialogs::kOk, "Can't Write Settings");
     openFromMenu(script);
     script.on("Set Field Names", [](User& u) {
         u.type(nameOf(3), "Writer");
@@ -218,6 +220,6 @@ TEST_F(FieldNamesTest, SettingsFileThatCannotBeWrittenIsSaidAndTheNamesStayInFor
     });
     run(script);
     EXPECT_TRUE(script.done());
-    ASSERT_EQ(script.messages().size(), 1u);
-    EXPECT_NE(script.messages()[0].text.find("could not be saved"), std::string::npos);
+    ASSERT_EQ(script.messages().size(), 2u);
+    EXPECT_NE(script.messages()[1].text.find("could not be saved"), std::string::npos);
 }

@@ -107,3 +107,12 @@ TEST(CheckError, ShowsNothingOnSuccessAndTenBlanksOnFailure) {
     EXPECT_EQ(d.messages()[0].text, "          File Not Found");
     EXPECT_EQ(d.messages()[0].icon, dialogs::Icon::Information);
 }
+
+TEST(CheckError, ShowsTheStoresOwnMessageForAFileSystemError) {
+    ScriptedDialogs d;
+    records::setFileSystemError("11", "database disk image is malformed");
+    d.answerMessage(dialogs::kOk, "Can't Select Quillery");
+    store::checkError(d, "Can't Select Quillery");
+    ASSERT_EQ(d.messages().size(), 1u);
+    EXPECT_EQ(d.messages()[0].text, "          database disk image is malformed (11)");
+}

@@ -1,14 +1,23 @@
 // The settings-file side of every opening.
 #include "catalogue/core/collection_setting.h"
 
+#include <memory>
+
 #include "app/settings.h"
 
 namespace quillery::catalogue {
 
-RememberCollection rememberInSettings(app::ProgramState& program, std::string settingsFile) {
-    return [&program, settingsFile = std::move(settingsFile)](const std::string& path) {
+RememberCollection rememberInSettings(app::ProgramState& program, std::string settingsFile,
+                                      dialogs::DialogService& dialogs) {
+    auto told = std::make_shared<bool>(false);
+    return [&program, &dialogs, told, settingsFile = std::move(settingsFile)](const std::string& path) {
         program.collectionPath = path;
-        (void)app::writeCollectionPath(program, settingsFile).ok();
+        const profile::WriteStatus written = app::writeCollectionPath(program, settingsFile);
+        if (written.ok() || *told) return;
+        // Once: the opening goes on, and every later opening would fail the same way.
+        *told = true;
+        dialogs.message({written.message() + ".|The collection opened now is not remembered for the next start.",
+                         "Can't Write Settings", dialogs::Icon::Exclamation, dialogs::kOk, dialogs::kOk});
     };
 }
 

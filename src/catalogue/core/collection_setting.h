@@ -6,12 +6,15 @@
 
 #include "app/program_state.h"
 #include "catalogue/core/catalogue.h"
+#include "platform/dialogs/dialog_service.h"
 
 namespace quillery::catalogue {
 
 // A RememberCollection for Catalogue that sets `program.collectionPath` and writes it to
-// `settingsFile`. `program` must outlive the catalogue. A settings file that cannot be written is
-// not reported: the opening goes on.
-RememberCollection rememberInSettings(app::ProgramState& program, std::string settingsFile);
+// `settingsFile`. `program` and `dialogs` must outlive the catalogue. A settings file that cannot be
+// written (its folder is a file, it is no regular file, ...) is reported under "Can't Write
+// Settings" the first time only, and the opening goes on.
+RememberCollection rememberInSettings(app::ProgramState& program, std::string settingsFile,
+                                      dialogs::DialogService& dialogs);
 
 }  // namespace quillery::catalogue

@@ -35,9 +35,17 @@ bool writeAll(int fd, std::string_view data) {
 
 std::optional<std::string> readWholeFile(const std::string& path, bool& missing) {
     missing = false;
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without blocking, so that a FIFO in the file's place cannot hold the program at its open.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         missing = errno == ENOENT || errno == ENOTDIR;
+        return std::nullopt;
+    }
+    // Only a regular file of a sensible size is read: a FIFO, a device (a link to /dev/zero) or a
+    // folder is no settings file, and would hang the read or fill the memory.
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kMaxFileBytes) {
+        ::close(fd);
         return std::nullopt;
     }
     std::string out;
@@ -47,10 +55,15 @@ std::optional<std::string> readWholeFile(const std::string& path, bool& missing)
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
             ::close(fd);
-            return std::nullopt;  // a directory, or a read error
+            return std::nullopt;  // a read error
         }
         if (n == 0) break;
         out.append(buf, static_cast<size_t>(n));
+        // A file that grows while it is read is held to the same limit.
+        if (out.size() > static_cast<size_t>(kMaxFileBytes)) {
+            ::close(fd);
+            return std::nullopt;
+        }
     }
     ::close(fd);
     return out;

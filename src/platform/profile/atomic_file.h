@@ -10,8 +10,13 @@
 
 namespace quillery::profile {
 
+// The largest file readWholeFile() reads: far more than any settings file holds.
+inline constexpr long long kMaxFileBytes = 4LL * 1024 * 1024;
+
 // The contents of the file at `path`; nullopt when it cannot be read, with `missing` set when the
-// reason is only that it (or its directory) does not exist.
+// reason is only that it (or its directory) does not exist. Only a regular file is read, and only
+// up to kMaxFileBytes: a FIFO, a device, a folder or a larger file is not read (nullopt, not missing),
+// and the call never waits for a writer.
 std::optional<std::string> readWholeFile(const std::string& path, bool& missing);
 
 // Replaces the file at `path` with `contents`: writes a temporary file in the same directory, flushes

@@ -22,6 +22,8 @@ bool headerLooksSound(int fd) {
     if (std::memcmp(h, "SQLite format 3", 16) != 0) return false;
     uint32_t pageSize = uint32_t(h[16]) << 8 | h[17];
     if (pageSize == 1) pageSize = 65536;
+    // A page size is a power of two from 512 up; any other (0 among them) is no database.
+    if (pageSize < 512 || (pageSize & (pageSize - 1)) != 0) return false;
     uint32_t pages = be32(h + 28);
     struct stat st;
     if (fstat(fd, &st) != 0) return true;

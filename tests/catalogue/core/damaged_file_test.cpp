@@ -78,6 +78,22 @@ TEST_F(DamagedCollection, SortSwitchAndFindOverAFileDamagedWhileOpen) {
     EXPECT_TRUE(dialogs.scriptDone());
 }
 
+TEST_F(DamagedCollection, ABookOnTheDamagedPageIsNotShownAndTheStoresReasonIs) {
+    writeBooks(path, 300);
+    cat->setCollection(path);
+    cat->reloadCollection();
+    const quillery::testing::LostRecords lost = zeroLeafPage(path);
+    // Books are listed in title order, "Book 0001" (pointer 2) first.
+    const int row = int(lost.first) - 2;
+    ASSERT_EQ(st().allQueue.at(row).pointer, lost.first);
+    dialogs.answerMessage(dialogs::kOk, "Can't Select Quillery");
+    view.selectedRow = row;
+    cat->pickEntry(row);
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(dialogs.messages()[0].text, "          database disk image is malformed (11)");
+    EXPECT_TRUE(st().book.title.blank()) << "nothing of another record passes for the book";
+}
+
 TEST(CollectionQuery, ADamagedPageFailsTheListAndTheSearch) {
     const std::string path =
         (std::filesystem::temp_directory_path() / ("qly-query-damaged-" + std::to_string(::getpid()) + ".qly"))

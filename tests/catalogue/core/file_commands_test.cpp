@@ -83,11 +83,29 @@ TEST_F(CatalogueTest, NewOnAnExistingCollectionReplacesItAndOpenSwitches) {
     EXPECT_TRUE(listed().empty());
 }
 
+TEST_F(CatalogueTest, ASettingsFileThatCannotBeWrittenIsReportedOnce) {
+    // The configuration folder is a file.
+    writeCollection(dir + "/quillery", {});
+    const std::string settings = dir + "/quillery/quillery.ini";
+    app::ProgramState program;
+    RecordingView otherView;
+    Catalogue withSettings(otherView, dialogs, rememberInSettings(program, settings, dialogs));
+    writeCollection(path, {{"Emma", "Austen"}});
+    dialogs.answerMessage(dialogs::kOk, "Can't Write Settings");
+    withSettings.setCollection(path);
+    withSettings.reloadCollection();
+    withSettings.saveCollectionAs(dir + "/copy.qly");
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_NE(dialogs.messages()[0].text.find(dir + "/quillery"), std::string::npos) << dialogs.messages()[0].text;
+    EXPECT_EQ(program.collectionPath.str(), dir + "/copy.qly") << "the opening goes on";
+    EXPECT_EQ(withSettings.state().allQueue.size(), 1);
+}
+
 TEST_F(CatalogueTest, EveryOpeningNamesTheCollectionInTheSettingsFile) {
     const std::string settings = dir + "/quillery.ini";
     app::ProgramState program;
     RecordingView otherView;
-    Catalogue withSettings(otherView, dialogs, rememberInSettings(program, settings));
+    Catalogue withSettings(otherView, dialogs, rememberInSettings(program, settings, dialogs));
     writeCollection(path, {{"Emma", "Austen"}});
     withSettings.setCollection(path);
     withSettings.reloadCollection();

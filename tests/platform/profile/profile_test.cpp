@@ -189,3 +189,43 @@ TEST(Profile, FailedWriteLeavesTheOldFileIntact) {
         EXPECT_EQ(dir.names(), std::vector<std::string>{"quillery.ini"});
     }
 }
+
+// What lies in the settings file's place may be no settings file at all: a FIFO (whose open and read
+// would wait for a writer for ever), a link to a device without end, or a huge file. None is read,
+// none is replaced, and neither call waits. Each case runs in a child with an alarm, so a hang fails
+// the test instead of holding it, and with a memory limit, so an unbounded read fails it too.
+TEST(Profile, ReadsOnlyARegularFileOfASensibleSize) {
+    TempDir dir;
+    const std::string fifo = dir.file("fifo.ini");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string zero = dir.file("zero.ini");
+    ASSERT_EQ(::symlink("/dev/zero", zero.c_str()), 0);
+    const std::string huge = dir.file("huge.ini");
+    writeFile(huge, "[CurrentFile]\nCinelogFile=x.qly\n" + std::string(5 * 1024 * 1024, ';'));
+    for (const std::string& path : {fifo, zero, huge}) {
+        pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            ::alarm(5);
+#ifndef __SANITIZE_ADDRESS__  // the sanitizer's shadow memory needs more address space than this
+            rlimit lim{512L << 20, 512L << 20};
+            ::setrlimit(RLIMIT_AS, &lim);
+#endif
+            try {
+                const bool read = readEntry(path, "CurrentFile", "CinelogFile").empty();
+                const WriteStatus w = writeEntry(path, "CurrentFile", "CinelogFile", "y.qly");
+                ::_exit(read && w.error() == WriteError::ReadFailed ? 0 : 1);
+            } catch (...) {
+                ::_exit(2);  // out of memory
+            }
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << path << " status " << status;
+    }
+    struct stat st {};
+    ASSERT_EQ(::stat(fifo.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode)) << "the FIFO was replaced";
+    ASSERT_EQ(::lstat(zero.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode)) << "the link was replaced";
+}

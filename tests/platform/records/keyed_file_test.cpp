@@ -136,6 +136,17 @@ TEST(KeyedFileOpen, ReportsWhatIsWrongWithTheFile) {
     std::string truncated = dir.file("truncated.qly");
     std::filesystem::copy_file(good, truncated);
     std::filesystem::resize_file(truncated, std::filesystem::file_size(truncated) / 2);
+    // A header whose page size is none SQLite writes (0 would be a division by zero).
+    auto withPageSize = [&](const char* name, unsigned size) {
+        std::string p = dir.file(name);
+        std::filesystem::copy_file(good, p);
+        std::fstream f(p, std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(16);
+        f.put(char(size >> 8)).put(char(size & 0xff));
+        return p;
+    };
+    const std::string pageSizeZero = withPageSize("page0.qly", 0);
+    const std::string pageSizeOdd = withPageSize("page3000.qly", 3000);
     std::string foreign = dir.file("foreign.db");
     rawExec(foreign, "CREATE TABLE t (x); INSERT INTO t VALUES (1)");
     std::string noTable = dir.file("notable.qly");
@@ -155,6 +166,8 @@ TEST(KeyedFileOpen, ReportsWhatIsWrongWithTheFile) {
         {"metadata without records", noTable, kInvalidLayout},
         {"another layout", other, kInvalidLayout},
         {"truncated", truncated, kInvalidLayout},
+        {"page size 0", pageSizeZero, kInvalidLayout},
+        {"page size not a power of two", pageSizeOdd, kInvalidLayout},
         {"sound", good, kNoError},
     };
     for (const Case& c : cases) {
