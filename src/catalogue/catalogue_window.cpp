@@ -43,6 +43,17 @@ constexpr int kNotYetAvailable[] = {
 
 bool isEditField(int control) { return control >= kFieldTitle && control <= kFieldBuyDate && (control % 2) == 1; }
 
+// The commands that save the shown book (or copy it, or save it on the way to another book).
+bool savesTheBook(int control) {
+    switch (control) {
+        case kBookSave: case kSaveButton: case kBookDuplicate: case kDuplicateButton: case kCommentButton:
+        case kLibraryButton: case kGraphicNew: case kAddButton: case kLetter:
+            return true;
+        default:
+            return false;
+    }
+}
+
 class CatalogueWindow {
 public:
     CatalogueWindow(app::ProgramState& state, dialogs::DialogService& dialogs, const CatalogueWindowOptions& options)
@@ -191,12 +202,14 @@ private:
             return;
         }
         if (e.control == kBookList) {
-            if (e.type == Event::NewSelection) m_catalogue.pickEntry(m_window.selectedRow(kBookList));
+            if (e.type == Event::NewSelection && !stopAtRefusedField())
+                m_catalogue.pickEntry(m_window.selectedRow(kBookList));
             if (e.type == Event::AlertKey && e.key == ui::kKeyInsert) m_window.post({Event::Accepted, kBookNew});
             if (e.type == Event::AlertKey && e.key == ui::kKeyDelete) m_window.post({Event::Accepted, kBookDelete});
             return;
         }
         if (e.type != Event::Accepted) return;
+        if (savesTheBook(e.control) && stopAtRefusedField()) return;
         switch (e.control) {
             case kFileNew: m_catalogue.fileNew(); break;
             case kFileOpen: m_catalogue.fileOpen(); break;
@@ -254,6 +267,26 @@ private:
     void customReport() {
         custom::customOptions(m_state, m_printCustomReport);
         if (m_state.cancelPrint != 1) m_catalogue.reloadCollection();
+    }
+
+    // A field showing a text its picture refused does not hold it: saving now would put the old
+    // value in the file while the user sees another. The user is told which field, the focus goes
+    // there with the text selected, and the list and the letter bar show the book still shown.
+    bool stopAtRefusedField() {
+        const int field = m_window.refusedField();
+        if (field == 0) return false;
+        std::string name = m_window.text(captionOf(field));
+        while (!name.empty() && (name.back() == ':' || name.back() == ' ')) name.pop_back();
+        m_dialogs.message({name + " cannot hold \"" + m_window.text(field) +
+                               "\".|Correct the value or clear the field: the book is not saved until then.",
+                           "Can't Save Book", dialogs::Icon::Exclamation, dialogs::kOk, dialogs::kOk});
+        m_window.selectRow(kBookList, m_catalogue.selectedRow());
+        m_window.display(kLetter);
+        const std::string shown = m_window.text(field);
+        int characters = 0;
+        for (unsigned char ch : shown) characters += (ch & 0xC0) != 0x80;
+        m_window.selectText(field, 0, characters);
+        return true;
     }
 
     void find() {

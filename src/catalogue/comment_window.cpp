@@ -1,6 +1,7 @@
 // COMMENTWINDOW and LIBRARYWINDOW: the notes page and the lending page of the shown book.
 #include "catalogue/book_windows.h"
 #include "catalogue/record_binding.h"
+#include "platform/ui/user_dialogs.h"
 #include "platform/ui/window.h"
 
 namespace quillery::catalogue {
@@ -47,10 +48,26 @@ constexpr WindowDecl kLibraryWindow{.title = "Quillery Librarian Page",
                                     .flags = kCentre,
                                     .controls = kLibraryControls};
 
+// A field showing a text its picture refused would leave the book with the old value while the
+// page closes: the user is told which field and the page stays open, the text selected.
+bool refusedFieldStops(Window& w) {
+    const int field = w.refusedField();
+    if (field == 0) return false;
+    std::string name = w.text(field - 1);  // the prompt in front of the field
+    while (!name.empty() && (name.back() == ':' || name.back() == ' ')) name.pop_back();
+    const std::string shown = w.text(field);
+    userDialogs().message({name + " cannot hold \"" + shown + "\".|Correct the value or clear the field.",
+                           w.title(), dialogs::Icon::Exclamation, dialogs::kOk, dialogs::kOk});
+    int characters = 0;
+    for (unsigned char ch : shown) characters += (ch & 0xC0) != 0x80;
+    w.selectText(field, 0, characters);
+    return true;
+}
+
 void runUntilOk(Window& w) {
     w.open();
     while (auto e = w.accept()) {
-        if (e->type == Event::Accepted && e->control == kOk) w.close();
+        if (e->type == Event::Accepted && e->control == kOk && !refusedFieldStops(w)) w.close();
     }
 }
 

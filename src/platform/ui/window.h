@@ -92,6 +92,10 @@ public:
     // Takes what is typed in the focused field into its variable now (as leaving the field would);
     // false when its picture refused the text. Buttons and menu items do this before Accepted.
     bool commitFocused();
+    // The first field (in declaration order) showing a text its picture refused, which its
+    // variable therefore does not hold; 0 when there is none. Cleared when the field takes a text
+    // or shows its variable again (display()).
+    int refusedField() const;
 
     // ---- controls ----
     void setText(int control, std::string_view text);  // tabs, menu items, buttons, texts, fields

@@ -43,6 +43,7 @@ void Window::bind(int control, Binding binding, std::shared_ptr<const FieldPictu
 void Window::Impl::showValue(ControlState& c) {
     if (!c.binding) return;
     Quiet q(*this);
+    c.refused = false;  // the field shows its variable again
     std::string stored = c.binding.get();
     QString shown = QString::fromStdString(c.picture->format(stored));
     auto number = [&] { return std::atoi(stored.c_str()); };
@@ -110,6 +111,12 @@ void Window::display(int control) {
     }
     for (int n : m_impl->order)
         if (ControlState* c = m_impl->find(n)) m_impl->showValue(*c);
+}
+
+int Window::refusedField() const {
+    for (int n : m_impl->order)
+        if (const ControlState* c = m_impl->find(n); c && c->refused) return n;
+    return 0;
 }
 
 bool Window::commitFocused() {

@@ -85,19 +85,28 @@ bool Window::Impl::commitField(ControlState& c) {
         c.picture->parseEdited(shown.toStdString(), c.binding ? c.binding.get() : std::string());
     if (!stored) {
         userDialogs().beep();
+        c.refused = true;
         queueEvent({Event::Rejected, c.decl.number});
         QPointer<QWidget> w = c.widget;
-        if (auto* e = qobject_cast<QLineEdit*>(w.data())) e->setModified(true);
+        QLineEdit* line = qobject_cast<QLineEdit*>(w.data());
+        if (auto* cb = qobject_cast<QComboBox*>(w.data())) line = cb->lineEdit();
+        if (line) line->setModified(true);
+        if (auto* t = qobject_cast<QPlainTextEdit*>(w.data())) t->document()->setModified(true);
+        // The focus stays with the refused text, selected, so that typing replaces it.
         QMetaObject::invokeMethod(
             client,
             [this, w] {
                 if (!w) return;
                 Quiet q(*this);
                 w->setFocus(Qt::OtherFocusReason);
+                QLineEdit* e = qobject_cast<QLineEdit*>(w.data());
+                if (auto* cb = qobject_cast<QComboBox*>(w.data())) e = cb->lineEdit();
+                if (e) e->selectAll();
             },
             Qt::QueuedConnection);
         return false;
     }
+    c.refused = false;
     if (c.binding) {
         c.binding.set(*stored);
         showValue(c);

@@ -47,6 +47,7 @@ struct ControlState {
     Binding binding;
     std::shared_ptr<const FieldPicture> picture;
     bool hidden = false;         // hidden by the program (a tab's controls also hide with their tab)
+    bool refused = false;        // shows a text its picture refused; the variable was not changed
     bool dirty = false;          // a spin box changed since it last sent Accepted
     int radioValue = 0;          // Radio
     QImage image;                // Image: the picture as loaded

@@ -1,0 +1,108 @@
+// A value a field's picture refuses is never lost silently and never saved: the window beeps,
+// keeps the text selected in the field, and a save names the field instead of writing the old value.
+#include <gtest/gtest.h>
+
+#include "catalogue/book_windows.h"
+#include "catalogue/catalogue_window_decl.h"
+#include "catalogue/catalogue_window_fixture.h"
+#include "platform/text/decimal.h"
+
+using namespace quillery;
+using namespace quillery::catalogue;
+using ui::Script;
+using ui::User;
+
+namespace {
+
+// The buying price of every live book in the file, in the file's order, as text ("7.50").
+std::vector<std::string> buyPrices(const std::string& path) {
+    store::BookRecord rec;
+    records::KeyedFile f(store::bookFileDecl(), {rec.image(), store::kRecordSize});
+    f.setName(path);
+    std::vector<std::string> out;
+    EXPECT_EQ(f.open(records::kReadOnly | records::kDenyNone), 0);
+    if (f.set() != 0) return out;
+    bool header = true;
+    while (f.next() == 0) {
+        if (!header && rec.deleted == 0) out.push_back(text::Decimal::fromPacked(rec.buyPrice).toString());
+        header = false;
+    }
+    (void)f.close();
+    return out;
+}
+
+}  // namespace
+
+TEST_F(CatalogueWindowTest, RefusedNumberStaysSelectedAndSaveNamesTheFieldInsteadOfWritingZero) {
+    makeCollection("Example.qly", {{"Emma", "Austen", ""}, {"Persuasion", "Austen", ""}});
+    const std::string title = titleFor("Example.qly");
+    for (const char* refused : {"7,50", "Fine", "150000"}) {
+        SCOPED_TRACE(refused);
+        m_state = app::ProgramState();
+        Script script;
+        script.answerMessage(dialogs::kOk, "Can't Save Book");  // Save
+        script.answerMessage(dialogs::kOk, "Can't Save Book");  // a pick of the same book
+        script.on(title, [&](User& u) { u.type(kFieldBuyPrice, refused); });
+        script.on(title, [&](User& u) {
+            EXPECT_EQ(script.beeps(), 1);
+            EXPECT_EQ(u.focused(), kFieldBuyPrice);
+            EXPECT_EQ(u.text(kFieldBuyPrice), refused);
+            EXPECT_EQ(u.window().textSelection(kFieldBuyPrice),
+                      (std::pair<int, int>{0, static_cast<int>(std::string(refused).size())}));
+            u.choose(kBookSave);
+        });
+        script.on(title, [&](User& u) {
+            ASSERT_EQ(script.messages().size(), 1u);
+            EXPECT_EQ(script.messages()[0].text.rfind("Buy Price cannot hold \"" + std::string(refused) + "\"", 0), 0u)
+                << script.messages()[0].text;
+            EXPECT_FALSE(u.enabled(kUndoButton));  // nothing was saved
+            EXPECT_EQ(buyPrices("Example.qly"), (std::vector<std::string>({"0.00", "0.00"})));
+            EXPECT_EQ(u.focused(), kFieldBuyPrice);
+            u.pick(kBookList, 1);  // saving on the way to another book is stopped the same way
+        });
+        script.on(title, [&](User& u) {
+            EXPECT_EQ(script.messages().size(), 2u);
+            EXPECT_EQ(u.selectedRow(kBookList), 0);
+            EXPECT_EQ(u.text(kFieldTitle), "Emma");
+            EXPECT_EQ(buyPrices("Example.qly"), (std::vector<std::string>({"0.00", "0.00"})));
+            u.type(kFieldBuyPrice, "7.50");
+        });
+        script.on(title, [](User& u) { u.choose(kBookSave); });
+        script.on(title, [this](User& u) {
+            EXPECT_EQ(buyPrices("Example.qly"), (std::vector<std::string>({"0.00", "7.50"})));
+            EXPECT_EQ(u.text(kFieldBuyPrice), "$7.50");
+            u.enter(kFieldTitle);
+        });
+        script.on(title, [](User& u) { u.type(kFieldBuyPrice, ""); });  // back to nothing for the next case
+        script.on(title, [](User& u) { u.choose(kBookSave); });
+        script.on(title, [](User& u) { u.choose(kFileExit); });
+        run(script);
+        EXPECT_TRUE(script.done());
+        EXPECT_EQ(buyPrices("Example.qly"), (std::vector<std::string>({"0.00", "0.00"})));
+    }
+}
+
+TEST(LendingPage, RefusedDateKeepsThePageOpenAndNamesTheField) {
+    testApp();
+    store::BookRecord book;
+    book.titleKey = "Emma (Austen)";
+    constexpr int kDateLent = 7, kOk = 3;
+    Script script;
+    script.answerMessage(dialogs::kOk, "Quillery Librarian Page");
+    script.on("Quillery Librarian Page", [](User& u) { u.type(kDateLent, "soon"); });
+    script.on("Quillery Librarian Page", [&](User& u) {
+        EXPECT_EQ(script.beeps(), 1);
+        u.press(kOk);
+    });
+    script.on("Quillery Librarian Page", [&](User& u) {
+        ASSERT_EQ(script.messages().size(), 1u);
+        EXPECT_EQ(script.messages()[0].text.rfind("Date Lent cannot hold \"soon\"", 0), 0u);
+        EXPECT_EQ(u.focused(), kDateLent);
+        EXPECT_EQ(u.window().textSelection(kDateLent), (std::pair<int, int>{0, 4}));
+        u.type(kDateLent, "3/14/25");
+        u.press(kOk);
+    });
+    libraryWindow(book);
+    EXPECT_TRUE(script.done());
+    EXPECT_FALSE(book.dateLent.blank());
+}
