@@ -144,9 +144,11 @@ LaidBand CompiledBand::layOut(const ReportFonts& fonts, int page) const {
                 QString t = QString::fromStdString(valueText(c, page));
                 const double h = b.height != kNatural ? b.height : m.height();
                 double w = b.width;
+                // A value is cut to its rectangle; a fixed text, which the layout's author wrote for
+                // it, is always shown whole.
                 if (b.width == kNatural) {
                     w = m.horizontalAdvance(t);
-                } else {
+                } else if (d.kind != ControlKind::Text) {
                     t = cutToWidth(t, m, b.width);
                 }
                 bottom = std::max(bottom, b.y + int(std::ceil(h)));

@@ -1,0 +1,93 @@
+// Small collections on disk for the report tests: books made field by field, a folder that goes
+// with the test, and the text of a report's PDF.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/records/keyed_file.h"
+#include "platform/text/date_text.h"
+#include "platform/text/decimal.h"
+#include "store/book_record.h"
+#include "store/header_record.h"
+
+namespace quillery::reports {
+
+struct Book {
+    std::string title{}, author{}, category{}, location{}, printDate{}, edition{}, isbn{}, custom1{}, custom2{};
+    int64_t valueCents = 0, buyCents = 0;
+    std::string givenTo{}, dateGiven{}, lentTo{}, dateLent{}, notes{};
+    bool deleted = false;
+};
+
+inline store::BookRecord recordOf(const Book& b) {
+    store::BookRecord r;
+    r.title = b.title;
+    r.author = b.author;
+    r.category = b.category;
+    r.location = b.location;
+    r.printDate = b.printDate;
+    r.edition = b.edition;
+    r.isbn = b.isbn;
+    r.custom1 = b.custom1;
+    r.custom2 = b.custom2;
+    (void)r.value.setCents(b.valueCents);
+    (void)r.buyPrice.setCents(b.buyCents);
+    r.givenTo = b.givenTo;
+    r.dateGiven = b.dateGiven;
+    r.lentTo = b.lentTo;
+    r.dateLent = b.dateLent;
+    r.contents = b.notes;
+    r.deleted = b.deleted ? 1 : 0;
+    store::buildKeys(r);
+    return r;
+}
+
+// A collection as the catalogue makes it: the header record, then the books.
+inline void writeShelf(const std::string& path, const std::vector<Book>& books) {
+    auto buf = std::make_unique<store::BookRecord>();
+    records::KeyedFile file(store::bookFileDecl(), std::span<char>(buf->image(), store::kRecordSize));
+    file.setName(path);
+    ASSERT_EQ(file.create(), 0);
+    ASSERT_EQ(file.open(), 0);
+    store::makeHeaderRecord(*buf);
+    ASSERT_EQ(file.add(), 0);
+    ASSERT_EQ(file.begin(), 0);
+    for (const Book& b : books) {
+        *buf = recordOf(b);
+        ASSERT_EQ(file.add(), 0);
+    }
+    ASSERT_EQ(file.commit(), 0);
+    ASSERT_EQ(file.close(), 0);
+}
+
+// The stored text of a date (day, month, year).
+inline std::string dateText(int year, int month, int day) {
+    const std::string typed = std::to_string(month) + "/" + std::to_string(day) + "/" + std::to_string(year);
+    return text::dateFieldText(text::parseDayD1(typed, year).value());
+}
+
+class Folder {
+public:
+    Folder() {
+        static int serial = 0;
+        m_path = std::filesystem::temp_directory_path() /
+                 ("qly-reports-" + std::to_string(::getpid()) + "-" + std::to_string(++serial));
+        std::filesystem::create_directories(m_path);
+    }
+    ~Folder() {
+        std::error_code ec;
+        std::filesystem::remove_all(m_path, ec);
+    }
+    std::string file(const std::string& name) const { return (m_path / name).string(); }
+
+private:
+    std::filesystem::path m_path;
+};
+
+}  // namespace quillery::reports
