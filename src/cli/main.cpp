@@ -33,6 +33,12 @@ const Command kCommands[] = {
     {"find", quillery::cli::runFind, "find TEXT FILE.qly [--ignore-case]",
      "the books Find lists, by their keys", "--ignore-case\tmatch TEXT whatever its letter case"},
 #endif
+#ifdef QUILLERY_CLI_REPORTS
+    {"report", quillery::cli::runReport, "report NAME FILE.qly --pdf OUT.pdf [--from N] [--to M] [--paper SIZE] | report --list",
+     "a report of the Reports menu as a PDF file",
+     "--pdf OUT.pdf\tthe PDF file to write\n--from N\tthe first page to write (default 1)\n--to M\tthe last page to write (default the last)\n"
+     "--paper SIZE\tletter (default), legal, executive, tabloid, a3, a4, a5 or b5\n--list\tthe reports by name, with their menu items"},
+#endif
 };
 
 bool isHelp(std::string_view a) { return a == "--help" || a == "-h"; }

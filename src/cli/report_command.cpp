@@ -1,0 +1,159 @@
+// quillery-cli report: a report procedure run over a collection into a PDF file, through the same
+// frame and engine as the Reports menu, without the progress window and the preview.
+#include <QGuiApplication>
+#include <QPageSize>
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "app/program_state.h"
+#include "app/settings.h"
+#include "cli/commands.h"
+#include "platform/dialogs/dialog_service.h"
+#include "platform/profile/settings_path.h"
+#include "reports/report_run.h"
+
+namespace quillery::cli {
+
+namespace {
+
+// Messages of the frame on standard error; every box takes its default answer. A warning that
+// ends the program ends the command with status 1 (no PDF was written).
+class ConsoleDialogs : public dialogs::DialogService {
+public:
+    unsigned message(const dialogs::MessageRequest& r) override {
+        std::string text = r.text;
+        for (char& c : text)
+            if (c == '|') c = '\n';
+        std::fprintf(stderr, "%s%s%s\n", r.caption.c_str(), r.caption.empty() ? "" : ": ", text.c_str());
+        return r.defaultButton;
+    }
+    std::optional<std::string> openFile(const dialogs::FileRequest&) override { return std::nullopt; }
+    std::optional<std::string> saveFile(const dialogs::FileRequest&) override { return std::nullopt; }
+    void beep() override {}
+    void openUrl(const std::string&) override {}
+    [[noreturn]] void halt(int) override { std::_Exit(1); }
+};
+
+reports::Captions captionsInForce() {
+    app::ProgramState state;
+    app::setupInitVariables(state, profile::settingsPath());
+    reports::Captions c;
+    for (int n = 1; n <= 18; ++n) c[size_t(n - 1)] = std::string(state.field(n));
+    return c;
+}
+
+std::optional<int> wholeNumber(const std::string& s) {
+    int v = 0;
+    auto r = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (r.ec != std::errc() || r.ptr != s.data() + s.size()) return std::nullopt;
+    return v;
+}
+
+// Paper by name: letter, legal, executive, tabloid, a3, a4, a5, b5 (any letter case).
+std::optional<reporting::PaperSize> paperNamed(std::string name) {
+    for (char& c : name) c = char(std::tolower(static_cast<unsigned char>(c)));
+    struct Named {
+        const char* name;
+        QPageSize::PageSizeId id;
+    };
+    static const Named kPapers[] = {{"letter", QPageSize::Letter}, {"legal", QPageSize::Legal},
+                                    {"executive", QPageSize::Executive}, {"tabloid", QPageSize::Tabloid},
+                                    {"a3", QPageSize::A3}, {"a4", QPageSize::A4}, {"a5", QPageSize::A5},
+                                    {"b5", QPageSize::B5}};
+    for (const Named& p : kPapers) {
+        if (name != p.name) continue;
+        const QSizeF in = QPageSize(p.id).size(QPageSize::Inch);
+        return reporting::PaperSize{int(in.width() * 1000 + 0.5), int(in.height() * 1000 + 0.5)};
+    }
+    return std::nullopt;
+}
+
+int listReports() {
+    const auto list = reports::reportList(captionsInForce());
+    size_t width = 0;
+    for (const auto& e : list) width = std::max(width, e.name.size());
+    for (const auto& e : list) std::printf("%-*s  %s\n", int(width), e.name.c_str(), e.menuText.c_str());
+    return 0;
+}
+
+}  // namespace
+
+int runReport(const Args& args) {
+    if (args.size() == 1 && args[0] == "--list") return listReports();
+    std::string name, path, pdf;
+    reports::ReportOptions options;
+    bool bad = false;
+    for (size_t i = 0; i < args.size() && !bad; ++i) {
+        const std::string& a = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (a == "--pdf" && hasValue) {
+            pdf = args[++i];
+        } else if ((a == "--from" || a == "--to") && hasValue) {
+            std::optional<int> n = wholeNumber(args[++i]);
+            if (!n) {
+                std::fprintf(stderr, "%s is not a page number\n", args[i].c_str());
+                return 2;
+            }
+            (a == "--from" ? options.fromPage : options.toPage) = *n;
+        } else if (a == "--paper" && hasValue) {
+            std::optional<reporting::PaperSize> p = paperNamed(args[++i]);
+            if (!p) {
+                std::fprintf(stderr, "Unknown paper %s: letter, legal, executive, tabloid, a3, a4, a5 or b5\n",
+                             args[i].c_str());
+                return 2;
+            }
+            options.paper = *p;
+        } else if (a.starts_with("-")) {
+            bad = true;
+        } else if (name.empty()) {
+            name = a;
+        } else if (path.empty()) {
+            path = a;
+        } else {
+            bad = true;
+        }
+    }
+    if (bad || name.empty() || path.empty() || pdf.empty()) return 2;
+    const reports::ReportDefinition* def = reports::findReport(name);
+    if (!def) {
+        std::fprintf(stderr, "There is no report called %s (quillery-cli report --list names them)\n", name.c_str());
+        return 2;
+    }
+    // A report opens a missing collection by creating it empty; from the command line a mistyped
+    // name must not leave a new file behind.
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        std::fprintf(stderr, "%s: File Not Found (2)\n", path.c_str());
+        return 1;
+    }
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    int argc = 1;
+    char argv0[] = "quillery-cli";
+    char* argv[] = {argv0, nullptr};
+    QGuiApplication app(argc, argv);
+    ConsoleDialogs dialogs;
+    reports::ReportResult r = reports::runReport(*def, path, captionsInForce(), dialogs, options);
+    switch (r.outcome) {
+        case reports::ReportOutcome::Completed:
+            break;
+        case reports::ReportOutcome::NoRecords:
+            std::fprintf(stderr, "%s: no book of the collection is listed by this report; no PDF written\n",
+                         path.c_str());
+            return 1;
+        default:
+            std::fprintf(stderr, "%s\n", r.message.empty() ? "The report was not finished" : r.message.c_str());
+            return 1;
+    }
+    if (reporting::OutputResult w = reporting::writePdf(*r.pages, 1, r.pages->count(), pdf); !w.ok) {
+        std::fprintf(stderr, "%s\n", w.message.c_str());
+        return 1;
+    }
+    std::printf("%s: pages %d to %d of the report (%lld books)\n", pdf.c_str(), r.firstPage, r.lastPage,
+                static_cast<long long>(r.records));
+    return 0;
+}
+
+}  // namespace quillery::cli
