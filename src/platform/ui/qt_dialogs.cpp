@@ -39,6 +39,16 @@ QString toQtFilter(const std::string& filter) {
     return out.join(QStringLiteral(";;"));
 }
 
+QString defaultSuffix(const std::string& filter) {
+    QStringList parts = QString::fromStdString(filter).split(QLatin1Char('|'));
+    if (parts.size() < 2) return {};
+    QStringList patterns = parts[1].split(QRegularExpression(QStringLiteral("[;\\s]+")), Qt::SkipEmptyParts);
+    if (patterns.isEmpty()) return {};
+    static const QRegularExpression plain(QStringLiteral("^\\*\\.([A-Za-z0-9_]+)$"));
+    QRegularExpressionMatch m = plain.match(patterns.front());
+    return m.hasMatch() ? m.captured(1).toLower() : QString();
+}
+
 namespace {
 
 struct ButtonMap {
@@ -59,6 +69,8 @@ std::optional<std::string> runFileDialog(const FileRequest& r, bool save) {
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     QString filter = toQtFilter(r.filter);
     if (!filter.isEmpty()) dialog.setNameFilter(filter);
+    // A name typed without an extension gets the collection's, or the Open dialog's filter hides it.
+    if (save) dialog.setDefaultSuffix(defaultSuffix(r.filter));
     if (!r.initial.empty()) dialog.selectFile(QString::fromStdString(r.initial));
     // Replacing an existing file is confirmed by the user; that is QFileDialog's default in save mode.
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;

@@ -24,6 +24,9 @@ public:
 // also matches its other letter case, since file names on this system are case-sensitive and the
 // filters were written for one that is not. A description without a pattern is dropped.
 QString toQtFilter(const std::string& filter);
+// The extension a save dialog adds to a name typed without one: that of the filter's first pattern,
+// in small letters ("Quillery|*.QLY|ALL|*.*" -> "qly"); empty when that pattern is no "*.ext".
+QString defaultSuffix(const std::string& filter);
 // A message text for display: "|" starts a new line.
 QString toMessageText(const std::string& text);
 

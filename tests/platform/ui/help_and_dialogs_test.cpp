@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -161,4 +162,35 @@ TEST(QtDialogs, FileDialogsHaveTheirTitleFilterAndStyle) {
     EXPECT_EQ(seen.accept, QFileDialog::AcceptSave);
     EXPECT_TRUE(seen.confirmsOverwrite);
     QFile::remove(existing);
+}
+
+TEST(QtDialogs, SaveDialogAddsTheFiltersExtensionToANameWithoutOne) {
+    using namespace quillery::dialogs;
+    testApp();
+    EXPECT_EQ(quillery::ui::defaultSuffix("Quillery|*.QLY|ALL|*.*"), "qly");
+    EXPECT_EQ(quillery::ui::defaultSuffix("Comma-Delimited|*.csv"), "csv");
+    EXPECT_EQ(quillery::ui::defaultSuffix("ALL|*.*"), "");
+    EXPECT_EQ(quillery::ui::defaultSuffix(""), "");
+    QtDialogs dialogs;
+    const QString dir = QDir::temp().filePath("quillery_suffix_test");
+    QDir(dir).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(dir));
+    for (const char* typed : {"wishlist", "wishlist.qly", "notes.txt"}) {
+        auto* poll = new QTimer;
+        QObject::connect(poll, &QTimer::timeout, [poll, dir, typed] {
+            auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!d) return;
+            poll->stop();
+            poll->deleteLater();
+            d->setDirectory(dir);
+            d->selectFile(QString::fromUtf8(typed));
+            static_cast<QDialog*>(d)->accept();
+        });
+        poll->start(5);
+        std::optional<std::string> chosen = dialogs.saveFile({"Create a New Quillery File", "Quillery|*.QLY|ALL|*.*", ""});
+        ASSERT_TRUE(chosen.has_value());
+        const std::string want = std::string(typed) == "wishlist" ? "wishlist.qly" : typed;
+        EXPECT_EQ(QFileInfo(QString::fromStdString(*chosen)).fileName().toStdString(), want);
+    }
+    QDir(dir).removeRecursively();
 }
