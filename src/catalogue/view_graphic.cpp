@@ -1,4 +1,6 @@
 // VIEWGRAPHIC: the book's picture at full size, in a window sized from the picture.
+#include <algorithm>
+
 #include "catalogue/book_windows.h"
 #include "platform/ui/window.h"
 
@@ -9,6 +11,9 @@ using namespace ui;
 namespace {
 
 enum : int { kImage = 1, kOk };
+
+// What a window's frame and title bar take of the screen, in layout units, at most.
+constexpr int kFrameWidth = 16, kFrameHeight = 40;
 
 constexpr ControlDecl kViewControls[] = {
     {.number = kImage, .kind = Kind::Image, .at = {0, 0, 0, 0}, .use = "?IMAGE"},
@@ -26,6 +31,16 @@ void viewGraphic(const std::string& path) {
     Window w(kViewWindow);
     w.setPicture(kImage, path);  // no replacement picture when there is none
     auto [width, height] = w.pictureSize(kImage);
+    // A picture larger than the screen is scaled down to what the screen holds beside the window's
+    // frame and the row of its OK button, so that OK can always be reached.
+    auto [screenW, screenH] = w.screenArea();
+    const int roomW = screenW - kFrameWidth, roomH = screenH - kFrameHeight - 30;
+    if (roomW > 0 && roomH > 0 && width > 0 && height > 0 && (width > roomW || height > roomH)) {
+        const double scale = std::min(double(roomW) / width, double(roomH) / height);
+        width = std::max(1, int(width * scale));
+        height = std::max(1, int(height * scale));
+        w.setGeometry(kImage, {0, 0, width, height});
+    }
     width = std::max(width, 100);
     height = std::max(height, 60);
     w.setSize(width, height + 30);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QImage>
+#include <QScreen>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -140,6 +142,33 @@ TEST(ViewGraphic, WindowIsSizedFromThePicture) {
     });
     viewGraphic("/nonexistent/picture.gif");
     EXPECT_TRUE(script.done());
+}
+
+TEST(ViewGraphic, PictureLargerThanTheScreenIsScaledToFitWithOkOnScreen) {
+    testApp();
+    const std::string path = (std::filesystem::temp_directory_path() / "qly-tall-picture.png").string();
+    QImage tall(2400, 3600, QImage::Format_RGB32);
+    tall.fill(Qt::darkGreen);
+    ASSERT_TRUE(tall.save(QString::fromStdString(path)));
+    Script script;
+    script.on("Display Graphic", [](User& u) {
+        ui::Window& w = u.window();
+        auto [screenW, screenH] = w.screenArea();
+        ui::Rect g = w.geometry();
+        EXPECT_LE(g.w, screenW);
+        EXPECT_LE(g.h, screenH);
+        ui::Rect image = w.geometry(1), ok = w.geometry(2);
+        EXPECT_LE(ok.y + ok.h, g.h);
+        EXPECT_EQ(ok.y, image.h + 8);
+        EXPECT_NEAR(double(image.w) / image.h, w.toUnitsX(2400) / double(w.toUnitsY(3600)), 0.02);
+        EXPECT_TRUE(QRect(QPoint(0, 0), QGuiApplication::primaryScreen()->availableGeometry().size())
+                        .contains(w.widget()->frameGeometry().translated(
+                            -QGuiApplication::primaryScreen()->availableGeometry().topLeft())));
+        u.press(2);
+    });
+    viewGraphic(path);
+    EXPECT_TRUE(script.done());
+    std::filesystem::remove(path);
 }
 
 TEST(NotesPage, OpensAtItsDeclaredSizeAndItsTextGrowsWithTheWindow) {

@@ -160,6 +160,12 @@ void Window::centre() {
     if (QWidget* over = d.top->parentWidget()) {
         QRect frame = d.top->frameGeometry();
         frame.moveCenter(over->window()->frameGeometry().center());
+        // Over a window near the screen's edge, the window still opens on the screen.
+        if (QScreen* screen = over->screen()) {
+            const QRect area = screen->availableGeometry();
+            frame.moveLeft(std::max(area.left(), std::min(frame.left(), area.right() - frame.width() + 1)));
+            frame.moveTop(std::max(area.top(), std::min(frame.top(), area.bottom() - frame.height() + 1)));
+        }
         d.top->move(frame.topLeft());
         return;
     }

@@ -300,6 +300,12 @@ bool Window::Impl::handleFilteredEvent(QObject* o, QEvent* e) {
                 pressDefaultButtonLater(n);
                 break;
             }
+            const bool here = o == QApplication::focusWidget() || (o == top.data() && !QApplication::focusWidget());
+            if (!alerted && e->type() == QEvent::KeyPress && here && k->key() == Qt::Key_Escape &&
+                k->modifiers() == Qt::NoModifier && !(decl->flags & kMainWindow)) {
+                escapeLater();
+                return true;
+            }
             if (!alerted) break;
             if (e->type() == QEvent::ShortcutOverride) {
                 e->accept();  // keep the key from menu shortcuts: it is ours
@@ -352,6 +358,30 @@ void Window::Impl::pressDefaultButtonLater(int from) {
             Qt::QueuedConnection);
         return;
     }
+}
+
+// Escape in a dialog presses its Cancel button when it has one that can be pressed, and else
+// closes it as its close box does.
+void Window::Impl::escapeLater() {
+    QPointer<QAbstractButton> cancel;
+    for (int n : order) {
+        ControlState* c = find(n);
+        if (!c || c->decl.kind != Kind::Button) continue;
+        auto* b = qobject_cast<QAbstractButton*>(c->widget.data());
+        if (b && b->text().remove(QLatin1Char('&')) == QLatin1String("Cancel")) {
+            if (!b->isEnabled() || !effectivelyVisible(*c)) return;  // cancelling is not possible now
+            cancel = b;
+            break;
+        }
+    }
+    QPointer<QMainWindow> window = top;
+    QMetaObject::invokeMethod(
+        client,
+        [cancel, window] {
+            if (cancel) cancel->click();
+            else if (window) window->close();
+        },
+        Qt::QueuedConnection);
 }
 
 bool EventFilter::eventFilter(QObject* o, QEvent* e) {

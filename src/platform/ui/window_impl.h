@@ -120,6 +120,7 @@ struct Window::Impl {
     void watch(QWidget* w, int number);
     bool isMenuShortcut(int key) const;
     void pressDefaultButtonLater(int from);
+    void escapeLater();
 
     ControlState* find(int number);
     const ControlState* find(int number) const;

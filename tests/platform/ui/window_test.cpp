@@ -309,3 +309,48 @@ TEST_F(WindowTest, MessageBoxesOfAProcedureAreAnsweredFromTheSameScript) {
     EXPECT_EQ(script.messages()[0].text, "Key not found|Add it?");
     EXPECT_TRUE(script.done());
 }
+
+TEST_F(WindowTest, EscapePressesADialogsCancelOrClosesItButNeverAMainWindow) {
+    constexpr static std::array kWithCancel{
+        ControlDecl{.number = 1, .kind = Kind::Entry, .at = {5, 5, 60, 12}, .picture = "s10"},
+        ControlDecl{.number = 2, .kind = Kind::Button, .at = {5, 25, 40, 14}, .text = "OK", .flags = kDefault},
+        ControlDecl{.number = 3, .kind = Kind::Button, .at = {50, 25, 40, 14}, .text = "&Cancel"},
+    };
+    constexpr static std::array kOkOnly{
+        ControlDecl{.number = 2, .kind = Kind::Button, .at = {5, 25, 40, 14}, .text = "OK", .flags = kDefault},
+    };
+    struct Case {
+        WindowDecl decl;
+        int focus;
+        std::optional<Event> expected;  // nullopt: the key does nothing
+    };
+    const Case cases[] = {
+        {{.title = "Dialog", .at = {0, 0, 100, 45}, .controls = kWithCancel}, 1, Event{Event::Accepted, 3}},
+        {{.title = "Dialog", .at = {0, 0, 100, 45}, .controls = kOkOnly}, 0, Event{Event::CloseWindow, 0}},
+        {{.title = "Dialog", .at = {0, 0, 100, 45}, .flags = kMainWindow, .controls = kOkOnly}, 0, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        Script script;
+        Window w(c.decl);
+        w.open();
+        w.widget()->activateWindow();
+        if (c.focus) w.focus(c.focus);
+        QApplication::processEvents();
+        User(w).key(kKeyEscape, c.focus);
+        QApplication::processEvents();
+        std::vector<Event> seen;
+        try {
+            while (auto e = w.accept())
+                if (e->type == Event::Accepted || e->type == Event::CloseWindow) seen.push_back(*e);
+        } catch (const ScriptError&) {
+        }
+        if (!c.expected) {
+            EXPECT_TRUE(seen.empty());
+            continue;
+        }
+        ASSERT_EQ(seen.size(), 1u);
+        const Event* e = &seen.front();
+        EXPECT_EQ(e->type, c.expected->type);
+        EXPECT_EQ(e->control, c.expected->control);
+    }
+}
