@@ -10,7 +10,7 @@ packages=(
   libgraphicsmagick++1-dev graphicsmagick
   libgtest-dev libgmock-dev libbenchmark-dev
   poppler-utils xvfb xauth x11-utils fonts-liberation python3
-  cups printer-driver-cups-pdf
+  cups printer-driver-cups-pdf libcups2-dev
   clang-format clang-tidy
   dpkg-dev file lintian desktop-file-utils appstream shared-mime-info xdg-utils
   libfile-mimeinfo-perl man-db

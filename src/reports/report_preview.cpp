@@ -268,6 +268,11 @@ private:
         w.setDrawing(kZoomedPage, pageDrawing(m_paging.currentPage()), m_pageWidth, m_pageHeight);
         w.setDisplaySize(kZoomedPage, static_cast<int>(m_pageWidth * modifier),
                          static_cast<int>(m_pageHeight * modifier));
+        // Next and Previous say what they do in this mode too: one page on, one page back.
+        if (m_paging.pageCount() > 1) {
+            w.setEnabled(kPreviewPrevious, m_paging.canGoBack());
+            w.setEnabled(kPreviewNext, m_paging.canGoOn());
+        }
         w.setStatusText(kStatusPages, m_paging.pagesText());
         w.setStatusText(kStatusZoom, zoomText(m_zoom));
     }

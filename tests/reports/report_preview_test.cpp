@@ -92,10 +92,13 @@ TEST_F(ReportPreviewTest, TwelvePagesInATwoByTwoGridPageJumpAndZoomIn) {
         EXPECT_FALSE(w.isChecked(kZoomNoZoomItem));
         EXPECT_FALSE(w.exists(cell(1)));
         EXPECT_TRUE(w.isVisible(kZoomedPage));
+        EXPECT_FALSE(w.isEnabled(kPreviewNext));  // the last page
+        EXPECT_TRUE(w.isEnabled(kPreviewPrevious));
         u.key(ui::kKeyPageUp);  // one page back while zoomed
     });
     script.on("Report Preview", [](User& u) {
         EXPECT_EQ(u.window().statusText(kZone2), "Page 11 of 12");
+        EXPECT_TRUE(u.window().isEnabled(kPreviewNext));
         u.key(ui::kMouseLeft, kZoomedPage);  // back to the grid from that page
     });
     script.on("Report Preview", [](User& u) {

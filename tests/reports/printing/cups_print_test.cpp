@@ -49,6 +49,13 @@ TEST(CupsPrinting, APreviewedReportLandsOnTheDefaultPrinter) {
     const std::string text = run("pdftotext -layout '" + pdf.string() + "' -");
     for (const char* page : {"Page 1", "Page 2", "Page 3"}) EXPECT_NE(text.find(page), std::string::npos) << page;
     EXPECT_NE(run("pdfinfo '" + pdf.string() + "'").find("Pages:           3"), std::string::npos);
+
+    // A queue that takes no jobs: the print went nowhere, and that is said, with the PDF offered.
+    ASSERT_EQ(std::system("timeout 30 cupsreject QuilleryTest >/dev/null 2>&1"), 0);
+    script.answerMessage(dialogs::kNo, "Print the Report");
+    EXPECT_FALSE(printReport(*pages, -1, -1, "Quillery books", script));
+    ASSERT_EQ(script.messages().size(), 1u);
+    EXPECT_NE(script.messages()[0].text.find("so nothing was printed"), std::string::npos) << script.messages()[0].text;
 }
 
 }  // namespace
