@@ -3,8 +3,9 @@
 // Each is reported beside a reference in the same process: a bare physical-order read of the same
 // file, and a bare two-write transaction, so the figures compare across machines.
 //
-// `catalogue_bench --write-collection PATH [BOOKS]` only writes the generated collection (for
-// bench/find_vs_grep.sh) and exits.
+// `catalogue_bench --write-collection PATH [BOOKS]` only writes the generated collection and exits;
+// `catalogue_bench --open-collection PATH` opens PATH once as the window does, says how many books
+// it lists, and exits (bench/open_vs_sqlite.sh times it beside the sqlite3 shell).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -196,6 +197,20 @@ BENCHMARK(BM_BareSaveTransaction)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SaveBook)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Find)->Arg(0)->Arg(1)->ArgName("ignoreCase")->Unit(benchmark::kMillisecond);
 
+// One opening of the collection at `path`: the purge pass in its transaction, the list of every
+// book, the categories and authors.
+int openCollectionOnce(const std::string& path) {
+    NullView view;
+    dialogs::QuietDialogs dialogs;
+    auto cat = std::make_unique<catalogue::Catalogue>(view, dialogs);
+    cat->setCollection(path);
+    cat->reloadCollection();
+    std::printf("%d books, %d categories, %d authors\n", cat->state().allQueue.size(),
+                cat->state().categoryQueue.size(), cat->state().authorQueue.size());
+    cat->closeCollection();
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -203,6 +218,7 @@ int main(int argc, char** argv) {
         writeCollection(argv[2], argc >= 4 ? std::atoi(argv[3]) : kBooks);
         return 0;
     }
+    if (argc == 3 && std::strcmp(argv[1], "--open-collection") == 0) return openCollectionOnce(argv[2]);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

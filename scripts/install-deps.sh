@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev
   libsqlite3-dev sqlite3
   libgraphicsmagick++1-dev graphicsmagick
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev hyperfine
   poppler-utils xvfb xauth x11-utils fonts-liberation python3
   cups printer-driver-cups-pdf libcups2-dev
   clang-format clang-tidy

@@ -1,0 +1,37 @@
+# Sourced by the comparison scripts: times one of our commands beside a reference doing the same
+# work in the same run, with hyperfine (each command's output piped to hyperfine and dropped, so
+# neither side can stop early as it may when its output goes to /dev/null).
+#
+# compare LABEL OURS REFERENCE: runs both $RUNS times (default 10, at least 5) after one warm-up run
+# and prints one line: min, median and max of each side in milliseconds, and the ratio of the
+# medians (ours / reference; below 1 means we are faster). OURS and REFERENCE are command lines as
+# hyperfine takes them (words split as a shell would, no shell started).
+
+runs=${RUNS:-10}
+[ "$runs" -ge 5 ] || { echo "RUNS must be at least 5" >&2; exit 1; }
+command -v hyperfine >/dev/null || { echo "hyperfine is not installed (scripts/install-deps.sh)" >&2; exit 1; }
+
+compare_header() {
+    printf '%-34s %26s %26s %7s\n' "" "ours min/median/max ms" "reference min/median/max" "ratio"
+}
+
+compare() {
+    local label=$1 ours=$2 reference=$3 json log
+    json=$(mktemp)
+    log=$(mktemp)
+    # hyperfine's own warnings (outliers on a busy machine) are kept back unless it fails.
+    if ! hyperfine --output=pipe -N --style=none --warmup 1 --runs "$runs" --export-json "$json" \
+        "$ours" "$reference" >"$log" 2>&1; then
+        cat "$log" >&2
+        exit 1
+    fi
+    python3 - "$label" "$json" <<'PY'
+import json, sys
+label, path = sys.argv[1], sys.argv[2]
+ours, ref = json.load(open(path))["results"]
+def spread(r):
+    return "%7.1f %7.1f %7.1f" % (r["min"] * 1e3, r["median"] * 1e3, r["max"] * 1e3)
+print("%-34s %26s %26s %7.2f" % (label, spread(ours), spread(ref), ours["median"] / ref["median"]))
+PY
+    rm -f "$json" "$log"
+}

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Opening a collection beside a bare sorted scan of the same file by the sqlite3 shell, in the same
+# run: the catalogue's opening (the purge pass in its transaction, the list of every book, the
+# categories and authors; `catalogue_bench --open-collection`) and `quillery-cli list` (the same
+# list without the purge, printed), each against
+#   sqlite3 FILE "SELECT title || ' (' || author || ')' FROM records ORDER BY title || ' (' || author || ')'"
+# whose output is piped as ours is.
+#
+# Usage: bench/open_vs_sqlite.sh [BUILD_DIR] [BOOKS]   (defaults: build, 100000; RUNS=n, default 10)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-$root/build}
+books=${2:-100000}
+source "$root/bench/hyperfine_pair.sh"
+command -v sqlite3 >/dev/null || { echo "the sqlite3 shell is not installed" >&2; exit 1; }
+cmake --build "$build" --target make_collection catalogue_bench quillery-cli >/dev/null
+cli="$build/src/cli/quillery-cli"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+qly="$work/shelf.qly"
+
+"$build/bench/make_collection" "$books" "$work/generated.csv" "$qly" >/dev/null
+echo "books: $books; file $(awk -v s="$(stat -c %s "$qly")" 'BEGIN { printf "%.1f", s / 1048576 }') MiB; $runs runs each"
+scan="SELECT TITLE || ' (' || AUTHOR || ')' FROM records ORDER BY TITLE || ' (' || AUTHOR || ')'"
+reference=$(printf '%q ' sqlite3 "$qly" "$scan")
+
+compare_header
+compare "opening (catalogue)" "$(printf '%q ' "$build/bench/catalogue_bench" --open-collection "$qly")" "$reference"
+compare "quillery-cli list" "$(printf '%q ' "$cli" list "$qly")" "$reference"
