@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "platform/records/file_decl.h"
+#include "platform/records/stored_record.h"
 
 namespace quillery::records {
 
@@ -70,8 +72,28 @@ public:
     // position of the last record read. A reading left unfinished outside a transaction keeps
     // SQLite's read lock until the next set(), setKey(), write or close().
     int set();
+    // set() for a pass that needs only some fields of every record: next() fills only `fields`
+    // (indices into decl().fields) of the buffer and leaves its other bytes as they were, and
+    // SQLite reads no more of each record than those fields. The list is copied.
+    int set(std::span<const int> fields);
     int setKey(int key);
     int next();
+
+    // A reading of every record in physical order that fills no buffer: `visit(part, record)` is
+    // handed each record as stored (stored_record.h); with `skipFirst` the first record (a
+    // collection's header) is passed over. Outside a transaction the records are read in up to
+    // `parts` ranges of pointers at once, each on a thread and connection of its own, while this
+    // file's connection holds its read lock, so that no writer can commit meanwhile and every part
+    // sees the file in one state. The calls for one part come one after another, in physical
+    // order, and the records of part k lie before those of part k + 1; calls for different parts
+    // come at the same time on different threads. Inside a transaction (whose writes no other
+    // connection sees) the reading is one part on this connection. The sequential reading and the
+    // current record are left as they were. Returns 0 when every record was met, else the code of
+    // the read that failed (32, 90), which the error code also holds.
+    int readStored(int parts, bool skipFirst,
+                   const std::function<void(int part, const StoredRecord& record)>& visit);
+    // The most parts readStored() uses on this machine.
+    static int readingParts();
 
     // Reads the record at `pointer` into the buffer; 33 when there is none.
     int get(int32_t pointer);

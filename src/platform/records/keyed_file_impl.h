@@ -50,6 +50,10 @@ struct KeyedFile::Impl {
     enum class Order { None, Physical, Key } order = Order::None;
     int readKey = -1;
     Statement physicalStmt;
+    std::vector<int> readingFields;      // a physical reading of these fields only; empty: all
+    Statement physicalFieldsStmt;     // prepared for preparedFields
+    std::vector<int> preparedFields;
+    Statement rangeStmt;              // readStored(): the records of one range of pointers
     std::vector<Statement> keyStart, keyResume;
     sqlite3_stmt* reading = nullptr;  // the statement being stepped, or null
     bool delivered = false;           // a record of this reading has been delivered
@@ -76,6 +80,9 @@ struct KeyedFile::Impl {
         keyStart.clear();
         keyResume.clear();
         physicalStmt.finalize();
+        physicalFieldsStmt.finalize();
+        preparedFields.clear();
+        rangeStmt.finalize();
         insertStmt.finalize();
         getStmt.finalize();
         deleteStmt.finalize();

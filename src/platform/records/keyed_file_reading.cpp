@@ -9,6 +9,17 @@
 namespace quillery::records {
 
 int KeyedFile::Impl::startReading() {
+    if (order == Order::Physical && !readingFields.empty()) {
+        if (preparedFields != readingFields) {
+            physicalFieldsStmt.finalize();
+            preparedFields.clear();
+        }
+        if (int code = prepare(physicalFieldsStmt, schema::physicalReadSql(decl, readingFields)); code) return code;
+        preparedFields = readingFields;
+        sqlite3_bind_int64(physicalFieldsStmt.get(), 1, delivered ? lastPointer : 0);
+        reading = physicalFieldsStmt.get();
+        return kNoError;
+    }
     if (order == Order::Physical) {
         if (int code = prepare(physicalStmt, schema::physicalReadSql(decl)); code) return code;
         sqlite3_bind_int64(physicalStmt.get(), 1, delivered ? lastPointer : 0);
@@ -49,8 +60,12 @@ int KeyedFile::Impl::readNext() {
             if (int code = startReading(); code) return code;
         int rc = sqlite3_step(reading);
         if (rc == SQLITE_ROW) {
-            readRecord(decl, reading, rec.data());
-            const int ptrCol = int(decl.fields.size());
+            const bool someFields = order == Order::Physical && !readingFields.empty();
+            if (someFields)
+                records::readFields(decl, readingFields, reading, rec.data());
+            else
+                readRecord(decl, reading, rec.data());
+            const int ptrCol = int(someFields ? readingFields.size() : decl.fields.size());
             lastPointer = sqlite3_column_int64(reading, ptrCol);
             current = int32_t(lastPointer);
             if (order == Order::Key) {
@@ -83,10 +98,15 @@ int KeyedFile::Impl::readNext() {
     return sqliteFailure(db, SQLITE_ABORT);
 }
 
-int KeyedFile::set() {
+int KeyedFile::set() { return set(std::span<const int>()); }
+
+int KeyedFile::set(std::span<const int> fields) {
     Impl& d = *m_impl;
     if (int code = d.enter(); code) return code;
+    for (int f : fields)
+        if (f < 0 || size_t(f) >= d.decl.fields.size()) return storeFailure("no field " + std::to_string(f));
     d.pauseReading();
+    d.readingFields.assign(fields.begin(), fields.end());
     d.order = Impl::Order::Physical;
     d.delivered = false;
     d.lastPointer = 0;

@@ -9,42 +9,67 @@
 
 namespace quillery::records {
 
+std::string_view storedText(const FieldDecl& f, sqlite3_stmt* st, int column) {
+    const char* t = reinterpret_cast<const char*>(sqlite3_column_text(st, column));
+    if (!t) return {};
+    std::string_view v(t, size_t(sqlite3_column_bytes(st, column)));
+    return v.size() > size_t(f.width) ? text::utf8Prefix(v, size_t(f.width)) : v;
+}
+
+int64_t clampedNumber(const FieldDecl& f, int64_t v) {
+    switch (f.type) {
+        case FieldType::Decimal:
+            return v > text::PackedDecimal::kMaxCents    ? text::PackedDecimal::kMaxCents
+                   : v < -text::PackedDecimal::kMaxCents ? -text::PackedDecimal::kMaxCents
+                                                         : v;
+        case FieldType::Long: return v > INT32_MAX ? INT32_MAX : (v < INT32_MIN ? INT32_MIN : v);
+        case FieldType::Byte: return v < 0 ? 0 : (v > 255 ? 255 : v);
+        default: return 0;
+    }
+}
+
+void putNumber(const FieldDecl& f, int64_t v, char* dst) {
+    v = clampedNumber(f, v);
+    switch (f.type) {
+        case FieldType::Decimal: {
+            text::PackedDecimal p;
+            (void)p.setCents(v);
+            std::memcpy(dst, &p, 4);
+            break;
+        }
+        case FieldType::Long: {
+            text::LeInt32 x{static_cast<int32_t>(v)};
+            std::memcpy(dst, &x, 4);
+            break;
+        }
+        default:
+            *dst = char(uint8_t(v));
+            break;
+    }
+}
+
+namespace {
+
+void readField(const FieldDecl& f, sqlite3_stmt* st, int column, char* rec) {
+    char* dst = rec + f.offset;
+    if (f.type == FieldType::String) {
+        std::string_view t = storedText(f, st, column);
+        if (!t.empty()) std::memcpy(dst, t.data(), t.size());
+        std::memset(dst + t.size(), ' ', size_t(f.width) - t.size());
+        return;
+    }
+    putNumber(f, sqlite3_column_int64(st, column), dst);
+}
+
+}  // namespace
+
 void readRecord(const FileDecl& decl, sqlite3_stmt* st, char* rec) {
     const int n = int(decl.fields.size());
-    for (int i = 0; i < n; ++i) {
-        const FieldDecl& f = decl.fields[size_t(i)];
-        char* dst = rec + f.offset;
-        if (f.type == FieldType::String) {
-            const char* t = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
-            size_t len = t ? size_t(sqlite3_column_bytes(st, i)) : 0;
-            size_t width = size_t(f.width);
-            if (len > width) len = text::utf8Prefix(std::string_view(t, len), width).size();
-            if (len) std::memcpy(dst, t, len);
-            std::memset(dst + len, ' ', width - len);
-            continue;
-        }
-        int64_t v = sqlite3_column_int64(st, i);
-        switch (f.type) {
-            case FieldType::Decimal: {
-                text::PackedDecimal p;
-                if (v > text::PackedDecimal::kMaxCents) v = text::PackedDecimal::kMaxCents;
-                if (v < -text::PackedDecimal::kMaxCents) v = -text::PackedDecimal::kMaxCents;
-                (void)p.setCents(v);
-                std::memcpy(dst, &p, 4);
-                break;
-            }
-            case FieldType::Long: {
-                if (v > INT32_MAX) v = INT32_MAX;
-                if (v < INT32_MIN) v = INT32_MIN;
-                text::LeInt32 x{static_cast<int32_t>(v)};
-                std::memcpy(dst, &x, 4);
-                break;
-            }
-            default:
-                *dst = char(uint8_t(v < 0 ? 0 : (v > 255 ? 255 : v)));
-                break;
-        }
-    }
+    for (int i = 0; i < n; ++i) readField(decl.fields[size_t(i)], st, i, rec);
+}
+
+void readFields(const FileDecl& decl, std::span<const int> fields, sqlite3_stmt* st, char* rec) {
+    for (size_t j = 0; j < fields.size(); ++j) readField(decl.fields[size_t(fields[j])], st, int(j), rec);
 }
 
 int64_t fieldNumber(const FieldDecl& f, const char* rec) {

@@ -5,6 +5,8 @@
 #include <sqlite3.h>
 
 #include <cstdint>
+#include <span>
+#include <string_view>
 
 #include "platform/records/file_decl.h"
 
@@ -14,6 +16,18 @@ namespace quillery::records {
 // Texts are blank-padded to their width (a longer text, written by another program, is cut at a
 // character boundary); numbers out of range are clamped to what the field can hold.
 void readRecord(const FileDecl& decl, sqlite3_stmt* st, char* rec);
+
+// Fills only `fields` of `rec` (indices into decl.fields) from the current row of `st`, whose
+// column j holds field fields[j]; the rest of `rec` is left as it is.
+void readFields(const FileDecl& decl, std::span<const int> fields, sqlite3_stmt* st, char* rec);
+
+// Text field `f` in column `column` of the current row of `st`, as a read puts it into the image
+// before the padding: the stored bytes, cut at a character boundary when longer than the field.
+std::string_view storedText(const FieldDecl& f, sqlite3_stmt* st, int column);
+// Number `v` as a read puts it into non-text field `f`: clamped to what the field can hold.
+int64_t clampedNumber(const FieldDecl& f, int64_t v);
+// Writes number `v` (clamped) into the image bytes of non-text field `f` at `dst`.
+void putNumber(const FieldDecl& f, int64_t v, char* dst);
 
 // Binds field i of `rec` to parameter i + 1 of `st`. Texts are bound without copying: `rec` must stay
 // unchanged until the statement has been stepped.

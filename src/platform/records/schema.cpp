@@ -127,6 +127,16 @@ std::string physicalReadSql(const FileDecl& decl) {
     return "SELECT " + selectList(decl) + " FROM records WHERE pointer > ?1 ORDER BY pointer";
 }
 
+std::string physicalReadSql(const FileDecl& decl, std::span<const int> fields) {
+    std::string s;
+    for (int f : fields) s += column(decl.fields[size_t(f)]) + ", ";
+    return "SELECT " + s + "pointer FROM records WHERE pointer > ?1 ORDER BY pointer";
+}
+
+std::string physicalRangeSql(const FileDecl& decl) {
+    return "SELECT " + selectList(decl) + " FROM records WHERE pointer > ?1 AND pointer <= ?2 ORDER BY pointer";
+}
+
 std::string keyStartSql(const FileDecl& decl, const KeyDecl& key) {
     return "SELECT " + selectList(decl) + " FROM records" + where(optCondition(decl, key)) + " ORDER BY " +
            componentList(decl, key);

@@ -3,6 +3,7 @@
 // enter the text; values are always bound.
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "platform/records/file_decl.h"
@@ -35,6 +36,10 @@ std::string insertSql(const FileDecl& decl);
 std::string getSql(const FileDecl& decl);
 // Physical order from after ?1.
 std::string physicalReadSql(const FileDecl& decl);
+// The same for only `fields` (indices into decl.fields), in that order, then the pointer.
+std::string physicalReadSql(const FileDecl& decl, std::span<const int> fields);
+// Every field and the pointer of the records with pointers after ?1 up to ?2, in physical order.
+std::string physicalRangeSql(const FileDecl& decl);
 // Key order, from the start, or after the position bound as ?1..?n (components) and ?n+1 (pointer).
 std::string keyStartSql(const FileDecl& decl, const KeyDecl& key);
 std::string keyResumeSql(const FileDecl& decl, const KeyDecl& key);

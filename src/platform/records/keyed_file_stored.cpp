@@ -1,0 +1,121 @@
+// Readings that hand records over as stored: one range of pointers per thread, each thread on a
+// connection of its own, while the file's own connection holds the read lock for all of them.
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <thread>
+#include <vector>
+
+#include "platform/records/keyed_file_impl.h"
+#include "platform/records/schema.h"
+
+namespace quillery::records {
+namespace {
+
+constexpr int kMaxParts = 8;
+// A range of fewer pointers is not worth a thread of its own.
+constexpr int64_t kPointersPerPart = 4096;
+
+using Visitor = std::function<void(int part, const StoredRecord& record)>;
+
+struct Part {
+    int64_t reached = 0;  // the records after this pointer are still to be read ...
+    int64_t last = 0;     // ... up to this one
+    bool done = false;
+};
+
+// Reads what is left of `part` through `st` (physicalRangeSql). Returns SQLite's result, SQLITE_DONE
+// when the part is done.
+int readPart(const FileDecl& decl, const std::vector<int>& order, sqlite3_stmt* st, int index, Part& part,
+             const Visitor& visit) {
+    sqlite3_bind_int64(st, 1, part.reached);
+    sqlite3_bind_int64(st, 2, part.last);
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        const StoredRecord record(decl, order, st);
+        visit(index, record);
+        part.reached = record.pointer();
+    }
+    sqlite3_reset(st);
+    part.done = rc == SQLITE_DONE;
+    return rc;
+}
+
+// A part on a connection of its own. It never waits: a writer of another process that is waiting
+// for the file keeps new readers out, and then the file's own connection, which holds its lock,
+// reads the rest of the part afterwards. Whatever else stops it is left to that connection too,
+// which meets the same failure and reports it.
+void readPartAlone(const std::string& name, const FileDecl& decl, const std::vector<int>& order, int index,
+                   Part& part, const Visitor& visit) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(name.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK) {
+        sqlite3_busy_timeout(db, 0);
+        Statement st;
+        if (st.prepare(db, schema::physicalRangeSql(decl)) == SQLITE_OK)
+            (void)readPart(decl, order, st.get(), index, part, visit);
+    }
+    sqlite3_close_v2(db);
+}
+
+}  // namespace
+
+int KeyedFile::readingParts() {
+    const int cores = int(std::thread::hardware_concurrency());
+    return std::clamp(cores, 1, kMaxParts);
+}
+
+int KeyedFile::readStored(int parts, bool skipFirst, const Visitor& visit) {
+    Impl& d = *m_impl;
+    if (int code = d.enter(); code) return code;
+    d.pauseReading();
+    // A transaction of our own, holding the read lock from the first read of the bounds to the end.
+    const bool own = !d.inTransaction && sqlite3_get_autocommit(d.db);
+    if (own)
+        if (int rc = exec(d.db, "BEGIN"); rc != SQLITE_OK) return sqliteFailure(d.db, rc);
+    auto finish = [&](int code) {
+        if (own && !sqlite3_get_autocommit(d.db)) exec(d.db, "COMMIT");
+        return code;
+    };
+
+    Statement bounds;
+    int rc = bounds.prepare(d.db, "SELECT min(pointer), max(pointer) FROM records");
+    if (rc == SQLITE_OK) rc = sqlite3_step(bounds.get());
+    if (rc != SQLITE_ROW) return finish(sqliteFailure(d.db, rc));
+    if (sqlite3_column_type(bounds.get(), 0) == SQLITE_NULL) return finish(succeed());  // no records
+    const int64_t first = sqlite3_column_int64(bounds.get(), 0);
+    const int64_t last = sqlite3_column_int64(bounds.get(), 1);
+    bounds.finalize();
+    const int64_t after = skipFirst ? first : first - 1;
+    if (last <= after) return finish(succeed());
+
+    const int64_t most = own ? std::clamp(parts, 1, kMaxParts) : 1;
+    const int64_t n = std::clamp<int64_t>((last - after) / kPointersPerPart, 1, most);
+    std::vector<Part> ranges(static_cast<size_t>(n));
+    for (int64_t k = 0; k < n; ++k) {
+        ranges[size_t(k)].reached = after + (last - after) * k / n;
+        ranges[size_t(k)].last = after + (last - after) * (k + 1) / n;
+    }
+    const std::vector<int> order = StoredRecord::imageOrder(d.decl);
+    if (int code = d.prepare(d.rangeStmt, schema::physicalRangeSql(d.decl)); code) return finish(code);
+
+    std::vector<std::thread> threads;
+    for (int64_t k = 1; k < n; ++k)
+        threads.emplace_back(readPartAlone, std::cref(d.name), std::cref(d.decl), std::cref(order), int(k),
+                             std::ref(ranges[size_t(k)]), std::cref(visit));
+    (void)readPart(d.decl, order, d.rangeStmt.get(), 0, ranges[0], visit);
+    for (std::thread& t : threads) t.join();
+    // What a part could not read on its own, this connection reads now, in part order.
+    for (int64_t k = 0; k < n; ++k) {
+        Part& part = ranges[size_t(k)];
+        if (part.done) continue;
+        rc = readPart(d.decl, order, d.rangeStmt.get(), int(k), part, visit);
+        if (rc != SQLITE_DONE) {
+            d.rangeStmt.reset();
+            return finish(sqliteFailure(d.db, rc));
+        }
+    }
+    d.rangeStmt.reset();
+    return finish(succeed());
+}
+
+}  // namespace quillery::records
