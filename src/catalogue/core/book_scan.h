@@ -1,10 +1,12 @@
-// The pass over a collection in physical order that every list is built from: the header record
+// The passes over a collection in physical order that every list is built from: the header record
 // is skipped, and records that are no longer part of the collection are purged or, in a read-only
-// pass, passed over.
+// pass, passed over. Each pass reads only what it needs of a record.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <string_view>
+#include <vector>
 
 #include "catalogue/core/entry_list.h"
 #include "catalogue/core/text_search.h"
@@ -21,6 +23,7 @@ ListEntry bookEntry(const store::BookRecord& rec, int32_t pointer);
 // The entry of a book in the results of a search: sorted by its title key, or by its author key
 // when the title key is blank.
 ListEntry resultEntry(const store::BookRecord& rec, int32_t pointer);
+ListEntry resultEntry(std::string_view titleKey, std::string_view authorKey, int32_t pointer);
 
 enum class ScanMode {
     Purge,     // records not listed are deleted from the file for good
@@ -28,18 +31,22 @@ enum class ScanMode {
 };
 
 // Reads the open `file`, whose record buffer is `buffer`, from its first record on; skips that
-// header record and calls `onBook` with the pointer of every listed book (the buffer holds it).
-// Returns 0 when the pass reached the end of the file and every deletion worked; else the code of
-// the read that failed (the books after it were not met; the error code keeps the store's message)
-// or the first failed deletion. The caller frames a purge in a transaction.
+// header record and calls `onBook` with the pointer of every listed book. Only what the lists
+// need is read into the buffer: the deleted mark, title, author, category and the two sort keys;
+// its other fields keep what they held. Returns 0 when the pass reached the end of the file and
+// every deletion worked; else the code of the read that failed (the books after it were not met;
+// the error code keeps the store's message) or of the first deletion that failed. The caller
+// frames a purge in a transaction.
 [[nodiscard]] int scanBooks(records::KeyedFile& file, const store::BookRecord& buffer, ScanMode mode,
-              const std::function<void(int32_t pointer)>& onBook);
+                            const std::function<void(int32_t pointer)>& onBook);
 
-// Calls `onMatch` for every record after the header that is not marked deleted and whose whole
-// image (every field at its full width, numbers as stored) contains the text of `search`. Books
-// match whether or not they have a title. Nothing is changed. Returns 0 when the pass reached the
-// end of the file, else the code of the read that failed (the error code keeps the store's message).
-[[nodiscard]] int scanMatches(records::KeyedFile& file, const store::BookRecord& buffer, const TextSearch& search,
-                 const std::function<void(int32_t pointer)>& onMatch);
+// The result entries, in physical order, of every record after the header that is not marked
+// deleted and whose whole image (every field at its full width, numbers as stored) contains the
+// text of `search`. Books match whether or not they have a title. The records are searched as
+// stored, on several threads, without filling the record buffer; nothing is changed. Returns 0
+// when the pass reached the end of the file, else the code of the read that failed (the error
+// code keeps the store's message; `matches` is then empty: a part of the collection is never
+// passed off as the whole).
+[[nodiscard]] int scanMatches(records::KeyedFile& file, const TextSearch& search, std::vector<ListEntry>& matches);
 
 }  // namespace quillery::catalogue

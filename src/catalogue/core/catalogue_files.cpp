@@ -87,16 +87,16 @@ void Catalogue::fillAllQueue(bool collectNames) {
     s.allQueue.clear();
     // A file that did not open has been reported already; its lists stay empty.
     if (!m_file.isOpen()) return;
-    std::vector<ListEntry> entries;
-    std::vector<std::string> categories;
-    std::vector<std::string> authors;
+    std::vector<std::unique_ptr<ListEntry>> entries;
+    NameCollector categories;
+    NameCollector authors;
     bool framed = m_file.begin(1) == records::kNoError;
     const int rc = scanBooks(m_file, s.book, ScanMode::Purge, [&](int32_t pointer) {
         if (collectNames) {
-            if (!s.book.category.blank()) categories.push_back(s.book.category.str());
-            if (!s.book.author.blank()) authors.push_back(s.book.author.str());
+            categories.add(s.book.category.view());
+            authors.add(s.book.author.view());
         }
-        entries.push_back(bookEntry(s.book, pointer));
+        entries.push_back(std::make_unique<ListEntry>(bookEntry(s.book, pointer)));
     });
     if (rc != records::kNoError) {
         dropUnreadCollection(framed);
@@ -106,8 +106,8 @@ void Catalogue::fillAllQueue(bool collectNames) {
     // Sorting once gives the same order as inserting one by one, and keeps the pass linear.
     s.allQueue.assign(std::move(entries), s.sortByAuthor ? KeyField::Author : KeyField::Title);
     if (collectNames) {
-        s.categoryQueue.assign(std::move(categories));
-        s.authorQueue.assign(std::move(authors));
+        s.categoryQueue.assign(categories.take());
+        s.authorQueue.assign(authors.take());
     }
     // The purge may have removed records the history names, and pointers of another collection
     // mean nothing here: an undo must never rewrite a record it was not made for.

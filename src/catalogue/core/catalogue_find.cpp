@@ -34,13 +34,10 @@ void Catalogue::find(std::string_view text, bool ignoreCase) {
     if (ignoreCase) s.findString = text::upperKeepingLength(s.findString);
     TextSearch search(s.findString, ignoreCase);
 
-    // The pass reads through the record buffer; the shown book's fields must survive a search
-    // that finds nothing.
-    s.change = s.book;
+    // The pass reads the records as stored and leaves the record buffer, and so the shown book's
+    // fields, alone.
     std::vector<ListEntry> matches;
-    const int rc = scanMatches(m_file, s.book, search,
-                               [&](int32_t pointer) { matches.push_back(resultEntry(s.book, pointer)); });
-    s.book = s.change;
+    const int rc = scanMatches(m_file, search, matches);
     if (rc != records::kNoError) {
         // Results of part of the collection would pass for all of them.
         dialogs::MessageRequest box;

@@ -67,8 +67,7 @@ int findInCollection(const std::string& path, std::string_view text, bool ignore
     TextSearch search(text, ignoreCase);
     std::vector<ListEntry> matches;
     if (!search.empty()) {
-        const int rc = scanMatches(f.file, *f.buffer, search,
-                                   [&](int32_t pointer) { matches.push_back(resultEntry(*f.buffer, pointer)); });
+        const int rc = scanMatches(f.file, search, matches);
         if (rc != records::kNoError) return f.closeKeepingError(rc);
     }
     (void)f.file.close();

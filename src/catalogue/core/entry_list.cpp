@@ -161,34 +161,52 @@ void EntryList::clear() {
 }
 
 void EntryList::assign(std::vector<ListEntry> entries, KeyField order) {
+    std::vector<std::unique_ptr<ListEntry>> rows;
+    rows.reserve(entries.size());
+    for (ListEntry& e : entries) rows.push_back(std::make_unique<ListEntry>(std::move(e)));
+    assign(std::move(rows), order);
+}
+
+void EntryList::assign(std::vector<std::unique_ptr<ListEntry>> entries, KeyField order) {
     beginReset();
     m_order = order;
     m_rows.clear();
     m_tail.reset();
     m_byPointer.clear();
-    // Sorted as (first eight key bytes, entry) pairs and then moved into their rows: most
-    // comparisons end in the prefix, and no row is moved while sorting.
+    // Sorted as items that hold the key's first sixteen bytes as two numbers and the key itself:
+    // most comparisons end in the numbers, the rest compare the key without going through the
+    // entry, and no entry is moved while sorting.
     struct Item {
-        uint64_t prefix;
-        ListEntry* entry;
+        uint64_t high, low;
+        std::string_view key;
+        int32_t pointer;
+        size_t index;  // in `entries`
+    };
+    auto word = [](std::string_view key, size_t from) {
+        uint64_t w = 0;
+        for (size_t i = from; i < from + 8; ++i)
+            w = w << 8 | (i < key.size() ? static_cast<unsigned char>(key[i]) : 0u);
+        return w;
     };
     auto field = memberOf(order);
     std::vector<Item> sorted;
     sorted.reserve(entries.size());
-    for (auto& e : entries) {
+    for (size_t i = 0; i < entries.size(); ++i) {
+        ListEntry& e = *entries[i];
         normalize(e);
-        const std::string& key = e.*field;
-        uint64_t prefix = 0;
-        for (size_t i = 0; i < 8; ++i)
-            prefix = prefix << 8 | (i < key.size() ? static_cast<unsigned char>(key[i]) : 0u);
-        sorted.push_back({prefix, &e});
+        const std::string_view key = e.*field;
+        sorted.push_back({word(key, 0), word(key, 8), key, e.pointer, i});
     }
-    std::sort(sorted.begin(), sorted.end(), [this](const Item& a, const Item& b) {
-        if (a.prefix != b.prefix) return a.prefix < b.prefix;
-        return less(*a.entry, *b.entry);
+    // The numbers order keys as their bytes do, a key that ends early as if followed by zero
+    // bytes; equal numbers leave the rest of the key, and then the pointer, to decide.
+    std::sort(sorted.begin(), sorted.end(), [](const Item& a, const Item& b) {
+        if (a.high != b.high) return a.high < b.high;
+        if (a.low != b.low) return a.low < b.low;
+        int c = a.key.compare(b.key);
+        return c < 0 || (c == 0 && a.pointer < b.pointer);
     });
     m_rows.reserve(sorted.size());
-    for (const Item& item : sorted) m_rows.push_back(std::make_unique<ListEntry>(std::move(*item.entry)));
+    for (const Item& item : sorted) m_rows.push_back(std::move(entries[item.index]));
     m_byPointer.reserve(m_rows.size());
     for (const auto& row : m_rows) m_byPointer.emplace(row->pointer, row.get());
     endReset();

@@ -65,6 +65,8 @@ class EntryList {
     void clear();
     // Replaces the whole content by `entries` in the order `order` (sorted here, once).
     void assign(std::vector<ListEntry> entries, KeyField order);
+    // The same for entries made one by one as a pass meets them: they become the rows themselves.
+    void assign(std::vector<std::unique_ptr<ListEntry>> entries, KeyField order);
     // Replaces the whole content by those entries of `from` for which `keep` is true, in the order
     // of `from` (which must have the same order field).
     template <typename Pred>

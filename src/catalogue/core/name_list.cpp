@@ -53,4 +53,17 @@ void NameList::assign(std::vector<std::string> names) {
     if (m_listener) m_listener->endReset();
 }
 
+void NameCollector::add(std::string_view name) {
+    name = text::rtrim(name);
+    if (name.empty() || m_seen.find(name) != m_seen.end()) return;
+    m_seen.emplace(name);
+}
+
+std::vector<std::string> NameCollector::take() {
+    std::vector<std::string> names;
+    names.reserve(m_seen.size());
+    while (!m_seen.empty()) names.push_back(std::move(m_seen.extract(m_seen.begin()).value()));
+    return names;
+}
+
 }  // namespace quillery::catalogue

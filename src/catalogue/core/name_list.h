@@ -3,7 +3,9 @@
 #pragma once
 
 #include <string>
+#include <functional>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "catalogue/core/list_listener.h"
@@ -35,6 +37,23 @@ class NameList {
 
     std::vector<std::string> m_names;  // ascending, distinct, none blank
     ListListener* m_listener = nullptr;
+};
+
+// The distinct names a pass over the collection meets, collected as it meets them (a collection
+// of 100,000 books has a few thousand authors): for NameList::assign().
+class NameCollector {
+  public:
+    // Counts `name` without its trailing blanks; a blank name is not counted.
+    void add(std::string_view name);
+    // The distinct names met so far, in no particular order; the collector is left empty.
+    std::vector<std::string> take();
+
+  private:
+    struct Hash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_set<std::string, Hash, std::equal_to<>> m_seen;
 };
 
 }  // namespace quillery::catalogue

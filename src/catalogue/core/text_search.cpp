@@ -67,6 +67,13 @@ bool TextSearch::occursIn(std::string_view haystack) const {
     return memmem(m_scratch.data(), m_scratch.size(), m_needle.data(), m_needle.size()) != nullptr;
 }
 
+bool TextSearch::occursInRecord(const records::StoredRecord& record, std::string& image) const {
+    if (m_needle.empty()) return false;
+    record.squeezedImage(m_needle.size(), image);
+    if (m_ignoreCase) text::upperInPlace(image.data(), image.size());
+    return memmem(image.data(), image.size(), m_needle.data(), m_needle.size()) != nullptr;
+}
+
 std::optional<int> TextSearch::positionIn(std::string_view field) const {
     size_t at = search(field);
     if (at == std::string_view::npos) return std::nullopt;

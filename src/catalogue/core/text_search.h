@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/records/stored_record.h"
+
 namespace quillery::catalogue {
 
 class TextSearch {
@@ -24,8 +26,13 @@ class TextSearch {
     // Length of the text looked for, in characters (code points).
     int length() const { return m_length; }
 
-    // True when the text occurs anywhere in `haystack`.
+    // True when the text occurs anywhere in `haystack` (a record image or a field).
     bool occursIn(std::string_view haystack) const;
+    // True when the text occurs anywhere in the whole image of `record`, as occursIn() on the
+    // image would say. Only the image with its padding squeezed (StoredRecord::squeezedImage) is
+    // made, in `image`, and upper-cased when the case is ignored. Safe to call from several
+    // threads at once, each with an `image` of its own.
+    bool occursInRecord(const records::StoredRecord& record, std::string& image) const;
     // Character position (code points from 0) of its first occurrence in `field`, or nullopt.
     std::optional<int> positionIn(std::string_view field) const;
 

@@ -1,0 +1,238 @@
+// The search of stored records against the rule it stands for: a book is found when the text
+// occurs in its whole record image (every field at full width, blank-padded, numbers as stored),
+// upper-cased when the case is ignored. And a pass that cannot read the whole file says so.
+#include "catalogue/core/book_scan.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <cstring>
+#include <random>
+
+#include "catalogue/core/collection_query.h"
+#include "catalogue_fixture.h"
+#include "platform/records/error.h"
+#include "platform/text/fixed_string.h"
+#include "platform/text/upper_case.h"
+
+using namespace quillery;
+using namespace quillery::catalogue;
+using namespace quillery::catalogue::testing;
+
+namespace {
+
+// The rule itself, over every record of the file read whole into the buffer.
+class Reference {
+  public:
+    explicit Reference(const std::string& path) {
+        RawFile raw(path);
+        auto records = raw.all();
+        for (size_t i = 1; i < records.size(); ++i) {  // the header record is never searched
+            const auto& [pointer, book] = records[i];
+            if (book.deleted != 0) continue;
+            std::string image(book.image(), store::kRecordSize);
+            m_books.push_back({resultEntry(book, pointer), image, text::upperKeepingLength(image)});
+        }
+    }
+
+    std::vector<ListEntry> matches(std::string_view text, bool ignoreCase) const {
+        std::string needle(text::rtrim(text));
+        if (ignoreCase) needle = text::upperKeepingLength(needle);
+        std::vector<ListEntry> found;
+        if (needle.empty()) return found;
+        for (const Book& b : m_books) {
+            const std::string& image = ignoreCase ? b.upperImage : b.image;
+            if (memmem(image.data(), image.size(), needle.data(), needle.size())) found.push_back(b.entry);
+        }
+        return found;
+    }
+
+  private:
+    struct Book {
+        ListEntry entry;
+        std::string image, upperImage;
+    };
+    std::vector<Book> m_books;
+};
+
+void expectSameEntries(const std::vector<ListEntry>& actual, const std::vector<ListEntry>& expected,
+                       const std::string& what) {
+    ASSERT_EQ(actual.size(), expected.size()) << what;
+    for (size_t i = 0; i < actual.size(); ++i) {
+        EXPECT_EQ(actual[i].pointer, expected[i].pointer) << what;
+        EXPECT_EQ(actual[i].sortKey, expected[i].sortKey) << what;
+        EXPECT_EQ(actual[i].keyType, expected[i].keyType) << what;
+    }
+}
+
+// Texts made to meet at field boundaries: letters in both cases, blanks, accented letters of two
+// and three bytes, and fields filled to their last byte (cut at a character boundary), so that one
+// field's end touches the next field's start with no padding between.
+std::string trickyText(std::mt19937& rng, size_t width) {
+    static const char* const pieces[] = {"a", "A", "b", " ", "  ", "é", "É", "ß", "€", "x", "ab", "Ab", " a"};
+    const unsigned shape = rng() % 10;
+    if (shape < 6) return {};
+    const size_t length = shape < 9 ? 1 + rng() % 12 : width + 3;
+    std::string s;
+    while (s.size() < length) s += pieces[rng() % std::size(pieces)];
+    return std::string(text::utf8Prefix(s, width));
+}
+
+// A collection of `count` records after the header, most of them then deleted for good so that
+// the pointers have wide gaps; some of those left are marked deleted, some lack a title, a key or
+// an author. Numbers are chosen so that their stored bytes read as letters and blanks.
+void writeTrickyCollection(const std::string& path, int count) {
+    auto rec = std::make_unique<store::BookRecord>();
+    records::KeyedFile file(store::bookFileDecl(), std::span<char>(rec->image(), store::kRecordSize));
+    file.setName(path);
+    ASSERT_EQ(file.create(), 0);
+    ASSERT_EQ(file.open(records::kShareReadWrite), 0);
+    store::makeHeaderRecord(*rec);
+    ASSERT_EQ(file.add(), 0);
+    std::mt19937 rng(20261221);
+    const records::FileDecl& decl = store::bookFileDecl();
+    ASSERT_EQ(file.begin(1), 0);
+    for (int n = 0; n < count; ++n) {
+        rec->clear();
+        for (const records::FieldDecl& f : decl.fields)
+            if (f.type == records::FieldType::String)
+                text::assignFixed(rec->image() + f.offset, size_t(f.width), trickyText(rng, size_t(f.width)));
+        static const int64_t cents[] = {0, 4142, 6162, 2020, 4120, 999999, -4142, 1};
+        ASSERT_TRUE(rec->value.setCents(cents[rng() % std::size(cents)]));
+        ASSERT_TRUE(rec->buyPrice.setCents(cents[rng() % std::size(cents)]));
+        rec->created.date = int32_t(0x20416100 + rng() % 4);  // bytes 00..03 'a' 'A' ' '
+        rec->changed.time = int32_t(rng());
+        rec->deleted = uint8_t(rng() % 10 == 0 ? 1 + rng() % 2 : 0);
+        if (rng() % 3 != 0) store::buildKeys(*rec);
+        ASSERT_EQ(file.append(), 0);
+    }
+    ASSERT_EQ(file.commit(), 0);
+    ASSERT_EQ(file.buildKeys(), 0);
+    // Seven in eight go for good, in runs, leaving gaps in the pointers.
+    ASSERT_EQ(file.begin(1), 0);
+    for (int32_t p = 2; p <= count + 1; ++p) {
+        if ((p / 16) % 8 == 7) continue;
+        ASSERT_EQ(file.get(p), 0);
+        ASSERT_EQ(file.remove(), 0);
+    }
+    ASSERT_EQ(file.commit(), 0);
+    ASSERT_EQ(file.close(), 0);
+}
+
+// Texts to look for: fixed ones, and pieces cut from the images of the collection, many of them
+// across a boundary between two fields (the last bytes of one, the first of the next).
+std::vector<std::string> trickyNeedles(const std::string& path) {
+    std::vector<std::string> needles = {"a", "A", "ab", "a b", " a", "  a", "é", "É", "éa", "ß", "€x",
+                                        "AB", "ab  ", "a   b", "zzz", "\x01"};
+    RawFile raw(path);
+    auto records = raw.all();
+    std::mt19937 rng(7);
+    const records::FileDecl& decl = store::bookFileDecl();
+    for (int n = 0; n < 12 && records.size() > 1; ++n) {
+        const store::BookRecord& book = records[1 + rng() % (records.size() - 1)].second;
+        const records::FieldDecl& f = decl.fields[1 + rng() % (decl.fields.size() - 1)];
+        const size_t before = 1 + rng() % 4, after = 1 + rng() % 4;
+        if (size_t(f.offset) < before) continue;
+        std::string piece(book.image() + f.offset - before, before + after);
+        if (!text::rtrim(piece).empty()) needles.push_back(piece);
+    }
+    return needles;
+}
+
+}  // namespace
+
+TEST_F(CatalogueTest, SearchOfStoredRecordsFindsWhatTheRecordImageFinds) {
+    writeTrickyCollection(path, 12000);
+    const std::vector<std::string> needles = trickyNeedles(path);
+    const Reference reference(path);
+    RawFile file(path);
+    int found = 0;
+    for (const std::string& needle : needles) {
+        for (bool ignoreCase : {false, true}) {
+            const std::string what = "\"" + needle + "\"" + (ignoreCase ? " ignoring case" : "");
+            const std::vector<ListEntry> expected = reference.matches(needle, ignoreCase);
+            found += int(expected.size());
+            const TextSearch search(needle, ignoreCase);
+            std::vector<ListEntry> matches;
+            ASSERT_EQ(scanMatches(file.file, search, matches), 0) << what;
+            expectSameEntries(matches, expected, what);
+            // Inside a transaction the pass is one part on the file's own connection.
+            ASSERT_EQ(file.file.begin(1), 0);
+            ASSERT_EQ(scanMatches(file.file, search, matches), 0) << what;
+            ASSERT_EQ(file.file.commit(), 0);
+            expectSameEntries(matches, expected, what + " in a transaction");
+
+            EntryList sorted;
+            sorted.assign(std::vector<ListEntry>(expected), KeyField::Sort);
+            std::vector<std::string> keys;
+            ASSERT_EQ(findInCollection(path, needle, ignoreCase, keys), 0);
+            EXPECT_EQ(keys, keysOf(sorted)) << what;
+        }
+    }
+    EXPECT_GT(found, 500);  // the cases do find books, across fields too
+
+    // The window's Find lists the same books by the same keys, after its opening has purged the
+    // deleted ones (the rule is applied to the file as the opening left it).
+    cat->setCollection(path);
+    cat->reloadCollection();
+    const Reference purged(path);
+    for (const std::string& needle : {std::string("a b"), needles.back(), std::string("zzz")}) {
+        const std::vector<ListEntry> expected = purged.matches(needle, true);
+        EntryList sorted;
+        sorted.assign(std::vector<ListEntry>(expected), KeyField::Sort);
+        if (expected.empty()) dialogs.answerMessage(dialogs::kOk, "Find Matching Book Entries");
+        cat->find(needle, true);
+        if (expected.empty()) {
+            EXPECT_EQ(st().pendingFind, 0) << needle;
+            continue;
+        }
+        ASSERT_EQ(st().tabQueue.size(), sorted.size()) << needle;
+        for (int i = 0; i < sorted.size(); ++i) {
+            EXPECT_EQ(st().tabQueue.at(i).pointer, sorted.at(i).pointer);
+            EXPECT_EQ(st().tabQueue.at(i).sortKey, sorted.at(i).sortKey);
+        }
+    }
+}
+
+TEST_F(CatalogueTest, PassesOverADamagedFileReportTheFailureNotAShortResult) {
+    writeTrickyCollection(path, 12000);
+    // A leaf page of the records table, halfway through, overwritten.
+    int64_t page = 0, pageSize = 0;
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+        sqlite3_stmt* st = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(db,
+                                     "SELECT pageno, pgsize FROM dbstat WHERE name = 'records' AND "
+                                     "pagetype = 'leaf' ORDER BY path",
+                                     -1, &st, nullptr),
+                  SQLITE_OK);
+        std::vector<std::pair<int64_t, int64_t>> leaves;
+        while (sqlite3_step(st) == SQLITE_ROW) leaves.emplace_back(sqlite3_column_int64(st, 0), sqlite3_column_int64(st, 1));
+        sqlite3_finalize(st);
+        sqlite3_close(db);
+        ASSERT_GT(leaves.size(), 4u);
+        std::tie(page, pageSize) = leaves[leaves.size() / 2];
+    }
+    {
+        FILE* f = std::fopen(path.c_str(), "r+b");
+        ASSERT_NE(f, nullptr);
+        const std::string garbage(size_t(pageSize), '\xEE');
+        ASSERT_EQ(std::fseek(f, long((page - 1) * pageSize), SEEK_SET), 0);
+        ASSERT_EQ(std::fwrite(garbage.data(), 1, garbage.size(), f), garbage.size());
+        std::fclose(f);
+    }
+
+    std::vector<std::string> keys = {"left over"};
+    EXPECT_NE(findInCollection(path, "a", false, keys), 0);
+    EXPECT_TRUE(keys.empty());
+    EXPECT_EQ(records::errorCode(), records::kFileSystemError);
+    keys = {"left over"};
+    EXPECT_NE(listCollection(path, false, keys), 0);
+    EXPECT_TRUE(keys.empty());
+
+    RawFile file(path);
+    std::vector<ListEntry> matches;
+    EXPECT_EQ(scanMatches(file.file, TextSearch("a", false), matches), records::kFileSystemError);
+    EXPECT_TRUE(matches.empty());
+}
