@@ -40,6 +40,11 @@ diff <(sort <<<"$expected") <(sed 's|^usr/||' <<<"$actual" | sort) || fail "inst
 desktop=$root/share/applications/$id.desktop
 desktop-file-validate "$desktop" || fail "desktop-file-validate"
 appstreamcli validate --no-net "$root/share/metainfo/$id.metainfo.xml" || fail "appstreamcli validate"
+# Every screenshot of docs/ is shown in the software centre.
+for shot in "$source"/docs/*.png; do
+    grep -qF "/$(basename "$shot")</image>" "$root/share/metainfo/$id.metainfo.xml" ||
+        fail "the metainfo lacks the screenshot $(basename "$shot")"
+done
 for line in "Name=Quillery" "GenericName=Book Catalogue" "Exec=quillery %f" "Icon=quillery" \
             "MimeType=application/x-quillery;" "Categories=Office;Database;"; do
     grep -qxF "$line" "$desktop" || fail "desktop entry lacks $line"
