@@ -1,0 +1,69 @@
+// The custom report's key, range filter and bands, chosen from the options.
+#include "reports/custom_report.h"
+
+#include "custom/custom_fields.h"
+#include "reports/custom_report_layout.h"
+
+namespace quillery::reports {
+
+namespace {
+
+using app::ProgramState;
+
+// The one-line bands in the order they print for a book, each with the flag that selects it.
+struct FieldBand {
+    uint8_t ProgramState::*print;
+    int band;
+};
+constexpr FieldBand kFieldBands[] = {
+    {&ProgramState::printTitle, -2},      {&ProgramState::printAuthor, -3},
+    {&ProgramState::printLocation, -16},  {&ProgramState::printEdition, -17},
+    {&ProgramState::printCategory, -4},   {&ProgramState::printCondition, -5},
+    {&ProgramState::printPublisher, -6},  {&ProgramState::printRating, -7},
+    {&ProgramState::printReview, -8},     {&ProgramState::printPrintDate, -9},
+    {&ProgramState::printValue, -10},     {&ProgramState::printLength, -11},
+    {&ProgramState::printIsbn, -12},      {&ProgramState::printCopyDate, -13},
+    {&ProgramState::printCustom1, -14},   {&ProgramState::printCustom2, -15},
+};
+
+std::string customMenuText(const Captions&) { return "Custom Report"; }
+
+}  // namespace
+
+Captions captionsOf(const ProgramState& state) {
+    Captions c;
+    for (int n = 1; n <= app::kCaptionCount; ++n) c[size_t(n - 1)] = std::string(state.field(n));
+    return c;
+}
+
+ReportDefinition customReportDefinition(ProgramState& state) {
+    if (state.rangeLow.blank()) state.rangeLow = kDefaultRangeLow;
+    if (state.rangeHigh.blank()) state.rangeHigh = kDefaultRangeHigh;
+
+    ReportDefinition d;
+    d.name = "custom";
+    d.menuItem = "CUSTOMREPORT";
+    d.menuText = customMenuText;
+    d.layout = &kCustomReportLayout;
+    if (const custom::CustomField* sort = custom::customFieldNamed(state, state.customKey.view())) {
+        const std::string f = sort->filterField;
+        d.key = sort->key;
+        d.filter = "MOV:Deleted = 0 AND UPPER(" + f + ") >= UPPER(RangeLow) AND UPPER(" + f +
+                   ") <= UPPER(RangeHigh)";
+        d.variables.setText("RangeLow", state.rangeLow.str());
+        d.variables.setText("RangeHigh", state.rangeHigh.str());
+    } else {
+        // Stored order starts with the header record, a cleared record and no book; every book
+        // has a title (an opening purges the records without one), so the title test leaves it out.
+        d.key = -1;
+        d.filter = "MOV:Deleted = 0 AND MOV:Title <> ''";
+    }
+    d.bands.clear();
+    for (const FieldBand& b : kFieldBands)
+        if (state.*b.print != 0) d.bands.push_back(b.band);
+    if (state.printBigReview != 0) d.bands.push_back(kCustomNotesBand);
+    d.bands.push_back(kCustomLineBand);
+    return d;
+}
+
+}  // namespace quillery::reports

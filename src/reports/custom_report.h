@@ -1,0 +1,29 @@
+// CUSTOMREPORT2: the custom report, a block of lines per book for the fields the user ticked in the
+// custom report options, optionally the notes, and a separating line, for the books whose sort
+// field lies in the chosen range.
+#pragma once
+
+#include "app/program_state.h"
+#include "reports/report_definition.h"
+
+namespace quillery::reports {
+
+// The range bounds put in when the user left them blank.
+inline constexpr const char* kDefaultRangeLow = "0";
+inline constexpr const char* kDefaultRangeHigh = "zzzzzzzzzzzz";
+
+// The report frame's definition for the choices in `state`. A blank RANGELOW becomes "0" and a blank
+// RANGEHIGH twelve "z" (in `state` too, as the options window finds them after a report). The sort
+// field is the first field whose caption equals CUSTOMKEY (custom/custom_fields.h): the books are
+// read in its key's order and only those whose value, upper-cased, lies between the upper-cased
+// bounds are printed (the bounds are bound to the filter as RangeLow and RangeHigh, never pasted
+// into it). When CUSTOMKEY names no field, every book is printed in stored order. Deleted books
+// and the collection's header record are never printed. Per book: the ticked fields' lines in the
+// order title, author, location, edition, category, condition, publisher, rating, review, print
+// date, value, length, ISBN, publish date, custom 1, custom 2; the notes when ticked; the line.
+ReportDefinition customReportDefinition(app::ProgramState& state);
+
+// The captions of `state` as the report frame takes them.
+Captions captionsOf(const app::ProgramState& state);
+
+}  // namespace quillery::reports
