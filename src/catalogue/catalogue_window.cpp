@@ -20,6 +20,7 @@
 #include "platform/ui/help_window.h"
 #include "store/book_record.h"
 #include "platform/ui/window.h"
+#include "reports/custom_report.h"
 #include "reports/report_definition.h"
 #include "reports/report_procedure.h"
 
@@ -301,7 +302,7 @@ private:
     ui::Window m_window;
     CatalogueWindowView m_view;
     Catalogue m_catalogue;
-    std::function<void()> m_printCustomReport;  // the custom report (not in this program yet)
+    std::function<void()> m_printCustomReport = [this] { (void)reports::customReport2(m_state, m_dialogs); };
 };
 
 }  // namespace

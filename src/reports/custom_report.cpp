@@ -3,6 +3,7 @@
 
 #include "custom/custom_fields.h"
 #include "reports/custom_report_layout.h"
+#include "reports/report_procedure.h"
 
 namespace quillery::reports {
 
@@ -64,6 +65,12 @@ ReportDefinition customReportDefinition(ProgramState& state) {
     if (state.printBigReview != 0) d.bands.push_back(kCustomNotesBand);
     d.bands.push_back(kCustomLineBand);
     return d;
+}
+
+int customReport2(ProgramState& state, dialogs::DialogService& dialogs) {
+    const ReportDefinition definition = customReportDefinition(state);
+    state.globalResponse = runReportProcedure(definition, state.collectionPath.str(), captionsOf(state), dialogs);
+    return state.globalResponse;
 }
 
 }  // namespace quillery::reports

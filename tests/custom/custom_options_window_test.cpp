@@ -7,6 +7,8 @@
 #include "catalogue/catalogue_window_decl.h"
 #include "catalogue/catalogue_window_fixture.h"
 #include "custom/custom_options_window.h"
+#include "platform/reporting/pdf_text.h"
+#include "reports/report_preview_decl.h"
 
 using namespace quillery;
 using namespace quillery::catalogue;
@@ -250,4 +252,45 @@ TEST_F(CustomOptionsTest, LongValueIsPickedWholeThoughOnlyEightyCharactersCanBeT
     script.on(m_title, [](User& u) { u.choose(kFileExit); });
     run(script);
     EXPECT_TRUE(script.done());
+}
+
+TEST_F(CustomOptionsTest, PrintRunsTheReportOfTheChoicesAndTheCollectionIsOpenedAgain) {
+    ::setenv("CUPS_SERVER", "/nonexistent/quillery-cups.sock", 1);  // no printer on this desktop
+    constexpr int kChoosePrint = 8;                                  // "Print" of the page choice
+    writeShelf("Example.qly", {{"Emma", "Austen"}, {"Dune", "Herbert"}, {"Walden", "Thoreau"}, {"Beowulf", "Anon"}});
+    std::ofstream(m_options.settingsFile) << "[field3]\nf3=Writer\n";
+    const std::string pdf = (m_dir / "custom.pdf").string();
+    Script script;
+    script.on(m_title, [](User& u) { u.choose(kBookDelete); });  // Beowulf
+    script.on(m_title, [](User& u) { u.choose(kCustomReport); });
+    script.on(kOptions, [](User& u) {
+        EXPECT_TRUE(u.enabled(kPrint2));
+        u.press(kFirstPrintFlag + 0);
+        u.press(kFirstPrintFlag + 1);
+        pickSortField(u, "Title");
+    });
+    script.on(kOptions, [](User& u) {
+        u.pick(kRangeLow, 0);  // Dune
+        u.type(kRangeHigh, "f");
+        u.press(kPrint2);
+    });
+    script.on("Choose Pages to Print", [](User& u) { u.press(kChoosePrint); });
+    script.on("Report Preview", [](User& u) { u.choose(reports::kPreviewPrint); });
+    script.answerMessage(dialogs::kYes, "Print the Report");
+    script.answerFile(pdf, "Save the Report as a PDF File");
+    script.on(m_title, [this](User& u) {
+        EXPECT_EQ(m_state.cancelPrint, 0);
+        EXPECT_EQ(recordsInFile("Example.qly"), 4);  // opened again: the deleted book purged
+        u.choose(kFileExit);
+    });
+    run(script);
+    EXPECT_TRUE(script.done());
+    const std::string text = reporting::pdfLayoutText(pdf);
+    const size_t dune = text.find("Dune"), emma = text.find("Emma");
+    ASSERT_NE(dune, std::string::npos) << text;
+    ASSERT_NE(emma, std::string::npos) << text;
+    EXPECT_LT(dune, emma);
+    EXPECT_EQ(text.find("Walden"), std::string::npos) << text;
+    EXPECT_NE(text.find("Writer"), std::string::npos) << text;  // the renamed caption heads its line
+    EXPECT_NE(text.find("Herbert"), std::string::npos) << text;
 }
