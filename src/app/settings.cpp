@@ -1,6 +1,8 @@
 // Start-up loading and write-back of the settings file's entries.
 #include "app/settings.h"
 
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 #include "platform/profile/profile.h"
@@ -58,7 +60,15 @@ void readCollectionPath(ProgramState& state, const std::string& settingsFile) {
 }
 
 profile::WriteStatus writeCollectionPath(const ProgramState& state, const std::string& settingsFile) {
-    return profile::writeEntry(settingsFile, "CurrentFile", "CinelogFile", state.collectionPath.str());
+    std::string path = state.collectionPath.str();
+    // Whole, so that the next start finds the collection from any folder; a relative name means the
+    // file in the folder the program was started in, which is the one opened.
+    if (!path.empty() && path.front() != '/') {
+        std::error_code ec;
+        std::string whole = std::filesystem::absolute(path, ec).lexically_normal().string();
+        if (!ec && whole.size() <= state.collectionPath.kWidth) path = std::move(whole);
+    }
+    return profile::writeEntry(settingsFile, "CurrentFile", "CinelogFile", path);
 }
 
 void loadWebAddresses(ProgramState& state, const std::string& settingsFile) {

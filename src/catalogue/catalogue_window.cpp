@@ -9,6 +9,7 @@
 #include "catalogue/core/catalogue.h"
 #include "catalogue/core/collection_setting.h"
 #include "catalogue/core/field_captions.h"
+#include "catalogue/core/first_run.h"
 #include "catalogue/csv_windows.h"
 #include "custom/custom_options_window.h"
 #include "custom/field_names_window.h"
@@ -97,31 +98,23 @@ private:
         m_window.selectTab(kAllTab);
         app::readCollectionPath(m_state, m_options.settingsFile);
         // The first run opens "Example.qly" when there is one, and else makes "Newfile.qly" holding
-        // its header record, as File, New does, and says so once.
+        // its header record, as File, New does, and says so once; it never replaces a file.
         const bool named = !m_options.collection.empty();
-        const bool newFile = !named && m_state.collectionPath.blank() && !exampleOpens();
+        const bool firstRun = !named && m_state.collectionPath.blank();
+        const FirstRunCollection first = firstRun ? firstRunCollection() : FirstRunCollection{};
+        const bool newFile = first.create;
         if (named) {
             m_catalogue.openCollection(m_options.collection);
         } else if (newFile) {
-            m_catalogue.newCollection("Newfile.qly");
+            m_catalogue.newCollection(first.path);
         } else {
-            if (m_state.collectionPath.blank()) m_state.collectionPath = "Example.qly";
+            if (firstRun) m_state.collectionPath = first.path;
             m_catalogue.setCollection(m_state.collectionPath.str());
             m_catalogue.reloadCollection();
         }
         m_window.focus(kNewButton);
         m_window.display();
         if (newFile) newFileOpened();
-    }
-
-    // True when "Example.qly" in the working folder opens as a collection.
-    static bool exampleOpens() {
-        store::BookRecord rec;
-        records::KeyedFile file(store::bookFileDecl(), {rec.image(), store::kRecordSize});
-        file.setName("Example.qly");
-        if (file.open() != records::kNoError) return false;
-        (void)file.close();
-        return true;
     }
 
     FieldNames names() const {

@@ -47,7 +47,9 @@ TEST_F(CatalogueWindowTest, DeclaredWindowShowsItsControlsTextsAndStates) {
     });
     run(script);
     EXPECT_TRUE(script.done());
-    EXPECT_EQ(profile::readEntry(m_options.settingsFile, "CurrentFile", "CinelogFile"), "Example.qly");
+    // Whole, so that the next start finds it from any folder.
+    EXPECT_EQ(profile::readEntry(m_options.settingsFile, "CurrentFile", "CinelogFile"),
+              (m_dir / "Example.qly").string());
 }
 
 TEST_F(CatalogueWindowTest, FirstRunWithoutExampleCreatesNewfileAndSaysSoOnce) {
@@ -62,13 +64,32 @@ TEST_F(CatalogueWindowTest, FirstRunWithoutExampleCreatesNewfileAndSaysSoOnce) {
     run(script);
     EXPECT_TRUE(script.done());
     EXPECT_TRUE(std::filesystem::exists(m_dir / "Newfile.qly"));
-    EXPECT_EQ(profile::readEntry(m_options.settingsFile, "CurrentFile", "CinelogFile"), "Newfile.qly");
+    const std::string whole = (m_dir / "Newfile.qly").string();
+    EXPECT_EQ(profile::readEntry(m_options.settingsFile, "CurrentFile", "CinelogFile"), whole);
 
-    // The second start opens it again, without the notice.
+    // The second start opens it again, without the notice, from another folder too.
+    std::filesystem::create_directory(m_dir / "elsewhere");
+    std::filesystem::current_path(m_dir / "elsewhere");
     Script again;
-    again.on(titleFor("Newfile.qly"), [](User& u) { u.close(); });
+    again.on(titleFor(whole), [](User& u) {
+        EXPECT_EQ(u.window().text(kTotalEntries), "0");
+        u.close();
+    });
     run(again);
     EXPECT_TRUE(again.done());
+}
+
+TEST_F(CatalogueWindowTest, FirstRunOpensAnExistingNewfileInsteadOfReplacingIt) {
+    makeCollection("Newfile.qly", {{"Emma", "Austen", ""}, {"Dune", "Herbert", ""}, {"Walden", "", ""},
+                                   {"Persuasion", "Austen", ""}});
+    Script script;
+    script.on(titleFor("Newfile.qly"), [](User& u) {
+        EXPECT_EQ(u.window().text(kTotalEntries), "4");
+        u.close();
+    });
+    run(script);
+    EXPECT_TRUE(script.done()) << "no notice of a new file";
+    EXPECT_EQ(liveBooks("Newfile.qly").size(), 4u);
 }
 
 TEST_F(CatalogueWindowTest, CaptionFromTheSettingsFileShowsInFrontOfItsField) {
@@ -146,6 +167,7 @@ TEST_F(CatalogueWindowTest, LargeLayoutMovesTheControlsAndSoundsOnce) {
     for (const Case& c : cases) {
         m_options.large = c.large;
         m_state = app::ProgramState();
+        std::filesystem::remove(m_options.settingsFile);  // each a first start
         Script script;
         script.on(titleFor("Example.qly"), [&c](User& u) {
             EXPECT_EQ(u.window().geometry(kSheet), c.sheet);

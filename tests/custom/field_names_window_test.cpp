@@ -125,8 +125,9 @@ TEST_F(FieldNamesTest, ResetThenOkWritesTheDefaultsInOrderAndKeepsEveryOtherLine
     run(script);
     EXPECT_TRUE(script.done());
 
+    // The opening names the collection whole.
     std::string want = "; my notes\r\n[Web]\r\nHomePage=http://example.org\r\n[field3]\r\nf3=Author\r\n"
-                       "[CurrentFile]\r\nCinelogFile=Example.qly\r\n";
+                       "[CurrentFile]\r\nCinelogFile=" + (m_dir / "Example.qly").string() + "\r\n";
     for (int n = 1; n <= 18; ++n) {
         if (n == 3) continue;
         want += "[field" + std::to_string(n) + "]\r\nf" + std::to_string(n) + "=" +
@@ -167,7 +168,8 @@ TEST_F(FieldNamesTest, ResetThenCancelShowsTheDefaultsUntilTheEndAndLeavesTheFil
 
     // The next start shows the names of the file again.
     Script again;
-    again.on(m_title, [](User& u) {
+    // The next start opens the collection by the whole path the first one remembered.
+    again.on(titleFor((m_dir / "Example.qly").string()), [](User& u) {
         EXPECT_EQ(u.text(captionOf(kFieldAuthor)), "Writer:");
         u.choose(kFileExit);
     });
@@ -193,7 +195,8 @@ TEST_F(FieldNamesTest, BlankNameIsWrittenEmptyAndComesBackAsTheDefaultAtTheNextS
     EXPECT_NE(fileText(m_options.settingsFile).find("[field1]\nf1=\n"), std::string::npos);
 
     Script again;
-    again.on(m_title, [](User& u) {
+    // The next start opens the collection by the whole path the first one remembered.
+    again.on(titleFor((m_dir / "Example.qly").string()), [](User& u) {
         EXPECT_EQ(u.text(kFirstCaption), "Title:");
         u.choose(kFileExit);
     });
