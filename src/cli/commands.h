@@ -10,7 +10,7 @@ namespace quillery::cli {
 
 using Args = std::vector<std::string>;
 
-int runCreate(const Args& args);  // create FILE
+int runCreate(const Args& args);  // create FILE [--force]
 int runCheck(const Args& args);   // check FILE [--repair]
 int runExport(const Args& args);  // export FILE.qly [--to FILE.csv] [--force] [--quiet]
 int runImport(const Args& args);  // import FILE.csv [--to FILE.qly] [--force] [--quiet]

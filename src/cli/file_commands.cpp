@@ -1,5 +1,7 @@
 // quillery-cli create and check: a new collection as the catalogue window makes one, and a check
 // that opens a file as a report would, repairing only when asked.
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -31,15 +33,32 @@ void sayProblems(const std::string& path, const std::vector<std::string>& proble
 }  // namespace
 
 int runCreate(const Args& args) {
-    if (args.size() != 1 || args[0].starts_with("-")) return 2;
+    std::string path;
+    bool force = false;
+    bool bad = args.empty() || args.size() > 2;
+    for (const auto& a : args) {
+        if (a == "--force")
+            force = true;
+        else if (a.starts_with("-") || !path.empty())
+            bad = true;
+        else
+            path = a;
+    }
+    if (bad || path.empty()) return 2;
+    // A collection is replaced by an empty one only when the caller says so, as import and export do.
+    struct stat st {};
+    if (!force && ::lstat(path.c_str(), &st) == 0) {
+        std::fprintf(stderr, "%s already exists; give --force to replace it\n", path.c_str());
+        return 1;
+    }
     store::BookRecord rec;
     records::KeyedFile file(store::bookFileDecl(), {rec.image(), store::kRecordSize});
-    file.setName(args[0]);
-    if (file.create() != 0) return fail(args[0]);
-    if (file.open() != 0) return fail(args[0]);
+    file.setName(path);
+    if (file.create() != 0) return fail(path);
+    if (file.open() != 0) return fail(path);
     store::makeHeaderRecord(rec);
-    if (file.add() != 0) return fail(args[0]);
-    if (file.close() != 0) return fail(args[0]);
+    if (file.add() != 0) return fail(path);
+    if (file.close() != 0) return fail(path);
     return 0;
 }
 

@@ -11,10 +11,10 @@ using quillery::cli::Command;
 
 // Every command with its usage, its summary for --help and its options for COMMAND --help.
 const Command kCommands[] = {
-    {"create", quillery::cli::runCreate, "create FILE.qly",
-     "a new collection holding only its header record"},
+    {"create", quillery::cli::runCreate, "create FILE.qly [--force]",
+     "a new collection holding only its header record", "--force\treplace an existing FILE.qly"},
     {"check", quillery::cli::runCheck, "check FILE.qly [--repair]",
-     "opens the file as a report would, says what it found", "--repair\trebuild damaged keys"},
+     "reads every record and key, says what it found", "--repair\trebuild damaged keys"},
 #ifdef QUILLERY_CLI_EXCHANGE
     {"export", quillery::cli::runExport, "export FILE.qly [--to FILE.csv] [--force] [--quiet]",
      "a comma-delimited copy of the collection",

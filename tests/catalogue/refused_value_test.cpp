@@ -39,6 +39,7 @@ TEST_F(CatalogueWindowTest, RefusedNumberStaysSelectedAndSaveNamesTheFieldInstea
     for (const char* refused : {"7,50", "Fine", "150000"}) {
         SCOPED_TRACE(refused);
         m_state = app::ProgramState();
+        std::filesystem::remove(m_options.settingsFile);  // each a first start, titled as one
         Script script;
         script.answerMessage(dialogs::kOk, "Can't Save Book");  // Save
         script.answerMessage(dialogs::kOk, "Can't Save Book");  // a pick of the same book

@@ -43,6 +43,27 @@ TEST(CliCreate, MakesACollectionHoldingOnlyItsStampedHeader) {
     fs::remove_all(d);
 }
 
+TEST(CliCreate, RefusesAnExistingFileUnlessForced) {
+    fs::path d = scratch("create-existing");
+    const std::string books = (d / "books.qly").string();
+    const std::string notes = (d / "notes.txt").string();
+    ASSERT_EQ(runCli({"create", books}).status, 0);
+    std::ofstream(notes) << "my notes\n";
+    const std::string before = std::to_string(fs::file_size(books));
+    for (const std::string& path : {books, notes}) {
+        CliResult r = runCli({"create", path});
+        EXPECT_EQ(r.status, 1) << r.out;
+        EXPECT_EQ(r.out, path + " already exists; give --force to replace it\n");
+    }
+    EXPECT_EQ(std::to_string(fs::file_size(books)), before);
+    EXPECT_EQ(fs::file_size(notes), 9u) << "the file in the way is untouched";
+    CliResult r = runCli({"create", notes, "--force"});
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(runCli({"check", notes}).status, 0);
+    EXPECT_EQ(runCli({"create", books, notes}).status, 2);
+    fs::remove_all(d);
+}
+
 TEST(CliCheck, SaysWhatItFoundInTheProgramsWords) {
     fs::path d = scratch("check");
     std::string good = (d / "good.qly").string();

@@ -65,11 +65,11 @@ TEST(CliHelp, WrongCallsPrintTheUsageAndExitWithTwo) {
         std::string says;  // the start of the output
     };
     const Case cases[] = {
-        {{}, "Usage:\n  quillery-cli create FILE.qly\n"},
+        {{}, "Usage:\n  quillery-cli create FILE.qly [--force]\n"},
         {{"--bogus"}, "quillery-cli: unknown command '--bogus'\nUsage:\n"},
         {{"shelve", "a.qly"}, "quillery-cli: unknown command 'shelve'\nUsage:\n"},
-        {{"create"}, "Usage: quillery-cli create FILE.qly\nTry 'quillery-cli create --help'"},
-        {{"create", "--bogus"}, "Usage: quillery-cli create FILE.qly\n"},
+        {{"create"}, "Usage: quillery-cli create FILE.qly [--force]\nTry 'quillery-cli create --help'"},
+        {{"create", "--bogus"}, "Usage: quillery-cli create FILE.qly [--force]\n"},
         {{"check", "a.qly", "--bogus"}, "Usage: quillery-cli check FILE.qly [--repair]\n"},
         {{"check", "--bogus", "a.qly"}, "Usage: quillery-cli check "},
         {{"list", "--bogus"}, "Usage: quillery-cli list "},
