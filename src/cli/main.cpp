@@ -34,10 +34,15 @@ const Command kCommands[] = {
      "the books Find lists, by their keys", "--ignore-case\tmatch TEXT whatever its letter case"},
 #endif
 #ifdef QUILLERY_CLI_REPORTS
-    {"report", quillery::cli::runReport, "report NAME FILE.qly --pdf OUT.pdf [--from N] [--to M] [--paper SIZE]",
+    {"report", quillery::cli::runReport,
+     "report NAME FILE.qly --pdf OUT.pdf [--from N] [--to M] [--paper SIZE] [--quiet]",
      "a report of the Reports menu as a PDF file",
-     "--pdf OUT.pdf\tthe PDF file to write\n--from N\tthe first page to write (default 1)\n--to M\tthe last page to write (default the last)\n"
-     "--paper SIZE\tletter (default), legal, executive, tabloid, a3, a4, a5 or b5\n--list\tthe reports by name, with their menu items"},
+     "--pdf OUT.pdf\tthe PDF file to write\n"
+     "--from N\tthe first page to write (default 1)\n"
+     "--to M\tthe last page to write (default the last)\n"
+     "--paper SIZE\tletter (default), legal, executive, tabloid, a3, a4, a5 or b5\n"
+     "--list\tthe reports by name, with their menu items\n"
+     "--quiet\tno progress line on a terminal"},
 #endif
 };
 

@@ -11,6 +11,7 @@
 #include "app/program_state.h"
 #include "app/settings.h"
 #include "cli/commands.h"
+#include "cli/progress.h"
 #include "platform/dialogs/dialog_service.h"
 #include "platform/profile/settings_path.h"
 #include "reports/report_run.h"
@@ -23,7 +24,10 @@ namespace {
 // ends the program ends the command with status 1 (no PDF was written).
 class ConsoleDialogs : public dialogs::DialogService {
 public:
+    explicit ConsoleDialogs(Progress& progress) : m_progress(progress) {}
+
     unsigned message(const dialogs::MessageRequest& r) override {
+        m_progress.interrupt();
         std::string text = r.text;
         for (char& c : text)
             if (c == '|') c = '\n';
@@ -35,6 +39,23 @@ public:
     void beep() override {}
     void openUrl(const std::string&) override {}
     [[noreturn]] void halt(int) override { std::_Exit(1); }
+
+private:
+    Progress& m_progress;
+};
+
+// The run's books done of the books the report can list, on the progress line.
+class ReportLine : public reports::ReportProgress {
+public:
+    explicit ReportLine(Progress& progress) : m_progress(progress) {}
+    void progress(int64_t done, int64_t total) override {
+        m_progress.setTotal(total);
+        m_progress.update(done);
+    }
+    bool cancelled() override { return false; }
+
+private:
+    Progress& m_progress;
 };
 
 reports::Captions captionsInForce() {
@@ -85,11 +106,13 @@ int runReport(const Args& args) {
     if (args.size() == 1 && args[0] == "--list") return listReports();
     std::string name, path, pdf;
     reports::ReportOptions options;
-    bool bad = false;
+    bool bad = false, quiet = false;
     for (size_t i = 0; i < args.size() && !bad; ++i) {
         const std::string& a = args[i];
         const bool hasValue = i + 1 < args.size();
-        if (a == "--pdf" && hasValue) {
+        if (a == "--quiet") {
+            quiet = true;
+        } else if (a == "--pdf" && hasValue) {
             pdf = args[++i];
         } else if ((a == "--from" || a == "--to") && hasValue) {
             std::optional<int> n = wholeNumber(args[++i]);
@@ -134,8 +157,16 @@ int runReport(const Args& args) {
     char argv0[] = "quillery-cli";
     char* argv[] = {argv0, nullptr};
     QGuiApplication app(argc, argv);
-    ConsoleDialogs dialogs;
-    reports::ReportResult r = reports::runReport(*def, path, captionsInForce(), dialogs, options);
+    Progress progress("report", 0, quiet);
+    ConsoleDialogs dialogs(progress);
+    ReportLine line(progress);
+    reports::ReportResult r = reports::runReport(*def, path, captionsInForce(), dialogs, options, &line);
+    // The last word is the books the report listed, all of them.
+    if (r.outcome == reports::ReportOutcome::Completed) {
+        progress.setTotal(r.records);
+        progress.update(r.records);
+    }
+    progress.finish();
     switch (r.outcome) {
         case reports::ReportOutcome::Completed:
             break;

@@ -1,4 +1,4 @@
-// The progress line of import and export: on a terminal it counts the records of the total with a
+// The progress line of import, export and report: on a terminal it counts the records of the total with a
 // bar and a percentage; with --quiet, or when standard error is not a terminal, nothing of it shows.
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -43,8 +43,16 @@ TEST(CliProgress, ImportAndExportCountOnATerminalOnly) {
               std::string::npos)
         << exported.out;
 
+    // A report of a collection counts its books the same way.
+    const std::string pdf = (d / "titles.pdf").string();
+    const CliResult report = runCliOnTerminal({"report", "title", qly, "--pdf", pdf});
+    ASSERT_EQ(report.status, 0) << report.out;
+    EXPECT_NE(report.out.find("\rreport  ["), std::string::npos) << report.out;
+    EXPECT_NE(report.out.find("]  2000 of 2000 records  100%   \n"), std::string::npos) << report.out;
+
     for (const CliResult& quiet : {runCliOnTerminal({"import", "--quiet", csv, "--to", qly, "--force"}),
                                    runCliOnTerminal({"export", qly, "--force", "--quiet"}),
+                                   runCliOnTerminal({"report", "title", qly, "--pdf", pdf, "--quiet"}),
                                    runCli({"import", csv, "--to", qly, "--force"})}) {
         EXPECT_EQ(quiet.status, 0) << quiet.out;
         EXPECT_EQ(quiet.out.find('\r'), std::string::npos) << quiet.out;
