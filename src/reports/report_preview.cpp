@@ -205,6 +205,7 @@ private:
         for (int k = 1; k <= m_cellsPresent; ++k) {
             m_window.create(ControlDecl{.number = kFirstThumbnail + k - 1, .kind = Kind::Image, .flags = kHidden});
             m_window.alert(kMouseLeft, kFirstThumbnail + k - 1);
+            m_window.setPointer(kFirstThumbnail + k - 1, "zoom.ico");
         }
         m_paging.setCells(m_cellsPresent);
     }
@@ -248,6 +249,7 @@ private:
         m_window.create(ControlDecl{.number = kZoomedPage, .kind = Kind::Image,
                                     .at = {0, 0, cw, ch - kToolbarHeight}, .flags = kScrolled});
         m_window.alert(kMouseLeft, kZoomedPage);
+        m_window.setPointer(kZoomedPage, "zoom.ico");
         m_zoomPresent = true;
     }
 

@@ -179,6 +179,9 @@ public:
     void setScrollBars(int control, bool horizontal, bool vertical);
     // The width a kScrolled control leaves its picture beside a vertical scroll bar, layout units.
     int viewWidth(int control) const;
+    // The mouse pointer over a control: a program picture ("zoom.ico") pointing from its top
+    // left quarter; empty gives the usual arrow back.
+    void setPointer(int control, std::string_view picture);
 
     // ---- pop-up menu ----
     // Shows a pop-up menu at the mouse: items separated by "|", "-" a separator, a leading "+" a

@@ -1,9 +1,12 @@
 // Pictures the program draws itself, and the scrolled picture control that shows one at any size.
+#include <QCursor>
 #include <QPainter>
+#include <QPixmap>
 #include <QScrollArea>
 #include <QScrollBar>
 
 #include "platform/ui/picture_label.h"
+#include "platform/ui/picture_loader.h"
 #include "platform/ui/window_impl.h"
 
 namespace quillery::ui {
@@ -41,6 +44,21 @@ int Window::viewWidth(int control) const {
     int px = area->width() - 2 * area->frameWidth();
     if (area->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff) px -= area->verticalScrollBar()->sizeHint().width();
     return toUnitsX(std::max(px, 1));
+}
+
+void Window::setPointer(int control, std::string_view picture) {
+    ControlState* c = m_impl->find(control);
+    if (!c || !c->widget) return;
+    QWidget* target = c->widget;
+    if (auto* area = qobject_cast<QScrollArea*>(target)) target = area->viewport();
+    if (picture.empty()) {
+        target->unsetCursor();
+        return;
+    }
+    const QPixmap pointer = loadIcon(picture).pixmap(24, 24);
+    if (pointer.isNull()) return;
+    // A magnifying glass points with the middle of its lens.
+    target->setCursor(QCursor(pointer, pointer.width() * 3 / 8, pointer.height() * 3 / 8));
 }
 
 }  // namespace quillery::ui
