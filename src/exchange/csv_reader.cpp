@@ -3,6 +3,7 @@
 #include "exchange/csv_reader.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -80,8 +81,17 @@ void CsvReader::close() {
 int CsvReader::open(const std::string& path) {
     close();
     m_path = path;
-    m_fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without waiting for a writer: a pipe is refused below, never waited on.
+    m_fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (m_fd < 0) return setFileError(errno, "Cannot read", path);
+    struct stat st;
+    if (::fstat(m_fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        // A pipe, a device or a folder has no end that can be counted on (/dev/zero never ends).
+        close();
+        records::setFileSystemError("type", path + " is not a file (a folder, a pipe or a device)");
+        return records::errorCode();
+    }
+    ::fcntl(m_fd, F_SETFL, ::fcntl(m_fd, F_GETFL) & ~O_NONBLOCK);
     m_buf.resize(3 * kChunk + kSlack);
 
     // The whole file is read one way, so it is checked whole before the first record.

@@ -21,7 +21,8 @@ public:
 
     // Opens `path` and positions at its first line. The whole file is first checked once: if it is
     // well-formed UTF-8 it is read as such, otherwise every byte is read as Windows-1252 and
-    // converted. A UTF-8 byte order mark at the start is skipped. 2, 5 or 90 when it cannot be read.
+    // converted. A UTF-8 byte order mark at the start is skipped. 2, 5 or 90 when it cannot be read;
+    // 90 also for anything that is not a file (a pipe, a device, a folder), which is never read.
     [[nodiscard]] int open(const std::string& path);
     // Reads the next record into `image` (decl.recordSize bytes, cleared first): 0, or 33 when
     // there is none left (the end of the file, or a Ctrl-Z where a record would start). 90 when the

@@ -1,6 +1,7 @@
 // Export and import between real collection files and real comma-delimited files: what they write,
 // what they ask, and how they stop.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <span>
@@ -269,6 +270,45 @@ TEST(Conversion, FailuresAreReportedAndStopTheConversion) {
         }
     }
     EXPECT_EQ(readCollection(dir.file("odd.CSV")).size(), sampleBooks().size());
+}
+
+// Only a file is read, and only a file or a new name is written: a pipe, a device or a folder is
+// refused at once with a message naming it, never waited on or read without end.
+TEST(Conversion, PipesDevicesAndFoldersAreRefused) {
+    quillery::testing::TempDir dir;
+    const std::string fifo = dir.file("pipe.csv");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::filesystem::create_directory(dir.file("folder.csv"));
+    quillery::testing::makeCollection(dir.file("lib.qly"), sampleBooks());
+    const auto notAFile = [](const std::string& path) {
+        return "Error: " + path + " is not a file (a folder, a pipe or a device)";
+    };
+    struct Case {
+        bool exportIt;
+        std::string source, target;
+    };
+    const Case table[] = {
+        {false, fifo, dir.file("a.QLY")},
+        {false, "/dev/zero", dir.file("b.QLY")},
+        {false, dir.file("folder.csv"), dir.file("c.QLY")},
+        {true, dir.file("lib.qly"), fifo},
+        {true, dir.file("lib.qly"), "/dev/null"},
+        {true, dir.file("lib.qly"), dir.file("folder.csv")},
+    };
+    for (const Case& c : table) {
+        SCOPED_TRACE(c.source + " to " + c.target);
+        RecordingUi ui;
+        ui.replace = true;
+        auto r = c.exportIt ? exchange::convertToCsv(c.source, c.target, ui)
+                            : exchange::convertFromCsv(c.source, c.target, ui);
+        EXPECT_EQ(r.outcome, Outcome::Failed);
+        EXPECT_EQ(ui.messages, std::vector<std::string>{notAFile(c.exportIt ? c.target : c.source)});
+        EXPECT_TRUE(ui.asked.empty());
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+    EXPECT_TRUE(std::filesystem::is_directory(dir.file("folder.csv")));
+    EXPECT_EQ(quillery::testing::namesIn(dir.path()),
+              (std::vector<std::string>{"folder.csv", "lib.qly", "pipe.csv"}));
 }
 
 // A bad line stops the import before anything is replaced: the old collection stays as it was, and
