@@ -32,6 +32,11 @@ std::string untouchedNote(const records::FileReplacement& replacement) {
     return replacement.target() + " was not made.";
 }
 
+std::string convertedNote(const std::string& source, int64_t lines) {
+    return source + ": " + std::to_string(lines) + (lines == 1 ? " line holds" : " lines hold") +
+           " characters that are not UTF-8; they were read as Windows-1252.";
+}
+
 std::string replaceQuestion(const std::string& path) {
     return path + " already exists.|Do you want to replace it?";
 }

@@ -19,7 +19,7 @@ struct [[nodiscard]] ConversionResult {
 };
 
 class ConversionUi {
-public:
+  public:
     virtual ~ConversionUi() = default;
 
     // `path` exists already. True lets the conversion replace it; anything else keeps it (No is the
@@ -52,6 +52,10 @@ std::string untouchedNote(const records::FileReplacement& replacement);
 
 // The message when a conversion would write over the very file it reads.
 inline constexpr const char* kSameFileMessage = "Error: The file to write is the file being converted";
+
+// The note after an import that read bytes of `source` that are not UTF-8 as Windows-1252, in
+// `lines` lines.
+std::string convertedNote(const std::string& source, int64_t lines);
 
 // The question asked before an existing file is replaced.
 std::string replaceQuestion(const std::string& path);

@@ -29,15 +29,16 @@ namespace quillery::exchange {
 // followed by a note that the target is as it was, and ends the export (Failed, with the code). No
 // message when the export succeeds.
 class CsvExport : public ConversionJob {
-public:
+  public:
     explicit CsvExport(ConversionUi& ui);
     ~CsvExport() override;  // closes both files
     CsvExport(const CsvExport&) = delete;
     CsvExport& operator=(const CsvExport&) = delete;
 
     // Opens `source`, claims `target` and creates the new file beside it; an existing `target` is
-    // replaced only if ui.confirmReplace() says so. Only a file, or a new name, can be a target. True when records are ready to be copied (ui.started() has been
-    // called); false when the export ended here (failed, or Cancelled when the user kept the file).
+    // replaced only if ui.confirmReplace() says so. Only a file, or a new name, can be a target. True when
+    // records are ready to be copied (ui.started() has been called); false when the export ended here
+    // (failed, or Cancelled when the user kept the file).
     bool start(const std::string& source, const std::string& target) override;
     // Copies records until the last is written or `until` has passed. False once the export has
     // ended (ui.finished() has then been called): done, or failed.
@@ -48,7 +49,7 @@ public:
 
     const ConversionResult& result() const override { return m_result; }
 
-private:
+  private:
     void fail(const std::string& message);
     void failLeavingTarget(const std::string& message);
     void end();

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "exchange/assign_record.h"
+#include "exchange/sort_keys.h"
 #include "platform/records/error.h"
 
 namespace quillery::exchange {
@@ -68,12 +69,15 @@ bool CsvImport::step(Clock::time_point until) {
             } else if (m_replacement.commit() != 0) {
                 fail(replacementMessage(m_replacement));
                 m_ui.message(untouchedNote(m_replacement));
+            } else if (const int64_t lines = m_reader.convertedLines(); lines > 0) {
+                m_ui.message(convertedNote(m_source, lines));
             }
             end();
             break;
         }
         if (rc == 0) {
             assignRecord(store::bookFileDecl(), m_in.image(), m_csv.image());
+            fillBlankSortKeys(m_in);
             if (m_file.append() == 0) {
                 ++m_result.count;
                 m_ui.progress(m_result.count);

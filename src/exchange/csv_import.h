@@ -19,7 +19,8 @@ namespace quillery::exchange {
 
 // Builds a new collection from the lines of a comma-delimited file, one record per line in the
 // order of the file (the first line becomes the header record). Records are appended without key
-// upkeep and all keys are built in one pass after the last.
+// upkeep and all keys are built in one pass after the last. Fields are stored as the file gives
+// them, but for blank sort keys of a book with a title, which are computed (fillBlankSortKeys()).
 //
 // The collection is built whole beside the target, under a name of its own, and renamed over the
 // target only once it is complete and on disk: a failed, stopped or killed import leaves the target
@@ -29,9 +30,10 @@ namespace quillery::exchange {
 // Every failure (the file cannot be read, a number does not fit, the collection cannot be created,
 // written or put in place) is shown through ui.message() as "Error: ", the description and the file
 // concerned, followed by a note that the target is as it was, and ends the import (Failed, with the
-// code). No message when the import succeeds.
+// code). An import that succeeds says nothing, unless bytes of the file were not UTF-8 and were read
+// as Windows-1252: then one note says in how many lines.
 class CsvImport : public ConversionJob {
-public:
+  public:
     explicit CsvImport(ConversionUi& ui);
     ~CsvImport() override;  // closes both files
     CsvImport(const CsvImport&) = delete;
@@ -52,7 +54,7 @@ public:
 
     const ConversionResult& result() const override { return m_result; }
 
-private:
+  private:
     void fail(const std::string& message);
     void end();
 

@@ -29,7 +29,7 @@ bool isContinuation(unsigned char b) { return (b & 0xC0) == 0x80; }
 
 // Collects one text value into its field: as many bytes as fit, cut so that no character is split.
 class CsvReader::Sink {
-public:
+  public:
     Sink(char* dst, size_t width) : m_dst(dst), m_width(width) {}
 
     void add(const char* data, size_t size) {
@@ -52,7 +52,7 @@ public:
         std::memset(m_dst + n, ' ', m_size - n);
     }
 
-private:
+  private:
     char* m_dst;
     size_t m_width;
     size_t m_size = 0;
@@ -92,14 +92,17 @@ int CsvReader::open(const std::string& path) {
         return records::errorCode();
     }
     ::fcntl(m_fd, F_SETFL, ::fcntl(m_fd, F_GETFL) & ~O_NONBLOCK);
-    m_buf.resize(3 * kChunk + kSlack);
+    m_buf.resize(3 * (kChunk + 4) + kSlack);
+    m_raw.resize(kChunk + 4);
 
-    // The whole file is read one way, so it is checked whole before the first record.
-    Utf8Validator check;
+    // Whether any line ends in CR LF: in a file without one, a line feed ends a record. A file with
+    // CR LF shows it in its first line, so only a file without one is looked at to its end here.
     bool bom = false;
     bool first = true;
-    for (;;) {
-        const ssize_t n = ::read(m_fd, m_buf.data(), kChunk);
+    bool crlf = false;
+    char before = 0;  // the last byte of the piece before
+    while (!crlf) {
+        const ssize_t n = ::read(m_fd, m_raw.data(), kChunk);
         if (n < 0) {
             if (errno == EINTR) continue;
             const int err = errno;
@@ -107,23 +110,29 @@ int CsvReader::open(const std::string& path) {
             return setFileError(err, "Cannot read", path);
         }
         if (n == 0) break;
-        const char* start = m_buf.data();
-        size_t size = size_t(n);
-        if (first && size >= 3 && std::memcmp(start, "\xEF\xBB\xBF", 3) == 0) {
-            bom = true;
-            start += 3;
-            size -= 3;
-        }
+        const char* start = m_raw.data();
+        const char* end = start + n;
+        if (first && n >= 3 && std::memcmp(start, "\xEF\xBB\xBF", 3) == 0) bom = true;
         first = false;
-        if (!check.feed(start, size)) break;
+        for (const char* p = start; (p = static_cast<const char*>(std::memchr(p, '\n', size_t(end - p))));
+             ++p) {
+            if ((p > start ? p[-1] : before) == '\r') {
+                crlf = true;
+                break;
+            }
+        }
+        before = end[-1];
     }
-    m_encoding = check.finish() ? Encoding::Utf8 : Encoding::Windows1252;
-    if (m_encoding == Encoding::Windows1252) m_raw.resize(kChunk);
+    m_lineFeedEnds = !crlf;
+    m_eol = crlf ? '\r' : '\n';
+    m_eolSize = crlf ? 2 : 1;
     if (::lseek(m_fd, bom ? 3 : 0, SEEK_SET) < 0) {
         const int err = errno;
         close();
         return setFileError(err, "Cannot read", path);
     }
+    m_decoder = MixedDecoder();
+    m_rawHeld = 0;
     m_pos = m_end = m_buf.data();
     m_inputDone = false;
     m_readErrno = 0;
@@ -141,21 +150,30 @@ bool CsvReader::refill() {
     m_pos = m_buf.data();
     m_end = m_pos + keep;
     for (;;) {
-        char* into = m_encoding == Encoding::Utf8 ? m_buf.data() + keep : m_raw.data();
-        const ssize_t n = ::read(m_fd, into, kChunk);
+        const ssize_t n = ::read(m_fd, m_raw.data() + m_rawHeld, kChunk);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            if (n < 0) m_readErrno = errno;
+        if (n < 0) {
+            m_readErrno = errno;
             m_inputDone = true;
             return false;
         }
-        if (m_encoding == Encoding::Utf8)
-            m_end += n;
-        else
-            m_end += windows1252ToUtf8(m_raw.data(), size_t(n), m_buf.data() + keep);
-        return true;
+        const bool last = n == 0;
+        m_inputDone = last;
+        const size_t size = m_rawHeld + size_t(n);
+        size_t used = 0;
+        const size_t got =
+            m_decoder.decode(m_raw.data(), size, m_buf.data() + (m_end - m_buf.data()), last, used);
+        m_end += got;
+        // The first bytes of a character cut off at the end of the piece go in front of the next.
+        m_rawHeld = size - used;
+        std::memmove(m_raw.data(), m_raw.data() + used, m_rawHeld);
+        if (got > 0) return true;
+        if (last) return false;
     }
 }
+
+// A record terminator at m_pos, which holds m_eol: CR LF, or in a file without any CR LF a line feed.
+bool CsvReader::atTerminator() { return m_lineFeedEnds || (ensure(2) && m_pos[1] == '\n'); }
 
 bool CsvReader::ensure(size_t n) {
     while (size_t(m_end - m_pos) < n)
@@ -169,8 +187,10 @@ void CsvReader::skipLeading() {
         const char c = *m_pos;
         if (c == ' ' || c == '\t') {
             ++m_pos;
+        } else if (c == m_eol) {
+            if (atTerminator()) return;  // a record terminator is never skipped
+            ++m_pos;
         } else if (c == '\r') {
-            if (ensure(2) && m_pos[1] == '\n') return;  // a record terminator is never skipped
             ++m_pos;
         } else {
             return;
@@ -182,11 +202,11 @@ void CsvReader::skipRest() {
     for (;;) {
         if (m_pos == m_end && !refill()) return;
         const char* p = m_pos;
-        while (p < m_end && *p != ',' && *p != '\r') ++p;
+        while (p < m_end && *p != ',' && *p != m_eol) ++p;
         m_pos = p;
         if (p == m_end) continue;
         if (*p == ',') return;
-        if (ensure(2) && m_pos[1] == '\n') return;
+        if (atTerminator()) return;
         ++m_pos;
     }
 }
@@ -219,7 +239,7 @@ void CsvReader::readBare(Sink* sink) {
     for (;;) {
         if (m_pos == m_end && !refill()) return;
         const char* p = m_pos;
-        while (p < m_end && *p != ',' && *p != '\r' && *p != kCtrlZ) ++p;
+        while (p < m_end && *p != ',' && *p != m_eol && *p != kCtrlZ) ++p;
         if (sink) sink->add(m_pos, size_t(p - m_pos));
         m_pos = p;
         if (p == m_end) continue;
@@ -229,7 +249,7 @@ void CsvReader::readBare(Sink* sink) {
             ++m_pos;
             continue;
         }
-        if (ensure(2) && m_pos[1] == '\n') return;
+        if (atTerminator()) return;
         if (sink) sink->add(m_pos, 1);  // a carriage return of its own is an ordinary character
         ++m_pos;
     }
@@ -310,8 +330,8 @@ int CsvReader::next(char* image) {
     for (size_t column = 0;; ++column) {
         skipLeading();
         if (m_pos == m_end) break;  // the end of the file ends the last record
-        if (*m_pos == '\r') {       // only stops here at a record terminator
-            m_pos += 2;
+        if (*m_pos == m_eol) {      // only stops here at a record terminator
+            m_pos += m_eolSize;
             break;
         }
         if (*m_pos != ',') {
@@ -335,8 +355,8 @@ int CsvReader::next(char* image) {
             }
             skipRest();
             if (m_pos == m_end) break;
-            if (*m_pos == '\r') {
-                m_pos += 2;
+            if (*m_pos == m_eol) {
+                m_pos += m_eolSize;
                 break;
             }
         }

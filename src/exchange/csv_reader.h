@@ -12,17 +12,18 @@
 namespace quillery::exchange {
 
 class CsvReader {
-public:
+  public:
     // `decl` must outlive the reader; its fields are the columns, in order.
     explicit CsvReader(const records::FileDecl& decl);
     ~CsvReader();
     CsvReader(const CsvReader&) = delete;
     CsvReader& operator=(const CsvReader&) = delete;
 
-    // Opens `path` and positions at its first line. The whole file is first checked once: if it is
-    // well-formed UTF-8 it is read as such, otherwise every byte is read as Windows-1252 and
-    // converted. A UTF-8 byte order mark at the start is skipped. 2, 5 or 90 when it cannot be read;
-    // 90 also for anything that is not a file (a pipe, a device, a folder), which is never read.
+    // Opens `path` and positions at its first line. Text is read character by character: what is
+    // well-formed UTF-8 as it is, any other byte as Windows-1252 (convertedLines() counts the lines
+    // where that happened). Records end in CR LF; in a file with no CR LF anywhere, at a line feed
+    // outside quotation marks. A UTF-8 byte order mark at the start is skipped. 2, 5 or 90 when it cannot be
+    // read; 90 also for anything that is not a file (a pipe, a device, a folder), which is never read.
     [[nodiscard]] int open(const std::string& path);
     // Reads the next record into `image` (decl.recordSize bytes, cleared first): 0, or 33 when
     // there is none left (the end of the file, or a Ctrl-Z where a record would start). 90 when the
@@ -32,13 +33,17 @@ public:
     void close();
     bool isOpen() const { return m_fd >= 0; }
 
-    Encoding encoding() const { return m_encoding; }
+    // Lines of the file read so far that held a byte that is not UTF-8, read as Windows-1252.
+    int64_t convertedLines() const { return m_decoder.convertedLines(); }
+    // Records end at a line feed (the file has no CR LF).
+    bool lineFeedEnds() const { return m_lineFeedEnds; }
 
-private:
+  private:
     class Sink;
 
     bool refill();
     bool ensure(size_t n);
+    bool atTerminator();
     void skipLeading();
     void skipRest();
     void readEnclosed(Sink* sink);
@@ -51,9 +56,13 @@ private:
     std::vector<char> m_cleared;  // a cleared record image
     std::string m_path;
     int m_fd = -1;
-    Encoding m_encoding = Encoding::Utf8;
+    MixedDecoder m_decoder;
+    bool m_lineFeedEnds = false;
+    char m_eol = '\r';        // the first byte of a record terminator
+    size_t m_eolSize = 2;     // and its length
     std::vector<char> m_buf;  // decoded text
-    std::vector<char> m_raw;  // undecoded bytes of a Windows-1252 file
+    std::vector<char> m_raw;  // bytes as read, before decoding
+    size_t m_rawHeld = 0;     // the start of a character cut off at the end of the last piece
     const char* m_pos = nullptr;
     const char* m_end = nullptr;
     bool m_inputDone = false;

@@ -10,7 +10,7 @@
 namespace quillery::exchange {
 
 class CsvWriter {
-public:
+  public:
     // `decl` must outlive the writer; its fields are the columns, in order.
     explicit CsvWriter(const records::FileDecl& decl);
     ~CsvWriter();  // closes the file if still open; a failure is then lost, so call close()
@@ -33,7 +33,7 @@ public:
     void discard();
     bool isOpen() const { return m_fd >= 0; }
 
-private:
+  private:
     int writeOut();
     void appendText(const char* data, size_t size);
 

@@ -1,6 +1,7 @@
 // UTF-8 checking and Windows-1252 conversion for the comma-delimited reader.
 #include "exchange/text_encoding.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace quillery::exchange {
@@ -80,6 +81,83 @@ size_t windows1252ToUtf8(const char* data, size_t size, char* out) {
             *o++ = char(0x80 | (cp & 0x3F));
         }
     }
+    return size_t(o - out);
+}
+
+namespace {
+
+// The length of the well-formed UTF-8 character at `p` (`size` bytes available): 1 to 4; 0 when the
+// byte at `p` starts none; -1 when the bytes so far are a good start cut off by the end of `size`.
+int characterLength(const unsigned char* p, size_t size) {
+    const unsigned char b = p[0];
+    if (b < 0x80) return 1;
+    int need;
+    unsigned char lo = 0x80, hi = 0xBF;
+    if (b >= 0xC2 && b <= 0xDF) {
+        need = 1;
+    } else if (b >= 0xE0 && b <= 0xEF) {
+        need = 2;
+        if (b == 0xE0) lo = 0xA0;
+        if (b == 0xED) hi = 0x9F;
+    } else if (b >= 0xF0 && b <= 0xF4) {
+        need = 3;
+        if (b == 0xF0) lo = 0x90;
+        if (b == 0xF4) hi = 0x8F;
+    } else {
+        return 0;
+    }
+    for (int i = 1; i <= need; ++i) {
+        if (size_t(i) >= size) return -1;
+        if (p[i] < lo || p[i] > hi) return 0;
+        lo = 0x80;
+        hi = 0xBF;
+    }
+    return need + 1;
+}
+
+}  // namespace
+
+void MixedDecoder::noteConversion(const unsigned char* at) {
+    if (m_counting) m_line += std::count(m_countedTo, at, static_cast<unsigned char>('\n'));
+    m_counting = true;
+    m_countedTo = at;
+    if (m_line != m_lastConvertedLine) {
+        ++m_convertedLines;
+        m_lastConvertedLine = m_line;
+    }
+}
+
+size_t MixedDecoder::decode(const char* data, size_t size, char* out, bool last, size_t& used) {
+    const auto* p = reinterpret_cast<const unsigned char*>(data);
+    if (m_counting) m_countedTo = p;
+    char* o = out;
+    size_t i = 0;
+    while (i < size) {
+        // Plain ASCII, eight bytes at a time.
+        while (size - i >= 8) {
+            uint64_t word;
+            std::memcpy(&word, p + i, 8);
+            if (word & 0x8080808080808080ULL) break;
+            std::memcpy(o, &word, 8);
+            o += 8;
+            i += 8;
+        }
+        if (i == size) break;
+        const int n = characterLength(p + i, size - i);
+        if (n > 0) {
+            std::memcpy(o, p + i, size_t(n));
+            o += n;
+            i += size_t(n);
+        } else if (n < 0 && !last) {
+            break;  // the rest of this character comes with the next piece
+        } else {
+            noteConversion(p + i);
+            o += windows1252ToUtf8(reinterpret_cast<const char*>(p + i), 1, o);
+            ++i;
+        }
+    }
+    if (m_counting) m_line += std::count(m_countedTo, p + i, static_cast<unsigned char>('\n'));
+    used = i;
     return size_t(o - out);
 }
 

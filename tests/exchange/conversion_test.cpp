@@ -43,13 +43,15 @@ std::vector<BookRecord> sampleBooks() {
     recs[3].title = std::string(100, 'T');
     recs[3].contents = std::string(4999, 'n') + "!";
     recs[3].cast = std::string(7998, 'c') + "\xc3\xa9";
-    recs[3].star2Key = "reserved";
+    recs[3].star2Key = "reserved";  // kept as it stands
     recs[3].reservedSortFlag = 7;
     recs[4].title = "caf\xc3\xa9";
     recs[4].lentTo = "Ann";
     recs[4].dateLent = "80123";
     recs[4].created.date = 2994626;
     recs[4].changed.time = 8640000;
+    // Sort keys as every save sets them.
+    for (size_t i = 2; i < recs.size(); ++i) store::buildKeys(recs[i]);
     return recs;
 }
 
@@ -169,6 +171,38 @@ TEST(Conversion, WindowsFileImportsWithItsAccentedLetters) {
               "\xe2\x80\x9e"
               "Faust\xe2\x80\x9c");
     EXPECT_EQ(recs[2].givenTo.str(), "J\xc3\xbcrgen");
+    // Said once, at the end.
+    EXPECT_EQ(ui.messages, std::vector<std::string>{dir.file("old.csv") +
+                                                    ": 2 lines hold characters that are not UTF-8; they were "
+                                                    "read as Windows-1252."});
+}
+
+// Another program leaves the sort keys blank: a book with a title gets them as a save would set
+// them, so that it is listed under its title and author; keys given in the file are kept.
+TEST(Conversion, BooksWithBlankSortKeysGetThemAtImport) {
+    quillery::testing::TempDir dir;
+    using quillery::testing::line;
+    quillery::testing::writeBytes(
+        dir.file("other.csv"),
+        "\r\n" + line({{1, "Dune"}, {7, "Frank Herbert"}}) + line({{1, "Emma"}}) +
+            line({{1, "Kept"}, {7, "Ann"}, {29, "given author key"}, {32, "given title key"}}) +
+            line({{1, "Half"}, {7, "Bo"}, {32, "given title key"}}) + line({{7, "No title"}}));
+    RecordingUi ui;
+    ASSERT_EQ(exchange::convertFromCsv(dir.file("other.csv"), dir.file("other.QLY"), ui).outcome, Outcome::Done);
+    const auto recs = readCollection(dir.file("other.QLY"));
+    ASSERT_EQ(recs.size(), 6u);
+    const std::pair<std::string, std::string> keys[] = {
+        {"", ""},
+        {"Dune (Frank Herbert)", "Frank Herbert (Dune)"},
+        {"Emma ()", ""},
+        {"given title key", "given author key"},
+        {"given title key", "Bo (Half)"},
+        {"", ""},
+    };
+    for (size_t i = 0; i < recs.size(); ++i) {
+        EXPECT_EQ(recs[i].titleKey.str(), keys[i].first) << i;
+        EXPECT_EQ(recs[i].authorKey.str(), keys[i].second) << i;
+    }
 }
 
 // An existing target is replaced only on Yes; No leaves it exactly as it was. A collection that is

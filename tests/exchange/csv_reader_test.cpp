@@ -73,7 +73,7 @@ const Case kCases[] = {
      "\"T\",\"\",\"12.50\",\"Ann\",\"1,234.00\",\"x\"\r\n",
      1,
      {{0, "BUYPRICE", "0.00"}, {0, "GIVENTO", "Ann"}, {0, "DATEGIVEN", "1,234.00"}, {0, "CATEGORY", "x"}}},
-    {"a line feed alone does not end a record",
+    {"a line feed alone does not end a record in a file with CR LF",
      "\"A\",x\n\"B\",y\n\"C\"\r\n",
      1,
      {{0, "TITLE", "A"}, {0, "BUYDATE", "x\n\"B\""}, {0, "BUYPRICE", "0.00"}, {0, "GIVENTO", ""}}},
@@ -120,6 +120,26 @@ const Case kCases[] = {
      1,
      {{0, "TITLE", "A"}, {0, "BUYDATE", "\xc3\xa9t\xc3\xa9"}}},
     {"an empty file holds no record", "", 0, {}},
+    {"in a file without CR LF a line feed ends a record",
+     "\"A\",x\n\"B\",y\nC",
+     3,
+     {{0, "TITLE", "A"}, {0, "BUYDATE", "x"}, {1, "TITLE", "B"}, {1, "BUYDATE", "y"}, {2, "TITLE", "C"}}},
+    {"in a file without CR LF a line feed inside quotation marks belongs to the value",
+     "\"A\",\"one\ntwo\"\n\"B\"\n",
+     2,
+     {{0, "BUYDATE", "one\ntwo"}, {1, "TITLE", "B"}}},
+    {"in a file without CR LF a carriage return alone is an ordinary character, an empty line a record",
+     "A\rb,x\n\n\"C\"\n",
+     3,
+     {{0, "TITLE", "A\rb"}, {1, "TITLE", ""}, {2, "TITLE", "C"}}},
+    {"a byte that is not UTF-8 is read as Windows-1252, the UTF-8 beside it as it is",
+     "\"caf\xc3\xa9 \xe9t\xe9\"\r\n",
+     1,
+     {{0, "TITLE", "caf\xc3\xa9 \xc3\xa9t\xc3\xa9"}}},
+    {"a UTF-8 character cut short is read byte by byte",
+     "\"a\xe2\x82\",\"\xc3\"\r\n",
+     1,
+     {{0, "TITLE", "a\xc3\xa2\xe2\x80\x9a"}, {0, "BUYDATE", "\xc3\x83"}}},
     {"quotation mark left open at the end of the file", "\"A\",\"open", 1, {{0, "BUYDATE", "open"}}},
 };
 
@@ -229,17 +249,14 @@ TEST(CsvReader, NumberOutOfRangeNamesTheLine) {
     }
 }
 
-// A file that is not UTF-8 is read whole as Windows-1252, also the bytes before the first one that
-// gives it away; a well-formed UTF-8 file is taken as it is.
-TEST(CsvReader, WindowsFilesAreConvertedWhole) {
+// Each byte that is not UTF-8 is read as Windows-1252, and only that byte: the UTF-8 of the same
+// file stays as it is, however far from the stray byte. The lines where bytes were converted are
+// counted.
+TEST(CsvReader, BytesThatAreNotUtf8AreReadAsWindows1252OneByOne) {
     quillery::testing::TempDir dir;
     const std::string cp1252 = "\"Caf\xe9 cr\xe8me\",\"\x80 5\",1\r\n\"\x93quoted\x94 \xe0 la carte\"\r\n" +
                                line({{1, "\"" + std::string(60, '\xe9') + "\""}});
     quillery::testing::writeBytes(dir.file("w.csv"), cp1252);
-    exchange::CsvReader reader(store::bookFileDecl());
-    ASSERT_EQ(reader.open(dir.file("w.csv")), 0);
-    EXPECT_EQ(reader.encoding(), exchange::Encoding::Windows1252);
-    reader.close();
     auto result = readAll(dir.file("w.csv"));
     ASSERT_EQ(result.records.size(), 3u);
     EXPECT_EQ(fieldText(result.records[0], "TITLE"), "Caf\xc3\xa9 cr\xc3\xa8me");
@@ -250,21 +267,79 @@ TEST(CsvReader, WindowsFilesAreConvertedWhole) {
     for (int i = 0; i < 50; ++i) fifty += "\xc3\xa9";
     EXPECT_EQ(fieldText(result.records[2], "TITLE"), fifty);
 
-    // Valid UTF-8 for more than a buffer's worth, then one stray byte: the early letters are read
-    // as Windows-1252 too (the file is one or the other, never both).
+    // Valid UTF-8 for more than a buffer's worth, then one stray byte.
     std::string mixed = "\"\xc3\xa9\"\r\n";
     const std::string filler = line({{1, "\"filler\""}, {34, "\"" + std::string(3000, 'n') + "\""}});
     while (mixed.size() < (size_t(3) << 20)) mixed += filler;
-    mixed += "\"stray \xe9\"\r\n";
+    mixed += "\"stray \xe9 and \x80\"\r\n";
     quillery::testing::writeBytes(dir.file("m.csv"), mixed);
     result = readAll(dir.file("m.csv"));
     ASSERT_GT(result.records.size(), 2u);
-    EXPECT_EQ(fieldText(result.records.front(), "TITLE"), "\xc3\x83\xc2\xa9");
-    EXPECT_EQ(fieldText(result.records.back(), "TITLE"), "stray \xc3\xa9");
+    EXPECT_EQ(fieldText(result.records.front(), "TITLE"), "\xc3\xa9");
+    EXPECT_EQ(fieldText(result.records.back(), "TITLE"), "stray \xc3\xa9 and \xe2\x82\xac");
 
-    quillery::testing::writeBytes(dir.file("u.csv"), "\"\xc3\xa9t\xc3\xa9\"\r\n");
-    ASSERT_EQ(reader.open(dir.file("u.csv")), 0);
-    EXPECT_EQ(reader.encoding(), exchange::Encoding::Utf8);
+    // The lines with converted bytes, counted once each.
+    struct Count {
+        std::string file;
+        int64_t lines;
+    };
+    const Count counts[] = {
+        {cp1252, 3},
+        {mixed, 1},
+        {"\"\xc3\xa9t\xc3\xa9\"\r\n", 0},
+        {"\"a\xe9\",\"b\xe9\"\r\n\"c\"\r\n\"\xe9\"\r\n", 2},
+        {"\"one\n\xe9\ntwo\xe9\"\r\n", 2},
+    };
+    for (const Count& c : counts) {
+        quillery::testing::writeBytes(dir.file("c.csv"), c.file);
+        exchange::CsvReader reader(store::bookFileDecl());
+        ASSERT_EQ(reader.open(dir.file("c.csv")), 0);
+        store::BookRecord rec;
+        while (reader.next(rec.image()) == 0) {
+        }
+        EXPECT_EQ(reader.convertedLines(), c.lines) << c.file.substr(0, 40);
+    }
+}
+
+// A character that the reading's pieces (1 MiB) cut in two is read whole, not as Windows-1252.
+TEST(CsvReader, CharactersCutBetweenReadingPiecesStayWhole) {
+    quillery::testing::TempDir dir;
+    const std::string characters[] = {"\xc3\xa9", "\xe2\x82\xac", "\xf0\x9d\x84\x9e"};
+    for (const std::string& ch : characters) {
+        for (size_t cut = 1; cut < ch.size(); ++cut) {
+            // The character starts `cut` bytes before the end of the first piece.
+            const size_t start = (size_t(1) << 20) - cut;
+            const std::string file = "x," + std::string(start - 5, 'p') + "\r\n\"" + ch + "\"\r\n";
+            ASSERT_EQ(file.find(ch), start);
+            quillery::testing::writeBytes(dir.file("cut.csv"), file);
+            exchange::CsvReader reader(store::bookFileDecl());
+            ASSERT_EQ(reader.open(dir.file("cut.csv")), 0);
+            store::BookRecord rec;
+            ASSERT_EQ(reader.next(rec.image()), 0);
+            ASSERT_EQ(reader.next(rec.image()), 0);
+            EXPECT_EQ(fieldText(rec, "TITLE"), ch);
+            EXPECT_EQ(reader.convertedLines(), 0);
+        }
+    }
+}
+
+// Whether records end at line feeds is decided for the whole file: one CR LF anywhere, even past the
+// first megabytes, makes CR LF the only record terminator.
+TEST(CsvReader, OneCrLfAnywhereKeepsLineFeedsInsideRecords) {
+    quillery::testing::TempDir dir;
+    std::string lf;
+    while (lf.size() < (size_t(3) << 20)) lf += "\"A book\",x\n";
+    quillery::testing::writeBytes(dir.file("lf.csv"), lf);
+    exchange::CsvReader reader(store::bookFileDecl());
+    ASSERT_EQ(reader.open(dir.file("lf.csv")), 0);
+    EXPECT_TRUE(reader.lineFeedEnds());
+    quillery::testing::writeBytes(dir.file("crlf.csv"), lf + "\"last\"\r\n");
+    ASSERT_EQ(reader.open(dir.file("crlf.csv")), 0);
+    EXPECT_FALSE(reader.lineFeedEnds());
+    store::BookRecord rec;
+    ASSERT_EQ(reader.next(rec.image()), 0);
+    EXPECT_EQ(fieldText(rec, "TITLE"), "A book");
+    EXPECT_EQ(reader.next(rec.image()), records::kRecordNotAvailable);  // the rest is one record's tail
 }
 
 TEST(CsvReader, MissingFileAndReadingPastTheEnd) {

@@ -33,7 +33,7 @@ using Clock = std::chrono::steady_clock;
 
 // A folder in memory when there is one, else in the temporary folder.
 class KillFolder {
-public:
+  public:
     KillFolder() {
         std::string tmpl = std::filesystem::is_directory("/dev/shm") ? "/dev/shm/qly-kill-XXXXXX"
                                                                      : m_fallback.file("kill-XXXXXX");
@@ -46,7 +46,7 @@ public:
     std::string file(const std::string& name) const { return m_path + "/" + name; }
     const std::string& path() const { return m_path; }
 
-private:
+  private:
     quillery::testing::TempDir m_fallback;
     std::string m_path;
 };
@@ -98,7 +98,8 @@ std::chrono::microseconds durationOf(Convert convert) {
     for (int i = 0; i < 3; ++i) {
         const auto start = Clock::now();
         EXPECT_FALSE(runAndKill(convert, std::chrono::seconds(5)));
-        shortest = std::min(shortest, std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start));
+        shortest =
+            std::min(shortest, std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start));
     }
     return shortest;
 }
@@ -128,7 +129,8 @@ TEST(KilledConversion, ImportLeavesTheOldCollectionOrTheNewOne) {
         ASSERT_EQ(code, 0);
     }
     int holds = 1;  // the collection now holds the second file's books
-    const auto whole = durationOf([&](RecordingUi& ui) { return exchange::convertFromCsv(csv[0], target, ui); });
+    const auto whole =
+        durationOf([&](RecordingUi& ui) { return exchange::convertFromCsv(csv[0], target, ui); });
     holds = 0;
 
     std::mt19937 rng(20261221);
@@ -156,7 +158,8 @@ TEST(KilledConversion, ImportLeavesTheOldCollectionOrTheNewOne) {
     RecordingUi ui;
     ui.replace = true;
     ASSERT_EQ(exchange::convertFromCsv(csv[0], target, ui).outcome, Outcome::Done);
-    EXPECT_TRUE(noTemporaryFilesIn(dir.path())) << ::testing::PrintToString(quillery::testing::namesIn(dir.path()));
+    EXPECT_TRUE(noTemporaryFilesIn(dir.path()))
+        << ::testing::PrintToString(quillery::testing::namesIn(dir.path()));
 }
 
 TEST(KilledConversion, ExportLeavesTheOldFileOrTheNewOne) {
@@ -186,8 +189,8 @@ TEST(KilledConversion, ExportLeavesTheOldFileOrTheNewOne) {
         ++attempts;
         const int other = 1 - holds;
         const auto delay = std::chrono::microseconds(rng() % uint64_t(whole.count() + 1));
-        kills += runAndKill([&](RecordingUi& ui) { return exchange::convertToCsv(collection[other], target, ui); },
-                            delay);
+        kills += runAndKill(
+            [&](RecordingUi& ui) { return exchange::convertToCsv(collection[other], target, ui); }, delay);
         const std::string now = quillery::testing::readBytes(target);
         if (now == expected[other]) {
             holds = other;
@@ -202,7 +205,8 @@ TEST(KilledConversion, ExportLeavesTheOldFileOrTheNewOne) {
     RecordingUi ui;
     ui.replace = true;
     ASSERT_EQ(exchange::convertToCsv(collection[0], target, ui).outcome, Outcome::Done);
-    EXPECT_TRUE(noTemporaryFilesIn(dir.path())) << ::testing::PrintToString(quillery::testing::namesIn(dir.path()));
+    EXPECT_TRUE(noTemporaryFilesIn(dir.path()))
+        << ::testing::PrintToString(quillery::testing::namesIn(dir.path()));
 }
 
 }  // namespace

@@ -26,48 +26,55 @@ int runPython(const quillery::testing::TempDir& dir, const std::string& script, 
     return std::system(("python3 " + dir.file("script.py") + " " + args).c_str());
 }
 
+// Written with CR LF line ends, and with line feeds alone (in a file without any CR LF, a line
+// feed outside quotation marks ends a record).
 TEST(PythonCsv, MinimalQuotingFileImports) {
     if (!havePython()) GTEST_SKIP() << "python3 is not installed";
-    quillery::testing::TempDir dir;
-    const std::string script = R"PY(
+    for (const std::string ends : {"crlf", "lf"}) {
+        SCOPED_TRACE(ends);
+        quillery::testing::TempDir dir;
+        const std::string script = R"PY(
 import csv, sys
+end = "\r\n" if sys.argv[2] == "crlf" else "\n"
 rows = [
     ["Dune", "", 12.5, "Ann, my sister", "", "Science fiction", "Frank Herbert", "", "Shelf \"B\""]
         + [""] * 14 + [0, 80000, 123456, 80001, -1, "Herbert (Dune)", "", "", "Dune (Herbert)", 3,
-        "First line\r\nsecond line\nthird", "Caf\u00e9 \u2013 cr\u00e8me"],
+        "First line" + end + "second line\nthird", "Caf\u00e9 \u2013 cr\u00e8me"],
     ["Short row", "1/2/99", -3],
     [],
     ["Extra", "", "", "", "", "", "", "", "", "", "", 7] + [""] * 23 + ["extra 1", "extra, 2"],
 ]
 with open(sys.argv[1], "w", newline="", encoding="utf-8") as f:
-    w = csv.writer(f, lineterminator="\r\n")
+    w = csv.writer(f, lineterminator=end)
     w.writerows(rows)
     w.writerow(["Last"])
 )PY";
-    ASSERT_EQ(runPython(dir, script, dir.file("py.csv")), 0);
-    quillery::testing::RecordingUi ui;
-    auto imported = exchange::convertFromCsv(dir.file("py.csv"), dir.file("py.qly"), ui);
-    ASSERT_EQ(imported.outcome, exchange::ConversionResult::Outcome::Done) << ui.messages.at(0);
-    const auto books = quillery::testing::readCollection(dir.file("py.qly"));
-    ASSERT_EQ(books.size(), 5u);
-    const auto& a = books[0];
-    EXPECT_EQ(fieldText(a, "TITLE"), "Dune");
-    EXPECT_EQ(fieldText(a, "BUYPRICE"), "12.50");
-    EXPECT_EQ(fieldText(a, "GIVENTO"), "Ann, my sister");
-    EXPECT_EQ(fieldText(a, "AUTHOR"), "Frank Herbert");
-    EXPECT_EQ(fieldText(a, "LOCATION"), "Shelf \"B\"");
-    EXPECT_EQ(fieldText(a, "CREATEDDATE"), "80000");
-    EXPECT_EQ(fieldText(a, "CHANGEDTIME"), "-1");
-    EXPECT_EQ(fieldText(a, "TITLEKEY"), "Dune (Herbert)");
-    EXPECT_EQ(fieldText(a, "LISTBYSTARS"), "3");
-    EXPECT_EQ(fieldText(a, "CONTENTS"), "First line\r\nsecond line\nthird");
-    EXPECT_EQ(fieldText(a, "CAST"), "Caf\xc3\xa9 \xe2\x80\x93 cr\xc3\xa8me");
-    EXPECT_EQ(fieldText(books[1], "BUYPRICE"), "-3.00");
-    EXPECT_EQ(fieldText(books[1], "AUTHOR"), "");
-    EXPECT_EQ(fieldText(books[2], "TITLE"), "");
-    EXPECT_EQ(fieldText(books[3], "VALUE"), "7.00");
-    EXPECT_EQ(fieldText(books[3], "CAST"), "");
-    EXPECT_EQ(fieldText(books[4], "TITLE"), "Last");
+        ASSERT_EQ(runPython(dir, script, dir.file("py.csv") + " " + ends), 0);
+        quillery::testing::RecordingUi ui;
+        auto imported = exchange::convertFromCsv(dir.file("py.csv"), dir.file("py.qly"), ui);
+        ASSERT_EQ(imported.outcome, exchange::ConversionResult::Outcome::Done) << ui.messages.at(0);
+        const auto books = quillery::testing::readCollection(dir.file("py.qly"));
+        ASSERT_EQ(books.size(), 5u);
+        const auto& a = books[0];
+        EXPECT_EQ(fieldText(a, "TITLE"), "Dune");
+        EXPECT_EQ(fieldText(a, "BUYPRICE"), "12.50");
+        EXPECT_EQ(fieldText(a, "GIVENTO"), "Ann, my sister");
+        EXPECT_EQ(fieldText(a, "AUTHOR"), "Frank Herbert");
+        EXPECT_EQ(fieldText(a, "LOCATION"), "Shelf \"B\"");
+        EXPECT_EQ(fieldText(a, "CREATEDDATE"), "80000");
+        EXPECT_EQ(fieldText(a, "CHANGEDTIME"), "-1");
+        EXPECT_EQ(fieldText(a, "TITLEKEY"), "Dune (Herbert)");
+        EXPECT_EQ(fieldText(a, "LISTBYSTARS"), "3");
+        EXPECT_EQ(fieldText(a, "CONTENTS"),
+                  "First line" + std::string(ends == "crlf" ? "\r\n" : "\n") + "second line\nthird");
+        EXPECT_EQ(fieldText(a, "CAST"), "Caf\xc3\xa9 \xe2\x80\x93 cr\xc3\xa8me");
+        EXPECT_EQ(fieldText(books[1], "BUYPRICE"), "-3.00");
+        EXPECT_EQ(fieldText(books[1], "AUTHOR"), "");
+        EXPECT_EQ(fieldText(books[2], "TITLE"), "");
+        EXPECT_EQ(fieldText(books[3], "VALUE"), "7.00");
+        EXPECT_EQ(fieldText(books[3], "CAST"), "");
+        EXPECT_EQ(fieldText(books[4], "TITLE"), "Last");
+    }
 }
 
 TEST(PythonCsv, ReadsOurExportAsTheSameValues) {

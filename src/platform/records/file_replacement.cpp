@@ -130,7 +130,8 @@ int FileReplacement::commit() {
         if (err == 0 && ::rename(m_temp.c_str(), m_target.c_str()) != 0) err = errno;
     } else {
         // No file of this name was there, so a journal beside it has no file to belong to.
-        if (::stat(journal.c_str(), &st) == 0 && ::stat(m_target.c_str(), &st) != 0) ::unlink(journal.c_str());
+        if (::stat(journal.c_str(), &st) == 0 && ::stat(m_target.c_str(), &st) != 0)
+            ::unlink(journal.c_str());
         err = renameNoReplace(m_temp, m_target);
         if (err == EEXIST) {
             m_appeared = true;

@@ -12,7 +12,7 @@
 namespace quillery::records {
 
 class FileReplacement {
-public:
+  public:
     FileReplacement() = default;
     ~FileReplacement();  // abandon() unless commit() succeeded
     FileReplacement(const FileReplacement&) = delete;
@@ -47,7 +47,7 @@ public:
     // when there is nothing to remove.
     void abandon();
 
-private:
+  private:
     void removeLeftovers() const;
 
     std::string m_target;
