@@ -1,4 +1,6 @@
 // The about window (ABOUTCINELOG): the program's name, version and maker.
+#include <algorithm>
+
 #include "catalogue/information_windows.h"
 #include "platform/ui/user_dialogs.h"
 #include "platform/ui/window.h"
@@ -31,8 +33,26 @@ constexpr WindowDecl kAboutWindow{.title = "About Quillery",
 
 void aboutWindow(const std::string& makerPage) {
     Window w(kAboutWindow);
-    w.setText(kLink, makerPage);
-    w.setEnabled(kLink, !makerPage.empty());
+    // The maker's name stands beside the logo, whatever size the logo is drawn at, and what
+    // follows below the taller of the two.
+    const auto [logoW, logoH] = w.pictureSize(kPicture);
+    const Rect picture = w.geometry(kPicture);
+    Rect maker = w.geometry(kMaker);
+    maker.x = picture.x + logoW + 8;
+    maker.y = picture.y + std::max(0, (logoH - maker.h) / 2);
+    w.setGeometry(kMaker, {maker.x, maker.y, 0, 0});
+    int y = std::max(80, picture.y + std::max(logoH, maker.h) + 8);
+    // Without a web address there is nothing to open: no empty button.
+    if (makerPage.empty()) {
+        w.hide(kLink);
+    } else {
+        w.setText(kLink, makerPage);
+        w.setGeometry(kLink, {10, y, 150, 14});
+        y += 20;
+    }
+    w.setGeometry(kOk, {65, y, 40, 14});
+    w.setSize(std::max(170, maker.x + w.geometry(kMaker).w + 10), y + 22);
+    w.centre();
     w.open();
     while (auto e = w.accept()) {
         if (e->type != Event::Accepted) continue;

@@ -253,9 +253,12 @@ std::vector<ControlDecl> makeControls() {
     for (int r = 0; r < 18; ++r) {
         const FieldRow& f = kFieldRows[r];
         const int captionX = f.at.x >= 355 ? 317 : 203;
-        const int captionW = f.caption == 10 ? 56 : 36;
+        // Caption 10 takes the room up to its short field; a caption longer than its room is drawn
+        // smaller rather than cut off.
+        const int captionW = f.caption == 10 ? 57 : 36;
         ControlDecl cap = control(kFirstCaption + 2 * r, Kind::Text, {captionX, f.at.y + 2, captionW, 10}, "",
                                   kCaptionUse[f.caption]);
+        cap.flags = ui::kShrinkToFit;
         c.push_back(cap);
         ControlDecl field = control(kFirstCaption + 2 * r + 1, f.kind, f.at, "", f.use);
         field.picture = f.picture;

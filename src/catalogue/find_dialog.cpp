@@ -32,7 +32,10 @@ void getFindString(std::string& findString, bool& ignoreCase) {
     w.bind(kFindText, bind(findString));
     w.setChecked(kIgnoreCase, ignoreCase);
     w.open();
-    w.focus(kFindText);
+    // The text of the last search comes back selected: typing replaces it, Enter searches again.
+    int characters = 0;
+    for (unsigned char ch : findString) characters += (ch & 0xC0) != 0x80;
+    w.selectText(kFindText, 0, characters);
     while (auto e = w.accept()) {
         if (e->type != Event::Accepted) continue;
         if (e->control == kOk) w.close();

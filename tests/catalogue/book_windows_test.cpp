@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QImage>
+#include <QLabel>
 #include <QScreen>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -9,6 +10,7 @@
 #include <QTest>
 
 #include "catalogue/book_windows.h"
+#include "catalogue/information_windows.h"
 #include "catalogue/catalogue_window_decl.h"
 #include "catalogue/catalogue_window_fixture.h"
 
@@ -128,6 +130,25 @@ TEST_F(CatalogueWindowTest, FindCancelBlanksTheTextAndChangesNothing) {
     EXPECT_TRUE(script.done());
 }
 
+TEST(FindDialog, PromptIsTheFieldsLabelAndTheLastTextComesBackSelected) {
+    testApp();
+    std::string findString = "Émma";
+    bool ignoreCase = false;
+    Script script;
+    script.on("Find Matching Entries", [](User& u) {
+        auto* prompt = u.window().widget()->findChild<QLabel*>();
+        ASSERT_NE(prompt, nullptr);
+        EXPECT_EQ(prompt->text(), "&Find what:");
+        EXPECT_NE(prompt->buddy(), nullptr);  // drawn with F underlined, not with "&"
+        EXPECT_EQ(u.focused(), kFindText);
+        EXPECT_EQ(u.window().textSelection(kFindText), (std::pair<int, int>{0, 4}));
+        u.press(kFindOk);
+    });
+    getFindString(findString, ignoreCase);
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(findString, "Émma");
+}
+
 TEST(ViewGraphic, WindowIsSizedFromThePicture) {
     testApp();
     Script script;
@@ -206,4 +227,32 @@ TEST(NotesPage, OpensAtItsDeclaredSizeAndItsTextGrowsWithTheWindow) {
     });
     commentWindow(book);
     EXPECT_TRUE(script.done());
+}
+
+TEST(AboutBox, MakersNameBesideTheLogoAndNoEmptyLinkButton) {
+    testApp();
+    constexpr int kPicture = 3, kMaker = 4, kLink = 5, kOk = 6;
+    for (std::string page : {std::string(), std::string("https://example.org/maker")}) {
+        SCOPED_TRACE(page);
+        Script script;
+        script.on("About Quillery", [&](User& u) {
+            ui::Window& w = u.window();
+            auto box = [&](int n) {
+                ui::Rect r = w.geometry(n);
+                return QRect(r.x, r.y, r.w, r.h);
+            };
+            EXPECT_FALSE(box(kMaker).intersects(box(kPicture)));
+            EXPECT_EQ(u.visible(kLink), !page.empty());
+            if (!page.empty()) {
+                EXPECT_EQ(u.text(kLink), page);
+                EXPECT_FALSE(box(kLink).intersects(box(kPicture)));
+                EXPECT_FALSE(box(kLink).intersects(box(kOk)));
+            }
+            const QRect window(0, 0, w.geometry().w, w.geometry().h);
+            for (int n : {kPicture, kMaker, kOk}) EXPECT_TRUE(window.contains(box(n))) << n;
+            u.press(kOk);
+        });
+        aboutWindow(page);
+        EXPECT_TRUE(script.done());
+    }
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QLabel>
 #include <QTest>
 #include <fstream>
 
@@ -104,6 +105,35 @@ TEST_F(CatalogueWindowTest, CaptionFromTheSettingsFileShowsInFrontOfItsField) {
     });
     run(script);
     EXPECT_TRUE(script.done());
+}
+
+TEST_F(CatalogueWindowTest, LongestCaptionsFitTheirRoomInBothLayouts) {
+    makeCollection("Example.qly", {});
+    std::ofstream(m_options.settingsFile) << "[field10]\nf10=WORLDWIDE MARKET\n[field13]\nf13=Provenance\n";
+    for (auto large : {CatalogueWindowOptions::Large::Never, CatalogueWindowOptions::Large::Always}) {
+        m_options.large = large;
+        m_state = app::ProgramState();
+        Script script;
+        script.on(titleFor("Example.qly"), [](User& u) {
+            for (int field : {kFieldCopyDate, kFieldCondition}) {
+                QLabel* caption = nullptr;
+                const ui::Rect at = u.window().geometry(captionOf(field));
+                const QPoint want(u.window().toPixelsX(at.x), u.window().toPixelsY(at.y));
+                for (QLabel* l : u.window().widget()->findChildren<QLabel*>())
+                    if (l->geometry().topLeft() == want && l->text() == QString::fromStdString(u.text(captionOf(field))))
+                        caption = l;
+                ASSERT_NE(caption, nullptr) << field;
+                EXPECT_LE(caption->fontMetrics().horizontalAdvance(caption->text()), caption->width())
+                    << caption->text().toStdString();
+                // It ends before its field begins.
+                EXPECT_LE(at.x + at.w, u.window().geometry(field).x);
+            }
+            EXPECT_EQ(u.text(captionOf(kFieldCopyDate)), "WORLDWIDE MARKE:");
+            u.choose(kFileExit);
+        });
+        run(script);
+        EXPECT_TRUE(script.done());
+    }
 }
 
 TEST_F(CatalogueWindowTest, RealKeysAndClicksReachTheDispatch) {

@@ -73,6 +73,7 @@ enum ControlFlag : unsigned {
     kGrowHeight = 1u << 11,
     kFollowBottom = 1u << 12,
     kFollowCentre = 1u << 13,
+    kShrinkToFit = 1u << 14,  // a text too long for its box is drawn smaller until it fits
 };
 
 struct ControlDecl {

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -411,6 +412,7 @@ void Window::Impl::placeControl(ControlState& c) {
         if (f & kFollowCentre) x += dw / 2;
     }
     w->setGeometry(x, y, width, height);
+    fitText(c);
     // The toolbar's strip has no layout either: it is as wide as what sits on it.
     if (toolbarArea && w->parentWidget() == toolbarArea)
         toolbarArea->setMinimumWidth(std::max(toolbarArea->minimumWidth(), x + width + 2));
@@ -426,6 +428,18 @@ void Window::Impl::placeControl(ControlState& c) {
     if (c.decl.kind == Kind::Box || c.decl.kind == Kind::Panel || c.decl.kind == Kind::Sheet ||
         c.decl.kind == Kind::Option)
         w->lower();  // frames sit behind what is declared on them
+}
+
+void Window::Impl::fitText(ControlState& c) {
+    if (!(c.decl.flags & kShrinkToFit)) return;
+    auto* l = qobject_cast<QLabel*>(c.widget.data());
+    if (!l) return;
+    const FontDecl& d = c.decl.font;
+    QFont f = ((d.face && *d.face) || d.points > 0 || d.bold) ? fontFor(d) : top->font();
+    const int room = l->width();
+    while (f.pointSizeF() > 5.5 && QFontMetrics(f).horizontalAdvance(l->text()) > room)
+        f.setPointSizeF(f.pointSizeF() - 0.5);
+    l->setFont(f);
 }
 
 void Window::Impl::followClientSize() {

@@ -148,8 +148,10 @@ void Window::setText(int control, std::string_view text) {
         return;
     }
     QWidget* w = c->widget;
-    if (auto* l = qobject_cast<QLabel*>(w)) l->setText(t);
-    else if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(t), e->setModified(false);
+    if (auto* l = qobject_cast<QLabel*>(w)) {
+        l->setText(t);
+        m_impl->fitText(*c);
+    } else if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(t), e->setModified(false);
     else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) p->setPlainText(t);
     else if (auto* cb = qobject_cast<QComboBox*>(w)) cb->lineEdit() ? cb->setEditText(t) : cb->setCurrentIndex(cb->findText(t));
     else if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(t);

@@ -103,6 +103,8 @@ struct Window::Impl {
     void placeControl(ControlState& c);
     // Places again the controls that grow or move with a resizable window.
     void followClientSize();
+    // A kShrinkToFit text: its declared font, made smaller until the text fits its width.
+    void fitText(ControlState& c);
     void applyFont(QWidget* w, const FontDecl& f) const;
     QFont fontFor(const FontDecl& f) const;
     QWidget* parentWidgetFor(const ControlDecl& d) const;
