@@ -114,7 +114,7 @@ TEST_F(CatalogueWindowTest, LongestCaptionsFitTheirRoomInBothLayouts) {
         m_options.large = large;
         m_state = app::ProgramState();
         Script script;
-        script.on(titleFor("Example.qly"), [](User& u) {
+        script.on(std::string(kTitleString) + " (*", [](User& u) {
             for (int field : {kFieldCopyDate, kFieldCondition}) {
                 QLabel* caption = nullptr;
                 const ui::Rect at = u.window().geometry(captionOf(field));
