@@ -69,9 +69,9 @@ bool TextSearch::occursIn(std::string_view haystack) const {
 
 bool TextSearch::occursInRecord(const records::StoredRecord& record, std::string& image) const {
     if (m_needle.empty()) return false;
-    record.squeezedImage(m_needle.size(), image);
-    if (m_ignoreCase) text::upperInPlace(image.data(), image.size());
-    return memmem(image.data(), image.size(), m_needle.data(), m_needle.size()) != nullptr;
+    const std::string_view squeezed = record.squeezedImage(m_needle.size(), image);
+    if (m_ignoreCase) text::upperInPlace(image.data(), squeezed.size());
+    return memmem(squeezed.data(), squeezed.size(), m_needle.data(), m_needle.size()) != nullptr;
 }
 
 std::optional<int> TextSearch::positionIn(std::string_view field) const {

@@ -30,8 +30,8 @@ class TextSearch {
     bool occursIn(std::string_view haystack) const;
     // True when the text occurs anywhere in the whole image of `record`, as occursIn() on the
     // image would say. Only the image with its padding squeezed (StoredRecord::squeezedImage) is
-    // made, in `image`, and upper-cased when the case is ignored. Safe to call from several
-    // threads at once, each with an `image` of its own.
+    // made, in `image` (a buffer kept from record to record), and upper-cased when the case is
+    // ignored. Safe to call from several threads at once, each with an `image` of its own.
     bool occursInRecord(const records::StoredRecord& record, std::string& image) const;
     // Character position (code points from 0) of its first occurrence in `field`, or nullopt.
     std::optional<int> positionIn(std::string_view field) const;

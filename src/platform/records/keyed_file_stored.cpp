@@ -1,13 +1,16 @@
-// Readings that hand records over as stored: one range of pointers per thread, each thread on a
-// connection of its own, while the file's own connection holds the read lock for all of them.
+// Readings that hand records over as stored: one range of pointers per thread, read straight from
+// the file's pages where they can be and else on a connection of the thread's own, while the
+// file's own connection holds the read lock for all of them.
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <optional>
 #include <thread>
 #include <vector>
 
 #include "platform/records/keyed_file_impl.h"
 #include "platform/records/schema.h"
+#include "platform/records/table_pages.h"
 
 namespace quillery::records {
 namespace {
@@ -30,23 +33,36 @@ int readPart(const FileDecl& decl, const std::vector<int>& order, sqlite3_stmt* 
              const Visitor& visit) {
     sqlite3_bind_int64(st, 1, part.reached);
     sqlite3_bind_int64(st, 2, part.last);
+    std::vector<StoredValue> values(decl.fields.size());
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-        const StoredRecord record(decl, order, st);
-        visit(index, record);
-        part.reached = record.pointer();
+        const int32_t pointer = StoredRecord::fromRow(decl, st, values.data());
+        visit(index, StoredRecord(decl, order, pointer, values.data()));
+        part.reached = pointer;
     }
     sqlite3_reset(st);
     part.done = rc == SQLITE_DONE;
     return rc;
 }
 
+// What is left of `part` read straight from the file's pages, when they can be; true when the
+// part is done.
+bool readPartFromPages(const TablePages* pages, const FileDecl& decl, const std::vector<int>& order, int index,
+                       Part& part, const Visitor& visit) {
+    if (!pages) return false;
+    part.done = pages->read(part.reached, part.last, [&](int32_t pointer, const StoredValue* values) {
+        visit(index, StoredRecord(decl, order, pointer, values));
+    });
+    return part.done;
+}
+
 // A part on a connection of its own. It never waits: a writer of another process that is waiting
 // for the file keeps new readers out, and then the file's own connection, which holds its lock,
 // reads the rest of the part afterwards. Whatever else stops it is left to that connection too,
 // which meets the same failure and reports it.
-void readPartAlone(const std::string& name, const FileDecl& decl, const std::vector<int>& order, int index,
-                   Part& part, const Visitor& visit) {
+void readPartAlone(const std::string& name, const TablePages* pages, const FileDecl& decl,
+                   const std::vector<int>& order, int index, Part& part, const Visitor& visit) {
+    if (readPartFromPages(pages, decl, order, index, part, visit)) return;
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(name.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK) {
         sqlite3_busy_timeout(db, 0);
@@ -78,13 +94,21 @@ int KeyedFile::readStored(int parts, bool skipFirst, const Visitor& visit) {
     };
 
     Statement bounds;
-    int rc = bounds.prepare(d.db, "SELECT min(pointer), max(pointer) FROM records");
+    int rc = bounds.prepare(d.db,
+                            "SELECT min(pointer), max(pointer), (SELECT rootpage FROM sqlite_schema WHERE "
+                            "type = 'table' AND name = 'records') FROM records");
     if (rc == SQLITE_OK) rc = sqlite3_step(bounds.get());
     if (rc != SQLITE_ROW) return finish(sqliteFailure(d.db, rc));
     if (sqlite3_column_type(bounds.get(), 0) == SQLITE_NULL) return finish(succeed());  // no records
     const int64_t first = sqlite3_column_int64(bounds.get(), 0);
     const int64_t last = sqlite3_column_int64(bounds.get(), 1);
+    const int64_t root = sqlite3_column_int64(bounds.get(), 2);
     bounds.finalize();
+    // The pages themselves can be read while this connection's read lock keeps writers out and it
+    // has nothing unwritten of its own.
+    std::optional<TablePages> table;
+    if (own && root > 0 && root <= UINT32_MAX) table.emplace(d.lock.fd(), uint32_t(root), d.decl);
+    const TablePages* pages = table && table->usable() ? &*table : nullptr;
     const int64_t after = skipFirst ? first : first - 1;
     if (last <= after) return finish(succeed());
 
@@ -100,9 +124,10 @@ int KeyedFile::readStored(int parts, bool skipFirst, const Visitor& visit) {
 
     std::vector<std::thread> threads;
     for (int64_t k = 1; k < n; ++k)
-        threads.emplace_back(readPartAlone, std::cref(d.name), std::cref(d.decl), std::cref(order), int(k),
-                             std::ref(ranges[size_t(k)]), std::cref(visit));
-    (void)readPart(d.decl, order, d.rangeStmt.get(), 0, ranges[0], visit);
+        threads.emplace_back(readPartAlone, std::cref(d.name), pages, std::cref(d.decl), std::cref(order),
+                             int(k), std::ref(ranges[size_t(k)]), std::cref(visit));
+    if (!readPartFromPages(pages, d.decl, order, 0, ranges[0], visit))
+        (void)readPart(d.decl, order, d.rangeStmt.get(), 0, ranges[0], visit);
     for (std::thread& t : threads) t.join();
     // What a part could not read on its own, this connection reads now, in part order.
     for (int64_t k = 0; k < n; ++k) {

@@ -4,24 +4,12 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/records/record_codec.h"
 #include "platform/text/fixed_string.h"
 
 namespace quillery::records {
-
-int32_t StoredRecord::pointer() const { return int32_t(sqlite3_column_int64(m_st, int(m_decl.fields.size()))); }
-
-std::string_view StoredRecord::text(int field) const {
-    const FieldDecl& f = m_decl.fields[size_t(field)];
-    if (f.type != FieldType::String) return {};
-    return text::rtrim(storedText(f, m_st, field));
-}
-
-int64_t StoredRecord::number(int field) const {
-    const FieldDecl& f = m_decl.fields[size_t(field)];
-    return clampedNumber(f, sqlite3_column_int64(m_st, field));
-}
 
 std::vector<int> StoredRecord::imageOrder(const FileDecl& decl) {
     std::vector<int> order(decl.fields.size());
@@ -31,24 +19,62 @@ std::vector<int> StoredRecord::imageOrder(const FileDecl& decl) {
     return order;
 }
 
-void StoredRecord::squeezedImage(size_t keep, std::string& out) const {
-    out.clear();
+int32_t StoredRecord::fromRow(const FileDecl& decl, sqlite3_stmt* st, StoredValue* values) {
+    const int n = int(decl.fields.size());
+    for (int i = 0; i < n; ++i) {
+        StoredValue& v = values[i];
+        if (decl.fields[size_t(i)].type == FieldType::String) {
+            v.text = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
+            v.size = v.text ? size_t(sqlite3_column_bytes(st, i)) : 0;
+        } else {
+            v.number = sqlite3_column_int64(st, i);
+        }
+    }
+    return int32_t(sqlite3_column_int64(st, n));
+}
+
+std::string_view StoredRecord::cutText(int field) const {
+    const StoredValue& v = m_values[field];
+    const std::string_view t(v.text ? v.text : "", v.size);
+    const size_t width = size_t(m_decl.fields[size_t(field)].width);
+    return t.size() > width ? text::utf8Prefix(t, width) : t;
+}
+
+std::string_view StoredRecord::text(int field) const {
+    if (m_decl.fields[size_t(field)].type != FieldType::String) return {};
+    return text::rtrim(cutText(field));
+}
+
+int64_t StoredRecord::number(int field) const {
+    return clampedNumber(m_decl.fields[size_t(field)], m_values[field].number);
+}
+
+std::string_view StoredRecord::squeezedImage(size_t keep, std::string& buffer) const {
+    // No piece is longer than the bytes it stands for, so the image fits in the record's size.
+    if (buffer.size() < size_t(m_decl.recordSize)) buffer.resize(size_t(m_decl.recordSize));
+    char* const start = buffer.data();
+    char* out = start;
+    auto blanks = [&](size_t n) {
+        std::memset(out, ' ', n);
+        out += n;
+    };
     int end = 0;  // the end of the image made so far
     for (int i : m_order) {
         const FieldDecl& f = m_decl.fields[size_t(i)];
-        if (f.offset > end) out.append(std::min(size_t(f.offset - end), keep), ' ');
+        if (f.offset > end) blanks(std::min(size_t(f.offset - end), keep));
         if (f.type == FieldType::String) {
-            std::string_view t = storedText(f, m_st, i);
-            out.append(t);
-            out.append(std::min(size_t(f.width) - t.size(), keep), ' ');
+            std::string_view t = cutText(i);
+            if (!t.empty()) std::memcpy(out, t.data(), t.size());
+            out += t.size();
+            blanks(std::min(size_t(f.width) - t.size(), keep));
         } else {
-            char bytes[4];
-            putNumber(f, sqlite3_column_int64(m_st, i), bytes);
-            out.append(bytes, size_t(f.width));
+            putNumber(f, m_values[i].number, out);
+            out += f.width;
         }
         end = f.offset + f.width;
     }
-    if (m_decl.recordSize > end) out.append(std::min(size_t(m_decl.recordSize - end), keep), ' ');
+    if (m_decl.recordSize > end) blanks(std::min(size_t(m_decl.recordSize - end), keep));
+    return {start, size_t(out - start)};
 }
 
 }  // namespace quillery::records

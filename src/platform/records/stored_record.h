@@ -1,6 +1,6 @@
-// One record of a reading as SQLite holds it, handed over without filling the record buffer: for
-// passes that look at every record and keep little of it. Valid only inside the call that hands it
-// over (KeyedFile::readStored()).
+// One record of a reading as it lies in the file, handed over without filling the record buffer:
+// for passes that look at every record and keep little of it. Valid only inside the call that
+// hands it over (KeyedFile::readStored()).
 #pragma once
 
 #include <cstddef>
@@ -15,24 +15,36 @@ struct sqlite3_stmt;
 
 namespace quillery::records {
 
+// A field's value as stored: the bytes of a text (without the padding a read adds; possibly
+// longer than the field, when another program wrote it), or a number.
+struct StoredValue {
+    const char* text = nullptr;
+    size_t size = 0;
+    int64_t number = 0;
+};
+
 class StoredRecord {
   public:
-    // The current row of `st`, whose columns are every field of `decl` in order, then the pointer;
-    // `order` is imageOrder(decl).
-    StoredRecord(const FileDecl& decl, const std::vector<int>& order, sqlite3_stmt* st)
-        : m_decl(decl), m_order(order), m_st(st) {}
+    // `values` holds one value per field of `decl`, in declaration order; `order` is
+    // imageOrder(decl).
+    StoredRecord(const FileDecl& decl, const std::vector<int>& order, int32_t pointer, const StoredValue* values)
+        : m_decl(decl), m_order(order), m_pointer(pointer), m_values(values) {}
 
     // The fields of `decl` in the order they lie in the image.
     static std::vector<int> imageOrder(const FileDecl& decl);
+    // Fills `values` (one per field) from the current row of `st`, whose columns are every field
+    // of `decl` in order, then the pointer; returns the pointer.
+    static int32_t fromRow(const FileDecl& decl, sqlite3_stmt* st, StoredValue* values);
 
-    int32_t pointer() const;
+    int32_t pointer() const { return m_pointer; }
     // Text field `field` (an index into the declaration's fields) as the record buffer would hold
     // it, without its trailing blanks.
     std::string_view text(int field) const;
     // Number field `field` as the record buffer would hold it.
     int64_t number(int field) const;
 
-    // Replaces `out` by the record image a read into the buffer would give, every field at its
+    // The record image a read into the buffer would give, made in `buffer` (grown to the record
+    // size once, and never shrunk, so that the pass does not clear it record by record), every field at its
     // place in image order, except that each text's padding is cut to at most `keep` blanks.
     // Only runs of blanks longer than `keep` are ever shortened, and never below `keep`; every
     // other byte and its neighbours are as in the image. So a text of at most `keep` bytes that
@@ -40,12 +52,15 @@ class StoredRecord {
     // take the tail of a long run, and at most keep - 1 blanks of it), and upper-casing it gives
     // the same bytes as upper-casing the image. Bytes of the image that no field covers count as
     // blanks.
-    void squeezedImage(size_t keep, std::string& out) const;
+    std::string_view squeezedImage(size_t keep, std::string& buffer) const;
 
   private:
+    std::string_view cutText(int field) const;
+
     const FileDecl& m_decl;
     const std::vector<int>& m_order;
-    sqlite3_stmt* m_st;
+    int32_t m_pointer;
+    const StoredValue* m_values;
 };
 
 }  // namespace quillery::records

@@ -67,7 +67,8 @@ void expectSameEntries(const std::vector<ListEntry>& actual, const std::vector<L
 
 // Texts made to meet at field boundaries: letters in both cases, blanks, accented letters of two
 // and three bytes, and fields filled to their last byte (cut at a character boundary), so that one
-// field's end touches the next field's start with no padding between.
+// field's end touches the next field's start with no padding between (and full notes spill over
+// several pages of the file).
 std::string trickyText(std::mt19937& rng, size_t width) {
     static const char* const pieces[] = {"a", "A", "b", " ", "  ", "é", "É", "ß", "€", "x", "ab", "Ab", " a"};
     const unsigned shape = rng() % 10;
@@ -123,7 +124,7 @@ void writeTrickyCollection(const std::string& path, int count) {
 // across a boundary between two fields (the last bytes of one, the first of the next).
 std::vector<std::string> trickyNeedles(const std::string& path) {
     std::vector<std::string> needles = {"a", "A", "ab", "a b", " a", "  a", "é", "É", "éa", "ß", "€x",
-                                        "AB", "ab  ", "a   b", "zzz", "\x01"};
+                                        "AB", "ab  ", "a   b", "zzz", "\x01", "A\xE9", "Aa"};
     RawFile raw(path);
     auto records = raw.all();
     std::mt19937 rng(7);
@@ -141,8 +142,24 @@ std::vector<std::string> trickyNeedles(const std::string& path) {
 
 }  // namespace
 
+// Values another program may have stored in place of the store's own: a real and a text in
+// number columns, a blob in a text column. SQLite converts them when they are read.
+void storeForeignValues(const std::string& path) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "UPDATE records SET \"VALUE\" = 4142.5 WHERE pointer = 119;"
+                           "UPDATE records SET \"CREATEDDATE\" = 'Aa' WHERE pointer = 6000;"
+                           "UPDATE records SET \"TITLE\" = X'41E9' WHERE pointer = 6001;",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_changes(db), 1);
+    sqlite3_close(db);
+}
+
 TEST_F(CatalogueTest, SearchOfStoredRecordsFindsWhatTheRecordImageFinds) {
     writeTrickyCollection(path, 12000);
+    storeForeignValues(path);
     const std::vector<std::string> needles = trickyNeedles(path);
     const Reference reference(path);
     RawFile file(path);

@@ -1,0 +1,193 @@
+// The b-tree of a table read page by page: interior pages lead to the leaves that hold the rows
+// wanted, each leaf's cells are decoded, payloads that spill onto overflow pages are put together.
+#include "platform/records/table_pages.h"
+
+#include <unistd.h>
+
+#include <cstring>
+
+namespace quillery::records {
+namespace {
+
+constexpr int kMaxDepth = 32;
+
+uint32_t be16(const unsigned char* p) { return uint32_t(p[0]) << 8 | p[1]; }
+uint32_t be32(const unsigned char* p) { return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3]; }
+
+// A varint at p (at most 9 bytes, none past end); returns its length, 0 when it runs past end.
+size_t varint(const unsigned char* p, const unsigned char* end, uint64_t& v) {
+    v = 0;
+    for (size_t i = 0; i < 8; ++i) {
+        if (p + i >= end) return 0;
+        v = v << 7 | (p[i] & 0x7F);
+        if (!(p[i] & 0x80)) return i + 1;
+    }
+    if (p + 8 >= end) return 0;
+    v = v << 8 | p[8];
+    return 9;
+}
+
+}  // namespace
+
+struct TablePages::Reading {
+    const TablePages& table;
+    int64_t& after;
+    int64_t last;
+    const std::function<void(int32_t, const StoredValue*)>& visit;
+    std::vector<std::vector<unsigned char>> pages;  // one buffer per depth of the tree
+    std::vector<unsigned char> payload;             // a payload put together from its pages
+    std::vector<unsigned char> overflow;
+    std::vector<StoredValue> values;
+
+    bool load(uint32_t number, std::vector<unsigned char>& page) {
+        page.resize(table.m_pageSize);
+        const off_t at = off_t(number - 1) * table.m_pageSize;
+        return number >= 1 && pread(table.m_fd, page.data(), page.size(), at) == ssize_t(page.size());
+    }
+
+    // Decodes one record; false when it is not as the columns say.
+    bool decode(const unsigned char* rec, size_t size) {
+        const unsigned char* end = rec + size;
+        uint64_t headerSize = 0;
+        size_t n = varint(rec, end, headerSize);
+        if (!n || headerSize > size || headerSize < n) return false;
+        const unsigned char* type = rec + n;
+        const unsigned char* typesEnd = rec + headerSize;
+        const unsigned char* body = typesEnd;
+        const size_t fields = table.m_decl.fields.size();
+        for (size_t column = 0; column <= fields; ++column) {
+            uint64_t t = 0;
+            if (type >= typesEnd) return false;  // fewer columns than the table's
+            size_t k = varint(type, typesEnd, t);
+            if (!k) return false;
+            type += k;
+            if (column == 0) {  // the rowid's own column, always NULL
+                if (t != 0) return false;
+                continue;
+            }
+            const FieldDecl& f = table.m_decl.fields[column - 1];
+            StoredValue& v = values[column - 1];
+            if (f.type == FieldType::String) {
+                if (t < 12) return false;  // a number or NULL where a text belongs: SQLite converts it
+                const uint64_t length = (t - 12) / 2;
+                if (length > uint64_t(end - body)) return false;
+                v.text = reinterpret_cast<const char*>(body);
+                v.size = size_t(length);
+                body += length;
+                continue;
+            }
+            static const int kBytes[] = {0, 1, 2, 3, 4, 6, 8};
+            if (t == 8 || t == 9) {
+                v.number = int64_t(t - 8);
+                continue;
+            }
+            if (t < 1 || t > 6) return false;  // NULL, a real, a text or a blob: SQLite converts it
+            const int bytes = kBytes[t];
+            if (bytes > end - body) return false;
+            uint64_t u = body[0] & 0x80 ? ~uint64_t(0) : 0;
+            for (int i = 0; i < bytes; ++i) u = u << 8 | body[i];
+            v.number = int64_t(u);
+            body += bytes;
+        }
+        return type == typesEnd;  // no more columns than the table's
+    }
+
+    // The payload of a cell whose local part starts at `local`; false when the pages disagree.
+    bool gather(const unsigned char* local, uint64_t size, size_t localSize, const unsigned char* pageEnd,
+                const unsigned char*& out) {
+        if (local + localSize > pageEnd) return false;
+        if (localSize == size) {
+            out = local;
+            return true;
+        }
+        if (local + localSize + 4 > pageEnd) return false;
+        payload.assign(local, local + localSize);
+        uint32_t next = be32(local + localSize);
+        const size_t chunk = table.m_usableSize - 4;
+        while (payload.size() < size) {
+            if (next == 0 || !load(next, overflow)) return false;
+            const size_t take = std::min<size_t>(chunk, size - payload.size());
+            payload.insert(payload.end(), overflow.begin() + 4, overflow.begin() + 4 + long(take));
+            next = be32(overflow.data());
+        }
+        out = payload.data();
+        return true;
+    }
+
+    // Reads the rows of the subtree at page `number` that lie after `after` up to `last`.
+    bool walk(uint32_t number, int depth) {
+        if (depth >= kMaxDepth) return false;
+        std::vector<unsigned char>& page = pages[size_t(depth)];
+        if (!load(number, page)) return false;
+        const unsigned char* p = page.data();
+        const unsigned char* pageEnd = p + table.m_usableSize;
+        const size_t head = number == 1 ? 100 : 0;
+        const unsigned char kind = p[head];
+        const uint32_t cells = be16(p + head + 3);
+        if (kind == 0x05) {  // interior: each cell a left child holding the rowids up to its key
+            const unsigned char* pointers = p + head + 12;
+            if (pointers + 2 * cells > pageEnd) return false;
+            for (uint32_t i = 0; i < cells; ++i) {
+                const uint32_t offset = be16(pointers + 2 * i);
+                if (offset + 5 > table.m_usableSize) return false;
+                uint64_t key = 0;
+                if (!varint(p + offset + 4, pageEnd, key)) return false;
+                if (int64_t(key) > after && !walk(be32(p + offset), depth + 1)) return false;
+                if (int64_t(key) >= last) return true;
+            }
+            return walk(be32(p + head + 8), depth + 1);
+        }
+        if (kind != 0x0D) return false;  // not a table page
+        const unsigned char* pointers = p + head + 8;
+        if (pointers + 2 * cells > pageEnd) return false;
+        const uint64_t usable = table.m_usableSize;
+        const uint64_t maxLocal = usable - 35;
+        const uint64_t minLocal = (usable - 12) * 32 / 255 - 23;
+        for (uint32_t i = 0; i < cells; ++i) {
+            const uint32_t offset = be16(pointers + 2 * i);
+            if (offset >= usable) return false;
+            const unsigned char* c = p + offset;
+            uint64_t size = 0, rowid = 0;
+            size_t a = varint(c, pageEnd, size);
+            if (!a) return false;
+            size_t b = varint(c + a, pageEnd, rowid);
+            if (!b) return false;
+            const int64_t pointer = int64_t(rowid);
+            if (pointer <= after) continue;
+            if (pointer > last) return true;
+            uint64_t localSize = size;
+            if (size > maxLocal) {
+                const uint64_t k = minLocal + (size - minLocal) % (usable - 4);
+                localSize = k <= maxLocal ? k : minLocal;
+            }
+            const unsigned char* rec = nullptr;
+            if (!gather(c + a + b, size, size_t(localSize), pageEnd, rec)) return false;
+            if (!decode(rec, size_t(size))) return false;
+            visit(int32_t(pointer), values.data());
+            after = pointer;
+        }
+        return true;
+    }
+};
+
+TablePages::TablePages(int fd, uint32_t root, const FileDecl& decl) : m_fd(fd), m_root(root), m_decl(decl) {
+    unsigned char h[100];
+    if (fd < 0 || root == 0 || pread(fd, h, sizeof h, 0) != ssize_t(sizeof h)) return;
+    if (std::memcmp(h, "SQLite format 3", 16) != 0) return;
+    m_pageSize = be16(h + 16) == 1 ? 65536 : be16(h + 16);
+    if (m_pageSize < 512 || (m_pageSize & (m_pageSize - 1)) != 0) return;
+    if (h[20] > m_pageSize - 480) return;
+    m_usableSize = m_pageSize - h[20];
+    // A rollback journal only (in write-ahead mode the newest pages are in the log), text in UTF-8.
+    m_usable = h[18] == 1 && h[19] == 1 && be32(h + 56) == 1;
+}
+
+bool TablePages::read(int64_t& after, int64_t last,
+                      const std::function<void(int32_t pointer, const StoredValue* values)>& visit) const {
+    if (!m_usable || after >= last) return m_usable;
+    Reading r{*this, after, last, visit, std::vector<std::vector<unsigned char>>(kMaxDepth), {}, {},
+              std::vector<StoredValue>(m_decl.fields.size())};
+    return r.walk(m_root, 0);
+}
+
+}  // namespace quillery::records

@@ -1,0 +1,46 @@
+// Reading the rows of a table straight from the pages of its SQLite file: the b-tree walked in
+// rowid order, each record's values decoded where they lie. For a pass over every record while
+// the file's own connection holds its read lock (so that no writer can change the file meanwhile)
+// and has nothing of its own unwritten. Whatever it does not expect (a page of another kind, a
+// value of another type than its column's, a record of another length, a file in another journal
+// mode or text encoding) it leaves to SQLite: the reading stops before that record, and the
+// caller goes on through SQLite, which reads it or reports the damage.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/records/file_decl.h"
+#include "platform/records/stored_record.h"
+
+namespace quillery::records {
+
+class TablePages {
+  public:
+    // The table whose b-tree starts at page `root` of the file open as `fd`, with the columns of
+    // `decl` (the rowid first, as a NULL, then every field). usable() is false when the file's
+    // header says it cannot be read this way.
+    TablePages(int fd, uint32_t root, const FileDecl& decl);
+    bool usable() const { return m_usable; }
+
+    // Calls `visit(pointer, values)` for every row with a rowid after `after` up to `last`, in
+    // rowid order, and sets `after` to the last rowid visited. True when every such row was read;
+    // false when the reading stopped (the rows after `after` are then left to the caller).
+    // Several readings may run at once on different threads.
+    bool read(int64_t& after, int64_t last,
+              const std::function<void(int32_t pointer, const StoredValue* values)>& visit) const;
+
+  private:
+    struct Reading;
+
+    int m_fd;
+    uint32_t m_root;
+    const FileDecl& m_decl;
+    bool m_usable = false;
+    uint32_t m_pageSize = 0;
+    uint32_t m_usableSize = 0;
+};
+
+}  // namespace quillery::records
