@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QScrollArea>
+#include <QTest>
+
+#include "platform/ui/picture_label.h"
 #include "platform/ui/script.h"
 #include "platform/ui/test_app.h"
 #include "reports/preview_layout.h"
@@ -112,6 +116,41 @@ TEST_F(ReportPreviewTest, TwelvePagesInATwoByTwoGridPageJumpAndZoomIn) {
     script.on("Jump to a Report Page", [](User& u) { u.press(kJumpCancel); });
     script.on("Report Preview", [](User& u) {
         EXPECT_EQ(u.window().statusText(kZone2), "Pages 11-12 of 12");  // Cancel kept the page
+        u.choose(kPreviewExit);
+    });
+    EXPECT_FALSE(reportPreview(*pages));
+    EXPECT_TRUE(script.done());
+}
+
+// The thumbnail cell at cell k's place, as the user's mouse finds it.
+QWidget* cellWidget(ui::Window& w, int k) {
+    const ui::Rect at = w.geometry(cell(k));
+    for (auto* p : w.widget()->findChildren<ui::PictureLabel*>())
+        if (p->isVisible() && p->geometry().topLeft() == QPoint(w.toPixelsX(at.x), w.toPixelsY(at.y))) return p;
+    return nullptr;
+}
+
+TEST_F(ReportPreviewTest, RealClicksZoomIntoAPageAndBackOutOfIt) {
+    auto pages = numberedPages(4);
+    ASSERT_TRUE(pages);
+    Script script;
+    script.on("Report Preview", [](User& u) { u.spin(kPagesAcrossBox, 2); });
+    script.on("Report Preview", [](User& u) {
+        QWidget* second = cellWidget(u.window(), 2);
+        ASSERT_NE(second, nullptr);
+        EXPECT_EQ(second->cursor().shape(), Qt::BitmapCursor);  // the zoom pointer
+        QTest::mouseClick(second, Qt::LeftButton);
+    });
+    script.on("Report Preview", [](User& u) {
+        EXPECT_EQ(u.window().statusText(kZone2), "Page 2 of 4");
+        EXPECT_EQ(u.window().statusText(kZone3), "Zoom (Page Width)");
+        auto* area = u.window().widget()->findChild<QScrollArea*>();
+        ASSERT_NE(area, nullptr);
+        QTest::mouseClick(area->widget(), Qt::LeftButton, {}, QPoint(20, 20));  // on the page itself
+    });
+    script.on("Report Preview", [](User& u) {
+        EXPECT_EQ(u.window().statusText(kZone2), "Pages 2-3 of 4");
+        EXPECT_EQ(u.window().statusText(kZone3), "No Zoom");
         u.choose(kPreviewExit);
     });
     EXPECT_FALSE(reportPreview(*pages));
