@@ -98,7 +98,9 @@ public:
     int refusedField() const;
 
     // ---- controls ----
-    void setText(int control, std::string_view text);  // tabs, menu items, buttons, texts, fields
+    // Tabs, menus, menu items, buttons, texts, fields. A text set here is shown as it is: an "&" in it
+    // is never taken as a shortcut mark (declared texts keep theirs), and text() gives it back.
+    void setText(int control, std::string_view text);
     std::string text(int control) const;                // what is shown (a field's text as typed)
     void setIcon(int control, std::string_view picture);
     void setTip(int control, std::string_view tip);
@@ -143,7 +145,8 @@ public:
     void listReset(int control);  // the whole list changed (emptied, refilled, re-sorted)
     void selectRow(int control, int row);  // row from 0; -1 = none
     int selectedRow(int control) const;    // -1 = none
-    // Tabs created and destroyed at run time; a new tab goes after the last one.
+    // Tabs created and destroyed at run time; a new tab goes after the last one, its text shown as
+    // it is (an "&" in it included).
     void createTab(int sheet, int tab, std::string_view text);
     void selectTab(int tab);
     int selectedTab(int sheet) const;       // control number of the selected tab, 0 = none

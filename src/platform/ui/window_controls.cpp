@@ -18,6 +18,7 @@
 #include <QTabBar>
 #include <QTextBlock>
 
+#include "platform/ui/literal_text.h"
 #include "platform/ui/picture_label.h"
 #include "platform/ui/picture_loader.h"
 #include "platform/ui/script.h"
@@ -133,18 +134,20 @@ void Window::setText(int control, std::string_view text) {
     if (!c) return;
     Impl::Quiet q(*m_impl);
     QString t = qs(text);
+    // Where "&" marks a shortcut, a text set at run time shows its "&" instead.
+    const QString literal = literalText(t);
     if (c->decl.kind == Kind::Tab) {
         if (ControlState* sheet = m_impl->find(c->decl.parent); sheet && sheet->tabBar)
             for (int i = 0; i < sheet->tabBar->count(); ++i)
-                if (sheet->tabBar->tabData(i).toInt() == control) sheet->tabBar->setTabText(i, t);
+                if (sheet->tabBar->tabData(i).toInt() == control) sheet->tabBar->setTabText(i, literal);
         return;
     }
     if (c->decl.kind == Kind::Menu && c->menu) {
-        c->menu->setTitle(t);
+        c->menu->setTitle(literal);
         return;
     }
     if (c->action && c->decl.kind == Kind::MenuItem) {
-        c->action->setText(t);
+        c->action->setText(literal);
         return;
     }
     QWidget* w = c->widget;
@@ -154,8 +157,8 @@ void Window::setText(int control, std::string_view text) {
     } else if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(t), e->setModified(false);
     else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) p->setPlainText(t);
     else if (auto* cb = qobject_cast<QComboBox*>(w)) cb->lineEdit() ? cb->setEditText(t) : cb->setCurrentIndex(cb->findText(t));
-    else if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(t);
-    else if (auto* g = qobject_cast<QGroupBox*>(w)) g->setTitle(t);
+    else if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(literal);
+    else if (auto* g = qobject_cast<QGroupBox*>(w)) g->setTitle(literal);
 }
 
 std::string Window::text(int control) const {
@@ -164,18 +167,18 @@ std::string Window::text(int control) const {
     if (c->decl.kind == Kind::Tab) {
         if (const ControlState* sheet = m_impl->find(c->decl.parent); sheet && sheet->tabBar)
             for (int i = 0; i < sheet->tabBar->count(); ++i)
-                if (sheet->tabBar->tabData(i).toInt() == control) return str(sheet->tabBar->tabText(i));
+                if (sheet->tabBar->tabData(i).toInt() == control) return str(shownText(sheet->tabBar->tabText(i)));
         return {};
     }
-    if (c->decl.kind == Kind::Menu && c->menu) return str(c->menu->title());
-    if (c->action && c->decl.kind == Kind::MenuItem) return str(c->action->text());
+    if (c->decl.kind == Kind::Menu && c->menu) return str(shownText(c->menu->title()));
+    if (c->action && c->decl.kind == Kind::MenuItem) return str(shownText(c->action->text()));
     QWidget* w = c->widget;
     if (auto* l = qobject_cast<QLabel*>(w)) return str(l->text());
     if (auto* e = qobject_cast<QLineEdit*>(w)) return str(e->text());
     if (auto* p = qobject_cast<QPlainTextEdit*>(w)) return str(p->toPlainText());
     if (auto* cb = qobject_cast<QComboBox*>(w)) return str(cb->currentText());
-    if (auto* b = qobject_cast<QAbstractButton*>(w)) return str(b->text());
-    if (auto* g = qobject_cast<QGroupBox*>(w)) return str(g->title());
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) return str(shownText(b->text()));
+    if (auto* g = qobject_cast<QGroupBox*>(w)) return str(shownText(g->title()));
     if (auto* s = qobject_cast<QSpinBox*>(w)) return str(s->text());
     return {};
 }

@@ -21,6 +21,7 @@
 #include "platform/ui/picture_label.h"
 #include "platform/ui/picture_loader.h"
 #include "platform/ui/script.h"
+#include "platform/ui/literal_text.h"
 #include "platform/ui/window_impl.h"
 
 namespace quillery::ui {
@@ -107,7 +108,8 @@ void Window::createTab(int sheet, int tab, std::string_view text) {
     d.number = tab;
     d.kind = Kind::Tab;
     d.parent = sheet;
-    std::string t(text);
+    // A tab made at run time is named by data (a category): its "&" is shown, not a shortcut.
+    std::string t = literalText(QString::fromUtf8(text.data(), static_cast<int>(text.size()))).toStdString();
     d.text = t.c_str();
     create(d);
 }
