@@ -3,10 +3,8 @@
 #include "reports/custom_report.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <cstdio>
 #include <cstdlib>
 
@@ -14,42 +12,10 @@
 #include "platform/dialogs/scripted_dialogs.h"
 #include "platform/reporting/pdf_text.h"
 #include "platform/ui/test_app.h"
-#include "platform/records/keyed_file.h"
-#include "store/header_record.h"
+#include "reports/book_shelf.h"
 
 namespace quillery::reports {
 namespace {
-
-struct Book {
-    std::string title{}, author{}, location{}, isbn{};
-    int64_t valueCents = 0;
-    std::string notes{};
-    bool deleted = false;
-};
-
-// A collection as the catalogue makes it: the header record, then `books` in that stored order.
-void writeShelf(const std::string& path, const std::vector<Book>& books) {
-    auto rec = std::make_unique<store::BookRecord>();
-    records::KeyedFile file(store::bookFileDecl(), {rec->image(), store::kRecordSize});
-    file.setName(path);
-    ASSERT_EQ(file.create(), 0);
-    ASSERT_EQ(file.open(), 0);
-    store::makeHeaderRecord(*rec);
-    ASSERT_EQ(file.add(), 0);
-    for (const Book& b : books) {
-        rec->clear();
-        rec->title = b.title;
-        rec->author = b.author;
-        rec->location = b.location;
-        rec->isbn = b.isbn;
-        ASSERT_TRUE(rec->value.setCents(b.valueCents));
-        rec->contents = b.notes;
-        rec->deleted = b.deleted ? 1 : 0;
-        store::buildKeys(*rec);
-        ASSERT_EQ(file.add(), 0);
-    }
-    ASSERT_EQ(file.close(), 0);
-}
 
 class CustomReport : public ::testing::Test {
 protected:
@@ -92,14 +58,7 @@ protected:
         return out;
     }
 
-    std::filesystem::path m_dir = std::filesystem::temp_directory_path() /
-                                  ("qly-custom-report-" + std::to_string(::getpid()));
-    struct Folder {
-        explicit Folder(const std::filesystem::path& d) : dir(d) { std::filesystem::create_directories(dir); }
-        ~Folder() { std::filesystem::remove_all(dir); }
-        std::string file(const std::string& name) const { return (dir / name).string(); }
-        std::filesystem::path dir;
-    } m_folder{m_dir};
+    Folder m_folder;
     dialogs::ScriptedDialogs m_dialogs;
     app::ProgramState m_state;
     int64_t m_printed = 0;
