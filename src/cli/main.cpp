@@ -42,7 +42,13 @@ const Command kCommands[] = {
      "--to M\tthe last page to write (default the last)\n"
      "--paper SIZE\tletter (default), legal, executive, tabloid, a3, a4, a5 or b5\n"
      "--list\tthe reports by name, with their menu items\n"
-     "--quiet\tno progress line on a terminal"},
+     "--quiet\tno progress line on a terminal\n"
+     "custom\tNAME custom, the custom report, also takes the choices of its options window;\n"
+     "\t--from and --to then bound the values of its sort field (default 0 and zzzzzzzzzzzz, any case):\n"
+     "--fields NAME,...\tthe fields to print: title, author, location, edition, category, review, rating,\n"
+     "\tisbn, condition, publisher, length, value, publish-date, print-date, custom1, custom2\n"
+     "--notes\tprint the notes of each book\n"
+     "--sort CAPTION\tthe caption of the field to sort by (default: the order the books are stored in)"},
 #endif
 };
 

@@ -12,6 +12,7 @@
 #include "app/settings.h"
 #include "cli/commands.h"
 #include "cli/progress.h"
+#include "cli/report_output.h"
 #include "platform/dialogs/dialog_service.h"
 #include "platform/profile/settings_path.h"
 #include "reports/report_run.h"
@@ -73,25 +74,6 @@ std::optional<int> wholeNumber(const std::string& s) {
     return v;
 }
 
-// Paper by name: letter, legal, executive, tabloid, a3, a4, a5, b5 (any letter case).
-std::optional<reporting::PaperSize> paperNamed(std::string name) {
-    for (char& c : name) c = char(std::tolower(static_cast<unsigned char>(c)));
-    struct Named {
-        const char* name;
-        QPageSize::PageSizeId id;
-    };
-    static const Named kPapers[] = {{"letter", QPageSize::Letter}, {"legal", QPageSize::Legal},
-                                    {"executive", QPageSize::Executive}, {"tabloid", QPageSize::Tabloid},
-                                    {"a3", QPageSize::A3}, {"a4", QPageSize::A4}, {"a5", QPageSize::A5},
-                                    {"b5", QPageSize::B5}};
-    for (const Named& p : kPapers) {
-        if (name != p.name) continue;
-        const QSizeF in = QPageSize(p.id).size(QPageSize::Inch);
-        return reporting::PaperSize{int(in.width() * 1000 + 0.5), int(in.height() * 1000 + 0.5)};
-    }
-    return std::nullopt;
-}
-
 int listReports() {
     const auto list = reports::reportList(captionsInForce());
     size_t width = 0;
@@ -104,6 +86,7 @@ int listReports() {
 
 int runReport(const Args& args) {
     if (args.size() == 1 && args[0] == "--list") return listReports();
+    if (!args.empty() && args[0] == "custom") return runCustomReport(Args(args.begin() + 1, args.end()));
     std::string name, path, pdf;
     reports::ReportOptions options;
     bool bad = false, quiet = false;
@@ -145,6 +128,31 @@ int runReport(const Args& args) {
         std::fprintf(stderr, "There is no report called %s (quillery-cli report --list names them)\n", name.c_str());
         return 2;
     }
+    return reportToPdf(*def, path, captionsInForce(), options, pdf, quiet);
+}
+
+// Paper by name: letter, legal, executive, tabloid, a3, a4, a5, b5 (any letter case).
+std::optional<reporting::PaperSize> paperNamed(std::string name) {
+    for (char& c : name) c = char(std::tolower(static_cast<unsigned char>(c)));
+    struct Named {
+        const char* name;
+        QPageSize::PageSizeId id;
+    };
+    static const Named kPapers[] = {{"letter", QPageSize::Letter}, {"legal", QPageSize::Legal},
+                                    {"executive", QPageSize::Executive}, {"tabloid", QPageSize::Tabloid},
+                                    {"a3", QPageSize::A3}, {"a4", QPageSize::A4}, {"a5", QPageSize::A5},
+                                    {"b5", QPageSize::B5}};
+    for (const Named& p : kPapers) {
+        if (name != p.name) continue;
+        const QSizeF in = QPageSize(p.id).size(QPageSize::Inch);
+        return reporting::PaperSize{int(in.width() * 1000 + 0.5), int(in.height() * 1000 + 0.5)};
+    }
+    return std::nullopt;
+}
+
+int reportToPdf(const reports::ReportDefinition& definition, const std::string& path,
+                const reports::Captions& captions, const reports::ReportOptions& options, const std::string& pdf,
+                bool quiet) {
     // A report opens a missing collection by creating it empty; from the command line a mistyped
     // name must not leave a new file behind.
     std::error_code ec;
@@ -160,7 +168,7 @@ int runReport(const Args& args) {
     Progress progress("report", 0, quiet);
     ConsoleDialogs dialogs(progress);
     ReportLine line(progress);
-    reports::ReportResult r = reports::runReport(*def, path, captionsInForce(), dialogs, options, &line);
+    reports::ReportResult r = reports::runReport(definition, path, captions, dialogs, options, &line);
     // The last word is the books the report listed, all of them.
     if (r.outcome == reports::ReportOutcome::Completed) {
         progress.setTotal(r.records);

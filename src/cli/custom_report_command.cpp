@@ -1,0 +1,121 @@
+// quillery-cli report custom: the custom report with the choices the options window offers given
+// as options, written into a PDF file.
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "app/program_state.h"
+#include "app/settings.h"
+#include "cli/report_output.h"
+#include "custom/custom_fields.h"
+#include "platform/profile/settings_path.h"
+#include "reports/custom_report.h"
+
+namespace quillery::cli {
+
+namespace {
+
+using app::ProgramState;
+
+// The fields by the names --fields takes, in the order the options window offers them.
+struct FieldName {
+    const char* name;
+    uint8_t ProgramState::*print;
+};
+constexpr FieldName kFieldNames[] = {
+    {"title", &ProgramState::printTitle},         {"author", &ProgramState::printAuthor},
+    {"location", &ProgramState::printLocation},   {"edition", &ProgramState::printEdition},
+    {"category", &ProgramState::printCategory},   {"review", &ProgramState::printReview},
+    {"rating", &ProgramState::printRating},       {"isbn", &ProgramState::printIsbn},
+    {"condition", &ProgramState::printCondition}, {"publisher", &ProgramState::printPublisher},
+    {"length", &ProgramState::printLength},       {"value", &ProgramState::printValue},
+    {"publish-date", &ProgramState::printCopyDate}, {"print-date", &ProgramState::printPrintDate},
+    {"custom1", &ProgramState::printCustom1},     {"custom2", &ProgramState::printCustom2},
+};
+
+// Ticks every field of the comma-separated `list`; false, naming it, at the first unknown name.
+bool tickFields(ProgramState& state, std::string_view list) {
+    while (!list.empty()) {
+        const size_t comma = list.find(',');
+        const std::string_view name = list.substr(0, comma);
+        list = comma == std::string_view::npos ? std::string_view() : list.substr(comma + 1);
+        if (name.empty()) continue;
+        bool known = false;
+        for (const FieldName& f : kFieldNames) {
+            if (name != f.name) continue;
+            state.*f.print = 1;
+            known = true;
+        }
+        if (!known) {
+            std::string names;
+            for (const FieldName& f : kFieldNames) names += std::string(names.empty() ? "" : ", ") + f.name;
+            std::fprintf(stderr, "There is no field called %.*s; the fields are %s\n", int(name.size()), name.data(),
+                         names.c_str());
+            return false;
+        }
+    }
+    return true;
+}
+
+// A bound of the range: at most the 100 characters the report keeps, never cut.
+bool setBound(text::FixedString<100>& bound, const std::string& value, const char* option) {
+    if (value.size() > 100) {
+        std::fprintf(stderr, "%s: a value of at most 100 characters\n", option);
+        return false;
+    }
+    bound = value;
+    return true;
+}
+
+}  // namespace
+
+int runCustomReport(const Args& args) {
+    ProgramState state;
+    app::setupInitVariables(state, profile::settingsPath());
+    std::string path, pdf;
+    reports::ReportOptions options;
+    bool quiet = false;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (a == "--quiet") {
+            quiet = true;
+        } else if (a == "--pdf" && hasValue) {
+            pdf = args[++i];
+        } else if (a == "--fields" && hasValue) {
+            if (!tickFields(state, args[++i])) return 2;
+        } else if (a == "--notes") {
+            state.printBigReview = 1;
+        } else if (a == "--sort" && hasValue) {
+            // A caption no field has would print in stored order: from a shell that is a typing slip.
+            state.customKey = args[++i];
+            if (!custom::customFieldNamed(state, args[i])) {
+                std::string captions;
+                for (const custom::CustomField& f : custom::customFields())
+                    captions += std::string(captions.empty() ? "" : ", ") + std::string(state.field(f.caption));
+                std::fprintf(stderr, "No field is called %s; the captions to sort by are %s\n", args[i].c_str(),
+                             captions.c_str());
+                return 2;
+            }
+        } else if ((a == "--from" || a == "--to") && hasValue) {
+            if (!setBound(a == "--from" ? state.rangeLow : state.rangeHigh, args[++i], a.c_str())) return 2;
+        } else if (a == "--paper" && hasValue) {
+            std::optional<reporting::PaperSize> p = paperNamed(args[++i]);
+            if (!p) {
+                std::fprintf(stderr, "Unknown paper %s: letter, legal, executive, tabloid, a3, a4, a5 or b5\n",
+                             args[i].c_str());
+                return 2;
+            }
+            options.paper = *p;
+        } else if (a.starts_with("-") || !path.empty()) {
+            return 2;
+        } else {
+            path = a;
+        }
+    }
+    if (path.empty() || pdf.empty()) return 2;
+    const reports::ReportDefinition definition = reports::customReportDefinition(state);
+    return reportToPdf(definition, path, reports::captionsOf(state), options, pdf, quiet);
+}
+
+}  // namespace quillery::cli

@@ -1,0 +1,29 @@
+// What the report commands share: paper by name, and a report run into a PDF file with the
+// program's messages on standard error.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "cli/commands.h"
+#include "platform/reporting/page_set.h"
+#include "reports/report_definition.h"
+
+namespace quillery::cli {
+
+// letter, legal, executive, tabloid, a3, a4, a5, b5 (any letter case); nullopt for any other name.
+std::optional<reporting::PaperSize> paperNamed(std::string name);
+
+// Runs `definition` over the collection at `path` (which must exist: a mistyped name never leaves
+// a new file behind) and writes its pages to `pdf`; says which pages were written, or why none
+// was; on a terminal a progress line shows the books done, unless `quiet`. Returns the exit status:
+// 0 written, 1 not.
+int reportToPdf(const reports::ReportDefinition& definition, const std::string& path,
+                const reports::Captions& captions, const reports::ReportOptions& options, const std::string& pdf,
+                bool quiet);
+
+// report custom FILE --pdf OUT [--fields NAME,...] [--notes] [--sort CAPTION] [--from VALUE]
+// [--to VALUE] [--paper SIZE] [--quiet]: the custom report with the choices of its options window.
+int runCustomReport(const Args& args);
+
+}  // namespace quillery::cli
