@@ -14,6 +14,26 @@ std::string errorMessage(const std::string& file) {
     return "Error: " + records::errorText() + ": " + file;
 }
 
+std::string sameFileMessage(const std::string& file) {
+    return "Error: The file to write is the file being converted: " + file;
+}
+
+std::string collectionOpenMessage(const std::string& file) {
+    switch (records::errorCode()) {
+        case records::kAccessDenied:
+            return "Error: Access Denied: " + file + " is open in another program that may change it";
+        case records::kIsLocked:
+            return "Error: File Is Already Locked: another program is writing " + file;
+        case records::kInvalidLayout:
+            return "Error: Invalid Record Declaration: " + file + " is not a Quillery collection";
+        case records::kRebuildKey:
+            return "Error: Key File Must Be Rebuilt: the keys of " + file +
+                   " are damaged; open it in the catalogue window to rebuild them";
+        default:
+            return errorMessage(file);
+    }
+}
+
 std::string replacementMessage(const records::FileReplacement& replacement) {
     const std::string& target = replacement.target();
     if (records::errorCode() != records::kAccessDenied) return errorMessage(target);

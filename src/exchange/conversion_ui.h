@@ -51,7 +51,12 @@ std::string replacementMessage(const records::FileReplacement& replacement);
 std::string untouchedNote(const records::FileReplacement& replacement);
 
 // The message when a conversion would write over the very file it reads.
-inline constexpr const char* kSameFileMessage = "Error: The file to write is the file being converted";
+std::string sameFileMessage(const std::string& file);
+
+// The message when the collection `file` cannot be opened for export: errorMessage(), with the
+// reason in words where the code alone does not tell it (another program holds the collection, it
+// is not a collection at all, its keys are damaged).
+std::string collectionOpenMessage(const std::string& file);
 
 // The note after an import that read bytes of `source` that are not UTF-8 as Windows-1252, in
 // `lines` lines.

@@ -35,13 +35,13 @@ bool CsvExport::start(const std::string& source, const std::string& target) {
     m_source = source;
     m_file.setName(source);
     if (m_file.open(records::kReadOnly | records::kDenyWrite) != 0 || m_file.set() != 0) {
-        fail(errorMessage(source));
+        fail(collectionOpenMessage(source));
         (void)m_file.close();
         return false;
     }
     std::error_code ec;
     if (std::filesystem::equivalent(source, target, ec)) {
-        m_ui.message(kSameFileMessage);
+        m_ui.message(sameFileMessage(target));
         m_result = {ConversionResult::Outcome::Failed, records::kAccessDenied, 0};
         (void)m_file.close();
         return false;

@@ -31,7 +31,7 @@ bool CsvImport::start(const std::string& source, const std::string& target) {
     }
     std::error_code ec;
     if (std::filesystem::equivalent(source, target, ec)) {
-        m_ui.message(kSameFileMessage);
+        m_ui.message(sameFileMessage(target));
         m_result = {ConversionResult::Outcome::Failed, records::kAccessDenied, 0};
         return false;
     }

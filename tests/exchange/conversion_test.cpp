@@ -188,7 +188,8 @@ TEST(Conversion, BooksWithBlankSortKeysGetThemAtImport) {
             line({{1, "Kept"}, {7, "Ann"}, {29, "given author key"}, {32, "given title key"}}) +
             line({{1, "Half"}, {7, "Bo"}, {32, "given title key"}}) + line({{7, "No title"}}));
     RecordingUi ui;
-    ASSERT_EQ(exchange::convertFromCsv(dir.file("other.csv"), dir.file("other.QLY"), ui).outcome, Outcome::Done);
+    ASSERT_EQ(exchange::convertFromCsv(dir.file("other.csv"), dir.file("other.QLY"), ui).outcome,
+              Outcome::Done);
     const auto recs = readCollection(dir.file("other.QLY"));
     ASSERT_EQ(recs.size(), 6u);
     const std::pair<std::string, std::string> keys[] = {
@@ -272,7 +273,7 @@ TEST(Conversion, FailuresAreReportedAndStopTheConversion) {
          true,
          dir.file("text.qly"),
          dir.file("text.CSV"),
-         {"Error: Invalid Record Declaration: " + dir.file("text.qly")}},
+         {"Error: Invalid Record Declaration: " + dir.file("text.qly") + " is not a Quillery collection"}},
         {"target folder missing",
          true,
          dir.file("odd.CSV"),
@@ -282,7 +283,7 @@ TEST(Conversion, FailuresAreReportedAndStopTheConversion) {
          true,
          dir.file("odd.CSV"),
          dir.file("odd.CSV"),
-         {exchange::kSameFileMessage}},
+         {"Error: The file to write is the file being converted: " + dir.file("odd.CSV")}},
         {"missing text file",
          false,
          dir.file("none.csv"),
@@ -368,8 +369,7 @@ TEST(Conversion, ImportStoppedByABadNumberLeavesTheTargetAsItWas) {
     EXPECT_EQ(exchange::convertFromCsv(dir.file("bad.csv"), target, force).outcome, Outcome::Failed);
     EXPECT_EQ(force.messages, (std::vector<std::string>{numberError, target + " is left as it was."}));
     EXPECT_EQ(quillery::testing::readBytes(target), before);
-    EXPECT_EQ(quillery::testing::namesIn(dir.path()),
-              (std::vector<std::string>{"bad.QLY", "bad.csv"}));
+    EXPECT_EQ(quillery::testing::namesIn(dir.path()), (std::vector<std::string>{"bad.QLY", "bad.csv"}));
 }
 
 // The window runs a conversion a slice at a time between timer ticks, and may end it early.
@@ -410,7 +410,8 @@ TEST(Conversion, SlicedConversionsCanBeStopped) {
     ASSERT_TRUE(exportJob.start(dir.file("all.qly"), dir.file("all.CSV")));
     EXPECT_TRUE(exportJob.step(past));
     exportJob.stop();
-    EXPECT_EQ(out.messages, std::vector<std::string>{"Stopped: " + dir.file("all.CSV") + " is left as it was."});
+    EXPECT_EQ(out.messages,
+              std::vector<std::string>{"Stopped: " + dir.file("all.CSV") + " is left as it was."});
     EXPECT_EQ(quillery::testing::readBytes(dir.file("all.CSV")), "old lines\r\n");
     EXPECT_EQ(quillery::testing::namesIn(dir.path()),
               (std::vector<std::string>{"all.CSV", "all.qly", "five.csv"}));
@@ -425,7 +426,8 @@ TEST(Conversion, ConversionsOnAFullDiskLeaveTheTargetAsItWas) {
         lines += quillery::testing::line({{1, "Book " + std::to_string(i)}, {34, std::string(3000, 'n')}});
     quillery::testing::writeBytes(dir.file("full.csv"), lines);
     RecordingUi first;
-    ASSERT_EQ(exchange::convertFromCsv(dir.file("full.csv"), dir.file("lib.qly"), first).outcome, Outcome::Done);
+    ASSERT_EQ(exchange::convertFromCsv(dir.file("full.csv"), dir.file("lib.qly"), first).outcome,
+              Outcome::Done);
     quillery::testing::writeBytes(dir.file("lib.CSV"), "old lines\r\n");
     const std::string collectionBefore = quillery::testing::readBytes(dir.file("lib.qly"));
 

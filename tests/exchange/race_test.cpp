@@ -12,11 +12,13 @@
 #include <cstdio>
 #include <filesystem>
 #include <random>
+#include <span>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "exchange/collection_support.h"
+#include "exchange/csv_export.h"
 #include "exchange/csv_import.h"
 #include "exchange/csv_test_support.h"
 #include "exchange/temp_dir.h"
@@ -169,6 +171,51 @@ TEST(RacingImports, ALiveJournalIsNeverRemoved) {
     int code = -1;
     EXPECT_EQ(titlesOf(target, code), std::vector<std::string>{"Written meanwhile"});
     EXPECT_EQ(code, 0);
+}
+
+// A collection that another program has open is neither exported nor replaced, and the message
+// says who holds it.
+TEST(RacingImports, ACollectionAnotherProgramHoldsIsNamedWithItsHolder) {
+    quillery::testing::TempDir dir;
+    const std::string held = dir.file("held.qly");
+    quillery::testing::makeCollection(held, {});
+    quillery::testing::writeBytes(dir.file("new.csv"), booksCsv("New", 3));
+    const std::string before = quillery::testing::readBytes(held);
+    int ready[2], go[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    ASSERT_EQ(::pipe(go), 0);
+    const pid_t holder = ::fork();
+    if (holder == 0) {
+        ::close(go[1]);
+        store::BookRecord buf;
+        records::KeyedFile file(store::bookFileDecl(), std::span<char>(buf.image(), store::kRecordSize));
+        file.setName(held);
+        if (file.open() != 0) ::_exit(1);
+        (void)!::write(ready[1], "r", 1);
+        char c;
+        (void)!::read(go[0], &c, 1);
+        ::_exit(0);
+    }
+    ::close(ready[1]);
+    ::close(go[0]);
+    char c;
+    ASSERT_EQ(::read(ready[0], &c, 1), 1);
+
+    RecordingUi out;
+    out.replace = true;
+    EXPECT_EQ(exchange::convertToCsv(held, dir.file("held.CSV"), out).outcome, Outcome::Failed);
+    EXPECT_EQ(out.messages, std::vector<std::string>{"Error: Access Denied: " + held +
+                                                     " is open in another program that may change it"});
+    RecordingUi in;
+    in.replace = true;
+    EXPECT_EQ(exchange::convertFromCsv(dir.file("new.csv"), held, in).outcome, Outcome::Failed);
+    EXPECT_EQ(in.messages, std::vector<std::string>{"Error: Access Denied: " + held +
+                                                    " is open in another program, or another conversion is "
+                                                    "writing it"});
+    EXPECT_TRUE(in.asked.empty());
+    ::close(go[1]);
+    EXPECT_EQ(reported(holder), 0);
+    EXPECT_EQ(quillery::testing::readBytes(held), before);
 }
 
 }  // namespace
