@@ -22,6 +22,7 @@ inline void makeBooks(const std::string& path, int count) {
     ASSERT_EQ(f.open(), 0);
     store::makeHeaderRecord(rec);
     ASSERT_EQ(f.add(), 0);
+    ASSERT_EQ(f.begin(), 0);  // one commit for all the books
     for (int i = 1; i <= count; ++i) {
         rec.clear();
         char title[16];
@@ -31,6 +32,7 @@ inline void makeBooks(const std::string& path, int count) {
         store::buildKeys(rec);
         ASSERT_EQ(f.add(), 0);
     }
+    ASSERT_EQ(f.commit(), 0);
     ASSERT_EQ(f.close(), 0);
 }
 

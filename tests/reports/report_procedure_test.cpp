@@ -70,18 +70,21 @@ TEST_F(ReportProcedureTest, AllPagesPreviewedAndPrintedToAPdfWhenThereIsNoPrinte
     EXPECT_NE(text.find("Book 120"), std::string::npos);
 }
 
-TEST_F(ReportProcedureTest, CancelInTheProgressWindowGivesNoPreview) {
+TEST_F(ReportProcedureTest, CancelOrTheCloseBoxOfTheProgressWindowGivesNoPreview) {
     makeBooks(m_books, 400);
-    Script script;
-    script.on("Choose Pages to Print", [](User& u) { u.press(kPrint); });
-    script.on("Generating Report", [](User& u) {
-        EXPECT_NE(u.text(kPercentText).find("% Completed"), std::string::npos) << u.text(kPercentText);
-        u.press(kCancelProgress);
-    });
-    // One batch of books per slice: the Cancel comes long before the last book.
-    EXPECT_EQ(runTitleReport(script, std::chrono::milliseconds(0)), 2);
-    EXPECT_TRUE(script.done());
-    EXPECT_EQ(collectionUsers(), 0);
+    for (bool closeBox : {false, true}) {
+        Script script;
+        script.on("Choose Pages to Print", [](User& u) { u.press(kPrint); });
+        script.on("Generating Report", [closeBox](User& u) {
+            EXPECT_EQ(u.text(kPercentText), "  6% Completed");  // the first batch of 25 books of 400
+            if (closeBox) u.close();
+            else u.press(kCancelProgress);
+        });
+        // One batch of books per slice: the Cancel comes long before the last book.
+        EXPECT_EQ(runTitleReport(script, std::chrono::milliseconds(0)), 2);
+        EXPECT_TRUE(script.done());
+        EXPECT_EQ(collectionUsers(), 0);
+    }
 }
 
 TEST_F(ReportProcedureTest, CancelInThePageChoiceMakesNoPageAndReleasesTheFile) {
