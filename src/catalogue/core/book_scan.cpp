@@ -1,8 +1,9 @@
 // The physical-order passes over a collection.
 #include "catalogue/core/book_scan.h"
 
-#include <array>
+#include <algorithm>
 
+#include "catalogue/core/name_list.h"
 #include "platform/records/error.h"
 
 namespace quillery::catalogue {
@@ -11,20 +12,12 @@ namespace {
 
 int field(const char* name) { return store::bookFileDecl().fieldIndex(name); }
 
-// What the lists need of a record.
-const std::array<int, 6>& listFields() {
-    static const std::array<int, 6> fields = {field("DELETED"),  field("TITLE"),     field("AUTHOR"),
-                                              field("CATEGORY"), field("AUTHORKEY"), field("TITLEKEY")};
-    return fields;
-}
-
-// The end of the file (33) ends a pass as it should; any other code is a read that failed, and
-// the pass did not meet every record.
-int endOrFailure(int rc) {
-    if (rc != records::kRecordNotAvailable) return rc;
-    records::clearError();
-    return records::kNoError;
-}
+// One part of the pass of the lists: what it met, apart from the other parts'.
+struct alignas(64) ListPart {
+    std::vector<std::unique_ptr<ListEntry>> entries;
+    std::vector<int32_t> unlisted;
+    NameCollector categories, authors;
+};
 
 // One part of a search: its matches and the image it searches, apart from the other parts'.
 struct alignas(64) SearchPart {
@@ -62,25 +55,54 @@ ListEntry resultEntry(std::string_view titleKey, std::string_view authorKey, int
     return e;
 }
 
-int scanBooks(records::KeyedFile& file, const store::BookRecord& buffer, ScanMode mode,
-              const std::function<void(int32_t pointer)>& onBook) {
+int scanBooks(records::KeyedFile& file, ScanMode mode, bool collectNames, BookLists& lists) {
+    lists = {};
+    static const int deleted = field("DELETED"), title = field("TITLE"), author = field("AUTHOR"),
+                     category = field("CATEGORY"), authorKey = field("AUTHORKEY"), titleKey = field("TITLEKEY");
+    // The fields read: every one up to the last of those.
+    static const int fields = 1 + std::max({deleted, title, author, category, authorKey, titleKey});
+    const int parts = records::KeyedFile::readingParts();
+    std::vector<ListPart> found(static_cast<size_t>(parts));
+    int rc = file.readStored(parts, true, fields, [&](int part, const records::StoredRecord& record) {
+        ListPart& p = found[size_t(part)];
+        if (record.number(deleted) != 0 || record.text(title).empty()) {
+            p.unlisted.push_back(record.pointer());
+            return;
+        }
+        auto e = std::make_unique<ListEntry>();
+        e->pointer = record.pointer();
+        e->authorKey = record.text(authorKey);
+        e->titleKey = record.text(titleKey);
+        e->category = record.text(category);
+        p.entries.push_back(std::move(e));
+        if (collectNames) {
+            p.categories.add(record.text(category));
+            p.authors.add(record.text(author));
+        }
+    });
+    if (rc != records::kNoError) return rc;
+    NameCollector categories, authors;
+    for (ListPart& p : found) {
+        for (auto& e : p.entries) lists.entries.push_back(std::move(e));
+        for (std::string& name : p.categories.take()) categories.add(name);
+        for (std::string& name : p.authors.take()) authors.add(name);
+    }
+    lists.categories = categories.take();
+    lists.authors = authors.take();
+    if (mode == ScanMode::ReadOnly) return records::kNoError;
+
     int firstError = records::kNoError;
     records::SavedError firstFailure;
-    if (int rc = file.set(listFields()); rc != records::kNoError) return rc;
-    if (int rc = file.next(); rc != records::kNoError) return endOrFailure(rc);  // the header record
-    int rc;
-    while ((rc = file.next()) == records::kNoError) {
-        if (isListedBook(buffer)) {
-            onBook(file.pointer());
-        } else if (mode == ScanMode::Purge) {
-            int removed = file.remove();
+    for (const ListPart& p : found) {
+        for (int32_t pointer : p.unlisted) {
+            int removed = file.get(pointer);
+            if (removed == records::kNoError) removed = file.remove();
             if (removed != records::kNoError && firstError == records::kNoError) {
                 firstError = removed;
                 firstFailure = records::savedError();
             }
         }
     }
-    if (rc != records::kRecordNotAvailable) return rc;
     records::restoreError(firstFailure);
     return firstError;
 }
@@ -92,7 +114,8 @@ int scanMatches(records::KeyedFile& file, const TextSearch& search, std::vector<
     static const int authorKey = field("AUTHORKEY");
     const int parts = records::KeyedFile::readingParts();
     std::vector<SearchPart> found(static_cast<size_t>(parts));
-    const int rc = file.readStored(parts, true, [&](int part, const records::StoredRecord& record) {
+    const int fields = int(store::bookFileDecl().fields.size());
+    const int rc = file.readStored(parts, true, fields, [&](int part, const records::StoredRecord& record) {
         if (record.number(deleted) != 0) return;
         SearchPart& p = found[size_t(part)];
         if (!search.occursInRecord(record, p.image)) return;

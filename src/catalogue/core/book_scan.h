@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -30,15 +32,22 @@ enum class ScanMode {
     ReadOnly,  // records not listed are passed over; the file is not changed
 };
 
-// Reads the open `file`, whose record buffer is `buffer`, from its first record on; skips that
-// header record and calls `onBook` with the pointer of every listed book. Only what the lists
-// need is read into the buffer: the deleted mark, title, author, category and the two sort keys;
-// its other fields keep what they held. Returns 0 when the pass reached the end of the file and
-// every deletion worked; else the code of the read that failed (the books after it were not met;
-// the error code keeps the store's message) or of the first deletion that failed. The caller
-// frames a purge in a transaction.
-[[nodiscard]] int scanBooks(records::KeyedFile& file, const store::BookRecord& buffer, ScanMode mode,
-                            const std::function<void(int32_t pointer)>& onBook);
+// What a pass over the collection gives the lists: an entry per listed book (in physical order)
+// and, when asked for, the distinct categories and authors (in no particular order).
+struct BookLists {
+    std::vector<std::unique_ptr<ListEntry>> entries;
+    std::vector<std::string> categories;
+    std::vector<std::string> authors;
+};
+
+// Reads the open `file` from its first record on, skips that header record, and fills `lists`
+// from every listed book; a purge then deletes the records that are not listed. Only what the
+// lists need is read of each record (the deleted mark, title, author, category and the two sort
+// keys), as stored, on several threads; the record buffer is left alone. Returns 0 when the pass
+// reached the end of the file and every deletion worked; else the code of the read that failed
+// (the books after it were not met; the error code keeps the store's message; nothing was
+// deleted) or of the first deletion that failed. The caller frames a purge in a transaction.
+[[nodiscard]] int scanBooks(records::KeyedFile& file, ScanMode mode, bool collectNames, BookLists& lists);
 
 // The result entries, in physical order, of every record after the header that is not marked
 // deleted and whose whole image (every field at its full width, numbers as stored) contains the

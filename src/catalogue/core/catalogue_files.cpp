@@ -87,27 +87,19 @@ void Catalogue::fillAllQueue(bool collectNames) {
     s.allQueue.clear();
     // A file that did not open has been reported already; its lists stay empty.
     if (!m_file.isOpen()) return;
-    std::vector<std::unique_ptr<ListEntry>> entries;
-    NameCollector categories;
-    NameCollector authors;
+    BookLists lists;
     bool framed = m_file.begin(1) == records::kNoError;
-    const int rc = scanBooks(m_file, s.book, ScanMode::Purge, [&](int32_t pointer) {
-        if (collectNames) {
-            categories.add(s.book.category.view());
-            authors.add(s.book.author.view());
-        }
-        entries.push_back(std::make_unique<ListEntry>(bookEntry(s.book, pointer)));
-    });
+    const int rc = scanBooks(m_file, ScanMode::Purge, collectNames, lists);
     if (rc != records::kNoError) {
         dropUnreadCollection(framed);
         return;
     }
     if (framed) (void)m_file.commit();
     // Sorting once gives the same order as inserting one by one, and keeps the pass linear.
-    s.allQueue.assign(std::move(entries), s.sortByAuthor ? KeyField::Author : KeyField::Title);
+    s.allQueue.assign(std::move(lists.entries), s.sortByAuthor ? KeyField::Author : KeyField::Title);
     if (collectNames) {
-        s.categoryQueue.assign(categories.take());
-        s.authorQueue.assign(authors.take());
+        s.categoryQueue.assign(std::move(lists.categories));
+        s.authorQueue.assign(std::move(lists.authors));
     }
     // The purge may have removed records the history names, and pointers of another collection
     // mean nothing here: an undo must never rewrite a record it was not made for.

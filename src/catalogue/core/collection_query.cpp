@@ -48,13 +48,12 @@ int listCollection(const std::string& path, bool byAuthor, std::vector<std::stri
     keys.clear();
     OpenedFile f;
     if (int rc = f.open(path); rc != records::kNoError && rc != records::kAlreadyOpen) return rc;
-    std::vector<ListEntry> entries;
-    const int rc = scanBooks(f.file, *f.buffer, ScanMode::ReadOnly,
-                             [&](int32_t pointer) { entries.push_back(bookEntry(*f.buffer, pointer)); });
+    BookLists lists;
+    const int rc = scanBooks(f.file, ScanMode::ReadOnly, false, lists);
     if (rc != records::kNoError) return f.closeKeepingError(rc);
     (void)f.file.close();
     EntryList list;
-    list.assign(std::move(entries), byAuthor ? KeyField::Author : KeyField::Title);
+    list.assign(std::move(lists.entries), byAuthor ? KeyField::Author : KeyField::Title);
     keys = keysOf(list);
     return records::kNoError;
 }

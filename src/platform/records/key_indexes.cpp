@@ -130,6 +130,7 @@ int KeyedFile::buildKeys() {
         setError(kAccessDenied);
         return kAccessDenied;
     }
+    d.wroteInTransaction = true;
     if (int code = d.buildAllKeys(); code) return code;
     return succeed();
 }

@@ -63,6 +63,7 @@ int KeyedFile::append() {
         return kAccessDenied;
     }
     d.pauseReading();
+    d.wroteInTransaction = true;
     if (d.appendBatch && d.batchedAppends >= kAppendsPerCommit)
         if (int code = d.endAppendBatch(); code) return code;
     if (!d.inTransaction && !d.appendBatch) {
@@ -168,6 +169,7 @@ int KeyedFile::begin(int timeoutSeconds) {
     sqlite3_busy_timeout(d.db, kDefaultWaitMs);
     if (rc != SQLITE_OK) return sqliteFailure(d.db, rc);
     d.inTransaction = true;
+    d.wroteInTransaction = false;
     return succeed();
 }
 

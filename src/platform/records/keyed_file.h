@@ -80,17 +80,20 @@ public:
     int next();
 
     // A reading of every record in physical order that fills no buffer: `visit(part, record)` is
-    // handed each record as stored (stored_record.h); with `skipFirst` the first record (a
-    // collection's header) is passed over. Outside a transaction the records are read in up to
-    // `parts` ranges of pointers at once, each on a thread and connection of its own, while this
-    // file's connection holds its read lock, so that no writer can commit meanwhile and every part
-    // sees the file in one state. The calls for one part come one after another, in physical
-    // order, and the records of part k lie before those of part k + 1; calls for different parts
-    // come at the same time on different threads. Inside a transaction (whose writes no other
-    // connection sees) the reading is one part on this connection. The sequential reading and the
-    // current record are left as they were. Returns 0 when every record was met, else the code of
-    // the read that failed (32, 90), which the error code also holds.
-    int readStored(int parts, bool skipFirst,
+    // handed each record as stored (stored_record.h), of which only the first `fields` fields in
+    // declaration order need be read (the others' values are then unset); with `skipFirst` the
+    // first record (a collection's header) is passed over. Outside a transaction, or in one that
+    // has written nothing yet, the records are read in up to `parts` ranges of pointers at once,
+    // each on a thread of its own, straight from the file's pages or else on a connection of the
+    // thread's own, while this file's connection holds its lock, so that no writer can commit
+    // meanwhile and every part sees the file in one state. The calls for one part come one after
+    // another, in physical order, and the records of part k lie before those of part k + 1; calls
+    // for different parts come at the same time on different threads. In a transaction that has
+    // written (whose writes no other connection sees) the reading is one part on this connection.
+    // The sequential reading and the current record are left as they were. Returns 0 when every
+    // record was met, else the code of the read that failed (32, 90), which the error code also
+    // holds.
+    int readStored(int parts, bool skipFirst, int fields,
                    const std::function<void(int part, const StoredRecord& record)>& visit);
     // The most parts readStored() uses on this machine.
     static int readingParts();

@@ -33,6 +33,7 @@ struct KeyedFile::Impl {
     uint8_t mode = 0;
     int32_t current = 0;
     bool inTransaction = false;
+    bool wroteInTransaction = false;  // a write has been made since begin()
     bool transactionGivenUp = false;  // the last commit failed and SQLite rolled the transaction back
     bool appendBatch = false;  // appends outside a transaction share one, ended by the next other call
     int batchedAppends = 0;
@@ -132,6 +133,7 @@ struct KeyedFile::Impl {
             return kRecordNotAvailable;
         }
         pauseReading();
+        wroteInTransaction = true;
         return kNoError;
     }
 

@@ -80,12 +80,14 @@ int KeyedFile::readingParts() {
     return std::clamp(cores, 1, kMaxParts);
 }
 
-int KeyedFile::readStored(int parts, bool skipFirst, const Visitor& visit) {
+int KeyedFile::readStored(int parts, bool skipFirst, int fields, const Visitor& visit) {
     Impl& d = *m_impl;
     if (int code = d.enter(); code) return code;
     d.pauseReading();
-    // A transaction of our own, holding the read lock from the first read of the bounds to the end.
+    // A transaction of our own, holding the read lock from the first read of the bounds to the
+    // end; or the caller's, as long as it has nothing unwritten that only this connection sees.
     const bool own = !d.inTransaction && sqlite3_get_autocommit(d.db);
+    const bool shared = own || (d.inTransaction && !d.wroteInTransaction);
     if (own)
         if (int rc = exec(d.db, "BEGIN"); rc != SQLITE_OK) return sqliteFailure(d.db, rc);
     auto finish = [&](int code) {
@@ -107,12 +109,12 @@ int KeyedFile::readStored(int parts, bool skipFirst, const Visitor& visit) {
     // The pages themselves can be read while this connection's read lock keeps writers out and it
     // has nothing unwritten of its own.
     std::optional<TablePages> table;
-    if (own && root > 0 && root <= UINT32_MAX) table.emplace(d.lock.fd(), uint32_t(root), d.decl);
+    if (shared && root > 0 && root <= UINT32_MAX) table.emplace(d.lock.fd(), uint32_t(root), d.decl, fields);
     const TablePages* pages = table && table->usable() ? &*table : nullptr;
     const int64_t after = skipFirst ? first : first - 1;
     if (last <= after) return finish(succeed());
 
-    const int64_t most = own ? std::clamp(parts, 1, kMaxParts) : 1;
+    const int64_t most = shared ? std::clamp(parts, 1, kMaxParts) : 1;
     const int64_t n = std::clamp<int64_t>((last - after) / kPointersPerPart, 1, most);
     std::vector<Part> ranges(static_cast<size_t>(n));
     for (int64_t k = 0; k < n; ++k) {

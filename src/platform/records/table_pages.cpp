@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace quillery::records {
@@ -45,32 +46,39 @@ struct TablePages::Reading {
         return number >= 1 && pread(table.m_fd, page.data(), page.size(), at) == ssize_t(page.size());
     }
 
-    // Decodes one record; false when it is not as the columns say.
-    bool decode(const unsigned char* rec, size_t size) {
-        const unsigned char* end = rec + size;
+    enum class Decoded { Whole, Short, Foreign };
+
+    // Decodes the fields wanted of the record whose first `available` bytes lie at `rec`: Short
+    // when they reach beyond those bytes, Foreign when the record is not as the columns say.
+    Decoded decode(const unsigned char* rec, size_t available) {
+        const unsigned char* end = rec + available;
         uint64_t headerSize = 0;
         size_t n = varint(rec, end, headerSize);
-        if (!n || headerSize > size || headerSize < n) return false;
+        if (!n) return Decoded::Short;
+        if (headerSize < n) return Decoded::Foreign;
+        if (headerSize > available) return Decoded::Short;
         const unsigned char* type = rec + n;
         const unsigned char* typesEnd = rec + headerSize;
         const unsigned char* body = typesEnd;
         const size_t fields = table.m_decl.fields.size();
         for (size_t column = 0; column <= fields; ++column) {
             uint64_t t = 0;
-            if (type >= typesEnd) return false;  // fewer columns than the table's
+            if (type >= typesEnd) return Decoded::Foreign;  // fewer columns than the table's
             size_t k = varint(type, typesEnd, t);
-            if (!k) return false;
+            if (!k) return Decoded::Foreign;
             type += k;
             if (column == 0) {  // the rowid's own column, always NULL
-                if (t != 0) return false;
+                if (t != 0) return Decoded::Foreign;
                 continue;
             }
+            if (column > table.m_fields) continue;  // only its type is looked at
             const FieldDecl& f = table.m_decl.fields[column - 1];
             StoredValue& v = values[column - 1];
             if (f.type == FieldType::String) {
-                if (t < 12) return false;  // a number or NULL where a text belongs: SQLite converts it
+                // A number or NULL where a text belongs: SQLite converts it.
+                if (t < 12) return Decoded::Foreign;
                 const uint64_t length = (t - 12) / 2;
-                if (length > uint64_t(end - body)) return false;
+                if (length > uint64_t(end - body)) return Decoded::Short;
                 v.text = reinterpret_cast<const char*>(body);
                 v.size = size_t(length);
                 body += length;
@@ -81,25 +89,23 @@ struct TablePages::Reading {
                 v.number = int64_t(t - 8);
                 continue;
             }
-            if (t < 1 || t > 6) return false;  // NULL, a real, a text or a blob: SQLite converts it
+            // NULL, a real, a text or a blob where a number belongs: SQLite converts it.
+            if (t < 1 || t > 6) return Decoded::Foreign;
             const int bytes = kBytes[t];
-            if (bytes > end - body) return false;
+            if (bytes > end - body) return Decoded::Short;
             uint64_t u = body[0] & 0x80 ? ~uint64_t(0) : 0;
             for (int i = 0; i < bytes; ++i) u = u << 8 | body[i];
             v.number = int64_t(u);
             body += bytes;
         }
-        return type == typesEnd;  // no more columns than the table's
+        // No more columns than the table's.
+        return type == typesEnd ? Decoded::Whole : Decoded::Foreign;
     }
 
-    // The payload of a cell whose local part starts at `local`; false when the pages disagree.
+    // The whole payload of a cell whose local part of `localSize` bytes lies at `local` and is
+    // followed by the number of its first overflow page; false when the pages disagree.
     bool gather(const unsigned char* local, uint64_t size, size_t localSize, const unsigned char* pageEnd,
                 const unsigned char*& out) {
-        if (local + localSize > pageEnd) return false;
-        if (localSize == size) {
-            out = local;
-            return true;
-        }
         if (local + localSize + 4 > pageEnd) return false;
         payload.assign(local, local + localSize);
         uint32_t next = be32(local + localSize);
@@ -112,6 +118,19 @@ struct TablePages::Reading {
         }
         out = payload.data();
         return true;
+    }
+
+    // Decodes a cell's record, putting its payload together only when the fields wanted reach
+    // beyond the page.
+    bool decodeCell(const unsigned char* local, uint64_t size, size_t localSize, const unsigned char* pageEnd) {
+        if (local + localSize > pageEnd) return false;
+        Decoded d = decode(local, localSize);
+        if (d == Decoded::Short && localSize < size) {
+            const unsigned char* whole = nullptr;
+            if (!gather(local, size, localSize, pageEnd, whole)) return false;
+            d = decode(whole, size_t(size));
+        }
+        return d == Decoded::Whole;
     }
 
     // Reads the rows of the subtree at page `number` that lie after `after` up to `last`.
@@ -160,9 +179,7 @@ struct TablePages::Reading {
                 const uint64_t k = minLocal + (size - minLocal) % (usable - 4);
                 localSize = k <= maxLocal ? k : minLocal;
             }
-            const unsigned char* rec = nullptr;
-            if (!gather(c + a + b, size, size_t(localSize), pageEnd, rec)) return false;
-            if (!decode(rec, size_t(size))) return false;
+            if (!decodeCell(c + a + b, size, size_t(localSize), pageEnd)) return false;
             visit(int32_t(pointer), values.data());
             after = pointer;
         }
@@ -170,7 +187,8 @@ struct TablePages::Reading {
     }
 };
 
-TablePages::TablePages(int fd, uint32_t root, const FileDecl& decl) : m_fd(fd), m_root(root), m_decl(decl) {
+TablePages::TablePages(int fd, uint32_t root, const FileDecl& decl, int fields)
+    : m_fd(fd), m_root(root), m_decl(decl), m_fields(std::min(size_t(std::max(fields, 0)), decl.fields.size())) {
     unsigned char h[100];
     if (fd < 0 || root == 0 || pread(fd, h, sizeof h, 0) != ssize_t(sizeof h)) return;
     if (std::memcmp(h, "SQLite format 3", 16) != 0) return;

@@ -20,9 +20,10 @@ namespace quillery::records {
 class TablePages {
   public:
     // The table whose b-tree starts at page `root` of the file open as `fd`, with the columns of
-    // `decl` (the rowid first, as a NULL, then every field). usable() is false when the file's
-    // header says it cannot be read this way.
-    TablePages(int fd, uint32_t root, const FileDecl& decl);
+    // `decl` (the rowid first, as a NULL, then every field), of which the first `fields` are read
+    // (so that a record's overflow pages are read only when those fields reach into them).
+    // usable() is false when the file's header says it cannot be read this way.
+    TablePages(int fd, uint32_t root, const FileDecl& decl, int fields);
     bool usable() const { return m_usable; }
 
     // Calls `visit(pointer, values)` for every row with a rowid after `after` up to `last`, in
@@ -38,6 +39,7 @@ class TablePages {
     int m_fd;
     uint32_t m_root;
     const FileDecl& m_decl;
+    size_t m_fields;
     bool m_usable = false;
     uint32_t m_pageSize = 0;
     uint32_t m_usableSize = 0;

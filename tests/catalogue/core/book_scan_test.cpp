@@ -188,10 +188,29 @@ TEST_F(CatalogueTest, SearchOfStoredRecordsFindsWhatTheRecordImageFinds) {
     }
     EXPECT_GT(found, 500);  // the cases do find books, across fields too
 
+    // The pass of the lists reads the same books as whole records would give; so does the
+    // window's opening, which purges the others.
+    std::vector<std::string> titleKeys;
+    {
+        std::vector<ListEntry> listed;
+        auto records = file.all();
+        for (size_t i = 1; i < records.size(); ++i)
+            if (isListedBook(records[i].second)) listed.push_back(bookEntry(records[i].second, records[i].first));
+        for (bool byAuthor : {false, true}) {
+            EntryList expected;
+            expected.assign(std::vector<ListEntry>(listed), byAuthor ? KeyField::Author : KeyField::Title);
+            std::vector<std::string> keys;
+            ASSERT_EQ(listCollection(path, byAuthor, keys), 0);
+            EXPECT_EQ(keys, keysOf(expected));
+            if (!byAuthor) titleKeys = keys;
+        }
+    }
+
     // The window's Find lists the same books by the same keys, after its opening has purged the
     // deleted ones (the rule is applied to the file as the opening left it).
     cat->setCollection(path);
     cat->reloadCollection();
+    EXPECT_EQ(keysOf(st().allQueue), titleKeys);
     const Reference purged(path);
     for (const std::string& needle : {std::string("a b"), needles.back(), std::string("zzz")}) {
         const std::vector<ListEntry> expected = purged.matches(needle, true);
