@@ -18,7 +18,7 @@ struct CustomField {
     int caption;                        // n of the caption FIELDn that names the field
     uint8_t app::ProgramState::*print;  // PRINTTITLE ...: 1 = the report prints this field
     int key;                            // store::BookKey the report reads in
-    const char* filterField;            // the field's name in the range filter ("MOV:Title")
+    const char* filterField;            // "MOV:" and the name of the field in the record ("MOV:Title")
     // The book's value for the range drop-downs, without trailing blanks (blank = none).
     std::string (*value)(const store::BookRecord& book);
 };

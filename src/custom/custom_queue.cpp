@@ -2,6 +2,7 @@
 #include "custom/custom_queue.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "platform/records/error.h"
 #include "platform/records/keyed_file.h"
@@ -15,8 +16,12 @@ std::vector<std::string> buildCustomQueue(const std::string& collectionPath, con
     records::KeyedFile file(store::bookFileDecl(), {book.image(), store::kRecordSize});
     file.setName(collectionPath);
     if (file.open() != records::kNoError) return values;
+    // Only the deleted mark and the field itself are read of each record; the buffer starts
+    // cleared, so the rest of it stays blank.
+    const records::FileDecl& decl = store::bookFileDecl();
+    const int fields[] = {decl.fieldIndex("DELETED"), decl.fieldIndex(std::string_view(field->filterField).substr(4))};
     const bool inTransaction = file.begin(1) == records::kNoError;
-    if (file.set() == records::kNoError && file.next() == records::kNoError) {  // past the header record
+    if (file.set(fields) == records::kNoError && file.next() == records::kNoError) {  // past the header record
         while (file.next() == records::kNoError) {
             if (book.deleted != 0) continue;
             std::string v = field->value(book);
