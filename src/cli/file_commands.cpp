@@ -30,6 +30,24 @@ void sayProblems(const std::string& path, const std::vector<std::string>& proble
         std::fprintf(stderr, "%s: and %zu more findings\n", path.c_str(), problems.size() - shown);
 }
 
+// Builds every key anew: in place, or, when the damage keeps the old keys from being dropped, by
+// writing the file anew from its records beside it. Works on an open or a closed file, and leaves it
+// open in `mode` on success.
+int mendKeys(records::KeyedFile& file, uint8_t mode) {
+    if (file.buildKeys() == 0) return file.isOpen() ? 0 : file.open(mode);
+    (void)file.close();
+    if (int rc = file.rebuild(); rc != 0) return rc;
+    return file.open(mode);
+}
+
+// A repair that could not mend the records: what was wrong, and that no record was changed.
+int cannotMend(const std::string& path, bool keysRebuilt) {
+    std::fprintf(stderr, "%s: damaged collection: %s\n", path.c_str(), store::warningErrorText().c_str());
+    std::fprintf(stderr, "%s: records that cannot be read could not be mended; %s\n", path.c_str(),
+                 keysRebuilt ? "no record was changed" : "the file was left as it is");
+    return 1;
+}
+
 }  // namespace
 
 int runCreate(const Args& args) {
@@ -86,34 +104,33 @@ int runCheck(const Args& args) {
         (void)file.send("Recover=10");
         code = file.open(mode);
     }
+    bool mended = false;
     if (code == records::kRebuildKey && repair) {
-        if (file.buildKeys() != 0) return fail(path);
+        if (mendKeys(file, mode) != 0) return cannotMend(path, false);
         std::printf("%s: keys rebuilt\n", path.c_str());
-        code = file.open(mode);
+        mended = true;
+        code = 0;
     }
     if (code != 0) return fail(path);
     const int64_t n = file.records();
     if (records::errorCode() != 0) return fail(path);
     // Every record and every key entry is read: a damaged page is found wherever it lies.
     std::vector<std::string> problems;
-    bool shown = false;
-    if (file.checkWhole(problems) != 0 && repair) {
+    int checked = file.checkWhole(problems);
+    if (checked != 0 && repair) {
         sayProblems(path, problems);
-        shown = true;
-        // The keys are built anew from the records; a damaged records table is beyond that.
-        if (file.buildKeys() == 0) {
-            std::printf("%s: keys rebuilt\n", path.c_str());
-            shown = file.checkWhole(problems) == 0;
-        }
+        problems.clear();
+        if (mendKeys(file, mode) != 0) return cannotMend(path, mended);
+        std::printf("%s: keys rebuilt\n", path.c_str());
+        mended = true;
+        checked = file.checkWhole(problems);
     }
-    if (records::errorCode() != 0) {
+    if (checked != 0) {
         const records::SavedError failure = records::savedError();
-        if (!shown) sayProblems(path, problems);
+        sayProblems(path, problems);
         records::restoreError(failure);
+        if (repair) return cannotMend(path, mended);
         std::fprintf(stderr, "%s: damaged collection: %s\n", path.c_str(), store::warningErrorText().c_str());
-        if (repair)
-            std::fprintf(stderr, "%s: its records could not be mended; the file was left as it is\n",
-                         path.c_str());
         return 1;
     }
     std::printf("%s: sound collection, %lld records\n", path.c_str(), static_cast<long long>(n));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "cli/cli_run.h"
@@ -49,6 +50,32 @@ TEST(CliDamagedFile, EveryReadingCommandFailsNamingTheFile) {
 
     r = runCli({"check", path, "--repair"});
     EXPECT_EQ(r.status, 1) << r.out;
-    EXPECT_TRUE(says(r, "its records could not be mended")) << r.out;
+    EXPECT_TRUE(says(r, "records that cannot be read could not be mended; the file was left as it is")) << r.out;
+    fs::remove_all(d);
+}
+// A zeroed page of an index cannot even be dropped in place; the repair writes the file anew from
+// its records.
+TEST(CliDamagedFile, RepairRebuildsAKeyWhosePageIsDamaged) {
+    fs::path d = scratch("damaged-key");
+    const std::string path = (d / "shelf.qly").string();
+    quillery::testing::writeBooks(path, 600);
+    quillery::testing::zeroLeafPage(path, "key_ISBNKEY");
+
+    CliResult r = runCli({"check", path});
+    EXPECT_EQ(r.status, 1) << r.out;
+    EXPECT_FALSE(says(r, "sound collection")) << r.out;
+
+    r = runCli({"check", path, "--repair"});
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_TRUE(says(r, path + ": keys rebuilt")) << r.out;
+    EXPECT_TRUE(says(r, "sound collection, 601 records")) << r.out;
+    r = runCli({"check", path});
+    EXPECT_EQ(r.status, 0) << r.out;
+    // Every book is still there, and nothing beside the file was left behind.
+    r = runCli({"list", path});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 600);
+    EXPECT_TRUE(says(r, "Book 0600 (Author 0600)\n"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(d), fs::directory_iterator()), 1);
     fs::remove_all(d);
 }

@@ -130,6 +130,12 @@ public:
     // damaged file ("database disk image is malformed (11)"), and `problems` gets what was found, one
     // finding a line (at most 100). Costs a read of the whole file; an opening never does it.
     int checkWhole(std::vector<std::string>& problems);
+    // Writes the closed file under name() anew beside it from its records alone (every record with
+    // its pointer, the pointers given out, the layout marks) with every key built afresh, and renames
+    // it over the file. Mends keys too damaged for buildKeys(), which must first drop them in place.
+    // 52 when this object has the file open, 5 when another does, 2 when it is missing; 90 with
+    // SQLite's message when a record cannot be read: the file is then left exactly as it was.
+    int rebuild();
 
     // Transactions. begin() waits at most `timeoutSeconds` for other processes (then 32); 56 if one
     // is active. commit() or rollback() without one: 91. commit() is 32 while a reader of another
