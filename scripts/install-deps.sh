@@ -10,6 +10,7 @@ packages=(
   libgraphicsmagick++1-dev graphicsmagick
   libgtest-dev libgmock-dev libbenchmark-dev hyperfine
   poppler-utils xvfb xauth x11-utils fonts-liberation python3
+  groff time
   cups printer-driver-cups-pdf libcups2-dev
   clang-format clang-tidy
   dpkg-dev file lintian desktop-file-utils appstream shared-mime-info xdg-utils

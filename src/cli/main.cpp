@@ -35,12 +35,13 @@ const Command kCommands[] = {
 #endif
 #ifdef QUILLERY_CLI_REPORTS
     {"report", quillery::cli::runReport,
-     "report NAME FILE.qly --pdf OUT.pdf [--from N] [--to M] [--paper SIZE] [--quiet]",
-     "a report of the Reports menu as a PDF file",
+     "report NAME FILE.qly --pdf OUT.pdf [--from N] [--to M] [--paper SIZE] [--start-at N] [--quiet]",
+     "a report or label sheet of the Reports and Labels menus as a PDF file",
      "--pdf OUT.pdf\tthe PDF file to write\n"
      "--from N\tthe first page to write (default 1)\n"
      "--to M\tthe last page to write (default the last)\n"
      "--paper SIZE\tletter (default), legal, executive, tabloid, a3, a4, a5 or b5\n"
+     "--start-at N\tlabel sheets: the first book goes to label N of the first sheet\n"
      "--list\tthe reports by name, with their menu items\n"
      "--quiet\tno progress line on a terminal\n"
      "custom\tNAME custom, the custom report, also takes the choices of its options window;\n"

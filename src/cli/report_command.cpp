@@ -104,6 +104,13 @@ int runReport(const Args& args) {
                 return 2;
             }
             (a == "--from" ? options.fromPage : options.toPage) = *n;
+        } else if (a == "--start-at" && hasValue) {
+            std::optional<int> n = wholeNumber(args[++i]);
+            if (!n) {
+                std::fprintf(stderr, "%s is not a label number\n", args[i].c_str());
+                return 2;
+            }
+            options.firstLabel = *n;
         } else if (a == "--paper" && hasValue) {
             std::optional<reporting::PaperSize> p = paperNamed(args[++i]);
             if (!p) {

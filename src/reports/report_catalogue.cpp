@@ -1,4 +1,6 @@
 // Every report procedure by its plain name, for the menus and quillery-cli.
+#include "reports/full_listings.h"
+#include "reports/label_sheets.h"
 #include "reports/report_definition.h"
 #include "reports/short_reports.h"
 
@@ -9,6 +11,8 @@ namespace {
 std::vector<const ReportDefinition*> allReports() {
     std::vector<const ReportDefinition*> all;
     for (const ReportDefinition& d : shortReports()) all.push_back(&d);
+    for (const ReportDefinition& d : fullListings()) all.push_back(&d);
+    for (const ReportDefinition& d : labelSheets()) all.push_back(&d);
     return all;
 }
 

@@ -22,6 +22,7 @@ struct ReportDefinition {
     records::Bindings variables;             // names the filter knows besides the book's fields
     std::vector<int> bands{-1};              // detail bands printed per book, in this order
     int closingBand = 0;                     // printed once after the last book; 0 = none
+    bool labels = false;                     // a label sheet: the first label may be chosen
 };
 
 }  // namespace quillery::reports

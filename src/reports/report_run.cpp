@@ -73,6 +73,8 @@ struct ReportRun::State {
     int64_t processed = 0;           // RECORDSPROCESSED
     int64_t toProcess = 1;           // RECORDSTOPROCESS
     int from = -1, to = -1;
+    int firstLabel = 1;
+    bool labelsSkipped = false;
     int warning = 0;
     bool generating = false;         // a book is in the buffer, waiting to be printed
     bool cancelled = false, abandoned = false, finished = false;
@@ -166,9 +168,27 @@ bool ReportRun::setPageRange(int from, int to) {
     return true;
 }
 
+bool ReportRun::setFirstLabel(int n) {
+    State& s = *m_state;
+    if (n == 1) return true;
+    if (n < 1 || n > labelsPerSheet()) return false;
+    s.firstLabel = n;
+    return true;
+}
+
+int ReportRun::labelsPerSheet() const {
+    const State& s = *m_state;
+    if (!s.report || !s.def.labels || s.def.bands.empty()) return 0;
+    return s.report->cellsPerPage(s.def.bands.front());
+}
+
 bool ReportRun::runSlice(std::chrono::milliseconds slice) {
     State& s = *m_state;
     if (!s.generating || s.cancelled) return false;
+    if (!s.labelsSkipped) {
+        s.labelsSkipped = true;
+        if (s.firstLabel > 1) s.report->skipCells(s.def.bands.front(), s.firstLabel - 1);
+    }
     const auto deadline = std::chrono::steady_clock::now() + slice;
     do {
         for (int i = 0; i < kRecordsPerBatch; ++i) {
@@ -257,6 +277,17 @@ ReportResult runReport(const ReportDefinition& definition, const std::string& co
     ReportRun run(definition, collectionPath, captions, dialogs, options.paper);
     if (!run.start()) return run.finish();
     (void)run.setPageRange(options.fromPage, options.toPage);
+    if (!run.setFirstLabel(options.firstLabel)) {
+        const int perSheet = run.labelsPerSheet();
+        run.abandon();
+        (void)run.finish();
+        ReportResult r;
+        r.outcome = ReportOutcome::Failed;
+        r.message = perSheet == 0 ? "Only label sheets can start at another label than the first"
+                                  : "A sheet holds labels 1 to " + std::to_string(perSheet) + ": there is no label " +
+                                        std::to_string(options.firstLabel);
+        return r;
+    }
     while (run.runSlice(std::chrono::milliseconds(50))) {
         if (!progress) continue;
         progress->progress(run.recordsProcessed(), run.recordsToProcess());

@@ -104,6 +104,14 @@ public:
     // makes no sense (see pageRangeProblem); the caller says so and asks again or abandons.
     bool setPageRange(int from, int to);
 
+    // Label sheets (a partly used sheet): the first book goes to label `n` of the first sheet,
+    // counted across, then down, from 1 at the top left. False, with nothing changed, for n below 1
+    // or past the labels of a sheet; a report that is no label sheet takes only 1. After start().
+    bool setFirstLabel(int n);
+    // Labels on one sheet of this report's stock and paper; 0 for a report that is no label sheet
+    // or before start().
+    int labelsPerSheet() const;
+
     // Prints books until `slice` has passed or the view is at its end; true while books remain.
     // Batches run back to back within the slice, so the slice and not a timer sets the pace.
     bool runSlice(std::chrono::milliseconds slice);
@@ -131,6 +139,7 @@ struct ReportOptions {
     int fromPage = -1;
     int toPage = -1;
     reporting::PaperSize paper = reporting::kLetter;
+    int firstLabel = 1;  // label sheets: the label of the first sheet the first book goes to
 };
 
 // Told how a run without a window goes; every call is optional to act on.
@@ -145,7 +154,7 @@ public:
 
 // Runs `definition` over the collection at `collectionPath` from start to finish with the page range
 // of `options` (a range that makes no sense is Failed with its problem as the message, before the
-// collection is opened).
+// collection is opened; so is a first label that is not on the sheet, before any page is made).
 ReportResult runReport(const ReportDefinition& definition, const std::string& collectionPath,
                        const Captions& captions, dialogs::DialogService& dialogs, const ReportOptions& options,
                        ReportProgress* progress = nullptr);

@@ -53,9 +53,9 @@ TEST_F(ReportCommand, TheCaptionsOfTheSettingsFileHeadTheReportAndNameTheMenuIte
     EXPECT_NE(reporting::runCommand("pdfinfo '" + pdf + "'").find("595 x 842"), std::string::npos);
     r = runCli({"report", "--list"});
     ASSERT_EQ(r.status, 0);
-    EXPECT_EQ(r.out.rfind("title       Print Sorted by Title - Short Report\n", 0), 0u) << r.out;
-    EXPECT_NE(r.out.find("category    Print Sorted by Genre - Short Report\n"), std::string::npos);
-    EXPECT_NE(r.out.find("lent-to     Print Sorted by Lent To - Short Report\n"), std::string::npos);
+    EXPECT_EQ(r.out.rfind("title        Print Sorted by Title - Short Report\n", 0), 0u) << r.out;
+    EXPECT_NE(r.out.find("category     Print Sorted by Genre - Short Report\n"), std::string::npos);
+    EXPECT_NE(r.out.find("lent-to      Print Sorted by Lent To - Short Report\n"), std::string::npos);
 }
 
 TEST_F(ReportCommand, RefusesWhatCannotGiveAPdfAndWritesNone) {
@@ -76,6 +76,10 @@ TEST_F(ReportCommand, RefusesWhatCannotGiveAPdfAndWritesNone) {
              Case{{"report", "novels", qly, "--pdf", pdf}, 2, "There is no report called novels"},
              Case{{"report", "title", qly, "--pdf", pdf, "--paper", "quarto"}, 2, "Unknown paper quarto"},
              Case{{"report", "title", qly}, 2, "Usage: quillery-cli report NAME"},
+             Case{{"report", "title", qly, "--pdf", pdf, "--start-at", "3"}, 1,
+                  "Only label sheets can start at another label than the first"},
+             Case{{"report", "labels-5160", qly, "--pdf", pdf, "--start-at", "31"}, 1,
+                  "A sheet holds labels 1 to 30: there is no label 31"},
          }) {
         CliResult r = runCli(c.args);
         EXPECT_EQ(r.status, c.status) << c.says << "\n" << r.out;

@@ -183,11 +183,14 @@ TEST(ShortReports, ALocationLongerThanEighteenCharactersPrintsItsFirstEighteen) 
 
 TEST(ShortReports, EveryReportHasAPlainNameAndItsMenuItem) {
     auto list = reportList(defaultCaptions());
-    ASSERT_EQ(list.size(), 14u);
+    ASSERT_EQ(list.size(), 14u + 3u + 6u);
     EXPECT_EQ(list[0].name, "title");
     EXPECT_EQ(list[0].menuText, "Print Sorted by Title - Short Report");
     EXPECT_EQ(list[13].name, "lent-date");
     EXPECT_EQ(list[13].menuText, "Print Sorted by Lent Date - Short Report");
+    EXPECT_EQ(list[14].menuText, "Print Title List");
+    EXPECT_EQ(list[22].name, "labels-5066");
+    EXPECT_EQ(list[22].menuText, "Print File Folder Labels (.5\" x 3\")");
     for (const ReportEntry& e : list) EXPECT_NE(findReport(e.name), nullptr);
     EXPECT_EQ(findReport("nonsense"), nullptr);
 }

@@ -28,7 +28,8 @@ struct Report::Impl {
     OutputResult failure;
 
     Impl(const ReportLayout& l, const ValueSource& values, PaperSize paper, const ImageLookup& images)
-        : layout(l), fonts(l.defaultFont), placement(l.detailArea.width, l.detailArea.height),
+        : layout(l), fonts(l.defaultFont),
+          placement(l.detailArea.width, std::max(0, std::min(l.detailArea.height, paper.heightMils - l.detailArea.y))),
           pages(std::make_unique<PageSet>(paper)) {
         for (const BandDecl& b : l.details) details.emplace_back(b, fonts, values, images, l.detailArea.width);
         if (l.header) header.emplace(*l.header, fonts, values, images, paper.widthMils);
@@ -85,6 +86,17 @@ struct Report::Impl {
         splitBand(laid, b);
     }
 
+    CompiledBand* band(int number) {
+        for (CompiledBand& b : details)
+            if (b.number() == number) return &b;
+        return nullptr;
+    }
+
+    std::pair<int, int> cellOf(const CompiledBand& b) {
+        LaidBand laid = b.layOut(fonts, std::max(page, 1));
+        return {b.decl().box.x + laid.width, b.decl().box.y + laid.height};
+    }
+
     // A band taller than the whole detail area, item by item down the pages.
     void splitBand(LaidBand& laid, const Box& b) {
         std::stable_sort(laid.items.begin(), laid.items.end(),
@@ -134,12 +146,29 @@ void Report::setPageRange(int first, int last) {
 OutputResult Report::print(int number) {
     Impl& d = *m_impl;
     if (d.ended || !d.failure.ok) return d.failure;
-    for (CompiledBand& band : d.details)
-        if (band.number() == number) {
-            d.printBand(band);
-            break;
-        }
+    if (CompiledBand* band = d.band(number)) d.printBand(*band);
     return d.failure;
+}
+
+void Report::skipCells(int number, int count) {
+    Impl& d = *m_impl;
+    CompiledBand* b = d.band(number);
+    if (!b || count <= 0) return;
+    if (d.page == 0) d.startPage(1);
+    const auto [w, h] = d.cellOf(*b);
+    for (int i = 0; i < count && !d.beyond(); ++i)
+        if (d.placement.place(w, h).newPage) d.nextPage();
+}
+
+int Report::cellsPerPage(int number) const {
+    Impl& d = *m_impl;
+    CompiledBand* b = d.band(number);
+    if (!b) return 0;
+    const auto [w, h] = d.cellOf(*b);
+    BandPlacement p(d.placement.areaWidth(), d.placement.areaHeight());
+    int n = 0;
+    while (n < 10000 && !p.place(w, h).newPage) ++n;
+    return n;
 }
 
 bool Report::beyondRange() const { return m_impl->beyond(); }

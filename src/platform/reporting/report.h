@@ -9,6 +9,10 @@
 // controls, never through a line of text, so nothing of it is cut off or lost. (A box or line
 // taller than the detail area is drawn on the page where it starts, to the bottom of the area.)
 //
+// The detail area never reaches below the bottom edge of the sheet: on paper shorter than the area
+// (label layouts declare areas 11 inches high that start below the top of a Letter sheet) the
+// rows that would lie off the paper go to the next sheet instead of being printed off it.
+//
 // The page range of the print job is kept when the pages are generated: every page is laid out
 // (so page numbers and sums stay right), but only the pages of the range are recorded, and once a
 // page past the end of the range has begun nothing more is laid out (beyondRange()), so a caller
@@ -46,6 +50,12 @@ public:
     // bands adds its variable first. A number the layout has no band for prints nothing. Fails
     // when a finished page cannot be recorded.
     OutputResult print(int number);
+    // Leaves the first `count` cells of the first page empty, each the size of band `number` (the
+    // used labels of a partly used sheet). Call before the first print.
+    void skipCells(int number, int count);
+    // How many cells of band `number` the first page holds (labels per sheet); 0 for no such band.
+    int cellsPerPage(int number) const;
+
     // True once a page past the last page of the range has begun: further prints do nothing.
     bool beyondRange() const;
     // Ends the last page (ENDPAGE). Further prints start no new page.

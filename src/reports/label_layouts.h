@@ -1,0 +1,15 @@
+// The layouts of the six label sheets: one label band per book, no page header or footer.
+#pragma once
+
+#include "platform/reporting/report_layout.h"
+
+namespace quillery::reports {
+
+extern const reporting::ReportLayout kAddressLabels5160;
+extern const reporting::ReportLayout kBusinessCards5371;
+extern const reporting::ReportLayout kDisketteLabels5196;
+extern const reporting::ReportLayout kNoteCards5315;
+extern const reporting::ReportLayout kReturnAddressLabels5167;
+extern const reporting::ReportLayout kFileFolderLabels5066;
+
+}  // namespace quillery::reports

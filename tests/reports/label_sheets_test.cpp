@@ -1,0 +1,158 @@
+// The label sheets read back from their PDFs: labels across, then down, where the stock has them,
+// never below the bottom of the paper, titles cut to their picture, and a partly used first sheet.
+#include "reports/label_sheets.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "platform/dialogs/scripted_dialogs.h"
+#include "platform/reporting/pdf_text.h"
+#include "platform/ui/test_app.h"
+#include "reports/book_shelf.h"
+#include "reports/report_run.h"
+
+namespace quillery::reports {
+namespace {
+
+const Captions kCaptions = {"Title",     "Category",  "Author", "Location", "Edition",  "Review",
+                            "Length",    "Value",     "ISBN",   "Publish Date", "PrintDate", "Publisher",
+                            "Condition", "Buy Price", "Rating", "Buy Date", "Custom1",  "Custom2"};
+constexpr reporting::PaperSize kLegal{8500, 14000};
+
+std::vector<Book> labelBooks(int n) {
+    std::vector<Book> books;
+    for (int i = 1; i <= n; ++i) {
+        char title[16];
+        std::snprintf(title, sizeof title, "Label%03d", i);
+        books.push_back({.title = title, .author = "Author", .location = "Shelf"});
+    }
+    books.push_back({.title = "Label999", .deleted = true});
+    return books;
+}
+
+struct Sheet {
+    std::vector<reporting::PdfWord> titles;  // the words "LabelNNN" in label order
+    int pages = 0;
+    int onPage(int p) const {
+        int n = 0;
+        for (const auto& w : titles) n += w.page == p;
+        return n;
+    }
+};
+
+class LabelSheets : public ::testing::Test {
+protected:
+    void SetUp() override { testApp(); }
+
+    Sheet print(const char* name, int books, ReportOptions options = {}) {
+        const std::string qly = folder.file(std::string(name) + ".qly");
+        writeShelf(qly, labelBooks(books));
+        ReportResult r = runReport(*findReport(name), qly, kCaptions, dialogs, options);
+        EXPECT_EQ(r.outcome, ReportOutcome::Completed) << r.message;
+        Sheet s;
+        if (!r.pages) return s;
+        const std::string pdf = folder.file(std::string(name) + ".pdf");
+        EXPECT_TRUE(reporting::writePdf(*r.pages, 1, r.pages->count(), pdf).ok);
+        s.pages = r.pages->count();
+        for (const auto& w : reporting::pdfWords(pdf)) {
+            if (w.text.rfind("Label", 0) == 0) s.titles.push_back(w);
+            // nothing below the bottom edge of the paper
+            EXPECT_LE(w.yMax, options.paper.heightMils * 0.072 + 0.5) << w.text;
+        }
+        // in the order of the books (the order pdftotext gives follows its own idea of columns)
+        std::sort(s.titles.begin(), s.titles.end(), [](const auto& a, const auto& b) { return a.text < b.text; });
+        return s;
+    }
+
+    Folder folder;
+    dialogs::ScriptedDialogs dialogs;
+};
+
+TEST_F(LabelSheets, AddressLabelsFillThreeAcrossAndElevenDownOnPaperThatHoldsTheArea) {
+    ReportOptions legal;
+    legal.paper = kLegal;
+    Sheet s = print("labels-5160", 35, legal);
+    ASSERT_EQ(s.titles.size(), 35u);
+    EXPECT_EQ(s.onPage(1), 33);
+    EXPECT_EQ(s.onPage(2), 2);
+    // label 4 is the first of row 2: its cell at 150, 1500; the title 73, 135 inside it
+    EXPECT_EQ(s.titles[3].text, "Label004");
+    EXPECT_NEAR(s.titles[3].xMin, (150 + 73) * 0.072, 1.5);
+    EXPECT_NEAR(s.titles[3].yMin, (1500 + 135) * 0.072, 2.5);
+    EXPECT_NEAR(s.titles[2].xMin, (150 + 2 * 2802 + 73) * 0.072, 1.5);
+}
+
+TEST_F(LabelSheets, OnLetterPaperNoRowIsPrintedOffTheSheet) {
+    Sheet s = print("labels-5160", 35);
+    EXPECT_EQ(s.onPage(1), 30);  // ten rows: the eleventh would end half an inch below the paper
+    EXPECT_EQ(s.onPage(2), 5);
+    Sheet r = print("labels-5167", 90);
+    EXPECT_EQ(r.onPage(1), 84);
+    EXPECT_EQ(r.onPage(2), 6);
+}
+
+TEST_F(LabelSheets, ReturnAddressLabelsFourAcrossTwentyTwoDown) {
+    ReportOptions legal;
+    legal.paper = kLegal;
+    Sheet s = print("labels-5167", 90, legal);
+    EXPECT_EQ(s.onPage(1), 88);
+    EXPECT_EQ(s.onPage(2), 2);
+}
+
+TEST_F(LabelSheets, NoteCardsTwoASheetOneBelowTheOther) {
+    Sheet s = print("labels-5315", 3);
+    ASSERT_EQ(s.titles.size(), 3u);
+    EXPECT_EQ(s.onPage(1), 2);
+    EXPECT_NEAR(s.titles[0].xMin, s.titles[1].xMin, 0.5);
+    EXPECT_NEAR(s.titles[1].yMin - s.titles[0].yMin, 4260 * 0.072, 1.0);
+}
+
+// The picture cuts a title to 45 characters (100 on file folders), and the rectangle of the field
+// to what fits in its width.
+TEST_F(LabelSheets, ALongTitlePrintsItsFirstFortyFiveCharactersExceptOnFileFolders) {
+    const std::string title60 = "Abcdefghi Bcdefghij Cdefghijk Defghijkl Efghijklm Fghijklmno";
+    ASSERT_EQ(title60.size(), 60u);
+    for (const char* name : {"labels-5160", "labels-5371", "labels-5196", "labels-5315", "labels-5167",
+                             "labels-5066"}) {
+        const std::string qly = folder.file(std::string(name) + "-long.qly");
+        writeShelf(qly, {{.title = title60, .author = "A"}});
+        ReportResult r = runReport(*findReport(name), qly, kCaptions, dialogs, ReportOptions{});
+        ASSERT_EQ(r.outcome, ReportOutcome::Completed);
+        const std::string pdf = folder.file(std::string(name) + "-long.pdf");
+        ASSERT_TRUE(reporting::writePdf(*r.pages, 1, 1, pdf).ok);
+        std::string text;
+        for (const auto& w : reporting::pdfWords(pdf))
+            if (w.text != "A") text += (text.empty() ? "" : " ") + w.text;
+        const size_t limit = std::string(name) == "labels-5066" ? 60 : 45;
+        EXPECT_EQ(title60.substr(0, limit).rfind(text, 0), 0u) << name << ": " << text;
+        EXPECT_GT(text.size(), 25u) << name;
+        if (limit == 60) {
+            EXPECT_GT(text.size(), 45u) << text;
+        }
+    }
+}
+
+TEST_F(LabelSheets, StartingAtLabelFiveLeavesTheFirstFourOfTheSheetEmpty) {
+    ReportOptions options;
+    options.firstLabel = 5;
+    Sheet s = print("labels-5160", 3, options);
+    ASSERT_EQ(s.titles.size(), 3u);
+    EXPECT_EQ(s.titles[0].text, "Label001");
+    // label 5: row 2, column 2
+    EXPECT_NEAR(s.titles[0].xMin, (150 + 2802 + 73) * 0.072, 1.5);
+    EXPECT_NEAR(s.titles[0].yMin, (1500 + 135) * 0.072, 2.5);
+
+    options.firstLabel = 31;
+    const std::string qly = folder.file("past.qly");
+    writeShelf(qly, labelBooks(3));
+    ReportResult r = runReport(*findReport("labels-5160"), qly, kCaptions, dialogs, options);
+    EXPECT_EQ(r.outcome, ReportOutcome::Failed);
+    EXPECT_EQ(r.message, "A sheet holds labels 1 to 30: there is no label 31");
+    r = runReport(*findReport("title"), qly, kCaptions, dialogs, options);
+    EXPECT_EQ(r.outcome, ReportOutcome::Failed);
+    EXPECT_EQ(collectionUsers(), 0);
+}
+
+}  // namespace
+}  // namespace quillery::reports
