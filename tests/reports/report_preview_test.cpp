@@ -157,6 +157,43 @@ TEST_F(ReportPreviewTest, RealClicksZoomIntoAPageAndBackOutOfIt) {
     EXPECT_TRUE(script.done());
 }
 
+TEST_F(ReportPreviewTest, ResizingTheWindowLaysTheGridAndTheZoomedPageOutAgain) {
+    auto pages = numberedPages(4);
+    ASSERT_TRUE(pages);
+    auto gridOf = [](ui::Window& w) {
+        const ui::Rect client = w.geometry();
+        return positionThumbnails(client.w, client.h + kToolbarHeight, 2, 2,
+                                  w.toUnitsX(8500 * kPreviewDotsPerInch / 1000),
+                                  w.toUnitsY(11000 * kPreviewDotsPerInch / 1000));
+    };
+    Script script;
+    script.on("Report Preview", [](User& u) { u.spin(kPagesAcrossBox, 2); });
+    script.on("Report Preview", [](User& u) { u.spin(kPagesDownBox, 2); });
+    script.on("Report Preview", [](User& u) {
+        QWidget* top = u.window().widget();
+        top->resize(top->width() + 200, top->height() + 150);
+    });
+    script.on("Report Preview", [&](User& u) {
+        ui::Window& w = u.window();
+        EXPECT_GT(w.geometry().w, 450);  // grown from its 400 units
+        const ThumbnailGrid g = gridOf(w);
+        EXPECT_EQ(w.geometry(cell(4)), (ui::Rect{g.x(4), g.y(4), g.cellWidth, g.cellHeight}));
+        u.choose(kZoomPageWidthItem);
+    });
+    script.on("Report Preview", [](User& u) {
+        QWidget* top = u.window().widget();
+        top->resize(top->width() - 150, top->height());
+    });
+    script.on("Report Preview", [](User& u) {
+        ui::Window& w = u.window();
+        // The zoomed page fills the client area, and page width is the width it has now.
+        EXPECT_EQ(w.geometry(kZoomedPage).w, w.geometry().w);
+        u.choose(kPreviewExit);
+    });
+    EXPECT_FALSE(reportPreview(*pages));
+    EXPECT_TRUE(script.done());
+}
+
 TEST_F(ReportPreviewTest, AOnePageReportOffersZoomButNoPaging) {
     auto pages = numberedPages(1);
     ASSERT_TRUE(pages);
