@@ -172,6 +172,33 @@ TEST(ShortReports, ValueReportTotalsThePrintedBooksAndLeavesAZeroPriceBlank) {
     EXPECT_NE(amountLines[3].find("$8.00"), std::string::npos);
 }
 
+TEST(ShortReports, ATotalWiderThanItsRoomIsShownWholeInsideIt) {
+    // Two books at the highest value a book holds: the totals have ten characters, more than their
+    // rectangles take at their size; a cut total would read as another sum.
+    testApp();
+    Folder folder;
+    const std::string qly = folder.file("dear.qly");
+    writeShelf(qly, {Book{.title = "Folio", .valueCents = 9999999, .buyCents = 9999999},
+                     Book{.title = "Quarto", .valueCents = 9999999, .buyCents = 9999999}});
+    dialogs::ScriptedDialogs dialogs;
+    ReportResult r = runReport(*findReport("value"), qly, defaultCaptions(), dialogs, ReportOptions{});
+    ASSERT_EQ(r.outcome, ReportOutcome::Completed) << r.message;
+    const std::string pdf = folder.file("dear.pdf");
+    ASSERT_TRUE(reporting::writePdf(*r.pages, 1, r.pages->count(), pdf).ok);
+    const std::string text = reporting::pdfLayoutText(pdf);
+    const size_t first = text.find("$199999.98");
+    ASSERT_NE(first, std::string::npos) << text;
+    EXPECT_NE(text.find("$199999.98", first + 1), std::string::npos) << text;
+    // and inside the sums' rectangles, which end at 1000 + 5021 + 615 thousandths
+    int totals = 0;
+    for (const reporting::PdfWord& w : reporting::pdfWords(pdf)) {
+        if (!w.text.ends_with("$199999.98")) continue;
+        ++totals;
+        EXPECT_LE(w.xMax, (1000 + 5021 + 615) * 0.072 + 1.5);
+    }
+    EXPECT_EQ(totals, 2);
+}
+
 TEST(ShortReports, ALocationLongerThanEighteenCharactersPrintsItsFirstEighteen) {
     testApp();
     Folder folder;

@@ -144,21 +144,29 @@ LaidBand CompiledBand::layOut(const ReportFonts& fonts, int page) const {
                 QString t = QString::fromStdString(valueText(c, page));
                 const double h = b.height != kNatural ? b.height : m.height();
                 double w = b.width;
-                // A value is cut to its rectangle; a fixed text, which the layout's author wrote for
-                // it, is always shown whole.
+                // A text value is cut to its rectangle; a number (an amount, a total, a page number)
+                // is drawn narrower instead, since a cut number reads as another number; a fixed
+                // text, which the layout's author wrote for it, is always shown whole.
+                double squeeze = 1.0;
                 if (b.width == kNatural) {
                     w = m.horizontalAdvance(t);
                 } else if (d.kind != ControlKind::Text) {
-                    t = cutToWidth(t, m, b.width);
+                    const bool number = d.kind != ControlKind::Field ||
+                                        (c.picture && c.picture->kind() == text::Picture::Kind::Number);
+                    const double advance = m.horizontalAdvance(t);
+                    if (!number)
+                        t = cutToWidth(t, m, b.width);
+                    else if (advance > b.width)
+                        squeeze = b.width / advance;
                 }
                 bottom = std::max(bottom, b.y + int(std::ceil(h)));
                 if (t.isEmpty()) break;
                 double x = b.x;
                 if (d.justify != Justify::Left && b.width != kNatural) {
-                    const double free = b.width - m.horizontalAdvance(t);
+                    const double free = std::max(0.0, b.width - m.horizontalAdvance(t) * squeeze);
                     x += d.justify == Justify::Right ? free : free / 2;
                 }
-                out.items.push_back({PageItem::Kind::Text, QRectF(x, b.y, w, h), t, c.font, nullptr});
+                out.items.push_back({PageItem::Kind::Text, QRectF(x, b.y, w, h), t, c.font, nullptr, squeeze});
                 break;
             }
             case ControlKind::Picture: {
@@ -201,7 +209,15 @@ void drawItem(QPainter& p, const ReportFonts& fonts, const PageItem& it, QPointF
                 p.setFont(fonts.font(it.font));
                 p.setPen(QColor::fromRgb(fonts.colour(it.font)));
             }
-            p.drawText(QPointF(r.left(), r.top() + fonts.metrics(it.font).ascent()), it.text);
+            if (it.squeeze == 1.0) {
+                p.drawText(QPointF(r.left(), r.top() + fonts.metrics(it.font).ascent()), it.text);
+            } else {
+                p.save();
+                p.translate(r.left(), r.top() + fonts.metrics(it.font).ascent());
+                p.scale(it.squeeze, 1.0);
+                p.drawText(QPointF(0, 0), it.text);
+                p.restore();
+            }
             break;
         case PageItem::Kind::Image:
             p.drawImage(r, *it.image);

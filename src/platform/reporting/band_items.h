@@ -24,6 +24,7 @@ struct PageItem {
     QString text;        // Text: drawn from box.left() at the baseline box.top() + ascent
     int font = 0;
     const QImage* image = nullptr;
+    double squeeze = 1.0;  // Text: drawn narrower by this factor across, so that it fits its box
 };
 
 struct LaidBand {
