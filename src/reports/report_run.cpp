@@ -39,9 +39,8 @@ std::string percentText(int percent) {
 
 std::string pageRangeProblem(int from, int to) {
     auto bad = [](int p) { return p == 0 || p < -1; };
-    if (bad(from) || bad(to))
-        return "Page numbers start at 1: pages " + std::to_string(from) + " to " + std::to_string(to) +
-               " can't be printed";
+    // -1 stands for an open end, which the user never typed: name only the page that is wrong
+    if (bad(from) || bad(to)) return "Page numbers start at 1: there is no page " + std::to_string(bad(from) ? from : to);
     if (from > 0 && to > 0 && from > to)
         return "The first page (" + std::to_string(from) + ") comes after the last page (" + std::to_string(to) +
                ")";

@@ -166,6 +166,10 @@ TEST(PageRange, RangesThatMakeNoSenseAreNamedBeforeAnythingIsGenerated) {
         EXPECT_EQ(pageRangeProblem(c.from, c.to).empty(), c.sound) << c.from << " to " << c.to;
     }
     EXPECT_EQ(pageRangeProblem(5, 2), "The first page (5) comes after the last page (2)");
+    // an open end (-1) is never named as a page
+    EXPECT_EQ(pageRangeProblem(0, -1), "Page numbers start at 1: there is no page 0");
+    EXPECT_EQ(pageRangeProblem(-1, 0), "Page numbers start at 1: there is no page 0");
+    EXPECT_EQ(pageRangeProblem(2, -7), "Page numbers start at 1: there is no page -7");
 }
 
 TEST_F(ReportFrame, ARangeIsGeneratedAloneAndARangePastTheEndIsSaidSo) {
