@@ -1,0 +1,63 @@
+// The pictures of docs/: the catalogue window in both layouts and the notes page, taken from the
+// real windows with a made-up collection. Not part of the suite; scripts/screenshots.sh runs it on
+// a virtual X display (QUILLERY_SHOTS names the folder, QUILLERY_SHOT_COLLECTION the collection).
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPixmap>
+#include <QTest>
+#include <cstdlib>
+
+#include "catalogue/catalogue_window_decl.h"
+#include "catalogue/catalogue_window_fixture.h"
+
+using namespace quillery;
+using namespace quillery::catalogue;
+using ui::Script;
+using ui::User;
+
+namespace {
+
+// The window as it is on screen now, frame left out, saved as `name` in the shots folder.
+void shoot(ui::Window& w, const std::string& name) {
+    QApplication::processEvents();
+    QTest::qWait(300);  // the window manager places and draws the window
+    const std::string file = std::string(std::getenv("QUILLERY_SHOTS")) + "/" + name;
+    EXPECT_TRUE(w.widget()->grab().save(QString::fromStdString(file))) << file;
+}
+
+}  // namespace
+
+TEST_F(CatalogueWindowTest, DISABLED_Screenshots) {
+    const char* shots = std::getenv("QUILLERY_SHOTS");
+    const char* collection = std::getenv("QUILLERY_SHOT_COLLECTION");
+    ASSERT_TRUE(shots && collection) << "QUILLERY_SHOTS and QUILLERY_SHOT_COLLECTION must name a folder and a collection";
+    std::filesystem::copy_file(collection, m_dir / "Example.qly");
+    const std::string title = std::string(kTitleString) + " (*";
+    struct Shot {
+        CatalogueWindowOptions::Large large;
+        const char* window;
+        const char* notes;  // the notes page too, when named
+    };
+    for (const Shot& shot : {Shot{CatalogueWindowOptions::Large::Never, "catalogue-window.png", "notes-page.png"},
+                             Shot{CatalogueWindowOptions::Large::Always, "catalogue-window-large.png", nullptr}}) {
+        m_options.large = shot.large;
+        m_state = app::ProgramState();
+        std::filesystem::remove(m_options.settingsFile);
+        Script script;
+        script.on(title, [&](User& u) {
+            shoot(u.window(), shot.window);
+            if (shot.notes) u.pick(kBookList, 3);
+        });
+        if (shot.notes) {
+            script.on(title, [](User& u) { u.press(kCommentButton); });
+            script.on("Quillery Notes Page", [&](User& u) {
+                shoot(u.window(), shot.notes);
+                u.press(3);
+            });
+        }
+        script.on(title, [](User& u) { u.close(); });
+        run(script);
+        EXPECT_TRUE(script.done());
+    }
+}
