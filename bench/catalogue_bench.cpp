@@ -3,9 +3,7 @@
 // Each is reported beside a reference in the same process: a bare physical-order read of the same
 // file, and a bare two-write transaction, so the figures compare across machines.
 //
-// `catalogue_bench --write-collection PATH [BOOKS]` only writes the generated collection and exits;
-// `catalogue_bench --open-collection PATH` opens PATH once as the window does, says how many books
-// it lists, and exits (bench/open_vs_sqlite.sh times it beside the sqlite3 shell).
+// `catalogue_bench --write-collection PATH [BOOKS]` only writes the generated collection and exits.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -18,6 +16,7 @@
 #include <vector>
 
 #include "catalogue/core/catalogue.h"
+#include "null_view.h"
 #include "platform/dialogs/quiet_dialogs.h"
 #include "platform/records/keyed_file.h"
 #include "store/book_record.h"
@@ -26,29 +25,10 @@
 namespace {
 
 using namespace quillery;
+using bench::NullView;
 
 constexpr int kBooks = 100000;
 
-class NullView : public catalogue::CatalogueView {
-  public:
-    void setTitle(const std::string&) override {}
-    void createTab(int, const std::string&) override {}
-    void destroyTab(int) override {}
-    void setTabCaption(int, const std::string&) override {}
-    void selectTab(int) override {}
-    void setEnabled(catalogue::Command, bool) override {}
-    void showList(const catalogue::EntryList&) override {}
-    void selectRow(int) override {}
-    void showRecord() override {}
-    catalogue::PictureSize showPicture(const std::string&, catalogue::PictureSize box) override {
-        return box;
-    }
-    void resizePicture(catalogue::PictureSize) override {}
-    void highlight(int, int, int) override {}
-    void focus(int) override {}
-    void showPressAdd() override {}
-    void showNewFileOpened() override {}
-};
 
 // A plausible shelf: titles of two to four words, about 5,000 authors, 24 categories, a few lines
 // of notes on every fourth book. Book 4242 alone mentions "Quetzalcoatl".
@@ -197,22 +177,6 @@ BENCHMARK(BM_BareSaveTransaction)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SaveBook)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Find)->Arg(0)->Arg(1)->ArgName("ignoreCase")->Unit(benchmark::kMillisecond);
 
-// One opening of the collection at `path`: the purge pass in its transaction, the list of every
-// book, the categories and authors. The lists are left for the end of the process to drop, as
-// they are after the window's first opening: what is timed is the opening, not a teardown.
-[[noreturn]] void openCollectionOnce(const std::string& path) {
-    static NullView view;
-    static dialogs::QuietDialogs dialogs;
-    auto* cat = new catalogue::Catalogue(view, dialogs);
-    cat->setCollection(path);
-    cat->reloadCollection();
-    std::printf("%d books, %d categories, %d authors\n", cat->state().allQueue.size(),
-                cat->state().categoryQueue.size(), cat->state().authorQueue.size());
-    cat->closeCollection();
-    std::fflush(stdout);
-    std::_Exit(0);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -220,7 +184,6 @@ int main(int argc, char** argv) {
         writeCollection(argv[2], argc >= 4 ? std::atoi(argv[3]) : kBooks);
         return 0;
     }
-    if (argc == 3 && std::strcmp(argv[1], "--open-collection") == 0) openCollectionOnce(argv[2]);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

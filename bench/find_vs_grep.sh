@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# Find beside grep: `quillery-cli find` over a generated collection, timed in the same run against
-# `grep -c -F` (with -i for ignore case) over the same books exported as CSV. grep's output is
-# piped and counted, so it reads the whole file as Find does. Texts: two rare ones (one with
-# accented letters) and a frequent one from the notes. Also prints how many books Find lists and
-# how many lines grep counts (notes with line breaks make the two differ a little).
+# Find beside grep: the catalogue's search over a generated collection, timed in the same run
+# against `grep -c -F` (with -i for ignore case) over the same books exported as CSV. grep's output
+# is piped and counted, so it reads the whole file as Find does. Texts: two rare ones (one with
+# accented letters) and a frequent one from the notes. Find runs as `catalogue_once find` (the
+# search alone, in a program of the catalogue's logic and the store) and, for the rare exact text,
+# as `quillery-cli find` too, whose start (it loads the window toolkit and the picture libraries)
+# is timed on its own beside grep's. Also prints how many books Find lists and how many lines grep
+# counts (notes with line breaks make the two differ a little).
 #
 # Usage: bench/find_vs_grep.sh [BUILD_DIR] [BOOKS]   (defaults: build, 100000; RUNS=n, default 10)
 set -euo pipefail
@@ -11,8 +14,9 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build}
 books=${2:-100000}
 source "$root/bench/hyperfine_pair.sh"
-cmake --build "$build" --target make_collection quillery-cli >/dev/null
+cmake --build "$build" --target make_collection quillery-cli catalogue_once >/dev/null
 cli="$build/src/cli/quillery-cli"
+once="$build/bench/catalogue_once"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 qly="$work/shelf.qly"
@@ -27,10 +31,13 @@ for text in "Drowned Compass" "Zoë Brontë" "vicar"; do
     for mode in exact ignore; do
         qflag=() gflag=()
         if [ "$mode" = ignore ]; then qflag=(--ignore-case) gflag=(-i); fi
-        q=$(printf '%q ' "$cli" find "$text" "$qly" "${qflag[@]}")
+        q=$(printf '%q ' "$once" find "$text" "$qly" "${qflag[@]}")
         g=$(printf '%q ' grep -c -F "${gflag[@]}" -- "$text" "$csv")
         found=$("$cli" find "$text" "$qly" "${qflag[@]}" 2>/dev/null | wc -l)
         lines=$(grep -c -F "${gflag[@]}" -- "$text" "$csv" || true)
         compare "find \"$text\" $mode ($found/$lines)" "$q" "$g"
     done
 done
+compare "quillery-cli find \"Drowned Compass\"" "$(printf '%q ' "$cli" find "Drowned Compass" "$qly")" \
+    "$(printf '%q ' grep -c -F -- "Drowned Compass" "$csv")"
+compare "quillery-cli --help (its start)" "$(printf '%q ' "$cli" --help)" "$(printf '%q ' grep --version)"

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Opening a collection beside a bare sorted scan of the same file by the sqlite3 shell, in the same
 # run: the catalogue's opening (the purge pass in its transaction, the list of every book, the
-# categories and authors; `catalogue_bench --open-collection`) and `quillery-cli list` (the same
-# list without the purge, printed), each against
+# categories and authors; `catalogue_once open`, a program of the catalogue's logic and the store)
+# and `quillery-cli list` (the same list without the purge, printed, in a program that also loads
+# the window toolkit), each against
 #   sqlite3 FILE "SELECT title || ' (' || author || ')' FROM records ORDER BY title || ' (' || author || ')'"
 # whose output is piped as ours is.
 #
@@ -13,7 +14,7 @@ build=${1:-$root/build}
 books=${2:-100000}
 source "$root/bench/hyperfine_pair.sh"
 command -v sqlite3 >/dev/null || { echo "the sqlite3 shell is not installed" >&2; exit 1; }
-cmake --build "$build" --target make_collection catalogue_bench quillery-cli >/dev/null
+cmake --build "$build" --target make_collection catalogue_once quillery-cli >/dev/null
 cli="$build/src/cli/quillery-cli"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -25,5 +26,5 @@ scan="SELECT TITLE || ' (' || AUTHOR || ')' FROM records ORDER BY TITLE || ' (' 
 reference=$(printf '%q ' sqlite3 "$qly" "$scan")
 
 compare_header
-compare "opening (catalogue)" "$(printf '%q ' "$build/bench/catalogue_bench" --open-collection "$qly")" "$reference"
+compare "opening (catalogue)" "$(printf '%q ' "$build/bench/catalogue_once" open "$qly")" "$reference"
 compare "quillery-cli list" "$(printf '%q ' "$cli" list "$qly")" "$reference"

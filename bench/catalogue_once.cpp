@@ -1,0 +1,62 @@
+// catalogue_once: one command of the catalogue's logic on a collection, in a program that links
+// nothing but that logic and the store, so that what the comparison scripts time beside grep and
+// the sqlite3 shell is the command and not the start of a program built on the window toolkit
+// (quillery-cli loads the toolkit and the picture libraries, which alone take tens of
+// milliseconds to start; the scripts time it too).
+//
+//   catalogue_once open FILE.qly                     the window's opening: the purge pass in its
+//                                                    transaction, the list of every book, the
+//                                                    categories and authors; prints the counts
+//   catalogue_once find TEXT FILE.qly [--ignore-case]  the search the window and quillery-cli find
+//                                                    run; prints the keys of the results tab
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "catalogue/core/catalogue.h"
+#include "catalogue/core/collection_query.h"
+#include "null_view.h"
+#include "platform/dialogs/quiet_dialogs.h"
+#include "platform/records/error.h"
+
+using namespace quillery;
+
+namespace {
+
+int usage() {
+    std::fprintf(stderr, "usage: catalogue_once open FILE.qly | catalogue_once find TEXT FILE.qly [--ignore-case]\n");
+    return 2;
+}
+
+// The lists are left for the end of the process to drop, as after the window's first opening:
+// what is timed is the opening, not a teardown.
+[[noreturn]] void openOnce(const std::string& path) {
+    static bench::NullView view;
+    static dialogs::QuietDialogs dialogs;
+    auto* cat = new catalogue::Catalogue(view, dialogs);
+    cat->setCollection(path);
+    cat->reloadCollection();
+    std::printf("%d books, %d categories, %d authors\n", cat->state().allQueue.size(),
+                cat->state().categoryQueue.size(), cat->state().authorQueue.size());
+    cat->closeCollection();
+    std::fflush(stdout);
+    std::_Exit(0);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 3 && std::strcmp(argv[1], "open") == 0) openOnce(argv[2]);
+    if ((argc == 4 || (argc == 5 && std::strcmp(argv[4], "--ignore-case") == 0)) && std::strcmp(argv[1], "find") == 0) {
+        std::vector<std::string> keys;
+        if (catalogue::findInCollection(argv[3], argv[2], argc == 5, keys) != 0) {
+            std::fprintf(stderr, "%s: %s\n", argv[3], records::errorText().c_str());
+            return 1;
+        }
+        for (const std::string& k : keys) std::printf("%s\n", k.c_str());
+        return keys.empty() ? 1 : 0;
+    }
+    return usage();
+}
