@@ -39,6 +39,7 @@ int CsvWriter::create(const std::string& path, const std::string& shownAs) {
     if (m_fd < 0) return setFileError(errno, "Cannot create", shownAs);
     m_buf.resize(kFlushAt + longestLine(m_decl));
     m_used = 0;
+    m_written = 0;
     records::clearError();
     return 0;
 }
@@ -122,6 +123,10 @@ int CsvWriter::writeOut() {
         }
         done += size_t(n);
     }
+    // The disk starts on what has been written while the next lines are made, so that the sync at
+    // the end waits only for the last piece.
+    (void)::sync_file_range(m_fd, off_t(m_written), off_t(m_used), SYNC_FILE_RANGE_WRITE);
+    m_written += m_used;
     m_used = 0;
     records::clearError();
     return 0;
@@ -141,7 +146,7 @@ int CsvWriter::close() {
         return 0;
     }
     int rc = writeOut();
-    if (rc == 0 && ::fsync(m_fd) != 0) rc = setFileError(errno, "Cannot write", m_shownAs);
+    if (rc == 0 && ::fdatasync(m_fd) != 0) rc = setFileError(errno, "Cannot write", m_shownAs);
     const int fd = m_fd;
     m_fd = -1;
     if (::close(fd) != 0 && rc == 0) return setFileError(errno, "Cannot write", m_shownAs);

@@ -2,6 +2,7 @@
 // text enclosed in quotation marks with inner ones doubled, numbers bare, CRLF after each record.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,7 @@ class CsvWriter {
     int m_fd = -1;
     std::vector<char> m_buf;
     size_t m_used = 0;
+    uint64_t m_written = 0;  // bytes written to the file so far
 };
 
 }  // namespace quillery::exchange
