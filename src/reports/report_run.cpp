@@ -218,6 +218,8 @@ int64_t ReportRun::recordsToProcess() const { return m_state->toProcess; }
 
 int ReportRun::percent() const {
     const State& s = *m_state;
+    // The divisor is an upper bound (it counts the header record too): a finished run is 100.
+    if (s.report && !s.generating && !s.cancelled && s.localResponse == kCompleted) return 100;
     return int(std::min<int64_t>(100, s.processed * 100 / s.toProcess));
 }
 
@@ -228,7 +230,7 @@ ReportResult ReportRun::finish() {
     r.warning = s.warning;
     if (s.finished) return r;
     s.finished = true;
-    (void)s.file.send("QUICKSCAN=off");
+    if (s.filesOpened) (void)s.file.send("QUICKSCAN=off");
     if (s.abandoned) {
         r.outcome = ReportOutcome::Abandoned;
         return r;

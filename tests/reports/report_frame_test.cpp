@@ -81,7 +81,7 @@ TEST_F(ReportFrame, TheFirstReadCountsAndThePercentageIsOfTheBooksTheViewCanDeli
     EXPECT_EQ(percentText(40), " 40% Completed");
     while (run.runSlice(std::chrono::milliseconds(20))) {
     }
-    EXPECT_EQ(run.percent(), 99);  // 2000 of 2001
+    EXPECT_EQ(run.percent(), 100);  // done, though the divisor (2001) is an upper bound
     ReportResult r = run.finish();
     ASSERT_EQ(r.outcome, ReportOutcome::Completed);
     EXPECT_EQ(r.records, 2000);
