@@ -37,12 +37,6 @@ std::string_view useName(const ui::ControlDecl& c) {
     return u.empty() ? u : u.substr(1);
 }
 
-// Menu items whose procedures this program does not have yet: present, and disabled.
-constexpr int kNotYetAvailable[] = {
-    kAvery5160, kBusinessCards5371, kDiskette5196, kNoteCard5315,
-    kReturnAddress5167, kFileFolder5066, kPrintTitleList, kTitleReport, kTitleReviewReport,
-};
-
 bool isEditField(int control) { return control >= kFieldTitle && control <= kFieldBuyDate && (control % 2) == 1; }
 
 // The commands that save the shown book (or copy it, or save it on the way to another book).
@@ -89,7 +83,6 @@ private:
         m_view.attach(m_catalogue.state());
         m_window.disable(kUndoButton);
         m_window.disable(kBookUndo);
-        for (int c : kNotYetAvailable) m_window.disable(c);
         m_window.setEnabled(kQuilleryHome, !m_state.homePage.empty());
         m_window.setEnabled(kPellmark, !m_state.makerPage.empty());
         m_window.alert(ui::kKeyInsert, kBookList);
@@ -240,8 +233,8 @@ private:
         }
     }
 
-    // A report of the Reports menu, found by its item; the collection is opened again after it,
-    // however the report ended (it releases the file).
+    // A report of the Reports or Labels menu, found by its item; the collection is opened again
+    // after it, however the report ended (it releases the file).
     void runReport(int item) {
         std::string_view use;
         for (const auto& c : catalogueWindowDecl().controls)

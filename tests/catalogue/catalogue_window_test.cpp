@@ -37,7 +37,8 @@ TEST_F(CatalogueWindowTest, DeclaredWindowShowsItsControlsTextsAndStates) {
         EXPECT_FALSE(w.isEnabled(kSaveButton));
         EXPECT_TRUE(w.isEnabled(kNewButton));
         EXPECT_TRUE(w.isEnabled(kJustValueReport));
-        EXPECT_FALSE(w.isEnabled(kTitleReport));  // the full listings are not in this program yet
+        EXPECT_TRUE(w.isEnabled(kTitleReport));
+        EXPECT_TRUE(w.isEnabled(kAvery5160));
         EXPECT_EQ(w.tabs(kSheet), (std::vector<int>{kAllTab, 48, 49}));
         EXPECT_EQ(w.text(48), "Novel");
         EXPECT_EQ(w.text(49), "SF");

@@ -70,3 +70,22 @@ TEST_F(CatalogueWindowTest, AuthorReportFromTheReportsMenuLandsInAPdfFile) {
     EXPECT_LT(herbert, thoreau);
     EXPECT_NE(text.find("Persuasion"), std::string::npos);
 }
+
+TEST_F(CatalogueWindowTest, AddressLabelsFromTheLabelsMenuLandInAPdfFile) {
+    ::setenv("CUPS_SERVER", "/nonexistent/quillery-cups.sock", 1);
+    makeCollection("Example.qly", {{"Persuasion", "Austen", "Novel"}, {"Walden", "Thoreau", "Essay"}});
+    const std::string title = titleFor("Example.qly");
+    const std::string pdf = (m_dir / "labels.pdf").string();
+    Script script;
+    script.on(title, [](User& u) { u.choose(kAvery5160); });
+    script.on("Choose Pages to Print", [](User& u) { u.press(kChoosePrint); });
+    script.on("Report Preview", [](User& u) { u.choose(reports::kPreviewPrint); });
+    script.answerMessage(dialogs::kYes, "Print the Report");
+    script.answerFile(pdf, "Save the Report as a PDF File");
+    script.on(title, [](User& u) { u.choose(kFileExit); });
+    run(script);
+    EXPECT_TRUE(script.done());
+    const std::string text = pdfText(pdf);
+    EXPECT_NE(text.find("Persuasion"), std::string::npos) << text;
+    EXPECT_NE(text.find("Walden"), std::string::npos) << text;
+}
