@@ -1,8 +1,9 @@
-// The catalogue window as data.
+// The catalogue window as data: one constexpr table, made when the program is compiled from the
+// menus as written out below and the rows that repeat (letters, tool buttons, captions and fields).
 #include "catalogue/catalogue_window_decl.h"
 
 #include <array>
-#include <vector>
+#include <cstddef>
 
 namespace quillery::catalogue {
 
@@ -44,11 +45,19 @@ constexpr FieldRow kFieldRows[] = {
     {16, "?MOV:BUYDATE", Kind::Entry, "d1", {355, 214, 50, 12}},
 };
 
-const char* const kCaptionUse[] = {"",     "?FC1",  "?FC2",  "?FC3",  "?FC4",  "?FC5",  "?FC6",
-                                   "?FC7", "?FC8",  "?FC9",  "?FC10", "?FC11", "?FC12", "?FC13",
-                                   "?FC14", "?FC15", "?FC16", "?FC17", "?FC18"};
+constexpr const char* kCaptionUse[] = {"",     "?FC1",  "?FC2",  "?FC3",  "?FC4",  "?FC5",  "?FC6",
+                                       "?FC7", "?FC8",  "?FC9",  "?FC10", "?FC11", "?FC12", "?FC13",
+                                       "?FC14", "?FC15", "?FC16", "?FC17", "?FC18"};
 
-ControlDecl menu(int number, const char* text, const char* use, int parent = 0) {
+constexpr const char* kLetterUse[] = {"?A", "?B", "?C", "?D", "?E", "?F", "?G", "?H", "?I",
+                                      "?J", "?KA", "?L", "?M", "?N", "?O", "?P", "?Q", "?R",
+                                      "?S", "?T", "?U", "?V", "?W", "?X", "?Y", "?Z"};
+constexpr const char* kLetterIcon[] = {"LA.ICO", "B.ICO", "C.ICO", "D.ICO", "E.ICO", "F.ICO", "G.ICO",
+                                       "H.ICO",  "I.ICO", "J.ICO", "K.ICO", "L.ICO", "M.ICO", "N.ICO",
+                                       "O.ICO",  "P.ICO", "Q.ICO", "R.ICO", "S.ICO", "T.ICO", "U.ICO",
+                                       "V.ICO",  "W.ICO", "X.ICO", "Y.ICO", "Z.ICO"};
+
+constexpr ControlDecl menu(int number, const char* text, const char* use, int parent = 0) {
     ControlDecl d;
     d.number = number;
     d.kind = Kind::Menu;
@@ -58,7 +67,7 @@ ControlDecl menu(int number, const char* text, const char* use, int parent = 0) 
     return d;
 }
 
-ControlDecl item(int number, int parent, const char* text, const char* use, const char* shortcut = "") {
+constexpr ControlDecl item(int number, int parent, const char* text, const char* use, const char* shortcut = "") {
     ControlDecl d;
     d.number = number;
     d.kind = Kind::MenuItem;
@@ -69,7 +78,7 @@ ControlDecl item(int number, int parent, const char* text, const char* use, cons
     return d;
 }
 
-ControlDecl separator(int number, int parent) {
+constexpr ControlDecl separator(int number, int parent) {
     ControlDecl d;
     d.number = number;
     d.kind = Kind::Separator;
@@ -77,7 +86,7 @@ ControlDecl separator(int number, int parent) {
     return d;
 }
 
-ControlDecl control(int number, Kind kind, Rect at, const char* text, const char* use) {
+constexpr ControlDecl control(int number, Kind kind, Rect at, const char* text, const char* use) {
     ControlDecl d;
     d.number = number;
     d.kind = kind;
@@ -87,117 +96,101 @@ ControlDecl control(int number, Kind kind, Rect at, const char* text, const char
     return d;
 }
 
-std::vector<ControlDecl> makeControls() {
-    std::vector<ControlDecl> c;
-    int sep = 800;  // separators' numbers
+// The menus, in order.
+constexpr ControlDecl kMenus[] = {
     // File
-    c.push_back(menu(kFileMenu, "&File", "?FILE"));
-    c.push_back(item(kFileNew, kFileMenu, "&New Quillery File...", "?FILENEW"));
-    c.push_back(item(kFileOpen, kFileMenu, "&Open Quillery File ...", "?FILEOPEN"));
-    c.push_back(item(kFileSaveAs, kFileMenu, "&Save Quillery File As ...", "?FILESAVEAS"));
-    c.push_back(separator(sep++, kFileMenu));
-    c.push_back(item(kConvertToCsv, kFileMenu, "Convert To .CSV (comma-delimited) File...", "?CONVERTTOCSV"));
-    c.push_back(
-        item(kConvertFromCsv, kFileMenu, "Convert From .CSV (comma-delimited) File...", "?CONVERTFROMCSV"));
-    c.push_back(separator(sep++, kFileMenu));
-    c.push_back(separator(sep++, kFileMenu));
-    c.push_back(item(kFileExit, kFileMenu, "E&xit", "?FILEEXIT"));
+    menu(kFileMenu, "&File", "?FILE"),
+    item(kFileNew, kFileMenu, "&New Quillery File...", "?FILENEW"),
+    item(kFileOpen, kFileMenu, "&Open Quillery File ...", "?FILEOPEN"),
+    item(kFileSaveAs, kFileMenu, "&Save Quillery File As ...", "?FILESAVEAS"),
+    separator(800, kFileMenu),
+    item(kConvertToCsv, kFileMenu, "Convert To .CSV (comma-delimited) File...", "?CONVERTTOCSV"),
+    item(kConvertFromCsv, kFileMenu, "Convert From .CSV (comma-delimited) File...", "?CONVERTFROMCSV"),
+    separator(801, kFileMenu),
+    separator(802, kFileMenu),
+    item(kFileExit, kFileMenu, "E&xit", "?FILEEXIT"),
     // Book
-    c.push_back(menu(kBookMenu, "&Book", "?FILM"));
-    c.push_back(item(kBookNew, kBookMenu, "&New\tCtrl N", "?FILMNEW", "Ctrl+N"));
-    c.push_back(item(kBookDuplicate, kBookMenu, "Duplicate\tCtrl M", "?FILMDUPLICATE", "Ctrl+M"));
-    c.push_back(item(kBookDelete, kBookMenu, "&Delete\tCtrl D", "?FILMDELETE", "Ctrl+D"));
-    c.push_back(item(kBookSave, kBookMenu, "&Save\tCtrl S", "?FILMSAVE", "Ctrl+S"));
-    c.push_back(item(kBookUndo, kBookMenu, "&Undo\tCtrl U", "?FILMUNDO", "Ctrl+U"));
-    c.push_back(item(kBookFind, kBookMenu, "&Find\tCtrl F", "?FILMFIND", "Ctrl+F"));
+    menu(kBookMenu, "&Book", "?FILM"),
+    item(kBookNew, kBookMenu, "&New\tCtrl N", "?FILMNEW", "Ctrl+N"),
+    item(kBookDuplicate, kBookMenu, "Duplicate\tCtrl M", "?FILMDUPLICATE", "Ctrl+M"),
+    item(kBookDelete, kBookMenu, "&Delete\tCtrl D", "?FILMDELETE", "Ctrl+D"),
+    item(kBookSave, kBookMenu, "&Save\tCtrl S", "?FILMSAVE", "Ctrl+S"),
+    item(kBookUndo, kBookMenu, "&Undo\tCtrl U", "?FILMUNDO", "Ctrl+U"),
+    item(kBookFind, kBookMenu, "&Find\tCtrl F", "?FILMFIND", "Ctrl+F"),
     // Graphics
-    c.push_back(menu(kGraphicsMenu, "&Graphics", "?GRAPHICS"));
-    c.push_back(item(kGraphicView, kGraphicsMenu, "View Graphic\tCtrl I", "?GRAPHICVIEW", "Ctrl+I"));
-    c.push_back(separator(sep++, kGraphicsMenu));
-    c.push_back(item(kGraphicNew, kGraphicsMenu, "New &Graphic\tCtrl G", "?GRAPHICNEW", "Ctrl+G"));
+    menu(kGraphicsMenu, "&Graphics", "?GRAPHICS"),
+    item(kGraphicView, kGraphicsMenu, "View Graphic\tCtrl I", "?GRAPHICVIEW", "Ctrl+I"),
+    separator(803, kGraphicsMenu),
+    item(kGraphicNew, kGraphicsMenu, "New &Graphic\tCtrl G", "?GRAPHICNEW", "Ctrl+G"),
     // Labels
-    c.push_back(menu(kLabelsMenu, "&Labels", "?LABELS"));
-    c.push_back(item(kAvery5160, kLabelsMenu, "Print Address Labels (1\" x 2.63\")", "?AVERY5160"));
-    c.push_back(item(kBusinessCards5371, kLabelsMenu, "Print Business Cards (2\" x 3.5\")", "?BUSINESSCARDS5371"));
-    c.push_back(item(kDiskette5196, kLabelsMenu, "Print Diskette Labels (2.75\" x 2.75\")", "?DISKETTE5196"));
-    c.push_back(item(kNoteCard5315, kLabelsMenu, "Print Note Cards (3.75\" x 5\")", "?NOTECARD5315"));
-    c.push_back(item(kReturnAddress5167, kLabelsMenu, "Print Return Address Labels (.5\" x 1.75\")",
-                     "?RETURNADDRESS5167"));
-    c.push_back(item(kFileFolder5066, kLabelsMenu, "Print File Folder Labels (.5\" x 3\")", "?FILEFOLDER5066"));
+    menu(kLabelsMenu, "&Labels", "?LABELS"),
+    item(kAvery5160, kLabelsMenu, "Print Address Labels (1\" x 2.63\")", "?AVERY5160"),
+    item(kBusinessCards5371, kLabelsMenu, "Print Business Cards (2\" x 3.5\")", "?BUSINESSCARDS5371"),
+    item(kDiskette5196, kLabelsMenu, "Print Diskette Labels (2.75\" x 2.75\")", "?DISKETTE5196"),
+    item(kNoteCard5315, kLabelsMenu, "Print Note Cards (3.75\" x 5\")", "?NOTECARD5315"),
+    item(kReturnAddress5167, kLabelsMenu, "Print Return Address Labels (.5\" x 1.75\")",
+         "?RETURNADDRESS5167"),
+    item(kFileFolder5066, kLabelsMenu, "Print File Folder Labels (.5\" x 3\")", "?FILEFOLDER5066"),
     // Reports
-    c.push_back(menu(kReportsMenu, "&Reports", "?REPORTS"));
-    c.push_back(item(kCustomReport, kReportsMenu, "Custom Report", "?CUSTOMREPORT"));
-    c.push_back(separator(sep++, kReportsMenu));
-    c.push_back(item(kPrintTitleList, kReportsMenu, "Print Title List", "?PRINTTITLELIST"));
-    c.push_back(separator(sep++, kReportsMenu));
-    struct R {
-        int n;
-        const char* text;
-        const char* use;
-    };
-    const R shortReports[] = {
-        {kJustTitleReport, "Print Sorted by Title - Short Report", "?JUSTTITLEREPORT"},
-        {kJustAuthorReport, "Print Sorted by Author - Short Report", "?JUSTAUTHORREPORT"},
-        {kJustCategoryReport, "Print Sorted by Category - Short Report", "?JUSTCATEGORYREPORT"},
-        {kJustLocationReport, "Print Sorted by Location - Short Report", "?JUSTLOCATIONREPORT"},
-        {kJustPrintDateReport, "Print Sorted by Print Date - Short Report", "?JUSTPRINTDATEREPORT"},
-        {kJustEditionReport, "Print Sorted by Edition - Short Report", "?JUSTEDITIONREPORT"},
-        {kJustIsbnReport, "Print Sorted by ISBN - Short Report", "?JUSTISBNREPORT"},
-        {kJustCustom1Report, "Print Sorted by Custom1 - Short Report", "?JUSTCUSTOM1REPORT"},
-        {kJustCustom2Report, "Print Sorted by Custom2 - Short Report", "?JUSTCUSTOM2REPORT"},
-    };
-    for (const R& r : shortReports) c.push_back(item(r.n, kReportsMenu, r.text, r.use));
-    c.push_back(separator(sep++, kReportsMenu));
-    c.push_back(item(kJustValueReport, kReportsMenu, "Print Sorted by Value - Short Report", "?JUSTVALUEREPORT"));
-    c.push_back(separator(sep++, kReportsMenu));
-    c.push_back(
-        item(kTitleReport, kReportsMenu, "Print Sorted by Title - All Fields Included", "?TITLEREPORT"));
-    c.push_back(
-        item(kTitleReviewReport, kReportsMenu, "Print Sorted by Title - Notes Included", "?TITLEREVIEWREPORT"));
-    c.push_back(separator(sep++, kReportsMenu));
-    c.push_back(
-        item(kJustGivenToReport, kReportsMenu, "Print Sorted by Given To - Short Report", "?JUSTGIVENTOREPORT"));
-    c.push_back(item(kJustGivenDateReport, kReportsMenu, "Print Sorted by Given Date - Short Report",
-                     "?JUSTGIVENDATEREPORT"));
-    c.push_back(separator(sep++, kReportsMenu));
-    c.push_back(
-        item(kJustLentToReport, kReportsMenu, "Print Sorted by Lent To - Short Report", "?JUSTLENTTOREPORT"));
-    c.push_back(item(kJustLentDateReport, kReportsMenu, "Print Sorted by Lent Date - Short Report",
-                     "?JUSTLENTDATEREPORT"));
+    menu(kReportsMenu, "&Reports", "?REPORTS"),
+    item(kCustomReport, kReportsMenu, "Custom Report", "?CUSTOMREPORT"),
+    separator(804, kReportsMenu),
+    item(kPrintTitleList, kReportsMenu, "Print Title List", "?PRINTTITLELIST"),
+    separator(805, kReportsMenu),
+    item(kJustTitleReport, kReportsMenu, "Print Sorted by Title - Short Report", "?JUSTTITLEREPORT"),
+    item(kJustAuthorReport, kReportsMenu, "Print Sorted by Author - Short Report", "?JUSTAUTHORREPORT"),
+    item(kJustCategoryReport, kReportsMenu, "Print Sorted by Category - Short Report", "?JUSTCATEGORYREPORT"),
+    item(kJustLocationReport, kReportsMenu, "Print Sorted by Location - Short Report", "?JUSTLOCATIONREPORT"),
+    item(kJustPrintDateReport, kReportsMenu, "Print Sorted by Print Date - Short Report", "?JUSTPRINTDATEREPORT"),
+    item(kJustEditionReport, kReportsMenu, "Print Sorted by Edition - Short Report", "?JUSTEDITIONREPORT"),
+    item(kJustIsbnReport, kReportsMenu, "Print Sorted by ISBN - Short Report", "?JUSTISBNREPORT"),
+    item(kJustCustom1Report, kReportsMenu, "Print Sorted by Custom1 - Short Report", "?JUSTCUSTOM1REPORT"),
+    item(kJustCustom2Report, kReportsMenu, "Print Sorted by Custom2 - Short Report", "?JUSTCUSTOM2REPORT"),
+    separator(806, kReportsMenu),
+    item(kJustValueReport, kReportsMenu, "Print Sorted by Value - Short Report", "?JUSTVALUEREPORT"),
+    separator(807, kReportsMenu),
+    item(kTitleReport, kReportsMenu, "Print Sorted by Title - All Fields Included", "?TITLEREPORT"),
+    item(kTitleReviewReport, kReportsMenu, "Print Sorted by Title - Notes Included", "?TITLEREVIEWREPORT"),
+    separator(808, kReportsMenu),
+    item(kJustGivenToReport, kReportsMenu, "Print Sorted by Given To - Short Report", "?JUSTGIVENTOREPORT"),
+    item(kJustGivenDateReport, kReportsMenu, "Print Sorted by Given Date - Short Report",
+         "?JUSTGIVENDATEREPORT"),
+    separator(809, kReportsMenu),
+    item(kJustLentToReport, kReportsMenu, "Print Sorted by Lent To - Short Report", "?JUSTLENTTOREPORT"),
+    item(kJustLentDateReport, kReportsMenu, "Print Sorted by Lent Date - Short Report",
+         "?JUSTLENTDATEREPORT"),
     // Customize
-    c.push_back(menu(kCustomizeMenu, "&Customize", "?CUSTOMIZE"));
-    c.push_back(item(kCustomFields, kCustomizeMenu, "Set up Custom Field Names", "?CUSTOMFIELDS"));
+    menu(kCustomizeMenu, "&Customize", "?CUSTOMIZE"),
+    item(kCustomFields, kCustomizeMenu, "Set up Custom Field Names", "?CUSTOMFIELDS"),
     // Help
-    c.push_back(menu(kHelpMenu, "&Help", "?HELP"));
-    c.push_back(item(kHelpContents, kHelpMenu, "How to Use Quillery ...", "?HELPCONTENTS"));
-    c.push_back(item(kHelpSearch, kHelpMenu, "Search Quillery Help...", "?HELPSEARCH"));
-    c.push_back(separator(sep++, kHelpMenu));
-    c.push_back(item(kQuilleryHome, kHelpMenu, "&Go to Quillery Home Page...", "?QUILLERY"));
-    c.push_back(separator(sep++, kHelpMenu));
-    c.push_back(item(kPellmark, kHelpMenu, "&Go to Pellmark...", "?PELLMARK"));
-    c.push_back(separator(sep++, kHelpMenu));
-    c.push_back(item(kHelpAbout, kHelpMenu, "About Quillery ...", "?HELPABOUT"));
+    menu(kHelpMenu, "&Help", "?HELP"),
+    item(kHelpContents, kHelpMenu, "How to Use Quillery ...", "?HELPCONTENTS"),
+    item(kHelpSearch, kHelpMenu, "Search Quillery Help...", "?HELPSEARCH"),
+    separator(810, kHelpMenu),
+    item(kQuilleryHome, kHelpMenu, "&Go to Quillery Home Page...", "?QUILLERY"),
+    separator(811, kHelpMenu),
+    item(kPellmark, kHelpMenu, "&Go to Pellmark...", "?PELLMARK"),
+    separator(812, kHelpMenu),
+    item(kHelpAbout, kHelpMenu, "About Quillery ...", "?HELPABOUT"),
+};
 
+// Declares every control, in order, to `add`: once to count them, once to fill the table.
+template <class Add>
+constexpr void declareControls(Add&& add) {
+    for (const ControlDecl& m : kMenus) add(m);
     // The sheet and everything on it.
-    c.push_back(control(kSheet, Kind::Sheet, {3, 3, 417, 249}, "", "?SHEET"));
+    add(control(kSheet, Kind::Sheet, {3, 3, 417, 249}, "", "?SHEET"));
     ControlDecl all = control(kAllTab, Kind::Tab, {}, "ALL", "?ALL");
     all.parent = kSheet;
-    c.push_back(all);
-    c.push_back(control(kLetter, Kind::Option, {9, 235, 13 * 26, 13}, "", "?LETTER"));
-    static const char* const kLetterUse[] = {"?A", "?B", "?C", "?D", "?E", "?F", "?G", "?H", "?I",
-                                             "?J", "?KA", "?L", "?M", "?N", "?O", "?P", "?Q", "?R",
-                                             "?S", "?T", "?U", "?V", "?W", "?X", "?Y", "?Z"};
-    static const char* const kLetterIcon[] = {"LA.ICO", "B.ICO", "C.ICO", "D.ICO", "E.ICO", "F.ICO", "G.ICO",
-                                              "H.ICO",  "I.ICO", "J.ICO", "K.ICO", "L.ICO", "M.ICO", "N.ICO",
-                                              "O.ICO",  "P.ICO", "Q.ICO", "R.ICO", "S.ICO", "T.ICO", "U.ICO",
-                                              "V.ICO",  "W.ICO", "X.ICO", "Y.ICO", "Z.ICO"};
+    add(all);
+    add(control(kLetter, Kind::Option, {9, 235, 13 * 26, 13}, "", "?LETTER"));
     for (int n = 0; n < 26; ++n) {
         ControlDecl r = control(kLetterA + n, Kind::Radio, {9 + 13 * n, 235, 13, 13}, "", kLetterUse[n]);
         r.parent = kLetter;
         r.icon = kLetterIcon[n];
         r.value = n + 1;
         r.flags = ui::kNoFocus;
-        c.push_back(r);
+        add(r);
     }
     struct B {
         int n;
@@ -222,7 +215,7 @@ std::vector<ControlDecl> makeControls() {
         ControlDecl b = control(buttons[i].n, Kind::IconButton, {buttonX[i], 20, 25, 25}, "", buttons[i].use);
         b.icon = buttons[i].icon;
         b.tip = buttons[i].tip;
-        c.push_back(b);
+        add(b);
     }
     for (int i = 0; i < 8; ++i) {
         // Each label is centred under its button, so the longer ones do not run into their neighbours.
@@ -230,26 +223,26 @@ std::vector<ControlDecl> makeControls() {
                                 buttons[i].labelUse);
         l.flags = ui::kCentred;
         l.font = {"Ariel", 7, true, kDarkBlue};  // 9 points crowd the labels with this desktop's fonts
-        c.push_back(l);
+        add(l);
     }
     // The picture and its two buttons stand beside the list, in the left half of the sheet.
     ControlDecl image = control(kImage, Kind::Image, {132, 21, 60, 80}, "", "?IMAGE");
     image.icon = "noimage.gif";
     image.flags = ui::kCentred;
-    c.push_back(image);
+    add(image);
     ControlDecl view = control(kImageButton, Kind::Button, {132, 106, 60, 14}, "View Graphic", "?IMAGEBUTTON");
     view.tip = "View Full Size Image";
-    c.push_back(view);
-    ControlDecl add = control(kAddButton, Kind::Button, {132, 122, 60, 14}, "Add Graphic", "?ADDBUTTON");
-    add.tip = "Add Graphic";
-    c.push_back(add);
-    c.push_back(control(kBookList, Kind::List, {9, 21, 120, 192}, "", "?FILMLIST"));
-    c.push_back(control(kPanelUse, Kind::Panel, {199, 58, 213, 173}, "", "?PANELUSE"));
-    c.push_back(control(kSortByAuthor, Kind::Check, {9, 217, 70, 10}, "Sort by Author:", "?LISTBYSTARS"));
-    c.push_back(control(kTotMov, Kind::Text, {96, 217, 0, 0}, "Total Books:", "?TOTMOV"));
+    add(view);
+    ControlDecl addGraphic = control(kAddButton, Kind::Button, {132, 122, 60, 14}, "Add Graphic", "?ADDBUTTON");
+    addGraphic.tip = "Add Graphic";
+    add(addGraphic);
+    add(control(kBookList, Kind::List, {9, 21, 120, 192}, "", "?FILMLIST"));
+    add(control(kPanelUse, Kind::Panel, {199, 58, 213, 173}, "", "?PANELUSE"));
+    add(control(kSortByAuthor, Kind::Check, {9, 217, 70, 10}, "Sort by Author:", "?LISTBYSTARS"));
+    add(control(kTotMov, Kind::Text, {96, 217, 0, 0}, "Total Books:", "?TOTMOV"));
     ControlDecl total = control(kTotalEntries, Kind::Display, {165, 219, 40, 8}, "", "?TOTALENTRIES");
     total.picture = "s10";
-    c.push_back(total);
+    add(total);
     for (int r = 0; r < 18; ++r) {
         const FieldRow& f = kFieldRows[r];
         const int captionX = f.at.x >= 355 ? 317 : 203;
@@ -259,22 +252,33 @@ std::vector<ControlDecl> makeControls() {
         ControlDecl cap = control(kFirstCaption + 2 * r, Kind::Text, {captionX, f.at.y + 2, captionW, 10}, "",
                                   kCaptionUse[f.caption]);
         cap.flags = ui::kShrinkToFit;
-        c.push_back(cap);
+        add(cap);
         ControlDecl field = control(kFirstCaption + 2 * r + 1, f.kind, f.at, "", f.use);
         field.picture = f.picture;
-        c.push_back(field);
+        add(field);
     }
-    return c;
 }
+
+constexpr size_t countControls() {
+    size_t n = 0;
+    declareControls([&n](const ControlDecl&) { ++n; });
+    return n;
+}
+
+constexpr auto kControls = [] {
+    std::array<ControlDecl, countControls()> table{};
+    size_t i = 0;
+    declareControls([&](const ControlDecl& d) { table[i++] = d; });
+    return table;
+}();
 
 }  // namespace
 
 int captionNumberOfRow(int row) { return kFieldRows[row].caption; }
 
 const ui::WindowDecl& catalogueWindowDecl() {
-    static const std::vector<ControlDecl> controls = makeControls();
-    static const ui::WindowDecl decl{"", {0, 0, 424, 258}, "book.ico", {"MS Sans Serif", 8}, ui::kMainWindow,
-                                     std::span<const ControlDecl>(controls)};
+    static constexpr ui::WindowDecl decl{"", {0, 0, 424, 258}, "book.ico", {"MS Sans Serif", 8}, ui::kMainWindow,
+                                         std::span<const ControlDecl>(kControls)};
     return decl;
 }
 
