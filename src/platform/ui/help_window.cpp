@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QShortcut>
 #include <QSplitter>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -78,6 +79,10 @@ public:
         auto* layout = new QHBoxLayout(this);
         layout->addWidget(split);
         resize(760, 520);
+        // Escape or Ctrl+W puts the help away; without a window manager there is
+        // no close box, and the help would cover the catalogue for good.
+        for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)})
+            connect(new QShortcut(keys, this), &QShortcut::activated, this, &QWidget::close);
         connect(m_search, &QLineEdit::textChanged, this, [this](const QString& t) { search(t); });
         connect(m_matches, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
             if (item) showPage(item->data(Qt::UserRole).toString());

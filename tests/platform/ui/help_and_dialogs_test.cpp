@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 #include <QTextBrowser>
@@ -54,6 +55,18 @@ TEST(Help, WindowShowsContentsAndSearches) {
     EXPECT_FALSE(browser->toPlainText().isEmpty());
     EXPECT_EQ(helpWindow(), w);  // one window, brought back
     w->close();
+}
+
+TEST(Help, EscapeAndCtrlWPutTheWindowAway) {
+    testApp();
+    for (QKeyCombination keys : {QKeyCombination(Qt::Key_Escape), QKeyCombination(Qt::ControlModifier, Qt::Key_W)}) {
+        showHelpContents();
+        QWidget* w = helpWindow();
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        QTest::keyClick(w->findChild<QTextBrowser*>(), keys.key(), keys.keyboardModifiers());
+        EXPECT_FALSE(w->isVisible()) << QKeySequence(keys).toString().toStdString();
+    }
 }
 
 TEST(QtDialogs, FilterPairsBecomeQtFiltersMatchingEitherCase) {
