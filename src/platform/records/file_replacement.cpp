@@ -98,47 +98,38 @@ void FileReplacement::removeLeftovers() const {
 
 int FileReplacement::commit() {
     if (!m_claimed) return systemFailure(m_target, EINVAL);
+    // Another program has made, changed or removed the target meanwhile: its file stands.
+    auto refuse = [this](bool appeared) {
+        m_appeared = appeared;
+        abandon();
+        setError(kAccessDenied);
+        return kAccessDenied;
+    };
     const std::string journal = m_target + "-journal";
     struct stat st;
     int err = 0;
     if (m_existed) {
         // The name must still be the file claimed: nothing of ours replaces a held file, but
         // another program may have.
-        if (::stat(m_target.c_str(), &st) != 0 || m_lock.fd() < 0) {
-            err = ::stat(m_target.c_str(), &st) == 0 ? EINVAL : errno;
-        } else {
-            struct stat held;
-            if (fstat(m_lock.fd(), &held) != 0 || held.st_ino != st.st_ino || held.st_dev != st.st_dev) {
-                m_appeared = true;
-                abandon();
-                setError(kAccessDenied);
-                return kAccessDenied;
-            }
-        }
-        if (err == 0 && ::stat(journal.c_str(), &st) == 0) {
-            // A journal of the old file: removed only when its writer has died, or it would be played
-            // into the new file.
-            if (!lockOutWriters(m_lock.fd())) {
-                abandon();
-                setError(kAccessDenied);
-                return kAccessDenied;
-            }
+        struct stat held;
+        if (::stat(m_target.c_str(), &st) != 0 || ::fstat(m_lock.fd(), &held) != 0 ||
+            held.st_ino != st.st_ino || held.st_dev != st.st_dev)
+            return refuse(true);
+        // A journal of the old file: removed only when its writer has died, or it would be played
+        // into the new file.
+        if (::stat(journal.c_str(), &st) == 0) {
+            if (!lockOutWriters(m_lock.fd())) return refuse(false);
             ::unlink(journal.c_str());
         }
         // The new file keeps the old one's permissions.
-        if (err == 0) (void)::chmod(m_temp.c_str(), m_mode);
-        if (err == 0 && ::rename(m_temp.c_str(), m_target.c_str()) != 0) err = errno;
+        (void)::chmod(m_temp.c_str(), m_mode);
+        if (::rename(m_temp.c_str(), m_target.c_str()) != 0) err = errno;
     } else {
         // No file of this name was there, so a journal beside it has no file to belong to.
         if (::stat(journal.c_str(), &st) == 0 && ::stat(m_target.c_str(), &st) != 0)
             ::unlink(journal.c_str());
         err = renameNoReplace(m_temp, m_target);
-        if (err == EEXIST) {
-            m_appeared = true;
-            abandon();
-            setError(kAccessDenied);
-            return kAccessDenied;
-        }
+        if (err == EEXIST) return refuse(true);
     }
     if (err != 0) {
         abandon();

@@ -37,9 +37,10 @@ class FileReplacement {
 
     // Moves the finished file temp() over the target in one step and syncs the folder. The new file
     // must be complete and synced by its writer. A target that did not exist at claim() is never
-    // replaced: if one has appeared meanwhile, 5 (appearedMeanwhile() then says so). A journal of
-    // the old file is removed only when no connection of any process is writing it. On failure the
-    // target is as it was and temp() is removed.
+    // replaced: if one has appeared meanwhile, or the target claimed was changed or removed by
+    // another program, 5 (appearedMeanwhile() then says so). A journal of the old file is removed
+    // only when no connection of any process is writing it (else 5). On failure the target is as it
+    // was and temp() is removed.
     [[nodiscard]] int commit();
     bool appearedMeanwhile() const { return m_appeared; }
 
