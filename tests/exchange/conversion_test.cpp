@@ -2,6 +2,8 @@
 // what they ask, and how they stop.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <span>
@@ -415,6 +417,26 @@ TEST(Conversion, SlicedConversionsCanBeStopped) {
     EXPECT_EQ(quillery::testing::readBytes(dir.file("all.CSV")), "old lines\r\n");
     EXPECT_EQ(quillery::testing::namesIn(dir.path()),
               (std::vector<std::string>{"all.CSV", "all.qly", "five.csv"}));
+}
+
+// What a killed run left beside the target is removed by the next conversion to it, but only when
+// the process that made it is gone; a file of a process that still lives is left alone.
+TEST(Conversion, LeftoversOfKilledRunsGoWithTheNextConversion) {
+    quillery::testing::TempDir dir;
+    quillery::testing::writeBytes(dir.file("books.csv"), "\"Only\"\r\n");
+    const pid_t gone = ::fork();
+    if (gone == 0) ::_exit(0);
+    ::waitpid(gone, nullptr, 0);
+    const std::string dead = "books.QLY.new-" + std::to_string(gone) + "-1";
+    const std::string alive = "books.QLY.new-1-1";  // the first process lives as long as the machine
+    for (const std::string& name : {dead, dead + "-journal", dead + ".new-" + std::to_string(gone) + "-2",
+                                    alive, std::string("books.QLY.new-x")})
+        quillery::testing::writeBytes(dir.file(name), "partial");
+    RecordingUi ui;
+    ASSERT_EQ(exchange::convertFromCsv(dir.file("books.csv"), dir.file("books.QLY"), ui).outcome,
+              Outcome::Done);
+    EXPECT_EQ(quillery::testing::namesIn(dir.path()),
+              (std::vector<std::string>{"books.QLY", "books.QLY.new-1-1", "books.QLY.new-x", "books.csv"}));
 }
 
 // A write that fails (the disk is full, here a file size limit of the process) is an error and not
