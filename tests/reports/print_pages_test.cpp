@@ -35,6 +35,20 @@ TEST_F(PrintPagesTest, AllPagesIsTheChoiceAtFirstAndCancelPrintsNothing) {
     EXPECT_TRUE(script.done());
 }
 
+TEST_F(PrintPagesTest, EnterPrintsFromTheChoiceAsFromAPageNumber) {
+    Script script;
+    script.on("Choose Pages to Print", [](User& u) { u.key(Qt::Key_Return, kAllPages); });
+    EXPECT_EQ(printPages(script), (PageChoice{true, -1, -1}));
+    script.on("Choose Pages to Print", [](User& u) { u.press(kRange); });
+    script.on("Choose Pages to Print", [](User& u) {
+        u.type(kFromPage, "2");
+        u.type(kToPage, "3");
+        u.key(Qt::Key_Return, kToPage);
+    });
+    EXPECT_EQ(printPages(script), (PageChoice{true, 2, 3}));
+    EXPECT_TRUE(script.done());
+}
+
 TEST_F(PrintPagesTest, ARangeIsTakenOnlyWhenItCanPrintAPage) {
     struct Case {
         const char* from;

@@ -340,11 +340,15 @@ bool Window::Impl::isMenuShortcut(int key) const {
     return false;
 }
 
-// Enter in a one-line field presses the window's default button, after the field has taken its
-// value (the field handles the key first).
+// Enter in a one-line field, a radio button or a check box presses the window's default button,
+// after the field has taken its value (the field handles the key first).
 void Window::Impl::pressDefaultButtonLater(int from) {
     const ControlState* f = find(from);
-    if (!f || (f->decl.kind != Kind::Entry && f->decl.kind != Kind::Combo && f->decl.kind != Kind::Spin)) return;
+    if (!f) return;
+    const Kind kind = f->decl.kind;
+    if (kind != Kind::Entry && kind != Kind::Combo && kind != Kind::Spin && kind != Kind::Radio &&
+        kind != Kind::Check)
+        return;
     for (int n : order) {
         ControlState* c = find(n);
         if (!c || c->decl.kind != Kind::Button || !(c->decl.flags & kDefault)) continue;
