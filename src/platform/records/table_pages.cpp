@@ -2,6 +2,7 @@
 // wanted, each leaf's cells are decoded, payloads that spill onto overflow pages are put together.
 #include "platform/records/table_pages.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -40,7 +41,13 @@ struct TablePages::Reading {
     std::vector<unsigned char> overflow;
     std::vector<StoredValue> values;
 
+    // Each page of a sound tree is read at most once in a reading, overflow pages included: a
+    // damaged tree whose pointers go round in circles runs out of pages and is left to SQLite.
+    uint64_t pagesLeft = table.m_pageCount;
+
     bool load(uint32_t number, std::vector<unsigned char>& page) {
+        if (pagesLeft == 0) return false;
+        --pagesLeft;
         page.resize(table.m_pageSize);
         const off_t at = off_t(number - 1) * table.m_pageSize;
         return number >= 1 && pread(table.m_fd, page.data(), page.size(), at) == ssize_t(page.size());
@@ -196,6 +203,9 @@ TablePages::TablePages(int fd, uint32_t root, const FileDecl& decl, int fields)
     if (m_pageSize < 512 || (m_pageSize & (m_pageSize - 1)) != 0) return;
     if (h[20] > m_pageSize - 480) return;
     m_usableSize = m_pageSize - h[20];
+    struct stat st;
+    if (fstat(fd, &st) != 0) return;
+    m_pageCount = uint64_t(st.st_size) / m_pageSize;
     // A rollback journal only (in write-ahead mode the newest pages are in the log), text in UTF-8.
     m_usable = h[18] == 1 && h[19] == 1 && be32(h + 56) == 1;
 }

@@ -43,6 +43,7 @@ class TablePages {
     bool m_usable = false;
     uint32_t m_pageSize = 0;
     uint32_t m_usableSize = 0;
+    uint64_t m_pageCount = 0;  // pages in the file
 };
 
 }  // namespace quillery::records

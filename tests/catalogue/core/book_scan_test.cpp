@@ -272,3 +272,44 @@ TEST_F(CatalogueTest, PassesOverADamagedFileReportTheFailureNotAShortResult) {
     EXPECT_EQ(scanMatches(file.file, TextSearch("a", false), matches), records::kFileSystemError);
     EXPECT_TRUE(matches.empty());
 }
+
+TEST_F(CatalogueTest, ATreeWhosePagesPointBackIsReportedNotFollowedForEver) {
+    writeTrickyCollection(path, 12000);
+    int64_t root = 0, pageSize = 0;
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+        sqlite3_stmt* st = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(db,
+                                     "SELECT rootpage, (SELECT page_size FROM pragma_page_size) FROM sqlite_schema "
+                                     "WHERE name = 'records'",
+                                     -1, &st, nullptr),
+                  SQLITE_OK);
+        ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+        root = sqlite3_column_int64(st, 0);
+        pageSize = sqlite3_column_int64(st, 1);
+        sqlite3_finalize(st);
+        sqlite3_close(db);
+    }
+    // Every child of the table's root page made the root itself.
+    FILE* f = std::fopen(path.c_str(), "r+b");
+    ASSERT_NE(f, nullptr);
+    std::vector<unsigned char> page(static_cast<size_t>(pageSize));
+    ASSERT_EQ(std::fseek(f, long((root - 1) * pageSize), SEEK_SET), 0);
+    ASSERT_EQ(std::fread(page.data(), 1, page.size(), f), page.size());
+    ASSERT_EQ(page[0], 0x05) << "the root is an interior page";
+    auto putRoot = [&](size_t at) {
+        for (int i = 0; i < 4; ++i) page[at + size_t(i)] = static_cast<unsigned char>(root >> (24 - 8 * i));
+    };
+    const size_t cells = size_t(page[3]) << 8 | page[4];
+    for (size_t i = 0; i < cells; ++i) putRoot(size_t(page[12 + 2 * i]) << 8 | page[13 + 2 * i]);
+    putRoot(8);
+    ASSERT_EQ(std::fseek(f, long((root - 1) * pageSize), SEEK_SET), 0);
+    ASSERT_EQ(std::fwrite(page.data(), 1, page.size(), f), page.size());
+    std::fclose(f);
+
+    std::vector<std::string> keys;
+    EXPECT_NE(findInCollection(path, "a", false, keys), 0);
+    EXPECT_TRUE(keys.empty());
+    EXPECT_NE(listCollection(path, false, keys), 0);
+}
