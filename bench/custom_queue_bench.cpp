@@ -24,7 +24,7 @@ void BM_CustomQueueTitles(benchmark::State& state) {
     const custom::CustomField* title = &custom::customFields()[0];
     size_t n = 0;
     for (auto _ : state) {
-        std::vector<std::string> values = custom::buildCustomQueue(path, title);
+        std::vector<std::string> values = custom::buildCustomQueue(path, title).values;
         n = values.size();
         benchmark::DoNotOptimize(values.data());
     }

@@ -252,7 +252,7 @@ private:
 
     // The custom report options; the collection is opened again after a report, not after Cancel.
     void customReport() {
-        custom::customOptions(m_state, m_printCustomReport);
+        custom::customOptions(m_state, m_printCustomReport, m_dialogs);
         if (m_state.cancelPrint != 1) m_catalogue.reloadCollection();
     }
 

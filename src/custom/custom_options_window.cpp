@@ -70,8 +70,8 @@ constexpr WindowDecl kOptionsWindow{.title = "Set Custom Report Options",
 
 class CustomOptions {
 public:
-    CustomOptions(app::ProgramState& state, const std::function<void()>& print)
-        : m_state(state), m_print(print), m_window(kOptionsWindow) {}
+    CustomOptions(app::ProgramState& state, const std::function<void()>& print, dialogs::DialogService& dialogs)
+        : m_state(state), m_print(print), m_dialogs(dialogs), m_window(kOptionsWindow) {}
 
     void run() {
         m_state.cancelPrint = 0;
@@ -121,7 +121,13 @@ private:
     void buildCustomQueue() {
         const CustomField* field = customFieldNamed(m_state, m_state.customKey.view());
         if (m_built && field == m_builtFor) return;
-        m_state.customQueue = custom::buildCustomQueue(m_state.collectionPath.str(), field);
+        CustomQueue queue = custom::buildCustomQueue(m_state.collectionPath.str(), field);
+        m_state.customQueue = std::move(queue.values);
+        if (!queue.whole)
+            m_dialogs.message({"The collection " + m_state.collectionPath.str() +
+                                   " could not be read whole: " + queue.errorText +
+                                   ".|The range lists show no values; the report can still print every book.",
+                               "Can't Read Quillery", dialogs::Icon::Information, dialogs::kOk, dialogs::kOk});
         m_built = true;
         m_builtFor = field;
         m_window.listReset(kRangeLow);
@@ -138,6 +144,7 @@ private:
 
     app::ProgramState& m_state;
     const std::function<void()>& m_print;
+    dialogs::DialogService& m_dialogs;
     Window m_window;
     bool m_built = false;
     const CustomField* m_builtFor = nullptr;
@@ -145,8 +152,8 @@ private:
 
 }  // namespace
 
-void customOptions(app::ProgramState& state, const std::function<void()>& print) {
-    CustomOptions(state, print).run();
+void customOptions(app::ProgramState& state, const std::function<void()>& print, dialogs::DialogService& dialogs) {
+    CustomOptions(state, print, dialogs).run();
 }
 
 }  // namespace quillery::custom

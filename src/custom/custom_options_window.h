@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "app/program_state.h"
+#include "platform/dialogs/dialog_service.h"
 
 namespace quillery::custom {
 
@@ -33,7 +34,8 @@ enum CustomOptionsControl : int {
 // the field it names over the collection at state.collectionPath, which both range drop-downs show
 // (in place: the list is never copied into the window). Print runs `print` (the custom report) and
 // closes the window; Print is disabled while `print` is empty. Cancel sets state.cancelPrint to 1,
-// so that the caller does not reload the collection; any other way out leaves it 0.
-void customOptions(app::ProgramState& state, const std::function<void()>& print);
+// so that the caller does not reload the collection; any other way out leaves it 0. When the
+// collection cannot be read whole, `dialogs` says so and both range drop-downs stay empty.
+void customOptions(app::ProgramState& state, const std::function<void()>& print, dialogs::DialogService& dialogs);
 
 }  // namespace quillery::custom

@@ -6,33 +6,43 @@
 
 #include "platform/records/error.h"
 #include "platform/records/keyed_file.h"
+#include "store/warnings.h"
 
 namespace quillery::custom {
 
-std::vector<std::string> buildCustomQueue(const std::string& collectionPath, const CustomField* field) {
-    std::vector<std::string> values;
-    if (!field) return values;
+CustomQueue buildCustomQueue(const std::string& collectionPath, const CustomField* field) {
+    CustomQueue queue;
+    std::vector<std::string>& values = queue.values;
+    if (!field) return queue;
     store::BookRecord book;
     records::KeyedFile file(store::bookFileDecl(), {book.image(), store::kRecordSize});
     file.setName(collectionPath);
-    if (file.open() != records::kNoError) return values;
+    if (file.open() != records::kNoError) return {{}, false, store::warningErrorText()};
     // Only the deleted mark and the field itself are read of each record; the buffer starts
     // cleared, so the rest of it stays blank.
     const records::FileDecl& decl = store::bookFileDecl();
     const int fields[] = {decl.fieldIndex("DELETED"), decl.fieldIndex(std::string_view(field->filterField).substr(4))};
     const bool inTransaction = file.begin(1) == records::kNoError;
-    if (file.set(fields) == records::kNoError && file.next() == records::kNoError) {  // past the header record
-        while (file.next() == records::kNoError) {
-            if (book.deleted != 0) continue;
-            std::string v = field->value(book);
-            if (!v.empty()) values.push_back(std::move(v));
-        }
+    int code = file.set(fields);
+    if (code == records::kNoError) code = file.next();  // past the header record
+    while (code == records::kNoError) {
+        code = file.next();
+        if (code != records::kNoError || book.deleted != 0) continue;
+        std::string v = field->value(book);
+        if (!v.empty()) values.push_back(std::move(v));
+    }
+    // Only the end of the file ends the pass; any other code is a failed read.
+    if (code != records::kRecordNotAvailable) {
+        queue = {{}, false, store::warningErrorText()};
+        if (inTransaction) (void)file.commit();
+        (void)file.close();
+        return queue;
     }
     if (inTransaction) (void)file.commit();
     (void)file.close();
     std::sort(values.begin(), values.end());
     values.erase(std::unique(values.begin(), values.end()), values.end());
-    return values;
+    return queue;
 }
 
 }  // namespace quillery::custom

@@ -13,9 +13,15 @@ namespace quillery::custom {
 // handle and record buffer of its own (the shown book is never touched), and returns the distinct
 // non-blank values of `field` in ascending character-code order (capital letters first), each once.
 // The header record and every record marked deleted (deleted books, superseded versions, a pending
-// addition) are passed over. Null `field` gives an empty list without reading. No failure is
-// reported: a file that cannot be opened gives an empty list, and a read error ends the pass like
-// the end of the file. One pass and one sort: O(n log n) in the number of books.
-std::vector<std::string> buildCustomQueue(const std::string& collectionPath, const CustomField* field);
+// addition) are passed over. Null `field` gives an empty, whole list without reading. A file that
+// cannot be opened, or a read that fails before the end of the file, gives an empty list that is
+// not whole, with the store's error text (the list is never offered as complete when it is not).
+// One pass and one sort: O(n log n) in the number of books.
+struct [[nodiscard]] CustomQueue {
+    std::vector<std::string> values;
+    bool whole = true;
+    std::string errorText;  // why the list is not whole, as the warnings say it
+};
+CustomQueue buildCustomQueue(const std::string& collectionPath, const CustomField* field);
 
 }  // namespace quillery::custom

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "platform/records/keyed_file.h"
+#include "store/damaged_collection.h"
 #include "store/header_record.h"
 
 using namespace quillery;
@@ -54,14 +55,25 @@ TEST(CustomQueue, EachFieldListsItsOwnValuesOfLiveBooks) {
                             "copydate", "printdate", "custom1",  "custom2"};
     const auto& fields = custom::customFields();
     for (size_t i = 0; i < fields.size(); ++i) {
-        const std::vector<std::string> got = custom::buildCustomQueue(path, &fields[i]);
+        const std::vector<std::string> got = custom::buildCustomQueue(path, &fields[i]).values;
         if (fields[i].caption == 8)  // the value, as plain decimal text
             EXPECT_EQ(got, (std::vector<std::string>{"12.5", "3"}));
         else
             EXPECT_EQ(got, (std::vector<std::string>{std::string("a ") + suffix[i], std::string("b ") + suffix[i]}))
                 << fields[i].filterField;
     }
-    EXPECT_TRUE(custom::buildCustomQueue(path, nullptr).empty());
-    EXPECT_TRUE(custom::buildCustomQueue(path + ".missing", &fields[0]).empty());
+    EXPECT_TRUE(custom::buildCustomQueue(path, nullptr).values.empty());
+    EXPECT_FALSE(custom::buildCustomQueue(path + ".missing", &fields[0]).whole);
+    std::filesystem::remove(path);
+}
+
+TEST(CustomQueue, ADamagedPageGivesNoListRatherThanAShortOne) {
+    const std::string path = (std::filesystem::temp_directory_path() /
+                              ("qly-custom-queue-damaged-" + std::to_string(::getpid()) + ".qly")).string();
+    quillery::testing::writeDamagedCollection(path);
+    const custom::CustomQueue queue = custom::buildCustomQueue(path, &custom::customFields()[0]);
+    EXPECT_FALSE(queue.whole);
+    EXPECT_TRUE(queue.values.empty());
+    EXPECT_NE(queue.errorText.find("(11)"), std::string::npos) << queue.errorText;
     std::filesystem::remove(path);
 }
