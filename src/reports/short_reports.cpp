@@ -39,9 +39,10 @@ std::string lentDateMenu(const Captions&) { return "Print Sorted by Lent Date - 
 }  // namespace
 
 const std::vector<ReportDefinition>& shortReports() {
-    // The Given To and Date Given reports list, like every other, the books whose own sort field
-    // is filled in: a book given to someone on no recorded date is under its recipient, and a
-    // date without a recipient is in the date list.
+    // The two "given" reports pass the books whose partner field is filled in: the Given To list
+    // holds the books with a date given, in the order of recipient (a date without a recipient
+    // first, under a blank name), and the Date Given list the books with a recipient, in the order
+    // of date (a recipient without a date first).
     static const std::vector<ReportDefinition> reports = {
         shortReport("title", "JUSTTITLEREPORT", sortedBy<1>, kTitleShortLayout, store::kTitleKeyKey, "MOV:TITLE"),
         shortReport("author", "JUSTAUTHORREPORT", sortedBy<3>, kAuthorShortLayout, store::kAuthorKeyKey,
@@ -62,9 +63,9 @@ const std::vector<ReportDefinition>& shortReports() {
         shortReport("value", "JUSTVALUEREPORT", sortedBy<8>, kValueShortLayout, store::kValueKey, "MOV:VALUE",
                     kValueTotalsBand),
         shortReport("given-to", "JUSTGIVENTOREPORT", givenToMenu, kGivenToShortLayout, store::kGivenToKey,
-                    "MOV:GIVENTO"),
+                    "MOV:DATEGIVEN"),
         shortReport("date-given", "JUSTGIVENDATEREPORT", givenDateMenu, kDateGivenShortLayout,
-                    store::kDateGivenKey, "MOV:DATEGIVEN"),
+                    store::kDateGivenKey, "MOV:GIVENTO"),
         shortReport("lent-to", "JUSTLENTTOREPORT", lentToMenu, kLentToShortLayout, store::kLentToKey,
                     "MOV:LENTTO"),
         shortReport("lent-date", "JUSTLENTDATEREPORT", lentDateMenu, kLentDateShortLayout, store::kDateLentKey,

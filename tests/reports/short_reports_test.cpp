@@ -115,8 +115,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"custom1", {"Emma"}, {"Quillery sorted by - Custom1", "signed"}},
         Case{"custom2", {"Beowulf"}, {"Quillery sorted by - Custom2", "vellum"}},
         Case{"value", {"Cranford", "Emma"}, {"Quillery sorted by - Value", "Buy Price", "$12.50", "$8.00"}},
-        Case{"given-to", {"Beowulf", "Adam Bede"}, {"Quillery sorted by - Given To", "Date Given", "Grendel"}},
-        Case{"date-given", {"Adam Bede", "Cranford"}, {"Quillery sorted by - Date Given", "1/02/22", "12/25/23"}},
+        Case{"given-to", {"Cranford", "Adam Bede"}, {"Quillery sorted by - Given To", "Date Given", "Mary", "12/25/23"}},
+        Case{"date-given", {"Beowulf", "Adam Bede"}, {"Quillery sorted by - Date Given", "1/02/22", "Grendel"}},
         Case{"lent-to", {"Emma", "Beowulf"}, {"Quillery sorted by - Lent To", "Harriet", "Wiglaf"}},
         Case{"lent-date", {"Emma"}, {"Quillery sorted by - Date Lent", "3/07/24"}}),
     [](const auto& info) {
