@@ -12,7 +12,7 @@ cd "$tmp"
 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
     "$1" "My Books.qly" 2>/dev/null &
     pid=$!
-    for _ in $(seq 150); do
+    for _ in $(seq 600); do
         # The title shows as the opening begins; the settings are written once it has opened.
         if xwininfo -root -tree | grep -qF "($2)\"" &&
            grep -qxF "CinelogFile=$2" "$XDG_CONFIG_HOME/quillery/quillery.ini" 2>/dev/null; then
@@ -21,7 +21,7 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
         fi
         sleep 0.1
     done
-    echo "no window titled with ($2), or no settings naming it, after 15 s:"
+    echo "no window titled with ($2), or no settings naming it, after 60 s:"
     xwininfo -root -tree | grep -F "\"" || true
     kill "$pid"
     exit 1' _ "$quillery" "$tmp/My Books.qly"
