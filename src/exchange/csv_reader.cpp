@@ -214,7 +214,12 @@ void CsvReader::skipRest() {
 void CsvReader::readEnclosed(Sink* sink) {
     ++m_pos;  // the opening quotation mark
     for (;;) {
-        if (m_pos == m_end && !refill()) return;
+        if (m_pos == m_end && !refill()) {
+            // The file ended inside the value: its closing quotation mark is missing, and the
+            // value has swallowed every line after it.
+            m_openAtEnd = true;
+            return;
+        }
         const char* p = m_pos;
         while (p < m_end && *p != '"' && *p != kCtrlZ) ++p;
         if (sink) sink->add(m_pos, size_t(p - m_pos));
@@ -309,6 +314,16 @@ int CsvReader::readNumber(const records::FieldDecl& field, size_t column, char* 
     return records::errorCode();
 }
 
+int CsvReader::unclosedValue(size_t column) {
+    m_done = true;
+    const std::string field = column < m_decl.fields.size() ? " (" + m_decl.fields[column].name + ")" : "";
+    records::setFileSystemError(
+        "CSV", "Line " + std::to_string(lineAtPosition()) + ": the file ends inside the value in column " +
+                   std::to_string(column + 1) + field +
+                   ", whose closing quotation mark is missing; the lines after its opening one would become part of it");
+    return records::errorCode();
+}
+
 int CsvReader::fail() {
     m_done = true;
     return setFileError(m_readErrno, "Cannot read", m_path);
@@ -353,6 +368,7 @@ int CsvReader::next(char* image) {
             } else if (const int rc = readNumber(fields[column], column, image); rc != 0) {
                 return rc;
             }
+            if (m_openAtEnd) return unclosedValue(column);
             skipRest();
             if (m_pos == m_end) break;
             if (*m_pos == m_eol) {

@@ -27,8 +27,9 @@ class CsvReader {
     [[nodiscard]] int open(const std::string& path);
     // Reads the next record into `image` (decl.recordSize bytes, cleared first): 0, or 33 when
     // there is none left (the end of the file, or a Ctrl-Z where a record would start). 90 when the
-    // file cannot be read on, or a number does not fit its field ("Line 17: ..."; the line is the
-    // physical line, counting line feeds); the record is then not delivered and reading ends.
+    // file cannot be read on, a number does not fit its field, or the file ends inside a quoted
+    // value ("Line 17: ..."; the line is the physical line, counting line feeds); the record is
+    // then not delivered and reading ends.
     [[nodiscard]] int next(char* image);
     void close();
     bool isOpen() const { return m_fd >= 0; }
@@ -51,6 +52,7 @@ class CsvReader {
     int readNumber(const records::FieldDecl& field, size_t column, char* image);
     int64_t lineAtPosition() const;
     int fail();
+    int unclosedValue(size_t column);
 
     const records::FileDecl& m_decl;
     std::vector<char> m_cleared;  // a cleared record image
@@ -68,6 +70,7 @@ class CsvReader {
     bool m_inputDone = false;
     int m_readErrno = 0;
     bool m_done = false;
+    bool m_openAtEnd = false;  // the file ended inside a quoted value
     int64_t m_linesBefore = 0;  // line feeds in the text already dropped from m_buf
 };
 

@@ -140,7 +140,6 @@ const Case kCases[] = {
      "\"a\xe2\x82\",\"\xc3\"\r\n",
      1,
      {{0, "TITLE", "a\xc3\xa2\xe2\x80\x9a"}, {0, "BUYDATE", "\xc3\x83"}}},
-    {"quotation mark left open at the end of the file", "\"A\",\"open", 1, {{0, "BUYDATE", "open"}}},
 };
 
 class CsvReaderCases : public ::testing::TestWithParam<Case> {};
@@ -222,7 +221,7 @@ TEST(CsvReader, NumbersReadAsTheirLongestLeadingPart) {
 
 // A number that does not fit its field stops the reading with a message naming the physical line;
 // it is never stored wrapped or clamped, and the records before it are delivered.
-TEST(CsvReader, NumberOutOfRangeNamesTheLine) {
+TEST(CsvReader, NumberOutOfRangeOrAValueLeftOpenNamesTheLine) {
     struct Bad {
         std::string file;
         size_t before;
@@ -237,6 +236,14 @@ TEST(CsvReader, NumberOutOfRangeNamesTheLine) {
          "Line 1: the number 1e5 in column 12 (VALUE) is outside -99999.99 to 99999.99"},
         {line({{1, "\"A\""}}) + line({{1, "\"B\""}, {25, "2147483648"}}), 1,
          "Line 2: the number 2147483648 in column 25 (CREATEDDATE) is outside -2147483648 to 2147483647"},
+        // A stray quotation mark would make one value of every line after it: the books on them
+        // would be lost without a word.
+        {"\"A\",\"open", 0,
+         "Line 1: the file ends inside the value in column 2 (BUYDATE), whose closing quotation mark is "
+         "missing; the lines after its opening one would become part of it"},
+        {"\"A\"\r\n\"B\r\nC\r\nD", 1,
+         "Line 4: the file ends inside the value in column 1 (TITLE), whose closing quotation mark is "
+         "missing; the lines after its opening one would become part of it"},
     };
     for (const Bad& b : table) {
         SCOPED_TRACE(b.message);
