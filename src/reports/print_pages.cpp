@@ -1,6 +1,8 @@
 // PRINTPAGES: all pages, or a first and last page.
 #include "reports/print_pages.h"
 
+#include <string>
+
 #include "platform/ui/window.h"
 
 namespace quillery::reports {
@@ -9,23 +11,42 @@ using namespace ui;
 
 namespace {
 
-enum : int { kPrompt = 1, kRangeGroup, kAllPages, kRange, kFromPage, kToLabel, kToPage, kOk, kCancel };
+enum : int {
+    kPrompt = 1, kRangeGroup, kAllPages, kRange, kFromPage, kToLabel, kToPage, kOk, kCancel,
+    kStartLabelPrompt, kStartLabel
+};
+
+#define QUILLERY_PAGE_RANGE_CONTROLS                                                                                \
+    {.number = kPrompt, .kind = Kind::Text, .at = {8, 5, 0, 0}, .text = "Choose Print Range"},                      \
+    {.number = kRangeGroup, .kind = Kind::Option, .at = {8, 16, 134, 46}, .text = "Print Range",                    \
+     .use = "?RANGEGROUP"},                                                                                         \
+    {.number = kAllPages, .kind = Kind::Radio, .parent = kRangeGroup, .at = {16, 29, 60, 10}, .text = "&All Pages", \
+     .use = "?ALLPAGES"},                                                                                           \
+    {.number = kRange, .kind = Kind::Radio, .parent = kRangeGroup, .at = {16, 45, 36, 10}, .text = "&Range",        \
+     .use = "?RANGE"},                                                                                              \
+    {.number = kFromPage, .kind = Kind::Entry, .at = {54, 44, 32, 12}, .picture = "n6", .flags = kRight,            \
+     .use = "?FROMPAGE"},                                                                                           \
+    {.number = kToLabel, .kind = Kind::Text, .at = {90, 46, 10, 10}, .text = "to"},                                 \
+    {.number = kToPage, .kind = Kind::Entry, .at = {102, 44, 32, 12}, .picture = "n6", .flags = kRight,             \
+     .use = "?TOPAGE"}
 
 constexpr ControlDecl kPrintPagesControls[] = {
-    {.number = kPrompt, .kind = Kind::Text, .at = {8, 5, 0, 0}, .text = "Choose Print Range"},
-    {.number = kRangeGroup, .kind = Kind::Option, .at = {8, 16, 134, 46}, .text = "Print Range", .use = "?RANGEGROUP"},
-    {.number = kAllPages, .kind = Kind::Radio, .parent = kRangeGroup, .at = {16, 29, 60, 10}, .text = "&All Pages",
-     .use = "?ALLPAGES"},
-    {.number = kRange, .kind = Kind::Radio, .parent = kRangeGroup, .at = {16, 45, 36, 10}, .text = "&Range",
-     .use = "?RANGE"},
-    {.number = kFromPage, .kind = Kind::Entry, .at = {54, 44, 32, 12}, .picture = "n6", .flags = kRight,
-     .use = "?FROMPAGE"},
-    {.number = kToLabel, .kind = Kind::Text, .at = {90, 46, 10, 10}, .text = "to"},
-    {.number = kToPage, .kind = Kind::Entry, .at = {102, 44, 32, 12}, .picture = "n6", .flags = kRight,
-     .use = "?TOPAGE"},
+    QUILLERY_PAGE_RANGE_CONTROLS,
     {.number = kOk, .kind = Kind::Button, .at = {44, 68, 45, 14}, .text = "&Print", .flags = kDefault, .use = "?OK"},
     {.number = kCancel, .kind = Kind::Button, .at = {97, 68, 45, 14}, .text = "Cancel", .use = "?CANCEL"},
 };
+
+// A label sheet: the same, with the label to start at below the range.
+constexpr ControlDecl kPrintLabelsControls[] = {
+    QUILLERY_PAGE_RANGE_CONTROLS,
+    {.number = kStartLabelPrompt, .kind = Kind::Text, .at = {8, 70, 90, 10}, .text = "&Start at label"},
+    {.number = kStartLabel, .kind = Kind::Entry, .at = {102, 68, 32, 12}, .picture = "n4", .flags = kRight,
+     .use = "?STARTLABEL"},
+    {.number = kOk, .kind = Kind::Button, .at = {44, 90, 45, 14}, .text = "&Print", .flags = kDefault, .use = "?OK"},
+    {.number = kCancel, .kind = Kind::Button, .at = {97, 90, 45, 14}, .text = "Cancel", .use = "?CANCEL"},
+};
+
+#undef QUILLERY_PAGE_RANGE_CONTROLS
 
 constexpr WindowDecl kPrintPagesWindow{.title = "Choose Pages to Print",
                                        .at = {0, 0, 150, 88},
@@ -33,19 +54,28 @@ constexpr WindowDecl kPrintPagesWindow{.title = "Choose Pages to Print",
                                        .flags = kCentre,
                                        .controls = kPrintPagesControls};
 
+constexpr WindowDecl kPrintLabelsWindow{.title = "Choose Pages to Print",
+                                        .at = {0, 0, 150, 110},
+                                        .icon = "book.ico",
+                                        .flags = kCentre,
+                                        .controls = kPrintLabelsControls};
+
 constexpr int kAllPagesValue = 1;
 
 bool soundRange(int from, int to) { return from >= 1 && to >= from; }
 
 }  // namespace
 
-PageChoice printPages(dialogs::DialogService& dialogs) {
+PageChoice printPages(dialogs::DialogService& dialogs, int labelsPerSheet) {
     int fromPage = 0, toPage = 0;  // FROMPAGE, TOPAGE
     bool allPages = true;          // ALLPAGES
+    int startLabel = 1;
+    const bool labels = labelsPerSheet > 0;
     PageChoice choice;
-    Window w(kPrintPagesWindow);
+    Window w(labels ? kPrintLabelsWindow : kPrintPagesWindow);
     w.bind(kFromPage, bind(fromPage));
     w.bind(kToPage, bind(toPage));
+    if (labels) w.bind(kStartLabel, bind(startLabel));
     w.open();
     w.setValue(kRangeGroup, kAllPagesValue);
     w.disable(kFromPage);
@@ -68,7 +98,16 @@ PageChoice printPages(dialogs::DialogService& dialogs) {
                 w.focus(kFromPage);
                 continue;
             }
+            if (labels && (startLabel < 1 || startLabel > labelsPerSheet)) {
+                dialogs.message({.text = "A sheet holds labels 1 to " + std::to_string(labelsPerSheet) +
+                                         ".|Enter the label of the first sheet to start at.",
+                                 .caption = "Choose Pages to Print",
+                                 .icon = dialogs::Icon::Exclamation});
+                w.focus(kStartLabel);
+                continue;
+            }
             choice = allPages ? PageChoice{true, -1, -1} : PageChoice{true, fromPage, toPage};
+            choice.firstLabel = labels ? startLabel : 1;
             w.close();
         } else if (e->control == kCancel) {
             choice = {};

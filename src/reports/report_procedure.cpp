@@ -57,8 +57,8 @@ private:
             m_window.close();
             return;
         }
-        const PageChoice choice = printPages(m_dialogs);
-        if (!choice.print || !m_run.setPageRange(choice.from, choice.to)) {
+        const PageChoice choice = printPages(m_dialogs, m_run.labelsPerSheet());
+        if (!choice.print || !m_run.setPageRange(choice.from, choice.to) || !m_run.setFirstLabel(choice.firstLabel)) {
             m_run.abandon();
             m_window.close();
             return;

@@ -12,7 +12,7 @@ namespace {
 using ui::Script;
 using ui::User;
 
-constexpr int kRangeGroup = 2, kAllPages = 3, kRange = 4, kFromPage = 5, kToPage = 7, kOk = 8, kCancel = 9;
+constexpr int kRangeGroup = 2, kAllPages = 3, kRange = 4, kFromPage = 5, kToPage = 7, kOk = 8, kCancel = 9, kStartLabel = 11;
 
 class PrintPagesTest : public ::testing::Test {
 protected:
@@ -91,6 +91,54 @@ TEST_F(PrintPagesTest, BackToAllPagesDisablesTheRange) {
         u.press(kOk);
     });
     EXPECT_EQ(printPages(script), (PageChoice{true, -1, -1}));
+    EXPECT_TRUE(script.messages().empty());
+}
+
+TEST_F(PrintPagesTest, OnlyALabelSheetAsksForTheLabelToStartAt) {
+    Script script;
+    script.on("Choose Pages to Print", [](User& u) {
+        EXPECT_FALSE(u.visible(kStartLabel));
+        u.press(kOk);
+    });
+    EXPECT_EQ(printPages(script).firstLabel, 1);
+    script.on("Choose Pages to Print", [](User& u) {
+        EXPECT_TRUE(u.visible(kStartLabel));
+        const std::string shown = u.text(kStartLabel);
+        EXPECT_EQ(shown.substr(shown.find_first_not_of(' ')), "1");
+        u.press(kOk);
+    });
+    EXPECT_EQ(printPages(script, 30), (PageChoice{true, -1, -1, 1}));
+    EXPECT_TRUE(script.done());
+}
+
+TEST_F(PrintPagesTest, AStartLabelIsTakenOnlyWhenTheSheetHasIt) {
+    for (const char* refused : {"0", "31", "-3"}) {
+        Script script;
+        script.on("Choose Pages to Print", [&](User& u) {
+            u.type(kStartLabel, refused);
+            u.press(kOk);
+        });
+        script.answerMessage(dialogs::kOk, "Choose Pages to Print");
+        script.on("Choose Pages to Print", [](User& u) {
+            EXPECT_EQ(u.focused(), kStartLabel);  // still open, on the label
+            u.type(kStartLabel, "30");
+            u.press(kOk);
+        });
+        EXPECT_EQ(printPages(script, 30), (PageChoice{true, -1, -1, 30})) << refused;
+        ASSERT_EQ(script.messages().size(), 1u);
+        EXPECT_NE(script.messages()[0].text.find("labels 1 to 30"), std::string::npos);
+        EXPECT_TRUE(script.done());
+    }
+    // with a page range too
+    Script script;
+    script.on("Choose Pages to Print", [](User& u) { u.press(kRange); });
+    script.on("Choose Pages to Print", [](User& u) {
+        u.type(kFromPage, "1");
+        u.type(kToPage, "2");
+        u.type(kStartLabel, "5");
+        u.key(Qt::Key_Return, kStartLabel);
+    });
+    EXPECT_EQ(printPages(script, 30), (PageChoice{true, 1, 2, 5}));
     EXPECT_TRUE(script.messages().empty());
 }
 
