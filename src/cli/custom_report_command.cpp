@@ -102,7 +102,7 @@ int runCustomReport(const Args& args) {
         } else if (a == "--paper" && hasValue) {
             std::optional<reporting::PaperSize> p = paperNamed(args[++i]);
             if (!p) {
-                std::fprintf(stderr, "Unknown paper %s: letter, legal, executive, tabloid, a3, a4, a5 or b5\n",
+                std::fprintf(stderr, "Unknown paper %s: letter, legal, tabloid, a3 or a4 (the reports are laid out for Letter)\n",
                              args[i].c_str());
                 return 2;
             }

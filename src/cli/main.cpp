@@ -40,7 +40,7 @@ const Command kCommands[] = {
      "--pdf OUT.pdf\tthe PDF file to write\n"
      "--from N\tthe first page to write (default 1)\n"
      "--to M\tthe last page to write (default the last)\n"
-     "--paper SIZE\tletter (default), legal, executive, tabloid, a3, a4, a5 or b5\n"
+     "--paper SIZE\tletter (default), legal, tabloid, a3 or a4\n"
      "--start-at N\tlabel sheets: the first book goes to label N of the first sheet\n"
      "--list\tthe reports by name, with their menu items\n"
      "--quiet\tno progress line on a terminal\n"

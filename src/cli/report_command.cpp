@@ -114,7 +114,7 @@ int runReport(const Args& args) {
         } else if (a == "--paper" && hasValue) {
             std::optional<reporting::PaperSize> p = paperNamed(args[++i]);
             if (!p) {
-                std::fprintf(stderr, "Unknown paper %s: letter, legal, executive, tabloid, a3, a4, a5 or b5\n",
+                std::fprintf(stderr, "Unknown paper %s: letter, legal, tabloid, a3 or a4 (the reports are laid out for Letter)\n",
                              args[i].c_str());
                 return 2;
             }
@@ -138,7 +138,9 @@ int runReport(const Args& args) {
     return reportToPdf(*def, path, captionsInForce(), options, pdf, quiet);
 }
 
-// Paper by name: letter, legal, executive, tabloid, a3, a4, a5, b5 (any letter case).
+// Paper by name: letter, legal, tabloid, a3, a4 (any letter case). The layouts are drawn for Letter;
+// smaller sheets (executive, A5, B5) would cut off the right columns and the page footer of every
+// page, so they are not offered.
 std::optional<reporting::PaperSize> paperNamed(std::string name) {
     for (char& c : name) c = char(std::tolower(static_cast<unsigned char>(c)));
     struct Named {
@@ -146,9 +148,8 @@ std::optional<reporting::PaperSize> paperNamed(std::string name) {
         QPageSize::PageSizeId id;
     };
     static const Named kPapers[] = {{"letter", QPageSize::Letter}, {"legal", QPageSize::Legal},
-                                    {"executive", QPageSize::Executive}, {"tabloid", QPageSize::Tabloid},
-                                    {"a3", QPageSize::A3}, {"a4", QPageSize::A4}, {"a5", QPageSize::A5},
-                                    {"b5", QPageSize::B5}};
+                                    {"tabloid", QPageSize::Tabloid}, {"a3", QPageSize::A3},
+                                    {"a4", QPageSize::A4}};
     for (const Named& p : kPapers) {
         if (name != p.name) continue;
         const QSizeF in = QPageSize(p.id).size(QPageSize::Inch);

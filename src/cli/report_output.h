@@ -11,7 +11,7 @@
 
 namespace quillery::cli {
 
-// letter, legal, executive, tabloid, a3, a4, a5, b5 (any letter case); nullopt for any other name.
+// letter, legal, tabloid, a3, a4 (any letter case); nullopt for any other name.
 std::optional<reporting::PaperSize> paperNamed(std::string name);
 
 // Runs `definition` over the collection at `path` (which must exist: a mistyped name never leaves

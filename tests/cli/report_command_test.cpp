@@ -75,6 +75,8 @@ TEST_F(ReportCommand, RefusesWhatCannotGiveAPdfAndWritesNone) {
              Case{{"report", "title", missing, "--pdf", pdf}, 1, "File Not Found (2)"},
              Case{{"report", "novels", qly, "--pdf", pdf}, 2, "There is no report called novels"},
              Case{{"report", "title", qly, "--pdf", pdf, "--paper", "quarto"}, 2, "Unknown paper quarto"},
+             Case{{"report", "title", qly, "--pdf", pdf, "--paper", "a5"}, 2,
+                  "Unknown paper a5: letter, legal, tabloid, a3 or a4"},
              Case{{"report", "title", qly}, 2, "Usage: quillery-cli report NAME"},
              Case{{"report", "title", qly, "--pdf", pdf, "--start-at", "3"}, 1,
                   "Only label sheets can start at another label than the first"},
