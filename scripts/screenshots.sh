@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Retakes the pictures of docs/ from the real windows on a virtual X display, with a made-up
 # collection of 200 books: the catalogue window in its normal and large layouts, the notes page,
-# and the report preview as a grid of pages and as one zoomed page.
+# the report preview as a grid of pages and as one zoomed page, and a label sheet in the preview.
 # Usage: bash scripts/screenshots.sh [BUILD_DIR]  (default build-ci; WM=twm runs a window manager,
 # SCREEN=1024x768 another screen size).
 set -euo pipefail

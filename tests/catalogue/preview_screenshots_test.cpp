@@ -1,5 +1,6 @@
 // The report preview's pictures in docs/: the author report of the made-up collection as a grid
-// of pages and as one page at page width, run from the real Reports menu. Not part of the suite;
+// of pages and as one page at page width, run from the real Reports menu, and a sheet of address
+// labels from the Labels menu, started at the fourth label as on a partly used sheet. Not part of the suite;
 // scripts/screenshots.sh runs it beside the catalogue window's pictures.
 #include <gtest/gtest.h>
 
@@ -40,6 +41,20 @@ TEST_F(CatalogueWindowTest, DISABLED_PreviewScreenshots) {
     });
     script.on("Report Preview", [&](User& u) {
         shoot(u.window(), "report-preview-zoomed.png");
+        u.choose(reports::kPreviewExit);
+    });
+    script.on(title, [](User& u) { u.choose(kAvery5160); });
+    script.on("Choose Pages to Print", [](User& u) {
+        u.type(11, "4");  // the label to start at
+        u.press(8);
+    });
+    script.on("Report Preview", [](User& u) {
+        u.window().widget()->resize(600, 800);  // a whole sheet, upright
+        u.spin(reports::kPagesAcrossBox, 1);
+    });
+    script.on("Report Preview", [](User& u) { u.spin(reports::kPagesDownBox, 1); });
+    script.on("Report Preview", [&](User& u) {
+        shoot(u.window(), "label-sheet-preview.png");
         u.choose(reports::kPreviewExit);
     });
     script.on(title, [](User& u) { u.close(); });
