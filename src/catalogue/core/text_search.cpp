@@ -2,6 +2,7 @@
 #include "catalogue/core/text_search.h"
 
 #include <cstdint>
+#include <algorithm>
 #include <cstring>
 
 #include "platform/text/fixed_string.h"
@@ -39,11 +40,21 @@ void squeezeBlanks(std::string_view in, size_t keep, std::string& out) {
     }
 }
 
+size_t longestBlankRun(std::string_view s) {
+    size_t longest = 0, run = 0;
+    for (char c : s) {
+        run = c == ' ' ? run + 1 : 0;
+        longest = std::max(longest, run);
+    }
+    return longest;
+}
+
 }  // namespace
 
 TextSearch::TextSearch(std::string_view text, bool ignoreCase)
     : m_needle(ignoreCase ? text::upperKeepingLength(text::rtrim(text)) : std::string(text::rtrim(text))),
       m_ignoreCase(ignoreCase),
+      m_keep(longestBlankRun(m_needle) + 1),
       m_length(int(text::charCount(m_needle))) {}
 
 size_t TextSearch::search(std::string_view haystack) const {
@@ -69,7 +80,7 @@ bool TextSearch::occursIn(std::string_view haystack) const {
 
 bool TextSearch::occursInRecord(const records::StoredRecord& record, std::string& image) const {
     if (m_needle.empty()) return false;
-    const std::string_view squeezed = record.squeezedImage(m_needle.size(), image);
+    const std::string_view squeezed = record.squeezedImage(m_keep, image);
     if (m_ignoreCase) text::upperInPlace(image.data(), squeezed.size());
     return memmem(squeezed.data(), squeezed.size(), m_needle.data(), m_needle.size()) != nullptr;
 }

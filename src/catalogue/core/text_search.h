@@ -42,6 +42,7 @@ class TextSearch {
 
     std::string m_needle;
     bool m_ignoreCase;
+    size_t m_keep;  // blanks of padding a squeezed image keeps: one more than the needle's longest run
     int m_length;
     mutable std::string m_scratch;  // the upper-cased haystack, reused from call to call
 };

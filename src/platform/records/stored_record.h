@@ -47,11 +47,12 @@ class StoredRecord {
     // size once, and never shrunk, so that the pass does not clear it record by record), every field at its
     // place in image order, except that each text's padding is cut to at most `keep` blanks.
     // Only runs of blanks longer than `keep` are ever shortened, and never below `keep`; every
-    // other byte and its neighbours are as in the image. So a text of at most `keep` bytes that
-    // does not end in a blank occurs in it exactly when it occurs in the whole image (it can only
-    // take the tail of a long run, and at most keep - 1 blanks of it), and upper-casing it gives
-    // the same bytes as upper-casing the image. Bytes of the image that no field covers count as
-    // blanks.
+    // other byte and its neighbours are as in the image. So a text that does not end in a blank
+    // and has no run of `keep` blanks or more occurs in it exactly when it occurs in the whole
+    // image (an occurrence takes a run of the image whole only when the run is shorter than
+    // `keep`, and kept as it is, or else a tail of it no longer than the text's leading blanks),
+    // and upper-casing it gives the same bytes as upper-casing the image. Bytes of the image that
+    // no field covers count as blanks.
     std::string_view squeezedImage(size_t keep, std::string& buffer) const;
 
   private:
