@@ -100,13 +100,7 @@ int runCustomReport(const Args& args) {
         } else if ((a == "--from" || a == "--to") && hasValue) {
             if (!setBound(a == "--from" ? state.rangeLow : state.rangeHigh, args[++i], a.c_str())) return 2;
         } else if (a == "--paper" && hasValue) {
-            std::optional<reporting::PaperSize> p = paperNamed(args[++i]);
-            if (!p) {
-                std::fprintf(stderr, "Unknown paper %s: letter, legal, tabloid, a3 or a4 (the reports are laid out for Letter)\n",
-                             args[i].c_str());
-                return 2;
-            }
-            options.paper = *p;
+            if (!takePaper(args[++i], options.paper)) return 2;
         } else if (a.starts_with("-") || !path.empty()) {
             return 2;
         } else {

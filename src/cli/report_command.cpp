@@ -112,13 +112,7 @@ int runReport(const Args& args) {
             }
             options.firstLabel = *n;
         } else if (a == "--paper" && hasValue) {
-            std::optional<reporting::PaperSize> p = paperNamed(args[++i]);
-            if (!p) {
-                std::fprintf(stderr, "Unknown paper %s: letter, legal, tabloid, a3 or a4 (the reports are laid out for Letter)\n",
-                             args[i].c_str());
-                return 2;
-            }
-            options.paper = *p;
+            if (!takePaper(args[++i], options.paper)) return 2;
         } else if (a.starts_with("-")) {
             bad = true;
         } else if (name.empty()) {
@@ -156,6 +150,17 @@ std::optional<reporting::PaperSize> paperNamed(std::string name) {
         return reporting::PaperSize{int(in.width() * 1000 + 0.5), int(in.height() * 1000 + 0.5)};
     }
     return std::nullopt;
+}
+
+bool takePaper(const std::string& name, reporting::PaperSize& paper) {
+    std::optional<reporting::PaperSize> p = paperNamed(name);
+    if (!p) {
+        std::fprintf(stderr, "Unknown paper %s: letter, legal, tabloid, a3 or a4 (the reports are laid out for Letter)\n",
+                     name.c_str());
+        return false;
+    }
+    paper = *p;
+    return true;
 }
 
 int reportToPdf(const reports::ReportDefinition& definition, const std::string& path,

@@ -13,6 +13,8 @@ namespace quillery::cli {
 
 // letter, legal, tabloid, a3, a4 (any letter case); nullopt for any other name.
 std::optional<reporting::PaperSize> paperNamed(std::string name);
+// The value of --paper into `paper`; false, after saying which papers there are, for any other name.
+bool takePaper(const std::string& name, reporting::PaperSize& paper);
 
 // Runs `definition` over the collection at `path` (which must exist: a mistyped name never leaves
 // a new file behind) and writes its pages to `pdf`; says which pages were written, or why none
