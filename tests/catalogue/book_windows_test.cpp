@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QGuiApplication>
 #include <QImage>
@@ -167,7 +168,8 @@ TEST(ViewGraphic, WindowIsSizedFromThePicture) {
 
 TEST(ViewGraphic, PictureLargerThanTheScreenIsScaledToFitWithOkOnScreen) {
     testApp();
-    const std::string path = (std::filesystem::temp_directory_path() / "qly-tall-picture.png").string();
+    const std::string path =
+        (std::filesystem::temp_directory_path() / ("qly-tall-picture-" + std::to_string(::getpid()) + ".png")).string();
     QImage tall(2400, 3600, QImage::Format_RGB32);
     tall.fill(Qt::darkGreen);
     ASSERT_TRUE(tall.save(QString::fromStdString(path)));
