@@ -14,8 +14,10 @@ std::string titleListMenu(const Captions& c) { return "Print " + caption1(c) + "
 std::string allFieldsMenu(const Captions& c) { return "Print Sorted by " + caption1(c) + " - All Fields Included"; }
 std::string notesMenu(const Captions& c) { return "Print Sorted by " + caption1(c) + " - Notes Included"; }
 
-ReportDefinition listing(const char* name, const char* item, std::string (*menu)(const Captions&),
-                         const reporting::ReportLayout& layout) {
+}  // namespace
+
+ReportDefinition titleOrderListing(const char* name, const char* item, std::string (*menu)(const Captions&),
+                                   const reporting::ReportLayout& layout) {
     ReportDefinition d;
     d.name = name;
     d.menuItem = item;
@@ -26,13 +28,11 @@ ReportDefinition listing(const char* name, const char* item, std::string (*menu)
     return d;
 }
 
-}  // namespace
-
 const std::vector<ReportDefinition>& fullListings() {
     static const std::vector<ReportDefinition> reports = {
-        listing("title-list", "PRINTTITLELIST", titleListMenu, kTitleListLayout),
-        listing("all-fields", "TITLEREPORT", allFieldsMenu, kAllFieldsLayout),
-        listing("notes", "TITLEREVIEWREPORT", notesMenu, kNotesListingLayout),
+        titleOrderListing("title-list", "PRINTTITLELIST", titleListMenu, kTitleListLayout),
+        titleOrderListing("all-fields", "TITLEREPORT", allFieldsMenu, kAllFieldsLayout),
+        titleOrderListing("notes", "TITLEREVIEWREPORT", notesMenu, kNotesListingLayout),
     };
     return reports;
 }

@@ -1,8 +1,8 @@
 // The label sheets: the same key, filter and band, each its own sheet layout.
 #include "reports/label_sheets.h"
 
+#include "reports/full_listings.h"
 #include "reports/label_layouts.h"
-#include "store/book_record.h"
 
 namespace quillery::reports {
 
@@ -22,13 +22,7 @@ constexpr char k5066Menu[] = "Print File Folder Labels (.5\" x 3\")";
 
 ReportDefinition sheet(const char* name, const char* item, std::string (*menu)(const Captions&),
                        const reporting::ReportLayout& layout) {
-    ReportDefinition d;
-    d.name = name;
-    d.menuItem = item;
-    d.menuText = menu;
-    d.layout = &layout;
-    d.key = store::kTitleKeyKey;
-    d.filter = "MOV:Deleted = 0";
+    ReportDefinition d = titleOrderListing(name, item, menu, layout);
     d.labels = true;
     return d;
 }
