@@ -1,6 +1,8 @@
 // PRINTPAGES: all pages, or a first and last page.
 #include "reports/print_pages.h"
 
+#include <array>
+#include <iterator>
 #include <string>
 
 #include "platform/ui/window.h"
@@ -16,37 +18,47 @@ enum : int {
     kStartLabelPrompt, kStartLabel
 };
 
-#define QUILLERY_PAGE_RANGE_CONTROLS                                                                                \
-    {.number = kPrompt, .kind = Kind::Text, .at = {8, 5, 0, 0}, .text = "Choose Print Range"},                      \
-    {.number = kRangeGroup, .kind = Kind::Option, .at = {8, 16, 134, 46}, .text = "Print Range",                    \
-     .use = "?RANGEGROUP"},                                                                                         \
-    {.number = kAllPages, .kind = Kind::Radio, .parent = kRangeGroup, .at = {16, 29, 60, 10}, .text = "&All Pages", \
-     .use = "?ALLPAGES"},                                                                                           \
-    {.number = kRange, .kind = Kind::Radio, .parent = kRangeGroup, .at = {16, 45, 36, 10}, .text = "&Range",        \
-     .use = "?RANGE"},                                                                                              \
-    {.number = kFromPage, .kind = Kind::Entry, .at = {54, 44, 32, 12}, .picture = "n6", .flags = kRight,            \
-     .use = "?FROMPAGE"},                                                                                           \
-    {.number = kToLabel, .kind = Kind::Text, .at = {90, 46, 10, 10}, .text = "to"},                                 \
-    {.number = kToPage, .kind = Kind::Entry, .at = {102, 44, 32, 12}, .picture = "n6", .flags = kRight,             \
-     .use = "?TOPAGE"}
+// The controls both layouts share: the prompt and the range group with its two pages.
+constexpr ControlDecl kPageRangeControls[] = {
+    {.number = kPrompt, .kind = Kind::Text, .at = {8, 5, 0, 0}, .text = "Choose Print Range"},
+    {.number = kRangeGroup, .kind = Kind::Option, .at = {8, 16, 134, 46}, .text = "Print Range",
+     .use = "?RANGEGROUP"},
+    {.number = kAllPages, .kind = Kind::Radio, .parent = kRangeGroup, .at = {16, 29, 60, 10}, .text = "&All Pages",
+     .use = "?ALLPAGES"},
+    {.number = kRange, .kind = Kind::Radio, .parent = kRangeGroup, .at = {16, 45, 36, 10}, .text = "&Range",
+     .use = "?RANGE"},
+    {.number = kFromPage, .kind = Kind::Entry, .at = {54, 44, 32, 12}, .picture = "n6", .flags = kRight,
+     .use = "?FROMPAGE"},
+    {.number = kToLabel, .kind = Kind::Text, .at = {90, 46, 10, 10}, .text = "to"},
+    {.number = kToPage, .kind = Kind::Entry, .at = {102, 44, 32, 12}, .picture = "n6", .flags = kRight,
+     .use = "?TOPAGE"},
+};
 
-constexpr ControlDecl kPrintPagesControls[] = {
-    QUILLERY_PAGE_RANGE_CONTROLS,
+// The shared range controls followed by a layout's own.
+template <size_t N>
+constexpr std::array<ControlDecl, std::size(kPageRangeControls) + N> withPageRange(const ControlDecl (&own)[N]) {
+    std::array<ControlDecl, std::size(kPageRangeControls) + N> all{};
+    size_t i = 0;
+    for (const ControlDecl& c : kPageRangeControls) all[i++] = c;
+    for (const ControlDecl& c : own) all[i++] = c;
+    return all;
+}
+
+constexpr ControlDecl kPrintPagesOwn[] = {
     {.number = kOk, .kind = Kind::Button, .at = {44, 68, 45, 14}, .text = "&Print", .flags = kDefault, .use = "?OK"},
     {.number = kCancel, .kind = Kind::Button, .at = {97, 68, 45, 14}, .text = "Cancel", .use = "?CANCEL"},
 };
+constexpr auto kPrintPagesControls = withPageRange(kPrintPagesOwn);
 
 // A label sheet: the same, with the label to start at below the range.
-constexpr ControlDecl kPrintLabelsControls[] = {
-    QUILLERY_PAGE_RANGE_CONTROLS,
+constexpr ControlDecl kPrintLabelsOwn[] = {
     {.number = kStartLabelPrompt, .kind = Kind::Text, .at = {8, 70, 90, 10}, .text = "&Start at label"},
     {.number = kStartLabel, .kind = Kind::Entry, .at = {102, 68, 32, 12}, .picture = "n4", .flags = kRight,
      .use = "?STARTLABEL"},
     {.number = kOk, .kind = Kind::Button, .at = {44, 90, 45, 14}, .text = "&Print", .flags = kDefault, .use = "?OK"},
     {.number = kCancel, .kind = Kind::Button, .at = {97, 90, 45, 14}, .text = "Cancel", .use = "?CANCEL"},
 };
-
-#undef QUILLERY_PAGE_RANGE_CONTROLS
+constexpr auto kPrintLabelsControls = withPageRange(kPrintLabelsOwn);
 
 constexpr WindowDecl kPrintPagesWindow{.title = "Choose Pages to Print",
                                        .at = {0, 0, 150, 88},
