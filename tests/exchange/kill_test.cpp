@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <random>
@@ -112,6 +113,30 @@ bool noTemporaryFilesIn(const std::string& folder) {
 
 constexpr int kKills = 60;
 
+// Runs the conversion of source `other` into the target, `convert(other)`, and kills it at a random
+// moment, until kKills runs were killed (at most 4 * kKills runs), each time from the source the
+// target holds to the other one; the target holds source 0's result at the start. After each run
+// `check(attempt, holds, other)` asserts that the target is source `holds`'s result or source
+// `other`'s, whole, and sets `holds` to the one it is. Prints and checks the number of kills.
+template <class Convert, class Check>
+void killAtRandomMoments(std::uint32_t seed, std::chrono::microseconds whole, Convert convert, Check check) {
+    std::mt19937 rng(seed);
+    int holds = 0;
+    int kills = 0;
+    int attempts = 0;
+    for (int attempt = 0; kills < kKills && attempt < 4 * kKills; ++attempt) {
+        ++attempts;
+        const int other = 1 - holds;
+        const auto delay = std::chrono::microseconds(rng() % uint64_t(whole.count() + 1));
+        kills += runAndKill([&](RecordingUi& ui) { return convert(other, ui); }, delay);
+        check(attempt, holds, other);
+        if (::testing::Test::HasFatalFailure()) return;
+    }
+    std::printf("%d kills in %d runs; a whole run takes %lld us\n", kills, attempts,
+                static_cast<long long>(whole.count()));
+    EXPECT_GE(kills, kKills);
+}
+
 TEST(KilledConversion, ImportLeavesTheOldCollectionOrTheNewOne) {
     KillFolder dir;
     ASSERT_FALSE(dir.path().empty());
@@ -128,32 +153,23 @@ TEST(KilledConversion, ImportLeavesTheOldCollectionOrTheNewOne) {
         expected[i] = titlesOf(target, code);
         ASSERT_EQ(code, 0);
     }
-    int holds = 1;  // the collection now holds the second file's books
+    // The collection holds the first file's books after this.
     const auto whole =
         durationOf([&](RecordingUi& ui) { return exchange::convertFromCsv(csv[0], target, ui); });
-    holds = 0;
-
-    std::mt19937 rng(20261221);
-    int kills = 0;
-    int attempts = 0;
-    for (int attempt = 0; kills < kKills && attempt < 4 * kKills; ++attempt) {
-        ++attempts;
-        const int other = 1 - holds;
-        const auto delay = std::chrono::microseconds(rng() % uint64_t(whole.count() + 1));
-        kills += runAndKill([&](RecordingUi& ui) { return exchange::convertFromCsv(csv[other], target, ui); },
-                            delay);
-        int code = -1;
-        const auto titles = titlesOf(target, code);
-        ASSERT_EQ(code, 0) << "attempt " << attempt << ": the collection does not open";
-        if (titles == expected[other]) {
-            holds = other;
-        } else {
-            ASSERT_EQ(titles, expected[holds]) << "attempt " << attempt << ": neither the old nor the new";
-        }
-    }
-    std::printf("%d kills in %d runs; a whole run takes %lld us\n", kills, attempts,
-                static_cast<long long>(whole.count()));
-    EXPECT_GE(kills, kKills);
+    killAtRandomMoments(
+        20261221, whole,
+        [&](int source, RecordingUi& ui) { return exchange::convertFromCsv(csv[source], target, ui); },
+        [&](int attempt, int& holds, int other) {
+            int code = -1;
+            const auto titles = titlesOf(target, code);
+            ASSERT_EQ(code, 0) << "attempt " << attempt << ": the collection does not open";
+            if (titles == expected[other]) {
+                holds = other;
+            } else {
+                ASSERT_EQ(titles, expected[holds]) << "attempt " << attempt << ": neither the old nor the new";
+            }
+        });
+    if (HasFatalFailure()) return;
     // What killed runs left beside the collection goes with the next import.
     RecordingUi ui;
     ui.replace = true;
@@ -177,31 +193,22 @@ TEST(KilledConversion, ExportLeavesTheOldFileOrTheNewOne) {
         ASSERT_EQ(exchange::convertToCsv(collection[i], target, ui).outcome, Outcome::Done);
         expected[i] = quillery::testing::readBytes(target);
     }
-    int holds = 1;
+    // The target holds the first collection's export after this.
     const auto whole =
         durationOf([&](RecordingUi& ui) { return exchange::convertToCsv(collection[0], target, ui); });
-    holds = 0;
-
-    std::mt19937 rng(20261222);
-    int kills = 0;
-    int attempts = 0;
-    for (int attempt = 0; kills < kKills && attempt < 4 * kKills; ++attempt) {
-        ++attempts;
-        const int other = 1 - holds;
-        const auto delay = std::chrono::microseconds(rng() % uint64_t(whole.count() + 1));
-        kills += runAndKill(
-            [&](RecordingUi& ui) { return exchange::convertToCsv(collection[other], target, ui); }, delay);
-        const std::string now = quillery::testing::readBytes(target);
-        if (now == expected[other]) {
-            holds = other;
-        } else {
-            ASSERT_TRUE(now == expected[holds])
-                << "attempt " << attempt << ": neither the old file nor the new, " << now.size() << " bytes";
-        }
-    }
-    std::printf("%d kills in %d runs; a whole run takes %lld us\n", kills, attempts,
-                static_cast<long long>(whole.count()));
-    EXPECT_GE(kills, kKills);
+    killAtRandomMoments(
+        20261222, whole,
+        [&](int source, RecordingUi& ui) { return exchange::convertToCsv(collection[source], target, ui); },
+        [&](int attempt, int& holds, int other) {
+            const std::string now = quillery::testing::readBytes(target);
+            if (now == expected[other]) {
+                holds = other;
+            } else {
+                ASSERT_TRUE(now == expected[holds])
+                    << "attempt " << attempt << ": neither the old file nor the new, " << now.size() << " bytes";
+            }
+        });
+    if (HasFatalFailure()) return;
     RecordingUi ui;
     ui.replace = true;
     ASSERT_EQ(exchange::convertToCsv(collection[0], target, ui).outcome, Outcome::Done);
