@@ -15,6 +15,7 @@
 #include "cli/report_output.h"
 #include "platform/dialogs/dialog_service.h"
 #include "platform/profile/settings_path.h"
+#include "reports/custom_report.h"
 #include "reports/report_run.h"
 
 namespace quillery::cli {
@@ -62,16 +63,20 @@ private:
 reports::Captions captionsInForce() {
     app::ProgramState state;
     app::setupInitVariables(state, profile::settingsPath());
-    reports::Captions c;
-    for (int n = 1; n <= 18; ++n) c[size_t(n - 1)] = std::string(state.field(n));
-    return c;
+    return reports::captionsOf(state);
 }
 
-std::optional<int> wholeNumber(const std::string& s) {
+// `s` as a whole number into `out`; false, with "`s` is not a `what`" on standard error, when it is
+// not one.
+bool takeWholeNumber(const std::string& s, const char* what, int& out) {
     int v = 0;
     auto r = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (r.ec != std::errc() || r.ptr != s.data() + s.size()) return std::nullopt;
-    return v;
+    if (r.ec != std::errc() || r.ptr != s.data() + s.size()) {
+        std::fprintf(stderr, "%s is not a %s\n", s.c_str(), what);
+        return false;
+    }
+    out = v;
+    return true;
 }
 
 int listReports() {
@@ -98,19 +103,10 @@ int runReport(const Args& args) {
         } else if (a == "--pdf" && hasValue) {
             pdf = args[++i];
         } else if ((a == "--from" || a == "--to") && hasValue) {
-            std::optional<int> n = wholeNumber(args[++i]);
-            if (!n) {
-                std::fprintf(stderr, "%s is not a page number\n", args[i].c_str());
+            if (!takeWholeNumber(args[++i], "page number", a == "--from" ? options.fromPage : options.toPage))
                 return 2;
-            }
-            (a == "--from" ? options.fromPage : options.toPage) = *n;
         } else if (a == "--start-at" && hasValue) {
-            std::optional<int> n = wholeNumber(args[++i]);
-            if (!n) {
-                std::fprintf(stderr, "%s is not a label number\n", args[i].c_str());
-                return 2;
-            }
-            options.firstLabel = *n;
+            if (!takeWholeNumber(args[++i], "label number", options.firstLabel)) return 2;
         } else if (a == "--paper" && hasValue) {
             if (!takePaper(args[++i], options.paper)) return 2;
         } else if (a.starts_with("-")) {
