@@ -14,13 +14,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path scratch(const char* name) {
-    fs::path d = fs::temp_directory_path() / ("qly-cli-" + std::to_string(::getpid()) + "-" + name);
-    fs::remove_all(d);
-    fs::create_directories(d);
-    return d;
-}
-
 bool says(const CliResult& r, const std::string& text) { return r.out.find(text) != std::string::npos; }
 
 }  // namespace

@@ -12,17 +12,6 @@
 using namespace quillery;
 namespace fs = std::filesystem;
 
-namespace {
-
-fs::path scratch(const char* name) {
-    fs::path d = fs::temp_directory_path() / ("qly-cli-" + std::to_string(::getpid()) + "-" + name);
-    fs::remove_all(d);
-    fs::create_directories(d);
-    return d;
-}
-
-}  // namespace
-
 TEST(CliCreate, MakesACollectionHoldingOnlyItsStampedHeader) {
     fs::path d = scratch("create");
     std::string path = (d / "new.qly").string();
