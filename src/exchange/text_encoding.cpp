@@ -6,6 +6,32 @@
 
 namespace quillery::exchange {
 
+namespace {
+
+// Whether `b` starts a well-formed UTF-8 character of more than one byte: `need` gets the number of
+// bytes that follow it, `lo` and `hi` the range the first of them must lie in (the others lie in
+// 0x80 to 0xBF), which keeps out overlong forms, surrogates and code points past 0x10FFFF.
+bool startsCharacter(uint8_t b, int& need, uint8_t& lo, uint8_t& hi) {
+    lo = 0x80;
+    hi = 0xBF;
+    if (b >= 0xC2 && b <= 0xDF) {
+        need = 1;
+    } else if (b >= 0xE0 && b <= 0xEF) {
+        need = 2;
+        if (b == 0xE0) lo = 0xA0;
+        if (b == 0xED) hi = 0x9F;
+    } else if (b >= 0xF0 && b <= 0xF4) {
+        need = 3;
+        if (b == 0xF0) lo = 0x90;
+        if (b == 0xF4) hi = 0x8F;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 bool Utf8Validator::feed(const char* data, size_t size) {
     if (!m_ok) return false;
     const auto* p = reinterpret_cast<const uint8_t*>(data);
@@ -22,19 +48,7 @@ bool Utf8Validator::feed(const char* data, size_t size) {
             if (p == end) break;
             const uint8_t b = *p++;
             if (b < 0x80) continue;
-            m_lo = 0x80;
-            m_hi = 0xBF;
-            if (b >= 0xC2 && b <= 0xDF) {
-                m_need = 1;
-            } else if (b >= 0xE0 && b <= 0xEF) {
-                m_need = 2;
-                if (b == 0xE0) m_lo = 0xA0;
-                if (b == 0xED) m_hi = 0x9F;
-            } else if (b >= 0xF0 && b <= 0xF4) {
-                m_need = 3;
-                if (b == 0xF0) m_lo = 0x90;
-                if (b == 0xF4) m_hi = 0x8F;
-            } else {
+            if (!startsCharacter(b, m_need, m_lo, m_hi)) {
                 m_ok = false;
                 return false;
             }
@@ -92,20 +106,8 @@ int characterLength(const unsigned char* p, size_t size) {
     const unsigned char b = p[0];
     if (b < 0x80) return 1;
     int need;
-    unsigned char lo = 0x80, hi = 0xBF;
-    if (b >= 0xC2 && b <= 0xDF) {
-        need = 1;
-    } else if (b >= 0xE0 && b <= 0xEF) {
-        need = 2;
-        if (b == 0xE0) lo = 0xA0;
-        if (b == 0xED) hi = 0x9F;
-    } else if (b >= 0xF0 && b <= 0xF4) {
-        need = 3;
-        if (b == 0xF0) lo = 0x90;
-        if (b == 0xF4) hi = 0x8F;
-    } else {
-        return 0;
-    }
+    uint8_t lo, hi;
+    if (!startsCharacter(b, need, lo, hi)) return 0;
     for (int i = 1; i <= need; ++i) {
         if (size_t(i) >= size) return -1;
         if (p[i] < lo || p[i] > hi) return 0;
