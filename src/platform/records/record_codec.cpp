@@ -9,11 +9,8 @@
 
 namespace quillery::records {
 
-std::string_view storedText(const FieldDecl& f, sqlite3_stmt* st, int column) {
-    const char* t = reinterpret_cast<const char*>(sqlite3_column_text(st, column));
-    if (!t) return {};
-    std::string_view v(t, size_t(sqlite3_column_bytes(st, column)));
-    return v.size() > size_t(f.width) ? text::utf8Prefix(v, size_t(f.width)) : v;
+std::string_view fittedText(const FieldDecl& f, std::string_view stored) {
+    return stored.size() > size_t(f.width) ? text::utf8Prefix(stored, size_t(f.width)) : stored;
 }
 
 int64_t clampedNumber(const FieldDecl& f, int64_t v) {
@@ -49,6 +46,13 @@ void putNumber(const FieldDecl& f, int64_t v, char* dst) {
 }
 
 namespace {
+
+// Text field `f` in column `column` of the current row of `st`, as a read puts it into the image.
+std::string_view storedText(const FieldDecl& f, sqlite3_stmt* st, int column) {
+    const char* t = reinterpret_cast<const char*>(sqlite3_column_text(st, column));
+    if (!t) return {};
+    return fittedText(f, std::string_view(t, size_t(sqlite3_column_bytes(st, column))));
+}
 
 void readField(const FieldDecl& f, sqlite3_stmt* st, int column, char* rec) {
     char* dst = rec + f.offset;

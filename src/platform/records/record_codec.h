@@ -21,9 +21,9 @@ void readRecord(const FileDecl& decl, sqlite3_stmt* st, char* rec);
 // column j holds field fields[j]; the rest of `rec` is left as it is.
 void readFields(const FileDecl& decl, std::span<const int> fields, sqlite3_stmt* st, char* rec);
 
-// Text field `f` in column `column` of the current row of `st`, as a read puts it into the image
-// before the padding: the stored bytes, cut at a character boundary when longer than the field.
-std::string_view storedText(const FieldDecl& f, sqlite3_stmt* st, int column);
+// Stored text `stored` of text field `f` as a read puts it into the image before the padding:
+// cut at a character boundary when longer than the field.
+std::string_view fittedText(const FieldDecl& f, std::string_view stored);
 // Number `v` as a read puts it into non-text field `f`: clamped to what the field can hold.
 int64_t clampedNumber(const FieldDecl& f, int64_t v);
 // Writes number `v` (clamped) into the image bytes of non-text field `f` at `dst`.

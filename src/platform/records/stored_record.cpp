@@ -35,9 +35,7 @@ int32_t StoredRecord::fromRow(const FileDecl& decl, sqlite3_stmt* st, StoredValu
 
 std::string_view StoredRecord::cutText(int field) const {
     const StoredValue& v = m_values[field];
-    const std::string_view t(v.text ? v.text : "", v.size);
-    const size_t width = size_t(m_decl.fields[size_t(field)].width);
-    return t.size() > width ? text::utf8Prefix(t, width) : t;
+    return fittedText(m_decl.fields[size_t(field)], std::string_view(v.text ? v.text : "", v.size));
 }
 
 std::string_view StoredRecord::text(int field) const {
