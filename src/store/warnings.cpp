@@ -11,10 +11,19 @@ namespace quillery::store {
 using dialogs::Icon;
 using text::rtrim;
 
+namespace {
+
+// For a file system error, the store's own message and code, e.g. "database disk image is malformed (11)".
+std::string fileSystemErrorText() {
+    return std::string(rtrim(records::fileError())) + " (" + std::string(rtrim(records::fileErrorCode())) + ")";
+}
+
+}  // namespace
+
 std::string warningErrorText() {
     std::string t;
     if (records::errorCode() == records::kFileSystemError)
-        t = std::string(rtrim(records::fileError())) + " (" + std::string(rtrim(records::fileErrorCode())) + ")";
+        t = fileSystemErrorText();
     else
         t = std::string(rtrim(records::errorText())) + " (" + std::to_string(records::errorCode()) + ")";
     if (t.size() > 150) t = std::string(text::utf8Prefix(t, 150));
@@ -24,10 +33,8 @@ std::string warningErrorText() {
 void checkError(dialogs::DialogService& dialogs, std::string_view caption) {
     if (records::errorCode() == 0) return;
     // "File System Error" alone says nothing: the store's own message and code say what failed.
-    const std::string text = records::errorCode() == records::kFileSystemError
-                                 ? std::string(rtrim(records::fileError())) + " (" +
-                                       std::string(rtrim(records::fileErrorCode())) + ")"
-                                 : records::errorText();
+    const std::string text =
+        records::errorCode() == records::kFileSystemError ? fileSystemErrorText() : records::errorText();
     dialogs.message({std::string(10, ' ') + text, std::string(caption), Icon::Information, dialogs::kOk,
                      dialogs::kOk});
 }
