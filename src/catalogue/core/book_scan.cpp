@@ -74,11 +74,11 @@ int scanBooks(records::KeyedFile& file, ScanMode mode, bool collectNames, BookLi
         e->authorKey = record.text(authorKey);
         e->titleKey = record.text(titleKey);
         e->category = record.text(category);
-        p.entries.push_back(std::move(e));
         if (collectNames) {
-            p.categories.add(record.text(category));
+            p.categories.add(e->category);
             p.authors.add(record.text(author));
         }
+        p.entries.push_back(std::move(e));
     });
     if (rc != records::kNoError) return rc;
     NameCollector categories, authors;
