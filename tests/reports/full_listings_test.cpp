@@ -8,16 +8,11 @@
 #include "platform/reporting/pdf_text.h"
 #include "platform/ui/test_app.h"
 #include "reports/book_shelf.h"
+#include "reports/default_captions.h"
 #include "reports/report_run.h"
 
 namespace quillery::reports {
 namespace {
-
-Captions captions() {
-    return {"Title",     "Category",  "Author", "Location", "Edition",  "Review",
-            "Length",    "Value",     "ISBN",   "Publish Date", "PrintDate", "Publisher",
-            "Condition", "Buy Price", "Rating", "Buy Date", "Custom1",  "Custom2"};
-}
 
 class FullListings : public ::testing::Test {
 protected:
@@ -32,7 +27,7 @@ protected:
                          {.title = "Bare"},
                          {.title = "Gone", .deleted = true}});
     }
-    std::string text(const char* name, const Captions& c = captions()) {
+    std::string text(const char* name, const Captions& c = defaultCaptions()) {
         ReportResult r = runReport(*findReport(name), qly, c, dialogs, ReportOptions{});
         EXPECT_EQ(r.outcome, ReportOutcome::Completed) << name;
         if (!r.pages) return {};
@@ -83,7 +78,7 @@ TEST_F(FullListings, LongNotesWrapGrowTheBandAndLoseNothing) {
 }
 
 TEST_F(FullListings, CaptionOneNamesTheTitleList) {
-    Captions c = captions();
+    Captions c = defaultCaptions();
     c[0] = "Work";
     const std::string t = text("title-list", c);
     EXPECT_NE(t.find("Work"), std::string::npos);

@@ -10,14 +10,13 @@
 #include "platform/reporting/pdf_text.h"
 #include "platform/ui/test_app.h"
 #include "reports/book_shelf.h"
+#include "reports/default_captions.h"
 #include "reports/report_run.h"
 
 namespace quillery::reports {
 namespace {
 
-const Captions kCaptions = {"Title",     "Category",  "Author", "Location", "Edition",  "Review",
-                            "Length",    "Value",     "ISBN",   "Publish Date", "PrintDate", "Publisher",
-                            "Condition", "Buy Price", "Rating", "Buy Date", "Custom1",  "Custom2"};
+const Captions kCaptions = defaultCaptions();
 constexpr reporting::PaperSize kLegal{8500, 14000};
 
 std::vector<Book> labelBooks(int n) {

@@ -11,14 +11,13 @@
 #include "platform/reporting/pdf_text.h"
 #include "platform/ui/test_app.h"
 #include "reports/book_shelf.h"
+#include "reports/default_captions.h"
 #include "reports/report_definition.h"
 
 namespace quillery::reports {
 namespace {
 
-const Captions kCaptions = {"Title",     "Category",  "Author", "Location", "Edition",  "Review",
-                            "Length",    "Value",     "ISBN",   "Publish Date", "PrintDate", "Publisher",
-                            "Condition", "Buy Price", "Rating", "Buy Date", "Custom1",  "Custom2"};
+const Captions kCaptions = defaultCaptions();
 
 std::vector<Book> numberedBooks(int n, bool notes = false) {
     std::vector<Book> books;

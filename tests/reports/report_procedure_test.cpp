@@ -11,6 +11,7 @@
 #include "platform/ui/script.h"
 #include "platform/ui/test_app.h"
 #include "reports/book_collection.h"
+#include "reports/default_captions.h"
 #include "reports/report_definition.h"
 #include "reports/report_preview_decl.h"
 
@@ -22,12 +23,6 @@ using ui::User;
 
 constexpr int kAllPages = 3, kRange = 4, kFromPage = 5, kToPage = 7, kPrint = 8, kCancelChoice = 9;  // page choice
 constexpr int kPercentText = 3, kCancelProgress = 4;                                               // progress window
-
-Captions defaultCaptions() {
-    Captions c;
-    for (size_t i = 0; i < c.size(); ++i) c[i] = std::string(app::kDefaultCaptions[i]);
-    return c;
-}
 
 class ReportProcedureTest : public ::testing::Test {
 protected:

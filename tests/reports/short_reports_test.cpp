@@ -10,16 +10,11 @@
 #include "platform/reporting/pdf_text.h"
 #include "platform/ui/test_app.h"
 #include "reports/book_shelf.h"
+#include "reports/default_captions.h"
 #include "reports/report_run.h"
 
 namespace quillery::reports {
 namespace {
-
-Captions defaultCaptions() {
-    return {"Title",   "Category", "Author", "Location", "Edition",      "Review",
-            "Length",  "Value",    "ISBN",   "Publish Date", "PrintDate", "Publisher",
-            "Condition", "Buy Price", "Rating", "Buy Date", "Custom1", "Custom2"};
-}
 
 // Five books and one deleted: each report passes a different few.
 std::vector<Book> shelf() {
