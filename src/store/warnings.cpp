@@ -39,6 +39,11 @@ void checkError(dialogs::DialogService& dialogs, std::string_view caption) {
                      dialogs::kOk});
 }
 
+unsigned askRebuildKey(dialogs::DialogService& dialogs, std::string_view file) {
+    return dialogs.message({std::string(file) + " key file is invalid.  Do you " + "want to rebuild the key?",
+                            "Invalid Key", Icon::Exclamation, dialogs::kYes | dialogs::kNo, dialogs::kYes});
+}
+
 void halt(dialogs::DialogService& dialogs, std::string_view text) {
     dialogs.message({std::string(text), "Halt", Icon::None, dialogs::kOk, dialogs::kOk});
     dialogs.halt(0);
@@ -57,9 +62,7 @@ int standardWarning(dialogs::DialogService& dialogs, int warningId, std::string_
             ok("Error: (" + err + ") accessing " + first + end, "Invalid File");
             halt(dialogs, "Invalid File!");
         case kWarnInvalidKey: {
-            unsigned b = dialogs.message({first + " key file is invalid.  Do you " + "want to rebuild the key?",
-                                          "Invalid Key", Icon::Exclamation, dialogs::kYes | dialogs::kNo,
-                                          dialogs::kYes});
+            unsigned b = askRebuildKey(dialogs, first);
             if (b == dialogs::kNo) halt(dialogs, "Invalid Key!");
             return 2;
         }

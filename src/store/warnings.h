@@ -31,6 +31,9 @@ std::string warningErrorText();
 // "database disk image is malformed (11)". Does nothing when the code is 0.
 void checkError(dialogs::DialogService& dialogs, std::string_view caption);
 
+// Asks whether to rebuild the invalid key of `file` (Yes or No, Yes the default); returns the button.
+unsigned askRebuildKey(dialogs::DialogService& dialogs, std::string_view file);
+
 // STANDARDWARNING: shows warning `warningId` about `text1` (`text2` is unused by the warnings
 // here) and returns its result. Warnings that end the program do not return (dialogs.halt(0)).
 // An unknown number shows nothing and returns 0.

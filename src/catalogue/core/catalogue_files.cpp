@@ -67,10 +67,7 @@ void Catalogue::openOrSay() {
     const std::string path = m_file.name();
     int rc = m_file.open(records::kShareReadWrite);
     if (rc == records::kRebuildKey) {
-        unsigned answer = m_dialogs.message({path + " key file is invalid.  Do you " + "want to rebuild the key?",
-                                             "Invalid Key", dialogs::Icon::Exclamation,
-                                             dialogs::kYes | dialogs::kNo, dialogs::kYes});
-        if (answer != dialogs::kYes) return;
+        if (store::askRebuildKey(m_dialogs, path) != dialogs::kYes) return;
         rc = m_file.buildKeys();
         if (rc == records::kNoError) rc = m_file.open(records::kShareReadWrite);
     }
