@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/ui/window.h"
+#include "qt_bench_main.h"
 
 using namespace quillery::ui;
 
@@ -66,11 +67,4 @@ BENCHMARK(BM_ReferenceCopyAllRows)->Arg(1'000)->Arg(100'000);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return quillery::bench::runQtBenchmarks(argc, argv); }

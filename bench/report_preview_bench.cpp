@@ -13,6 +13,7 @@
 #include "platform/ui/script.h"
 #include "reports/report_preview.h"
 #include "reports/report_preview_decl.h"
+#include "qt_bench_main.h"
 
 using namespace quillery;
 
@@ -66,11 +67,4 @@ BENCHMARK(BM_ReferenceReadEveryPage)->Arg(5'000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return quillery::bench::runQtBenchmarks(argc, argv); }
