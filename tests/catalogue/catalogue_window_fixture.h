@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -49,10 +50,11 @@ protected:
         return std::string(quillery::catalogue::kTitleString) + " (" + path + ")";
     }
 
-    // A collection at `path` holding a header and the books given as {title, author, category}.
+    // A collection at `path` holding a header and the books given as {title, author, category, value}.
   public:
     struct Book {
         std::string title, author, category;
+        int64_t valueCents = 0;
     };
 
   protected:
@@ -70,6 +72,7 @@ protected:
             rec.title = b.title;
             rec.author = b.author;
             rec.category = b.category;
+            ASSERT_TRUE(rec.value.setCents(b.valueCents));
             store::buildKeys(rec);
             ASSERT_EQ(f.add(), 0);
         }

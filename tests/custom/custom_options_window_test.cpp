@@ -20,31 +20,6 @@ namespace {
 
 constexpr const char* kOptions = "Set Custom Report Options";
 
-struct ShelfBook {
-    std::string title, author;
-    int64_t valueCents = 0;
-};
-
-// A collection of `books` after its header record.
-void writeShelf(const std::string& path, const std::vector<ShelfBook>& books) {
-    store::BookRecord rec;
-    records::KeyedFile f(store::bookFileDecl(), {rec.image(), store::kRecordSize});
-    f.setName(path);
-    ASSERT_EQ(f.create(), 0);
-    ASSERT_EQ(f.open(), 0);
-    store::makeHeaderRecord(rec);
-    ASSERT_EQ(f.add(), 0);
-    for (const ShelfBook& b : books) {
-        rec.clear();
-        rec.title = b.title;
-        rec.author = b.author;
-        ASSERT_TRUE(rec.value.setCents(b.valueCents));
-        store::buildKeys(rec);
-        ASSERT_EQ(f.add(), 0);
-    }
-    ASSERT_EQ(f.close(), 0);
-}
-
 // Records in the file, whatever their state: a reload purges deleted and superseded ones.
 int64_t recordsInFile(const std::string& path) {
     store::BookRecord rec;
@@ -92,7 +67,7 @@ protected:
 }  // namespace
 
 TEST_F(CustomOptionsTest, ShowsTheCaptionsBesideTheirBoxesAndTheSortFieldsInOrder) {
-    writeShelf("Example.qly", {{"Emma", "Austen"}});
+    makeCollection("Example.qly", {{"Emma", "Austen", ""}});
     std::ofstream(m_options.settingsFile) << "[field3]\nf3=Writer\n[field10]\nf10=First printed\n";
     Script script;
     script.on(m_title, [](User& u) {
@@ -130,13 +105,13 @@ TEST_F(CustomOptionsTest, ShowsTheCaptionsBesideTheirBoxesAndTheSortFieldsInOrde
 }
 
 TEST_F(CustomOptionsTest, SortFieldFillsBothRangesWithTheDistinctValuesOfLiveBooksInCodeOrder) {
-    writeShelf("Example.qly", {{"Aardvark", "Zola", 100},
-                               {"Beowulf", "Anon", 1250},
-                               {"Dune", "Herbert", 1200},
-                               {"Dune", "Herbert", 0},
-                               {"Emma", "Austen", 1250},
-                               {"emma", "Austen", 1999},
-                               {"Zebra", "", 0}});
+    makeCollection("Example.qly", {{"Aardvark", "Zola", "", 100},
+                                   {"Beowulf", "Anon", "", 1250},
+                                   {"Dune", "Herbert", "", 1200},
+                                   {"Dune", "Herbert", "", 0},
+                                   {"Emma", "Austen", "", 1250},
+                                   {"emma", "Austen", "", 1999},
+                                   {"Zebra", "", "", 0}});
     Script script;
     script.on(m_title, [](User& u) {
         EXPECT_EQ(u.text(kFieldTitle), "Aardvark");
@@ -174,7 +149,7 @@ TEST_F(CustomOptionsTest, SortFieldFillsBothRangesWithTheDistinctValuesOfLiveBoo
 }
 
 TEST_F(CustomOptionsTest, ReopeningKeepsTheTicksAndSortFieldAndBlanksTheRange) {
-    writeShelf("Example.qly", {{"Emma", "Austen"}, {"Dune", "Herbert"}});
+    makeCollection("Example.qly", {{"Emma", "Austen", ""}, {"Dune", "Herbert", ""}});
     Script script;
     script.on(m_title, [](User& u) { u.choose(kCustomReport); });
     script.on(kOptions, [](User& u) {
@@ -218,7 +193,7 @@ TEST_F(CustomOptionsTest, ReopeningKeepsTheTicksAndSortFieldAndBlanksTheRange) {
 }
 
 TEST_F(CustomOptionsTest, CancelDoesNotReloadTheCollection) {
-    writeShelf("Example.qly", {{"Emma", "Austen"}, {"Dune", "Herbert"}});
+    makeCollection("Example.qly", {{"Emma", "Austen", ""}, {"Dune", "Herbert", ""}});
     Script script;
     script.on(m_title, [](User& u) { u.choose(kBookDelete); });
     script.on(m_title, [](User& u) { u.choose(kCustomReport); });
@@ -236,7 +211,7 @@ TEST_F(CustomOptionsTest, CancelDoesNotReloadTheCollection) {
 
 TEST_F(CustomOptionsTest, LongValueIsPickedWholeThoughOnlyEightyCharactersCanBeTyped) {
     const std::string longTitle = std::string(85, 'L') + " and more";
-    writeShelf("Example.qly", {{longTitle, "Austen"}});
+    makeCollection("Example.qly", {{longTitle, "Austen", ""}});
     Script script;
     script.on(m_title, [](User& u) { u.choose(kCustomReport); });
     script.on(kOptions, [](User& u) { pickSortField(u, "Title"); });
@@ -257,7 +232,8 @@ TEST_F(CustomOptionsTest, LongValueIsPickedWholeThoughOnlyEightyCharactersCanBeT
 TEST_F(CustomOptionsTest, PrintRunsTheReportOfTheChoicesAndTheCollectionIsOpenedAgain) {
     ::setenv("CUPS_SERVER", "/nonexistent/quillery-cups.sock", 1);  // no printer on this desktop
     constexpr int kChoosePrint = 8;                                  // "Print" of the page choice
-    writeShelf("Example.qly", {{"Emma", "Austen"}, {"Dune", "Herbert"}, {"Walden", "Thoreau"}, {"Beowulf", "Anon"}});
+    makeCollection("Example.qly",
+                   {{"Emma", "Austen", ""}, {"Dune", "Herbert", ""}, {"Walden", "Thoreau", ""}, {"Beowulf", "Anon", ""}});
     std::ofstream(m_options.settingsFile) << "[field3]\nf3=Writer\n";
     const std::string pdf = (m_dir / "custom.pdf").string();
     Script script;
