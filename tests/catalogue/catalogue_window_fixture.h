@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "app/program_state.h"
@@ -79,9 +80,18 @@ protected:
         ASSERT_EQ(f.close(), 0);
     }
 
+  public:
     // The live books of the collection at `path` as the file holds them now, header left out:
     // "title/category" in the file's order. Reads beside a running window, as another program may.
     static std::vector<std::string> liveBooks(const std::string& path) {
+        return liveBooks(path, [](const quillery::store::BookRecord& rec) {
+            return rec.title.str() + "/" + rec.category.str();
+        });
+    }
+
+    // The same walk, each live book written by `show`.
+    using ShowBook = std::function<std::string(const quillery::store::BookRecord&)>;
+    static std::vector<std::string> liveBooks(const std::string& path, const ShowBook& show) {
         using namespace quillery;
         store::BookRecord rec;
         records::KeyedFile f(store::bookFileDecl(), {rec.image(), store::kRecordSize});
@@ -91,13 +101,14 @@ protected:
         if (f.set() != 0) return out;
         bool header = true;
         while (f.next() == 0) {
-            if (!header && rec.deleted == 0) out.push_back(rec.title.str() + "/" + rec.category.str());
+            if (!header && rec.deleted == 0) out.push_back(show(rec));
             header = false;
         }
         (void)f.close();
         return out;
     }
 
+  protected:
     void run(quillery::ui::Script& script) { quillery::catalogue::catalogueWindow(m_state, script, m_options); }
 
     std::filesystem::path m_dir, m_oldDir;

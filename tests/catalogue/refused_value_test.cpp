@@ -16,19 +16,8 @@ namespace {
 
 // The buying price of every live book in the file, in the file's order, as text ("7.50").
 std::vector<std::string> buyPrices(const std::string& path) {
-    store::BookRecord rec;
-    records::KeyedFile f(store::bookFileDecl(), {rec.image(), store::kRecordSize});
-    f.setName(path);
-    std::vector<std::string> out;
-    EXPECT_EQ(f.open(records::kReadOnly | records::kDenyNone), 0);
-    if (f.set() != 0) return out;
-    bool header = true;
-    while (f.next() == 0) {
-        if (!header && rec.deleted == 0) out.push_back(text::Decimal::fromPacked(rec.buyPrice).toString());
-        header = false;
-    }
-    (void)f.close();
-    return out;
+    return CatalogueWindowTest::liveBooks(
+        path, [](const store::BookRecord& rec) { return text::Decimal::fromPacked(rec.buyPrice).toString(); });
 }
 
 }  // namespace
