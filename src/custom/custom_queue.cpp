@@ -32,12 +32,7 @@ CustomQueue buildCustomQueue(const std::string& collectionPath, const CustomFiel
         if (!v.empty()) values.push_back(std::move(v));
     }
     // Only the end of the file ends the pass; any other code is a failed read.
-    if (code != records::kRecordNotAvailable) {
-        queue = {{}, false, store::warningErrorText()};
-        if (inTransaction) (void)file.commit();
-        (void)file.close();
-        return queue;
-    }
+    if (code != records::kRecordNotAvailable) queue = {{}, false, store::warningErrorText()};
     if (inTransaction) (void)file.commit();
     (void)file.close();
     std::sort(values.begin(), values.end());
