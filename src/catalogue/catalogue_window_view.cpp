@@ -59,12 +59,7 @@ CatalogueWindowView::~CatalogueWindowView() {
 
 void CatalogueWindowView::bindFields() {
     store::BookRecord& book = m_state->book;
-    auto text = [this](int control, ui::Binding b) {
-        const ui::ControlDecl* d = nullptr;
-        for (const auto& c : m_window.decl().controls)
-            if (c.number == control) d = &c;
-        bindField(m_window, control, std::move(b), d ? d->picture : "");
-    };
+    auto text = [this](int control, ui::Binding b) { bindField(m_window, control, std::move(b)); };
     text(kFieldTitle, ui::bind(book.title));
     text(kFieldCategory, ui::bind(book.category));
     text(kFieldAuthor, ui::bind(book.author));

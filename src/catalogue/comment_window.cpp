@@ -83,10 +83,10 @@ void commentWindow(store::BookRecord& book) {
 void libraryWindow(store::BookRecord& book) {
     Window w(kLibraryWindow);
     w.bind(kTitleKey, bind(book.titleKey));
-    bindField(w, kLentTo, bind(book.lentTo), "s35");
-    bindField(w, kDateLent, bind(book.dateLent), "d1");
-    bindField(w, kGivenTo, bind(book.givenTo), "s35");
-    bindField(w, kDateGiven, bind(book.dateGiven), "d1");
+    bindField(w, kLentTo, bind(book.lentTo));
+    bindField(w, kDateLent, bind(book.dateLent));
+    bindField(w, kGivenTo, bind(book.givenTo));
+    bindField(w, kDateGiven, bind(book.dateGiven));
     runUntilOk(w);
 }
 

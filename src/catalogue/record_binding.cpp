@@ -50,7 +50,10 @@ std::shared_ptr<const ui::FieldPicture> fieldPicture(std::string_view pictureTex
     return std::make_shared<LibraryPicture>(*p, std::move(stored));
 }
 
-void bindField(ui::Window& window, int control, ui::Binding binding, std::string_view pictureText) {
+void bindField(ui::Window& window, int control, ui::Binding binding) {
+    std::string_view pictureText;
+    for (const ui::ControlDecl& c : window.decl().controls)
+        if (c.number == control && c.picture) pictureText = c.picture;
     auto picture = fieldPicture(pictureText, binding.get);
     window.bind(control, std::move(binding), std::move(picture));
 }

@@ -27,6 +27,6 @@ std::shared_ptr<const ui::FieldPicture> fieldPicture(std::string_view pictureTex
                                                      std::function<std::string()> stored);
 
 // Binds `binding` to `control` of `window` with the picture of the control's declaration.
-void bindField(ui::Window& window, int control, ui::Binding binding, std::string_view pictureText);
+void bindField(ui::Window& window, int control, ui::Binding binding);
 
 }  // namespace quillery::catalogue
