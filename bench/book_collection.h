@@ -23,19 +23,22 @@ inline const char* pick(std::mt19937& rng, std::initializer_list<const char*> li
 // publisher, edition, ISBN, dates, location, value and, for some books, notes of a few hundred bytes.
 inline void makeBook(store::BookRecord& rec, int i, std::mt19937& rng) {
     rec.clear();
-    std::string title = std::string(pick(rng, {"The", "A", "Of", "Beyond", "Under", "Last", "Silent"})) + " " +
-                        pick(rng, {"Garden", "River", "Empire", "Winter", "Letters", "Shadow", "Voyage", "House"}) +
-                        " " + std::to_string(i);
+    std::string title =
+        std::string(pick(rng, {"The", "A", "Of", "Beyond", "Under", "Last", "Silent"})) + " " +
+        pick(rng, {"Garden", "River", "Empire", "Winter", "Letters", "Shadow", "Voyage", "House"}) + " " +
+        std::to_string(i);
     std::string author = std::string(pick(rng, {"Austen", "Tolstoy", "Herbert", "Le Guin", "Borges", "Eco",
                                                 "Mann", "Woolf", "Calvino", "Murakami"})) +
                          ", " + pick(rng, {"Anna", "Ben", "Clara", "David", "Eva", "Frank"}) + " " +
                          std::to_string(rng() % 500);
     rec.title = title;
     rec.author = author;
-    rec.category = pick(rng, {"Fiction", "History", "Science", "Poetry", "Travel", "Art", "Biography", "Crime",
-                              "Philosophy", "Children", "Cookery", "Music", "Religion", "Drama", "Essays",
-                              "Reference", "Nature", "Politics", "Sport", "Humour"});
-    rec.publisher = pick(rng, {"Penguin", "Faber & Faber", "Gallimard", "Suhrkamp", "Vintage", "Folio Society"});
+    rec.category =
+        pick(rng, {"Fiction", "History",    "Science",  "Poetry",   "Travel", "Art",      "Biography",
+                   "Crime",   "Philosophy", "Children", "Cookery",  "Music",  "Religion", "Drama",
+                   "Essays",  "Reference",  "Nature",   "Politics", "Sport",  "Humour"});
+    rec.publisher =
+        pick(rng, {"Penguin", "Faber & Faber", "Gallimard", "Suhrkamp", "Vintage", "Folio Society"});
     rec.edition = pick(rng, {"First", "Second", "Third", "Revised", ""});
     rec.isbn = "978-" + std::to_string(100000000 + rng() % 900000000);
     rec.copyDate = std::to_string(1850 + rng() % 170);

@@ -29,7 +29,6 @@ using bench::NullView;
 
 constexpr int kBooks = 100000;
 
-
 // A plausible shelf: titles of two to four words, about 5,000 authors, 24 categories, a few lines
 // of notes on every fourth book. Book 4242 alone mentions "Quetzalcoatl".
 void writeCollection(const std::string& path, int books) {

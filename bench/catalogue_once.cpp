@@ -26,7 +26,8 @@ using namespace quillery;
 namespace {
 
 int usage() {
-    std::fprintf(stderr, "usage: catalogue_once open FILE.qly | catalogue_once find TEXT FILE.qly [--ignore-case]\n");
+    std::fprintf(stderr,
+                 "usage: catalogue_once open FILE.qly | catalogue_once find TEXT FILE.qly [--ignore-case]\n");
     return 2;
 }
 
@@ -49,7 +50,8 @@ int usage() {
 
 int main(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], "open") == 0) openOnce(argv[2]);
-    if ((argc == 4 || (argc == 5 && std::strcmp(argv[4], "--ignore-case") == 0)) && std::strcmp(argv[1], "find") == 0) {
+    if ((argc == 4 || (argc == 5 && std::strcmp(argv[4], "--ignore-case") == 0)) &&
+        std::strcmp(argv[1], "find") == 0) {
         std::vector<std::string> keys;
         if (catalogue::findInCollection(argv[3], argv[2], argc == 5, keys) != 0) {
             std::fprintf(stderr, "%s: %s\n", argv[3], records::errorText().c_str());

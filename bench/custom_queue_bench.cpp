@@ -55,10 +55,16 @@ void BM_SqliteDistinctTitles(benchmark::State& state) {
     state.counters["values"] = double(n);
 }
 
-BENCHMARK(BM_CustomQueueTitles)->Unit(benchmark::kMillisecond)->Repetitions(5)->ComputeStatistics("min", minOf)
+BENCHMARK(BM_CustomQueueTitles)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ComputeStatistics("min", minOf)
     ->ComputeStatistics("max", maxOf);
-BENCHMARK(BM_SqliteDistinctTitles)->Unit(benchmark::kMillisecond)->Repetitions(5)
-    ->ComputeStatistics("min", minOf)->ComputeStatistics("max", maxOf);
+BENCHMARK(BM_SqliteDistinctTitles)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ComputeStatistics("min", minOf)
+    ->ComputeStatistics("max", maxOf);
 
 }  // namespace
 

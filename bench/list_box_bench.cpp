@@ -17,12 +17,14 @@ using namespace quillery::ui;
 namespace {
 
 constexpr std::array kControls{ControlDecl{.number = 593, .kind = Kind::List, .at = {9, 21, 185, 192}}};
-constexpr WindowDecl kDecl{.title = "Bench", .at = {0, 0, 200, 220}, .flags = kMainWindow, .controls = kControls};
+constexpr WindowDecl kDecl{
+    .title = "Bench", .at = {0, 0, 200, 220}, .flags = kMainWindow, .controls = kControls};
 
 std::vector<std::string> books(int n) {
     std::vector<std::string> v;
     v.reserve(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i) v.push_back("Title number " + std::to_string(i) + " (Author " + std::to_string(i % 97) + ")");
+    for (int i = 0; i < n; ++i)
+        v.push_back("Title number " + std::to_string(i) + " (Author " + std::to_string(i % 97) + ")");
     return v;
 }
 

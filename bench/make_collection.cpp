@@ -19,7 +19,7 @@ namespace {
 
 // SplitMix64: the same numbers on every platform and library, unlike the standard distributions.
 class Random {
-public:
+  public:
     explicit Random(uint64_t seed) : m_state(seed) {}
     uint64_t next() {
         uint64_t z = (m_state += 0x9E3779B97F4A7C15ULL);
@@ -34,7 +34,7 @@ public:
         return list[below(int(N))];
     }
 
-private:
+  private:
     uint64_t m_state;
 };
 

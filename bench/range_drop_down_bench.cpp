@@ -18,9 +18,10 @@ using namespace quillery::ui;
 namespace {
 
 constexpr int kRange = 8;
-constexpr std::array kControls{ControlDecl{.number = kRange, .kind = Kind::Combo, .at = {10, 10, 130, 12},
-                                           .picture = "s80"}};
-constexpr WindowDecl kDecl{.title = "Bench", .at = {0, 0, 200, 120}, .flags = kMainWindow, .controls = kControls};
+constexpr std::array kControls{
+    ControlDecl{.number = kRange, .kind = Kind::Combo, .at = {10, 10, 130, 12}, .picture = "s80"}};
+constexpr WindowDecl kDecl{
+    .title = "Bench", .at = {0, 0, 200, 120}, .flags = kMainWindow, .controls = kControls};
 
 std::vector<std::string> titles(int n) {
     std::vector<std::string> v;

@@ -11,9 +11,9 @@
 
 #include "platform/reporting/page_set.h"
 #include "platform/ui/script.h"
+#include "qt_bench_main.h"
 #include "reports/report_preview.h"
 #include "reports/report_preview_decl.h"
-#include "qt_bench_main.h"
 
 using namespace quillery;
 

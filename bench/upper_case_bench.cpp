@@ -15,7 +15,10 @@ std::string recordImage() {
     std::string image(14516, ' ');
     const std::string title = "Les Mis\xC3\xA9rables, tome premier: Fantine";
     const std::string author = "Victor Hugo";
-    const std::string notes = "Premi\xC3\xA8re \xC3\xA9" "dition illustr\xC3\xA9" "e, reliure cuir, l\xC3\xA9g\xC3\xA8res rousseurs.";
+    const std::string notes =
+        "Premi\xC3\xA8re \xC3\xA9"
+        "dition illustr\xC3\xA9"
+        "e, reliure cuir, l\xC3\xA9g\xC3\xA8res rousseurs.";
     image.replace(0, title.size(), title);
     image.replace(274, author.size(), author);
     image.replace(1516, notes.size(), notes);

@@ -20,9 +20,9 @@ inline constexpr int kCaptionCount = 18;
 
 // The built-in captions DEF1 .. DEF18, in caption order (1 title, 2 category, 3 author, ...).
 inline constexpr std::array<std::string_view, kCaptionCount> kDefaultCaptions = {
-    "Title",        "Category",  "Author",    "Location",  "Edition",   "Review",
-    "Length",       "Value",     "ISBN",      "Publish Date", "PrintDate", "Publisher",
-    "Condition",    "Buy Price", "Rating",    "Buy Date",  "Custom1",   "Custom2"};
+    "Title",     "Category",  "Author", "Location",     "Edition",   "Review",
+    "Length",    "Value",     "ISBN",   "Publish Date", "PrintDate", "Publisher",
+    "Condition", "Buy Price", "Rating", "Buy Date",     "Custom1",   "Custom2"};
 
 // GLOBALRESPONSE values.
 inline constexpr int32_t kRequestCompleted = 1;
@@ -56,17 +56,17 @@ struct ProgramState {
             printReview = 0, printRating = 0, printIsbn = 0, printCondition = 0, printPublisher = 0,
             printLength = 0, printValue = 0, printCopyDate = 0, printPrintDate = 0, printCustom1 = 0,
             printCustom2 = 0;
-    uint8_t printBigReview = 0;     // 1 = print the notes text
+    uint8_t printBigReview = 0;  // 1 = print the notes text
     // The captions the custom report can be sorted by, in ascending order (FIELDQUEUE); rebuilt by
     // the catalogue window whenever the captions may have changed.
     std::vector<std::string> fieldQueue;
-    FixedString<40> customKey;      // caption of the sort field
-    FixedString<100> rangeLow;      // lowest value to print; blank = none
-    FixedString<100> rangeHigh;     // highest value to print; blank = none
+    FixedString<40> customKey;   // caption of the sort field
+    FixedString<100> rangeLow;   // lowest value to print; blank = none
+    FixedString<100> rangeHigh;  // highest value to print; blank = none
     // The distinct values of the sort field over the collection, ascending (CUSTOMQUEUE): the
     // choices of both ends of the range; kept until the sort field control rebuilds it.
     std::vector<std::string> customQueue;
-    uint8_t cancelPrint = 0;        // 1 = the options window was left with Cancel
+    uint8_t cancelPrint = 0;  // 1 = the options window was left with Cancel
 
     // Page selection: 1 when the user confirmed printing, and the page range chosen.
     uint8_t printOk = 0;

@@ -51,7 +51,8 @@ profile::WriteStatus writeFieldSettings(const ProgramState& state, const std::st
     std::vector<profile::Setting> settings;
     for (int n = 1; n <= kCaptionCount; ++n)
         settings.push_back({captionSection(n), captionEntry(n), std::string(state.field(n))});
-    for (const PassThrough& p : kPassThrough) settings.push_back({p.section, p.entry, (state.*p.field).str()});
+    for (const PassThrough& p : kPassThrough)
+        settings.push_back({p.section, p.entry, (state.*p.field).str()});
     return profile::writeEntries(settingsFile, settings);
 }
 

@@ -23,13 +23,15 @@ void setupInitVariables(ProgramState& state, const std::string& settingsFile);
 
 // Writes the 18 captions and the four pass-through settings (without trailing blanks, in that order)
 // in one replacement of the file, as the custom field names window does on OK.
-[[nodiscard]] profile::WriteStatus writeFieldSettings(const ProgramState& state, const std::string& settingsFile);
+[[nodiscard]] profile::WriteStatus writeFieldSettings(const ProgramState& state,
+                                                      const std::string& settingsFile);
 
 // CINELOGFILE from entry "CinelogFile" of section "CurrentFile" (blank when missing; cut to 100).
 void readCollectionPath(ProgramState& state, const std::string& settingsFile);
 // Writes the collection path (without trailing blanks) to that entry, a relative one made whole
 // against the working folder (kept relative only when the whole path would not fit in 100 bytes).
-[[nodiscard]] profile::WriteStatus writeCollectionPath(const ProgramState& state, const std::string& settingsFile);
+[[nodiscard]] profile::WriteStatus writeCollectionPath(const ProgramState& state,
+                                                       const std::string& settingsFile);
 
 // The Help menu's web addresses from section "Web", entries "HomePage" and "MakerPage"; blank when the
 // installation names none.

@@ -6,24 +6,24 @@
 
 #include "app/settings.h"
 #include "catalogue/book_windows.h"
+#include "catalogue/catalogue_window_decl.h"
+#include "catalogue/catalogue_window_view.h"
 #include "catalogue/core/catalogue.h"
 #include "catalogue/core/collection_setting.h"
 #include "catalogue/core/field_captions.h"
 #include "catalogue/core/first_run.h"
 #include "catalogue/csv_windows.h"
+#include "catalogue/information_windows.h"
 #include "custom/custom_options_window.h"
 #include "custom/field_names_window.h"
-#include "catalogue/information_windows.h"
-#include "catalogue/catalogue_window_decl.h"
-#include "catalogue/catalogue_window_view.h"
 #include "platform/records/error.h"
 #include "platform/records/keyed_file.h"
 #include "platform/ui/help_window.h"
-#include "store/book_record.h"
 #include "platform/ui/window.h"
 #include "reports/custom_report.h"
 #include "reports/report_definition.h"
 #include "reports/report_procedure.h"
+#include "store/book_record.h"
 
 namespace quillery::catalogue {
 
@@ -37,13 +37,22 @@ std::string_view useName(const ui::ControlDecl& c) {
     return u.empty() ? u : u.substr(1);
 }
 
-bool isEditField(int control) { return control >= kFieldTitle && control <= kFieldBuyDate && (control % 2) == 1; }
+bool isEditField(int control) {
+    return control >= kFieldTitle && control <= kFieldBuyDate && (control % 2) == 1;
+}
 
 // The commands that save the shown book (or copy it, or save it on the way to another book).
 bool savesTheBook(int control) {
     switch (control) {
-        case kBookSave: case kSaveButton: case kBookDuplicate: case kDuplicateButton: case kCommentButton:
-        case kLibraryButton: case kGraphicNew: case kAddButton: case kLetter:
+        case kBookSave:
+        case kSaveButton:
+        case kBookDuplicate:
+        case kDuplicateButton:
+        case kCommentButton:
+        case kLibraryButton:
+        case kGraphicNew:
+        case kAddButton:
+        case kLetter:
             return true;
         default:
             return false;
@@ -51,8 +60,9 @@ bool savesTheBook(int control) {
 }
 
 class CatalogueWindow {
-public:
-    CatalogueWindow(app::ProgramState& state, dialogs::DialogService& dialogs, const CatalogueWindowOptions& options)
+  public:
+    CatalogueWindow(app::ProgramState& state, dialogs::DialogService& dialogs,
+                    const CatalogueWindowOptions& options)
         : m_state(state),
           m_dialogs(dialogs),
           m_options(options),
@@ -66,7 +76,7 @@ public:
         m_catalogue.closeCollection();
     }
 
-private:
+  private:
     // Steps between loading the window and its first event.
     void startUp() {
         ui::setHelpFile("book.hlp");
@@ -120,7 +130,8 @@ private:
     void applyCaptions() {
         const FieldNames n = names();
         const auto fc = fieldComma(n);
-        for (int r = 0; r < 18; ++r) m_window.setText(kFirstCaption + 2 * r, fc[size_t(captionNumberOfRow(r) - 1)]);
+        for (int r = 0; r < 18; ++r)
+            m_window.setText(kFirstCaption + 2 * r, fc[size_t(captionNumberOfRow(r) - 1)]);
         for (const MenuText& m : fieldPrintMenu(n)) {
             for (const auto& c : catalogueWindowDecl().controls)
                 if (useName(c) == m.item) m_window.setText(c.number, m.text);
@@ -191,36 +202,92 @@ private:
         if (e.control == kBookList) {
             if (e.type == Event::NewSelection && !stopAtRefusedField())
                 m_catalogue.pickEntry(m_window.selectedRow(kBookList));
-            if (e.type == Event::AlertKey && e.key == ui::kKeyInsert) m_window.post({Event::Accepted, kBookNew});
-            if (e.type == Event::AlertKey && e.key == ui::kKeyDelete) m_window.post({Event::Accepted, kBookDelete});
+            if (e.type == Event::AlertKey && e.key == ui::kKeyInsert)
+                m_window.post({Event::Accepted, kBookNew});
+            if (e.type == Event::AlertKey && e.key == ui::kKeyDelete)
+                m_window.post({Event::Accepted, kBookDelete});
             return;
         }
         if (e.type != Event::Accepted) return;
         if (savesTheBook(e.control) && stopAtRefusedField()) return;
         switch (e.control) {
-            case kFileNew: m_catalogue.fileNew(); break;
-            case kFileOpen: m_catalogue.fileOpen(); break;
-            case kFileSaveAs: m_catalogue.fileSaveAs(); break;
-            case kConvertToCsv: toCsv(m_state, m_dialogs); break;
-            case kConvertFromCsv: fromCsv(m_state, m_dialogs); break;
-            case kFileExit: m_window.close(); break;
-            case kBookNew: case kNewButton: m_catalogue.newBook(); break;
-            case kBookDuplicate: case kDuplicateButton: m_catalogue.duplicateBook(); break;
-            case kBookDelete: case kDeleteButton: m_catalogue.deleteBook(); break;
-            case kBookSave: case kSaveButton: m_catalogue.saveBook(); break;
-            case kBookUndo: case kUndoButton: m_catalogue.undo(); break;
-            case kLetter: m_catalogue.jumpToLetter(m_window.value(kLetter)); break;
-            case kSortByAuthor: m_catalogue.switchSortOrder(m_window.isChecked(kSortByAuthor)); break;
-            case kQuilleryHome: m_dialogs.openUrl(m_state.homePage); break;
-            case kPellmark: m_dialogs.openUrl(m_state.makerPage); break;
-            case kHelpAbout: aboutWindow(m_state.makerPage); break;
-            case kCustomFields: customFields(); break;
-            case kCustomReport: customReport(); break;
-            case kHelpContents: ui::showHelpContents(); break;
-            case kHelpSearch: ui::showHelpSearch(); break;
-            case kBookFind: case kFindButton: find(); break;
-            case kGraphicNew: case kAddButton: m_catalogue.chooseGraphic(); break;
-            case kGraphicView: case kImageButton: viewGraphic(m_catalogue.state().book.graphicFile.str()); break;
+            case kFileNew:
+                m_catalogue.fileNew();
+                break;
+            case kFileOpen:
+                m_catalogue.fileOpen();
+                break;
+            case kFileSaveAs:
+                m_catalogue.fileSaveAs();
+                break;
+            case kConvertToCsv:
+                toCsv(m_state, m_dialogs);
+                break;
+            case kConvertFromCsv:
+                fromCsv(m_state, m_dialogs);
+                break;
+            case kFileExit:
+                m_window.close();
+                break;
+            case kBookNew:
+            case kNewButton:
+                m_catalogue.newBook();
+                break;
+            case kBookDuplicate:
+            case kDuplicateButton:
+                m_catalogue.duplicateBook();
+                break;
+            case kBookDelete:
+            case kDeleteButton:
+                m_catalogue.deleteBook();
+                break;
+            case kBookSave:
+            case kSaveButton:
+                m_catalogue.saveBook();
+                break;
+            case kBookUndo:
+            case kUndoButton:
+                m_catalogue.undo();
+                break;
+            case kLetter:
+                m_catalogue.jumpToLetter(m_window.value(kLetter));
+                break;
+            case kSortByAuthor:
+                m_catalogue.switchSortOrder(m_window.isChecked(kSortByAuthor));
+                break;
+            case kQuilleryHome:
+                m_dialogs.openUrl(m_state.homePage);
+                break;
+            case kPellmark:
+                m_dialogs.openUrl(m_state.makerPage);
+                break;
+            case kHelpAbout:
+                aboutWindow(m_state.makerPage);
+                break;
+            case kCustomFields:
+                customFields();
+                break;
+            case kCustomReport:
+                customReport();
+                break;
+            case kHelpContents:
+                ui::showHelpContents();
+                break;
+            case kHelpSearch:
+                ui::showHelpSearch();
+                break;
+            case kBookFind:
+            case kFindButton:
+                find();
+                break;
+            case kGraphicNew:
+            case kAddButton:
+                m_catalogue.chooseGraphic();
+                break;
+            case kGraphicView:
+            case kImageButton:
+                viewGraphic(m_catalogue.state().book.graphicFile.str());
+                break;
             case kCommentButton:
                 commentWindow(m_catalogue.state().book);
                 m_catalogue.saveRecord();
@@ -229,7 +296,9 @@ private:
                 libraryWindow(m_catalogue.state().book);
                 m_catalogue.saveRecord();
                 break;
-            default: runReport(e.control); break;
+            default:
+                runReport(e.control);
+                break;
         }
     }
 
@@ -293,7 +362,8 @@ private:
 
 }  // namespace
 
-void catalogueWindow(app::ProgramState& state, dialogs::DialogService& dialogs, const CatalogueWindowOptions& options) {
+void catalogueWindow(app::ProgramState& state, dialogs::DialogService& dialogs,
+                     const CatalogueWindowOptions& options) {
     CatalogueWindow p(state, dialogs, options);
     p.run();
 }

@@ -1,5 +1,5 @@
-// CatalogueWindow: the catalogue window procedure (REELHOUSE). It runs the start-up sequence (settings, splash, the
-// window, the last collection or a first-run one), then the window's event loop with its dispatch
+// CatalogueWindow: the catalogue window procedure (REELHOUSE). It runs the start-up sequence (settings,
+// splash, the window, the last collection or a first-run one), then the window's event loop with its dispatch
 // of every menu item, button and list or tab event, and returns when the user leaves the program.
 #pragma once
 
@@ -23,6 +23,7 @@ struct CatalogueWindowOptions {
 
 // Runs the catalogue window until it closes. `state` holds the program-wide variables; message
 // boxes and file dialogs go through `dialogs`.
-void catalogueWindow(app::ProgramState& state, dialogs::DialogService& dialogs, const CatalogueWindowOptions& options);
+void catalogueWindow(app::ProgramState& state, dialogs::DialogService& dialogs,
+                     const CatalogueWindowOptions& options);
 
 }  // namespace quillery::catalogue

@@ -16,8 +16,8 @@ namespace {
 constexpr unsigned kDarkBlue = 0x000080;
 
 struct FieldRow {
-    int caption;        // n of FCn
-    const char* use;    // "?MOV:TITLE"
+    int caption;      // n of FCn
+    const char* use;  // "?MOV:TITLE"
     Kind kind;
     const char* picture;
     Rect at;
@@ -45,13 +45,13 @@ constexpr FieldRow kFieldRows[] = {
     {16, "?MOV:BUYDATE", Kind::Entry, "d1", {355, 214, 50, 12}},
 };
 
-constexpr const char* kCaptionUse[] = {"",     "?FC1",  "?FC2",  "?FC3",  "?FC4",  "?FC5",  "?FC6",
-                                       "?FC7", "?FC8",  "?FC9",  "?FC10", "?FC11", "?FC12", "?FC13",
+constexpr const char* kCaptionUse[] = {"",      "?FC1",  "?FC2",  "?FC3",  "?FC4",  "?FC5",  "?FC6",
+                                       "?FC7",  "?FC8",  "?FC9",  "?FC10", "?FC11", "?FC12", "?FC13",
                                        "?FC14", "?FC15", "?FC16", "?FC17", "?FC18"};
 
-constexpr const char* kLetterUse[] = {"?A", "?B", "?C", "?D", "?E", "?F", "?G", "?H", "?I",
+constexpr const char* kLetterUse[] = {"?A", "?B",  "?C", "?D", "?E", "?F", "?G", "?H", "?I",
                                       "?J", "?KA", "?L", "?M", "?N", "?O", "?P", "?Q", "?R",
-                                      "?S", "?T", "?U", "?V", "?W", "?X", "?Y", "?Z"};
+                                      "?S", "?T",  "?U", "?V", "?W", "?X", "?Y", "?Z"};
 constexpr const char* kLetterIcon[] = {"LA.ICO", "B.ICO", "C.ICO", "D.ICO", "E.ICO", "F.ICO", "G.ICO",
                                        "H.ICO",  "I.ICO", "J.ICO", "K.ICO", "L.ICO", "M.ICO", "N.ICO",
                                        "O.ICO",  "P.ICO", "Q.ICO", "R.ICO", "S.ICO", "T.ICO", "U.ICO",
@@ -67,7 +67,8 @@ constexpr ControlDecl menu(int number, const char* text, const char* use, int pa
     return d;
 }
 
-constexpr ControlDecl item(int number, int parent, const char* text, const char* use, const char* shortcut = "") {
+constexpr ControlDecl item(int number, int parent, const char* text, const char* use,
+                           const char* shortcut = "") {
     ControlDecl d;
     d.number = number;
     d.kind = Kind::MenuItem;
@@ -141,7 +142,8 @@ constexpr ControlDecl kMenus[] = {
     item(kJustAuthorReport, kReportsMenu, "Print Sorted by Author - Short Report", "?JUSTAUTHORREPORT"),
     item(kJustCategoryReport, kReportsMenu, "Print Sorted by Category - Short Report", "?JUSTCATEGORYREPORT"),
     item(kJustLocationReport, kReportsMenu, "Print Sorted by Location - Short Report", "?JUSTLOCATIONREPORT"),
-    item(kJustPrintDateReport, kReportsMenu, "Print Sorted by Print Date - Short Report", "?JUSTPRINTDATEREPORT"),
+    item(kJustPrintDateReport, kReportsMenu, "Print Sorted by Print Date - Short Report",
+         "?JUSTPRINTDATEREPORT"),
     item(kJustEditionReport, kReportsMenu, "Print Sorted by Edition - Short Report", "?JUSTEDITIONREPORT"),
     item(kJustIsbnReport, kReportsMenu, "Print Sorted by ISBN - Short Report", "?JUSTISBNREPORT"),
     item(kJustCustom1Report, kReportsMenu, "Print Sorted by Custom1 - Short Report", "?JUSTCUSTOM1REPORT"),
@@ -230,10 +232,12 @@ constexpr void declareControls(Add&& add) {
     image.icon = "noimage.gif";
     image.flags = ui::kCentred;
     add(image);
-    ControlDecl view = control(kImageButton, Kind::Button, {132, 106, 60, 14}, "View Graphic", "?IMAGEBUTTON");
+    ControlDecl view =
+        control(kImageButton, Kind::Button, {132, 106, 60, 14}, "View Graphic", "?IMAGEBUTTON");
     view.tip = "View Full Size Image";
     add(view);
-    ControlDecl addGraphic = control(kAddButton, Kind::Button, {132, 122, 60, 14}, "Add Graphic", "?ADDBUTTON");
+    ControlDecl addGraphic =
+        control(kAddButton, Kind::Button, {132, 122, 60, 14}, "Add Graphic", "?ADDBUTTON");
     addGraphic.tip = "Add Graphic";
     add(addGraphic);
     add(control(kBookList, Kind::List, {9, 21, 120, 192}, "", "?FILMLIST"));
@@ -277,7 +281,11 @@ constexpr auto kControls = [] {
 int captionNumberOfRow(int row) { return kFieldRows[row].caption; }
 
 const ui::WindowDecl& catalogueWindowDecl() {
-    static constexpr ui::WindowDecl decl{"", {0, 0, 424, 258}, "book.ico", {"MS Sans Serif", 8}, ui::kMainWindow,
+    static constexpr ui::WindowDecl decl{"",
+                                         {0, 0, 424, 258},
+                                         "book.ico",
+                                         {"MS Sans Serif", 8},
+                                         ui::kMainWindow,
                                          std::span<const ControlDecl>(kControls)};
     return decl;
 }

@@ -9,30 +9,78 @@ namespace quillery::catalogue {
 
 // Menus and their items.
 enum CatalogueMenu : int {
-    kFileMenu = 1, kFileNew, kFileOpen, kFileSaveAs, kConvertToCsv, kConvertFromCsv, kFileExit,
-    kBookMenu = 8, kBookNew, kBookDuplicate, kBookDelete, kBookSave, kBookUndo, kBookFind,
-    kGraphicsMenu = 15, kGraphicView, kGraphicNew,
+    kFileMenu = 1,
+    kFileNew,
+    kFileOpen,
+    kFileSaveAs,
+    kConvertToCsv,
+    kConvertFromCsv,
+    kFileExit,
+    kBookMenu = 8,
+    kBookNew,
+    kBookDuplicate,
+    kBookDelete,
+    kBookSave,
+    kBookUndo,
+    kBookFind,
+    kGraphicsMenu = 15,
+    kGraphicView,
+    kGraphicNew,
     kReportsMenu = 22,
-    kCustomReport = 23, kPrintTitleList, kJustTitleReport, kJustAuthorReport, kJustCategoryReport,
-    kJustLocationReport, kJustPrintDateReport, kJustEditionReport, kJustIsbnReport, kJustCustom1Report,
-    kJustCustom2Report, kJustValueReport, kTitleReport, kTitleReviewReport, kJustGivenToReport,
-    kJustGivenDateReport, kJustLentToReport, kJustLentDateReport,  // 23 .. 40
-    kLabelsMenu = 700, kAvery5160, kBusinessCards5371, kDiskette5196, kNoteCard5315, kReturnAddress5167,
+    kCustomReport = 23,
+    kPrintTitleList,
+    kJustTitleReport,
+    kJustAuthorReport,
+    kJustCategoryReport,
+    kJustLocationReport,
+    kJustPrintDateReport,
+    kJustEditionReport,
+    kJustIsbnReport,
+    kJustCustom1Report,
+    kJustCustom2Report,
+    kJustValueReport,
+    kTitleReport,
+    kTitleReviewReport,
+    kJustGivenToReport,
+    kJustGivenDateReport,
+    kJustLentToReport,
+    kJustLentDateReport,  // 23 .. 40
+    kLabelsMenu = 700,
+    kAvery5160,
+    kBusinessCards5371,
+    kDiskette5196,
+    kNoteCard5315,
+    kReturnAddress5167,
     kFileFolder5066,
-    kCustomizeMenu = 710, kCustomFields,
-    kHelpMenu = 720, kHelpContents, kHelpSearch, kQuilleryHome, kPellmark, kHelpAbout,
+    kCustomizeMenu = 710,
+    kCustomFields,
+    kHelpMenu = 720,
+    kHelpContents,
+    kHelpSearch,
+    kQuilleryHome,
+    kPellmark,
+    kHelpAbout,
 };
 
 // Tool buttons, their labels and the other controls of the window.
 enum CatalogueControl : int {
     kLetterA = 548,  // ?A .. ?Z are 548 .. 573
-    kNewButton = 574, kDuplicateButton, kDeleteButton, kSaveButton, kUndoButton, kFindButton, kCommentButton,
-    kLibraryButton,                 // 574 .. 581
-    kAddPic = 582,                  // the eight labels under the buttons, 582 .. 589
-    kImage = 590, kImageButton, kAddButton,
+    kNewButton = 574,
+    kDuplicateButton,
+    kDeleteButton,
+    kSaveButton,
+    kUndoButton,
+    kFindButton,
+    kCommentButton,
+    kLibraryButton,  // 574 .. 581
+    kAddPic = 582,   // the eight labels under the buttons, 582 .. 589
+    kImage = 590,
+    kImageButton,
+    kAddButton,
     kPanelUse = 594,
-    kTotMov = 596, kTotalEntries = 597,
-    kFirstCaption = 598,            // ?FC of field row r is 598 + 2r, its edit field 599 + 2r
+    kTotMov = 596,
+    kTotalEntries = 597,
+    kFirstCaption = 598,  // ?FC of field row r is 598 + 2r, its edit field 599 + 2r
 };
 
 // The window's declaration (title set at run time from the collection's path).

@@ -1,15 +1,15 @@
 // The catalogue window's side of the logic: tabs, enabled states, the list box, the fields, the picture.
 #include "catalogue/catalogue_window_view.h"
 
+#include "catalogue/catalogue_window_decl.h"
 #include "catalogue/information_windows.h"
 #include "catalogue/record_binding.h"
-#include "catalogue/catalogue_window_decl.h"
 
 namespace quillery::catalogue {
 
 // Passes a list's changes to the control that shows it, while it shows it.
 class CatalogueWindowView::Forward : public ListListener {
-public:
+  public:
     Forward(ui::Window& w, int control, std::function<bool()> shown)
         : m_window(w), m_control(control), m_shown(std::move(shown)) {}
     void beginInsert(int row) override { m_row = row; }
@@ -24,7 +24,7 @@ public:
         if (m_shown()) m_window.listReset(m_control);
     }
 
-private:
+  private:
     ui::Window& m_window;
     int m_control;
     std::function<bool()> m_shown;
@@ -80,10 +80,12 @@ void CatalogueWindowView::bindFields() {
     text(kFieldBuyDate, ui::bind(book.buyDate));
     m_window.bind(kTotalEntries, ui::bind(m_state->totalEntries));
     m_window.bind(kLetter, ui::bind(m_state->letter));
-    m_window.setListSource(kFieldCategory, ui::ListSource{[this] { return m_state->categoryQueue.size(); },
-                                                          [this](int r) { return m_state->categoryQueue.at(r); }});
-    m_window.setListSource(kFieldAuthor, ui::ListSource{[this] { return m_state->authorQueue.size(); },
-                                                        [this](int r) { return m_state->authorQueue.at(r); }});
+    m_window.setListSource(kFieldCategory,
+                           ui::ListSource{[this] { return m_state->categoryQueue.size(); },
+                                          [this](int r) { return m_state->categoryQueue.at(r); }});
+    m_window.setListSource(kFieldAuthor,
+                           ui::ListSource{[this] { return m_state->authorQueue.size(); },
+                                          [this](int r) { return m_state->authorQueue.at(r); }});
 }
 
 void CatalogueWindowView::setTitle(const std::string& title) { m_window.setTitle(title); }
@@ -94,21 +96,39 @@ void CatalogueWindowView::createTab(int control, const std::string& caption) {
 
 void CatalogueWindowView::destroyTab(int control) { m_window.destroy(control); }
 
-void CatalogueWindowView::setTabCaption(int control, const std::string& caption) { m_window.setText(control, caption); }
+void CatalogueWindowView::setTabCaption(int control, const std::string& caption) {
+    m_window.setText(control, caption);
+}
 
 void CatalogueWindowView::selectTab(int control) { m_window.selectTab(control); }
 
 void CatalogueWindowView::setEnabled(Command command, bool enabled) {
     int control = 0;
     switch (command) {
-        case Command::New: control = kNewButton; break;
-        case Command::Duplicate: control = kDuplicateButton; break;
-        case Command::Save: control = kSaveButton; break;
-        case Command::Undo: control = kUndoButton; break;
-        case Command::BookNew: control = kBookNew; break;
-        case Command::BookDuplicate: control = kBookDuplicate; break;
-        case Command::BookSave: control = kBookSave; break;
-        case Command::BookUndo: control = kBookUndo; break;
+        case Command::New:
+            control = kNewButton;
+            break;
+        case Command::Duplicate:
+            control = kDuplicateButton;
+            break;
+        case Command::Save:
+            control = kSaveButton;
+            break;
+        case Command::Undo:
+            control = kUndoButton;
+            break;
+        case Command::BookNew:
+            control = kBookNew;
+            break;
+        case Command::BookDuplicate:
+            control = kBookDuplicate;
+            break;
+        case Command::BookSave:
+            control = kBookSave;
+            break;
+        case Command::BookUndo:
+            control = kBookUndo;
+            break;
     }
     m_window.setEnabled(control, enabled);
 }

@@ -14,7 +14,7 @@
 namespace quillery::catalogue {
 
 class CatalogueWindowView : public CatalogueView {
-public:
+  public:
     // `window` is the catalogue window; it outlives the view.
     explicit CatalogueWindowView(ui::Window& window);
     ~CatalogueWindowView() override;
@@ -40,7 +40,7 @@ public:
     void showPressAdd() override;
     void showNewFileOpened() override;
 
-private:
+  private:
     class Forward;
     void bindFields();
 

@@ -19,7 +19,7 @@ extern const ui::WindowDecl kProgress1Window;
 // no icon and an OK button; the question before replacing a file with Yes and No, No the default.
 // With `beepPerRecord` the exclamation sound plays once for every record written.
 class ConversionWindowUi : public exchange::ConversionUi {
-public:
+  public:
     ConversionWindowUi(dialogs::DialogService& dialogs, bool beepPerRecord)
         : m_dialogs(dialogs), m_beep(beepPerRecord) {}
 
@@ -27,7 +27,7 @@ public:
     void progress(int64_t count) override;
     void message(const std::string& text) override;
 
-private:
+  private:
     dialogs::DialogService& m_dialogs;
     bool m_beep;
 };

@@ -9,13 +9,14 @@ namespace quillery::catalogue {
 
 // TOCSV: "Convert To .CSV (comma-delimited) File...". Asks for a collection (the dialog starts at
 // sourceName), writes every record of it to the same name with the extension "CSV", and sets
-// sourceName, conversionCollectionPath, csvFile and targetName. The collection open in the catalogue window may be
-// chosen; it is read through a file object of its own and left as it is.
+// sourceName, conversionCollectionPath, csvFile and targetName. The collection open in the catalogue window
+// may be chosen; it is read through a file object of its own and left as it is.
 void toCsv(app::ProgramState& state, dialogs::DialogService& dialogs);
 
 // FROMCSV: "Convert From .CSV (comma-delimited) File...". Asks for a comma-delimited file (the
 // dialog starts at sourceName), builds a new collection under the same name with the extension
-// "QLY", and sets sourceName, csvFile, conversionCollectionPath and targetName. The new collection is not opened.
+// "QLY", and sets sourceName, csvFile, conversionCollectionPath and targetName. The new collection is not
+// opened.
 void fromCsv(app::ProgramState& state, dialogs::DialogService& dialogs);
 
 }  // namespace quillery::catalogue

@@ -12,10 +12,22 @@ enum : int { kPrompt = 1, kFindText, kIgnoreCase, kOk, kCancel };
 
 constexpr ControlDecl kFindControls[] = {
     {.number = kPrompt, .kind = Kind::Text, .at = {8, 10, 0, 0}, .text = "&Find what:"},
-    {.number = kFindText, .kind = Kind::Entry, .at = {52, 8, 100, 12}, .picture = "s20", .use = "?FINDSTRING"},
-    {.number = kIgnoreCase, .kind = Kind::Check, .at = {52, 26, 100, 10}, .text = "&Ignore Upper/Lower Case",
+    {.number = kFindText,
+     .kind = Kind::Entry,
+     .at = {52, 8, 100, 12},
+     .picture = "s20",
+     .use = "?FINDSTRING"},
+    {.number = kIgnoreCase,
+     .kind = Kind::Check,
+     .at = {52, 26, 100, 10},
+     .text = "&Ignore Upper/Lower Case",
      .use = "?IGNORECASE"},
-    {.number = kOk, .kind = Kind::Button, .at = {52, 44, 45, 14}, .text = "&OK", .flags = kDefault, .use = "?OK"},
+    {.number = kOk,
+     .kind = Kind::Button,
+     .at = {52, 44, 45, 14},
+     .text = "&OK",
+     .flags = kDefault,
+     .use = "?OK"},
     {.number = kCancel, .kind = Kind::Button, .at = {107, 44, 45, 14}, .text = "&Cancel", .use = "?CANCEL"},
 };
 

@@ -12,7 +12,8 @@ void newFileOpened();
 void pressAdd();
 // FILMSPLASH: closes after 5 seconds or at a click.
 void splashWindow();
-// The about window (ABOUTCINELOG): the program's name and version, and a button that opens the maker's web page
+// The about window (ABOUTCINELOG): the program's name and version, and a button that opens the maker's web
+// page
 // (`makerPage`; the button is disabled while it is blank).
 void aboutWindow(const std::string& makerPage);
 

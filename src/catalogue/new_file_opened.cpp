@@ -1,8 +1,8 @@
 // NEWFILEOPENED and PRESSADD: two notices with an OK button.
-#include "catalogue/information_windows.h"
 #include <array>
 #include <iterator>
 
+#include "catalogue/information_windows.h"
 #include "platform/ui/window.h"
 
 namespace quillery::catalogue {
@@ -32,13 +32,21 @@ constexpr int kLineCount = int(std::size(kNewFileLines));
 
 constexpr auto kNewFileControls = [] {
     std::array<ControlDecl, kLineCount + 2> c{};
-    c[0] = {.number = kHeading, .kind = Kind::Text, .at = {8, 6, 0, 0}, .text = "First Time User",
+    c[0] = {.number = kHeading,
+            .kind = Kind::Text,
+            .at = {8, 6, 0, 0},
+            .text = "First Time User",
             .font = {"Ariel", 10, true}};
     for (int i = 0; i < kLineCount; ++i)
-        c[size_t(i + 1)] = {.number = kFirstLine + i, .kind = Kind::Text, .at = {8, 20 + 9 * i, 0, 0},
+        c[size_t(i + 1)] = {.number = kFirstLine + i,
+                            .kind = Kind::Text,
+                            .at = {8, 20 + 9 * i, 0, 0},
                             .text = kNewFileLines[i]};
-    c[kLineCount + 1] = {.number = kOk, .kind = Kind::Button, .at = {80, 20 + 9 * kLineCount + 6, 40, 14},
-                         .text = "&OK", .flags = kDefault};
+    c[kLineCount + 1] = {.number = kOk,
+                         .kind = Kind::Button,
+                         .at = {80, 20 + 9 * kLineCount + 6, 40, 14},
+                         .text = "&OK",
+                         .flags = kDefault};
     return c;
 }();
 
@@ -50,7 +58,10 @@ constexpr WindowDecl kNewFileWindow{.title = "New File Opened",
                                     .controls = kNewFileControls};
 
 constexpr ControlDecl kPressAddControls[] = {
-    {.number = kFirstLine, .kind = Kind::Text, .at = {10, 10, 0, 0}, .text = "Please press ADD to enter a new Book."},
+    {.number = kFirstLine,
+     .kind = Kind::Text,
+     .at = {10, 10, 0, 0},
+     .text = "Please press ADD to enter a new Book."},
     {.number = kOk, .kind = Kind::Button, .at = {60, 28, 40, 14}, .text = "&OK", .flags = kDefault},
 };
 

@@ -10,7 +10,7 @@ namespace quillery::catalogue {
 namespace {
 
 class LibraryPicture : public ui::FieldPicture {
-public:
+  public:
     LibraryPicture(text::Picture picture, std::function<std::string()> stored)
         : m_picture(picture), m_stored(std::move(stored)) {}
 
@@ -28,7 +28,7 @@ public:
         return parsed.value().text();
     }
 
-private:
+  private:
     text::Picture m_picture;
     std::function<std::string()> m_stored;
 };

@@ -17,13 +17,16 @@ constexpr int kFrameWidth = 16, kFrameHeight = 40;
 
 constexpr ControlDecl kViewControls[] = {
     {.number = kImage, .kind = Kind::Image, .at = {0, 0, 0, 0}, .use = "?IMAGE"},
-    {.number = kOk, .kind = Kind::Button, .at = {0, 0, 30, 14}, .text = "OK", .flags = kDefault, .use = "?OK"},
+    {.number = kOk,
+     .kind = Kind::Button,
+     .at = {0, 0, 30, 14},
+     .text = "OK",
+     .flags = kDefault,
+     .use = "?OK"},
 };
 
-constexpr WindowDecl kViewWindow{.title = "Display Graphic",
-                                 .at = {0, 0, 100, 90},
-                                 .icon = "book.ico",
-                                 .controls = kViewControls};
+constexpr WindowDecl kViewWindow{
+    .title = "Display Graphic", .at = {0, 0, 100, 90}, .icon = "book.ico", .controls = kViewControls};
 
 }  // namespace
 

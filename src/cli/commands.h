@@ -16,6 +16,7 @@ int runExport(const Args& args);  // export FILE.qly [--to FILE.csv] [--force] [
 int runImport(const Args& args);  // import FILE.csv [--to FILE.qly] [--force] [--quiet]
 int runList(const Args& args);    // list FILE [--by-author]
 int runFind(const Args& args);    // find TEXT FILE [--ignore-case]
-int runReport(const Args& args);  // report NAME FILE --pdf OUT [--from N] [--to M] [--paper SIZE]; report --list
+int runReport(
+    const Args& args);  // report NAME FILE --pdf OUT [--from N] [--to M] [--paper SIZE]; report --list
 
 }  // namespace quillery::cli

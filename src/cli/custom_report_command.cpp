@@ -23,14 +23,14 @@ struct FieldName {
     uint8_t ProgramState::*print;
 };
 constexpr FieldName kFieldNames[] = {
-    {"title", &ProgramState::printTitle},         {"author", &ProgramState::printAuthor},
-    {"location", &ProgramState::printLocation},   {"edition", &ProgramState::printEdition},
-    {"category", &ProgramState::printCategory},   {"review", &ProgramState::printReview},
-    {"rating", &ProgramState::printRating},       {"isbn", &ProgramState::printIsbn},
-    {"condition", &ProgramState::printCondition}, {"publisher", &ProgramState::printPublisher},
-    {"length", &ProgramState::printLength},       {"value", &ProgramState::printValue},
+    {"title", &ProgramState::printTitle},           {"author", &ProgramState::printAuthor},
+    {"location", &ProgramState::printLocation},     {"edition", &ProgramState::printEdition},
+    {"category", &ProgramState::printCategory},     {"review", &ProgramState::printReview},
+    {"rating", &ProgramState::printRating},         {"isbn", &ProgramState::printIsbn},
+    {"condition", &ProgramState::printCondition},   {"publisher", &ProgramState::printPublisher},
+    {"length", &ProgramState::printLength},         {"value", &ProgramState::printValue},
     {"publish-date", &ProgramState::printCopyDate}, {"print-date", &ProgramState::printPrintDate},
-    {"custom1", &ProgramState::printCustom1},     {"custom2", &ProgramState::printCustom2},
+    {"custom1", &ProgramState::printCustom1},       {"custom2", &ProgramState::printCustom2},
 };
 
 // Ticks every field of the comma-separated `list`; false, naming it, at the first unknown name.
@@ -49,8 +49,8 @@ bool tickFields(ProgramState& state, std::string_view list) {
         if (!known) {
             std::string names;
             for (const FieldName& f : kFieldNames) names += std::string(names.empty() ? "" : ", ") + f.name;
-            std::fprintf(stderr, "There is no field called %.*s; the fields are %s\n", int(name.size()), name.data(),
-                         names.c_str());
+            std::fprintf(stderr, "There is no field called %.*s; the fields are %s\n", int(name.size()),
+                         name.data(), names.c_str());
             return false;
         }
     }
@@ -92,9 +92,10 @@ int runCustomReport(const Args& args) {
             if (!custom::customFieldNamed(state, args[i])) {
                 std::string captions;
                 for (const custom::CustomField& f : custom::customFields())
-                    captions += std::string(captions.empty() ? "" : ", ") + std::string(state.field(f.caption));
-                std::fprintf(stderr, "No field is called %s; the captions to sort by are %s\n", args[i].c_str(),
-                             captions.c_str());
+                    captions +=
+                        std::string(captions.empty() ? "" : ", ") + std::string(state.field(f.caption));
+                std::fprintf(stderr, "No field is called %s; the captions to sort by are %s\n",
+                             args[i].c_str(), captions.c_str());
                 return 2;
             }
         } else if ((a == "--from" || a == "--to") && hasValue) {

@@ -25,7 +25,7 @@ namespace {
 // Messages of the frame on standard error; every box takes its default answer. A warning that
 // ends the program ends the command with status 1 (no PDF was written).
 class ConsoleDialogs : public dialogs::DialogService {
-public:
+  public:
     explicit ConsoleDialogs(Progress& progress) : m_progress(progress) {}
 
     unsigned message(const dialogs::MessageRequest& r) override {
@@ -42,13 +42,13 @@ public:
     void openUrl(const std::string&) override {}
     [[noreturn]] void halt(int) override { std::_Exit(1); }
 
-private:
+  private:
     Progress& m_progress;
 };
 
 // The run's books done of the books the report can list, on the progress line.
 class ReportLine : public reports::ReportProgress {
-public:
+  public:
     explicit ReportLine(Progress& progress) : m_progress(progress) {}
     void progress(int64_t done, int64_t total) override {
         m_progress.setTotal(total);
@@ -56,7 +56,7 @@ public:
     }
     bool cancelled() override { return false; }
 
-private:
+  private:
     Progress& m_progress;
 };
 
@@ -122,7 +122,8 @@ int runReport(const Args& args) {
     if (bad || name.empty() || path.empty() || pdf.empty()) return 2;
     const reports::ReportDefinition* def = reports::findReport(name);
     if (!def) {
-        std::fprintf(stderr, "There is no report called %s (quillery-cli report --list names them)\n", name.c_str());
+        std::fprintf(stderr, "There is no report called %s (quillery-cli report --list names them)\n",
+                     name.c_str());
         return 2;
     }
     return reportToPdf(*def, path, captionsInForce(), options, pdf, quiet);
@@ -137,8 +138,10 @@ std::optional<reporting::PaperSize> paperNamed(std::string name) {
         const char* name;
         QPageSize::PageSizeId id;
     };
-    static const Named kPapers[] = {{"letter", QPageSize::Letter}, {"legal", QPageSize::Legal},
-                                    {"tabloid", QPageSize::Tabloid}, {"a3", QPageSize::A3},
+    static const Named kPapers[] = {{"letter", QPageSize::Letter},
+                                    {"legal", QPageSize::Legal},
+                                    {"tabloid", QPageSize::Tabloid},
+                                    {"a3", QPageSize::A3},
                                     {"a4", QPageSize::A4}};
     for (const Named& p : kPapers) {
         if (name != p.name) continue;
@@ -151,8 +154,10 @@ std::optional<reporting::PaperSize> paperNamed(std::string name) {
 bool takePaper(const std::string& name, reporting::PaperSize& paper) {
     std::optional<reporting::PaperSize> p = paperNamed(name);
     if (!p) {
-        std::fprintf(stderr, "Unknown paper %s: letter, legal, tabloid, a3 or a4 (the reports are laid out for Letter)\n",
-                     name.c_str());
+        std::fprintf(
+            stderr,
+            "Unknown paper %s: letter, legal, tabloid, a3 or a4 (the reports are laid out for Letter)\n",
+            name.c_str());
         return false;
     }
     paper = *p;
@@ -160,8 +165,8 @@ bool takePaper(const std::string& name, reporting::PaperSize& paper) {
 }
 
 int reportToPdf(const reports::ReportDefinition& definition, const std::string& path,
-                const reports::Captions& captions, const reports::ReportOptions& options, const std::string& pdf,
-                bool quiet) {
+                const reports::Captions& captions, const reports::ReportOptions& options,
+                const std::string& pdf, bool quiet) {
     // A report opens a missing collection by creating it empty; from the command line a mistyped
     // name must not leave a new file behind.
     std::error_code ec;
@@ -192,7 +197,8 @@ int reportToPdf(const reports::ReportDefinition& definition, const std::string& 
                          path.c_str());
             return 1;
         default:
-            std::fprintf(stderr, "%s\n", r.message.empty() ? "The report was not finished" : r.message.c_str());
+            std::fprintf(stderr, "%s\n",
+                         r.message.empty() ? "The report was not finished" : r.message.c_str());
             return 1;
     }
     if (reporting::OutputResult w = reporting::writePdf(*r.pages, 1, r.pages->count(), pdf); !w.ok) {

@@ -21,8 +21,8 @@ bool takePaper(const std::string& name, reporting::PaperSize& paper);
 // was; on a terminal a progress line shows the books done, unless `quiet`. Returns the exit status:
 // 0 written, 1 not.
 int reportToPdf(const reports::ReportDefinition& definition, const std::string& path,
-                const reports::Captions& captions, const reports::ReportOptions& options, const std::string& pdf,
-                bool quiet);
+                const reports::Captions& captions, const reports::ReportOptions& options,
+                const std::string& pdf, bool quiet);
 
 // report custom FILE --pdf OUT [--fields NAME,...] [--notes] [--sort CAPTION] [--from VALUE]
 // [--to VALUE] [--paper SIZE] [--quiet]: the custom report with the choices of its options window.

@@ -17,49 +17,99 @@ constexpr int checkX(int i) { return i < 8 ? 12 : 96; }
 constexpr int checkY(int i) { return kCheckTop + kCheckStep * (i % 8); }
 
 constexpr ControlDecl printFlag(int i, const char* use) {
-    return {.number = kFirstPrintFlag + i, .kind = Kind::Check, .at = {checkX(i), checkY(i), 10, 10}, .use = use};
+    return {
+        .number = kFirstPrintFlag + i, .kind = Kind::Check, .at = {checkX(i), checkY(i), 10, 10}, .use = use};
 }
 constexpr ControlDecl fieldName(int i, const char* use) {
-    return {.number = kFirstFieldName + i, .kind = Kind::Display, .at = {checkX(i) + 13, checkY(i) + 1, 64, 10},
-            .picture = i == 12 ? "s15" : "s9", .use = use};
+    return {.number = kFirstFieldName + i,
+            .kind = Kind::Display,
+            .at = {checkX(i) + 13, checkY(i) + 1, 64, 10},
+            .picture = i == 12 ? "s15" : "s9",
+            .use = use};
 }
 
 constexpr int kRightX = 196;
 
 constexpr ControlDecl kOptionsControls[] = {
-    {.number = kOptionsHeading, .kind = Kind::Text, .at = {8, 6, 0, 0}, .text = "Select Options for Printing",
+    {.number = kOptionsHeading,
+     .kind = Kind::Text,
+     .at = {8, 6, 0, 0},
+     .text = "Select Options for Printing",
      .font = {"MS Sans Serif", 10, true}},
     {.number = kFieldsHeading, .kind = Kind::Text, .at = {8, 24, 0, 0}, .text = "Select Fields to print:"},
-    printFlag(0, "?PRINTTITLE"),      fieldName(0, "?FIELD1"),
-    printFlag(1, "?PRINTAUTHOR"),     fieldName(1, "?FIELD3"),
-    printFlag(2, "?PRINTLOCATION"),   fieldName(2, "?FIELD4"),
-    printFlag(3, "?PRINTEDITION"),    fieldName(3, "?FIELD5"),
-    printFlag(4, "?PRINTCATEGORY"),   fieldName(4, "?FIELD2"),
-    printFlag(5, "?PRINTREVIEW"),     fieldName(5, "?FIELD6"),
-    printFlag(6, "?PRINTRATING"),     fieldName(6, "?FIELD15"),
-    printFlag(7, "?PRINTISBN"),       fieldName(7, "?FIELD9"),
-    printFlag(8, "?PRINTCONDITION"),  fieldName(8, "?FIELD13"),
-    printFlag(9, "?PRINTPUBLISHER"),  fieldName(9, "?FIELD12"),
-    printFlag(10, "?PRINTLENGTH"),    fieldName(10, "?FIELD7"),
-    printFlag(11, "?PRINTVALUE"),     fieldName(11, "?FIELD8"),
-    printFlag(12, "?PRINTCOPYDATE"),  fieldName(12, "?FIELD10"),
-    printFlag(13, "?PRINTPRINTDATE"), fieldName(13, "?FIELD11"),
-    printFlag(14, "?PRINTCUSTOM1"),   fieldName(14, "?FIELD17"),
-    printFlag(15, "?PRINTCUSTOM2"),   fieldName(15, "?FIELD18"),
-    {.number = kPrintBigReview, .kind = Kind::Check, .at = {12, kCheckTop + kCheckStep * 8 + 4, 80, 10},
-     .text = "Notes Text", .use = "?PRINTBIGREVIEW"},
+    printFlag(0, "?PRINTTITLE"),
+    fieldName(0, "?FIELD1"),
+    printFlag(1, "?PRINTAUTHOR"),
+    fieldName(1, "?FIELD3"),
+    printFlag(2, "?PRINTLOCATION"),
+    fieldName(2, "?FIELD4"),
+    printFlag(3, "?PRINTEDITION"),
+    fieldName(3, "?FIELD5"),
+    printFlag(4, "?PRINTCATEGORY"),
+    fieldName(4, "?FIELD2"),
+    printFlag(5, "?PRINTREVIEW"),
+    fieldName(5, "?FIELD6"),
+    printFlag(6, "?PRINTRATING"),
+    fieldName(6, "?FIELD15"),
+    printFlag(7, "?PRINTISBN"),
+    fieldName(7, "?FIELD9"),
+    printFlag(8, "?PRINTCONDITION"),
+    fieldName(8, "?FIELD13"),
+    printFlag(9, "?PRINTPUBLISHER"),
+    fieldName(9, "?FIELD12"),
+    printFlag(10, "?PRINTLENGTH"),
+    fieldName(10, "?FIELD7"),
+    printFlag(11, "?PRINTVALUE"),
+    fieldName(11, "?FIELD8"),
+    printFlag(12, "?PRINTCOPYDATE"),
+    fieldName(12, "?FIELD10"),
+    printFlag(13, "?PRINTPRINTDATE"),
+    fieldName(13, "?FIELD11"),
+    printFlag(14, "?PRINTCUSTOM1"),
+    fieldName(14, "?FIELD17"),
+    printFlag(15, "?PRINTCUSTOM2"),
+    fieldName(15, "?FIELD18"),
+    {.number = kPrintBigReview,
+     .kind = Kind::Check,
+     .at = {12, kCheckTop + kCheckStep * 8 + 4, 80, 10},
+     .text = "Notes Text",
+     .use = "?PRINTBIGREVIEW"},
     {.number = kSortByLabel, .kind = Kind::Text, .at = {kRightX, 24, 0, 0}, .text = "Sort By:"},
-    {.number = kCustomKey, .kind = Kind::Combo, .at = {kRightX, 36, 130, 12}, .picture = "s40", .use = "?CUSTOMKEY"},
-    {.number = kRangeHeading, .kind = Kind::Text, .at = {kRightX, 62, 0, 0}, .text = "Select printing Range",
+    {.number = kCustomKey,
+     .kind = Kind::Combo,
+     .at = {kRightX, 36, 130, 12},
+     .picture = "s40",
+     .use = "?CUSTOMKEY"},
+    {.number = kRangeHeading,
+     .kind = Kind::Text,
+     .at = {kRightX, 62, 0, 0},
+     .text = "Select printing Range",
      .font = {"MS Sans Serif", 8, true}},
     {.number = kFromLabel, .kind = Kind::Text, .at = {kRightX, 78, 0, 0}, .text = "Print from:"},
-    {.number = kRangeLow, .kind = Kind::Combo, .at = {kRightX, 88, 130, 12}, .picture = "s80", .use = "?RANGELOW"},
+    {.number = kRangeLow,
+     .kind = Kind::Combo,
+     .at = {kRightX, 88, 130, 12},
+     .picture = "s80",
+     .use = "?RANGELOW"},
     {.number = kToLabel, .kind = Kind::Text, .at = {kRightX, 106, 0, 0}, .text = "To:"},
-    {.number = kRangeHigh, .kind = Kind::Combo, .at = {kRightX, 116, 130, 12}, .picture = "s80", .use = "?RANGEHIGH"},
-    {.number = kPrint2, .kind = Kind::Button, .at = {kRightX, 148, 60, 18}, .text = "Print", .icon = "print.ico",
-     .flags = kDefault, .use = "?PRINT2"},
-    {.number = kOptionsCancel, .kind = Kind::Button, .at = {kRightX + 70, 148, 60, 18}, .text = "Cancel",
-     .icon = "cancel.ico", .use = "?CANCEL"},
+    {.number = kRangeHigh,
+     .kind = Kind::Combo,
+     .at = {kRightX, 116, 130, 12},
+     .picture = "s80",
+     .use = "?RANGEHIGH"},
+    {.number = kPrint2,
+     .kind = Kind::Button,
+     .at = {kRightX, 148, 60, 18},
+     .text = "Print",
+     .icon = "print.ico",
+     .flags = kDefault,
+     .use = "?PRINT2"},
+    {.number = kOptionsCancel,
+     .kind = Kind::Button,
+     .at = {kRightX + 70, 148, 60, 18},
+     .text = "Cancel",
+     .icon = "cancel.ico",
+     .use = "?CANCEL"},
 };
 
 constexpr WindowDecl kOptionsWindow{.title = "Set Custom Report Options",
@@ -69,8 +119,9 @@ constexpr WindowDecl kOptionsWindow{.title = "Set Custom Report Options",
                                     .controls = kOptionsControls};
 
 class CustomOptions {
-public:
-    CustomOptions(app::ProgramState& state, const std::function<void()>& print, dialogs::DialogService& dialogs)
+  public:
+    CustomOptions(app::ProgramState& state, const std::function<void()>& print,
+                  dialogs::DialogService& dialogs)
         : m_state(state), m_print(print), m_dialogs(dialogs), m_window(kOptionsWindow) {}
 
     void run() {
@@ -95,21 +146,24 @@ public:
         }
     }
 
-private:
+  private:
     void bindControls() {
         const auto& fields = customFields();
         for (int i = 0; i < int(fields.size()); ++i) {
             const CustomField& f = fields[size_t(i)];
             m_window.bind(kFirstPrintFlag + i, bind(m_state.*f.print));
-            m_window.bind(kFirstFieldName + i, {[this, n = f.caption] { return std::string(m_state.field(n)); },
-                                                [](std::string_view) {}});
+            m_window.bind(
+                kFirstFieldName + i,
+                {[this, n = f.caption] { return std::string(m_state.field(n)); }, [](std::string_view) {}});
         }
         m_window.bind(kPrintBigReview, bind(m_state.printBigReview));
         m_window.bind(kCustomKey, bind(m_state.customKey));
         m_window.bind(kRangeLow, bind(m_state.rangeLow));
         m_window.bind(kRangeHigh, bind(m_state.rangeHigh));
-        m_window.setListSource(kCustomKey, ListSource::over(m_state.fieldQueue, [](const std::string& s) { return s; }));
-        const ListSource values = ListSource::over(m_state.customQueue, [](const std::string& s) { return s; });
+        m_window.setListSource(kCustomKey,
+                               ListSource::over(m_state.fieldQueue, [](const std::string& s) { return s; }));
+        const ListSource values =
+            ListSource::over(m_state.customQueue, [](const std::string& s) { return s; });
         m_window.setListSource(kRangeLow, values);
         m_window.setListSource(kRangeHigh, values);
         m_window.setEnabled(kPrint2, bool(m_print));
@@ -127,7 +181,8 @@ private:
             m_dialogs.message({"The collection " + m_state.collectionPath.str() +
                                    " could not be read whole: " + queue.errorText +
                                    ".|The range lists show no values; the report can still print every book.",
-                               "Can't Read Quillery", dialogs::Icon::Information, dialogs::kOk, dialogs::kOk});
+                               "Can't Read Quillery", dialogs::Icon::Information, dialogs::kOk,
+                               dialogs::kOk});
         m_built = true;
         m_builtFor = field;
         m_window.listReset(kRangeLow);
@@ -152,7 +207,8 @@ private:
 
 }  // namespace
 
-void customOptions(app::ProgramState& state, const std::function<void()>& print, dialogs::DialogService& dialogs) {
+void customOptions(app::ProgramState& state, const std::function<void()>& print,
+                   dialogs::DialogService& dialogs) {
     CustomOptions(state, print, dialogs).run();
 }
 

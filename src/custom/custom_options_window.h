@@ -11,20 +11,20 @@ namespace quillery::custom {
 
 // The window's controls by number.
 enum CustomOptionsControl : int {
-    kOptionsHeading = 1,  // "Select Options for Printing"
-    kFieldsHeading,       // "Select Fields to print:"
-    kPrintBigReview,      // ?PRINTBIGREVIEW, "Notes Text"
-    kSortByLabel,         // "Sort By:"
-    kCustomKey,           // ?CUSTOMKEY: the sort field
-    kRangeHeading,        // "Select printing Range"
-    kFromLabel,           // "Print from:"
-    kRangeLow,            // ?RANGELOW
-    kToLabel,             // "To:"
-    kRangeHigh,           // ?RANGEHIGH
-    kPrint2,              // ?PRINT2
-    kOptionsCancel,       // ?CANCEL
-    kFirstPrintFlag = 20, // ?PRINTTITLE .. ?PRINTCUSTOM2 are 20 .. 35, in the order of customFields()
-    kFirstFieldName = 40, // ?FIELD1 .. ?FIELD18 beside them, 40 .. 55 in the same order
+    kOptionsHeading = 1,   // "Select Options for Printing"
+    kFieldsHeading,        // "Select Fields to print:"
+    kPrintBigReview,       // ?PRINTBIGREVIEW, "Notes Text"
+    kSortByLabel,          // "Sort By:"
+    kCustomKey,            // ?CUSTOMKEY: the sort field
+    kRangeHeading,         // "Select printing Range"
+    kFromLabel,            // "Print from:"
+    kRangeLow,             // ?RANGELOW
+    kToLabel,              // "To:"
+    kRangeHigh,            // ?RANGEHIGH
+    kPrint2,               // ?PRINT2
+    kOptionsCancel,        // ?CANCEL
+    kFirstPrintFlag = 20,  // ?PRINTTITLE .. ?PRINTCUSTOM2 are 20 .. 35, in the order of customFields()
+    kFirstFieldName = 40,  // ?FIELD1 .. ?FIELD18 beside them, 40 .. 55 in the same order
 };
 
 // Runs the window until the user leaves it. It edits the custom report's choices in `state`
@@ -36,6 +36,7 @@ enum CustomOptionsControl : int {
 // closes the window; Print is disabled while `print` is empty. Cancel sets state.cancelPrint to 1,
 // so that the caller does not reload the collection; any other way out leaves it 0. When the
 // collection cannot be read whole, `dialogs` says so and both range drop-downs stay empty.
-void customOptions(app::ProgramState& state, const std::function<void()>& print, dialogs::DialogService& dialogs);
+void customOptions(app::ProgramState& state, const std::function<void()>& print,
+                   dialogs::DialogService& dialogs);
 
 }  // namespace quillery::custom

@@ -10,7 +10,7 @@
 namespace quillery::exchange {
 
 class ConversionJob {
-public:
+  public:
     using Clock = std::chrono::steady_clock;
 
     virtual ~ConversionJob() = default;

@@ -317,10 +317,11 @@ int CsvReader::readNumber(const records::FieldDecl& field, size_t column, char* 
 int CsvReader::unclosedValue(size_t column) {
     m_done = true;
     const std::string field = column < m_decl.fields.size() ? " (" + m_decl.fields[column].name + ")" : "";
-    records::setFileSystemError(
-        "CSV", "Line " + std::to_string(lineAtPosition()) + ": the file ends inside the value in column " +
-                   std::to_string(column + 1) + field +
-                   ", whose closing quotation mark is missing; the lines after its opening one would become part of it");
+    records::setFileSystemError("CSV", "Line " + std::to_string(lineAtPosition()) +
+                                           ": the file ends inside the value in column " +
+                                           std::to_string(column + 1) + field +
+                                           ", whose closing quotation mark is missing; the lines after its "
+                                           "opening one would become part of it");
     return records::errorCode();
 }
 

@@ -70,7 +70,7 @@ class CsvReader {
     bool m_inputDone = false;
     int m_readErrno = 0;
     bool m_done = false;
-    bool m_openAtEnd = false;  // the file ended inside a quoted value
+    bool m_openAtEnd = false;   // the file ended inside a quoted value
     int64_t m_linesBefore = 0;  // line feeds in the text already dropped from m_buf
 };
 

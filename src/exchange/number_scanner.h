@@ -8,7 +8,7 @@
 namespace quillery::exchange {
 
 class NumberScanner {
-public:
+  public:
     // `decimal`: a point, a fraction and an exponent may follow the digits (DECIMAL fields); without
     // it only an optional sign and digits are read (LONG and BYTE fields).
     explicit NumberScanner(bool decimal) : m_decimal(decimal) {}
@@ -32,7 +32,7 @@ public:
     // The first characters taken, for messages.
     std::string_view text() const { return {m_text, m_textSize}; }
 
-private:
+  private:
     enum class State : uint8_t { Start, Sign, Int, Point, Frac, Exp, ExpSign, ExpDigits };
     static constexpr int kKept = 8;  // significant digits kept: 7 for the value, 1 for rounding
 

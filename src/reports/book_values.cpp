@@ -1,10 +1,10 @@
 // Book fields and captions for the report controls.
 #include "reports/book_values.h"
 
+#include <cctype>
 #include <charconv>
 
 #include "platform/text/fixed_string.h"
-#include <cctype>
 
 namespace quillery::reports {
 
@@ -34,7 +34,8 @@ int BookValues::find(std::string_view name) const {
 }
 
 text::PictureValue BookValues::value(int handle) const {
-    if (handle > kCaptionHandle) return std::string(text::rtrim(m_captions[size_t(handle - kCaptionHandle - 1)]));
+    if (handle > kCaptionHandle)
+        return std::string(text::rtrim(m_captions[size_t(handle - kCaptionHandle - 1)]));
     const auto& f = store::bookFileDecl().fields[size_t(handle)];
     const char* p = m_book.image() + f.offset;
     switch (f.type) {

@@ -9,14 +9,15 @@
 namespace quillery::reports {
 
 class BookValues : public reporting::ValueSource {
-public:
+  public:
     // `book` and `captions` must outlive the source; values are read from them when asked.
-    BookValues(const store::BookRecord& book, const Captions& captions) : m_book(book), m_captions(captions) {}
+    BookValues(const store::BookRecord& book, const Captions& captions)
+        : m_book(book), m_captions(captions) {}
 
     int find(std::string_view name) const override;
     text::PictureValue value(int handle) const override;
 
-private:
+  private:
     const store::BookRecord& m_book;
     const Captions& m_captions;
 };

@@ -17,14 +17,14 @@ struct FieldBand {
     int band;
 };
 constexpr FieldBand kFieldBands[] = {
-    {&ProgramState::printTitle, -2},      {&ProgramState::printAuthor, -3},
-    {&ProgramState::printLocation, -16},  {&ProgramState::printEdition, -17},
-    {&ProgramState::printCategory, -4},   {&ProgramState::printCondition, -5},
-    {&ProgramState::printPublisher, -6},  {&ProgramState::printRating, -7},
-    {&ProgramState::printReview, -8},     {&ProgramState::printPrintDate, -9},
-    {&ProgramState::printValue, -10},     {&ProgramState::printLength, -11},
-    {&ProgramState::printIsbn, -12},      {&ProgramState::printCopyDate, -13},
-    {&ProgramState::printCustom1, -14},   {&ProgramState::printCustom2, -15},
+    {&ProgramState::printTitle, -2},     {&ProgramState::printAuthor, -3},
+    {&ProgramState::printLocation, -16}, {&ProgramState::printEdition, -17},
+    {&ProgramState::printCategory, -4},  {&ProgramState::printCondition, -5},
+    {&ProgramState::printPublisher, -6}, {&ProgramState::printRating, -7},
+    {&ProgramState::printReview, -8},    {&ProgramState::printPrintDate, -9},
+    {&ProgramState::printValue, -10},    {&ProgramState::printLength, -11},
+    {&ProgramState::printIsbn, -12},     {&ProgramState::printCopyDate, -13},
+    {&ProgramState::printCustom1, -14},  {&ProgramState::printCustom2, -15},
 };
 
 std::string customMenuText(const Captions&) { return "Custom Report"; }
@@ -69,7 +69,8 @@ ReportDefinition customReportDefinition(ProgramState& state) {
 
 int customReport2(ProgramState& state, dialogs::DialogService& dialogs) {
     const ReportDefinition definition = customReportDefinition(state);
-    state.globalResponse = runReportProcedure(definition, state.collectionPath.str(), captionsOf(state), dialogs);
+    state.globalResponse =
+        runReportProcedure(definition, state.collectionPath.str(), captionsOf(state), dialogs);
     return state.globalResponse;
 }
 

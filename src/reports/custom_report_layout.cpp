@@ -16,7 +16,8 @@ constexpr FontDecl kCaptionFont = arial(8, kBold);
 constexpr FontDecl kValueFont = arial(8);
 
 constexpr ControlDecl kHeader[] = {
-    fixedText("Quillery - Custom Report", {73, 0, 6000, kNatural}, arial(16, kBold, 0x000080), Justify::Centre),
+    fixedText("Quillery - Custom Report", {73, 0, 6000, kNatural}, arial(16, kBold, 0x000080),
+              Justify::Centre),
 };
 constexpr BandDecl kHeaderBand{0, {1000, 300, 6000, kNatural}, kHeader};
 
@@ -27,9 +28,11 @@ constexpr ControlDecl kFooter[] = {
 constexpr BandDecl kFooterBand{0, {1000, 10005, 6000, 167}, kFooter};
 
 // One line of a field: its caption and its value.
-constexpr std::array<ControlDecl, 2> fieldLine(const char* caption, const char* captionPicture, const char* variable,
-                                               const char* picture, FontDecl font = kValueFont) {
-    return {field(caption, captionPicture, kCaptionBox, kCaptionFont), field(variable, picture, kValueBox, font)};
+constexpr std::array<ControlDecl, 2> fieldLine(const char* caption, const char* captionPicture,
+                                               const char* variable, const char* picture,
+                                               FontDecl font = kValueFont) {
+    return {field(caption, captionPicture, kCaptionBox, kCaptionFont),
+            field(variable, picture, kValueBox, font)};
 }
 constexpr auto kTitleLine = fieldLine("FIELD1", "s9", "MOV:TITLE", "s45", arial(8, kBold | kItalic));
 constexpr auto kAuthorLine = fieldLine("FIELD3", "s9", "MOV:AUTHOR", "s35");

@@ -11,7 +11,9 @@ namespace {
 
 std::string caption1(const Captions& c) { return std::string(text::rtrim(c[0])); }
 std::string titleListMenu(const Captions& c) { return "Print " + caption1(c) + " List"; }
-std::string allFieldsMenu(const Captions& c) { return "Print Sorted by " + caption1(c) + " - All Fields Included"; }
+std::string allFieldsMenu(const Captions& c) {
+    return "Print Sorted by " + caption1(c) + " - All Fields Included";
+}
 std::string notesMenu(const Captions& c) { return "Print Sorted by " + caption1(c) + " - Notes Included"; }
 
 }  // namespace

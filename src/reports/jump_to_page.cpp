@@ -1,8 +1,8 @@
 // PREVIEW:JUMPTOPAGE: one spin box over the report's pages.
+#include <algorithm>
+
 #include "platform/ui/window.h"
 #include "reports/preview_dialogs.h"
-
-#include <algorithm>
 
 namespace quillery::reports {
 
@@ -14,12 +14,25 @@ enum : int { kJumpPrompt = 1, kJumpPage, kJumpOk, kJumpCancel };
 
 constexpr ControlDecl kJumpControls[] = {
     {.number = kJumpPrompt, .kind = Kind::Text, .at = {5, 8, 0, 0}, .text = "&Page:", .use = "?JUMPPROMPT"},
-    {.number = kJumpPage, .kind = Kind::Spin, .at = {30, 7, 50, 12}, .tip = "Select a page of the report",
-     .picture = "n5", .use = "?JUMPPAGE"},
-    {.number = kJumpOk, .kind = Kind::Button, .at = {89, 7, 40, 12}, .text = "OK", .tip = "Jump to the selected page",
-     .flags = kDefault, .use = "?OKBUTTON"},
-    {.number = kJumpCancel, .kind = Kind::Button, .at = {134, 7, 40, 12}, .text = "Cancel",
-     .tip = "Cancel this selection", .use = "?CANCELBUTTON"},
+    {.number = kJumpPage,
+     .kind = Kind::Spin,
+     .at = {30, 7, 50, 12},
+     .tip = "Select a page of the report",
+     .picture = "n5",
+     .use = "?JUMPPAGE"},
+    {.number = kJumpOk,
+     .kind = Kind::Button,
+     .at = {89, 7, 40, 12},
+     .text = "OK",
+     .tip = "Jump to the selected page",
+     .flags = kDefault,
+     .use = "?OKBUTTON"},
+    {.number = kJumpCancel,
+     .kind = Kind::Button,
+     .at = {134, 7, 40, 12},
+     .text = "Cancel",
+     .tip = "Cancel this selection",
+     .use = "?CANCELBUTTON"},
 };
 
 constexpr WindowDecl kJumpWindow{.title = "Jump to a Report Page",

@@ -106,11 +106,11 @@ constexpr BandDecl kNotesHeaderBand{0, {1000, 600, 6000, 1063}, kNotesHeader};
 
 }  // namespace
 
-const ReportLayout kTitleListLayout{{1000, 2000, 6000, 8000}, kField, &kTitleListHeaderBand, kTitleListBands,
-                                    &kFooterBand};
-const ReportLayout kAllFieldsLayout{{1000, 2500, 6000, 8000}, kField, &kAllFieldsHeaderBand, kAllFieldsBands,
-                                    &kFooterBand};
-const ReportLayout kNotesListingLayout{{1000, 2000, 6000, 8000}, kField, &kNotesHeaderBand, kNotesBands,
-                                       &kFooterBand};
+const ReportLayout kTitleListLayout{
+    {1000, 2000, 6000, 8000}, kField, &kTitleListHeaderBand, kTitleListBands, &kFooterBand};
+const ReportLayout kAllFieldsLayout{
+    {1000, 2500, 6000, 8000}, kField, &kAllFieldsHeaderBand, kAllFieldsBands, &kFooterBand};
+const ReportLayout kNotesListingLayout{
+    {1000, 2000, 6000, 8000}, kField, &kNotesHeaderBand, kNotesBands, &kFooterBand};
 
 }  // namespace quillery::reports

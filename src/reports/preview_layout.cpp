@@ -17,9 +17,11 @@ ThumbnailGrid positionThumbnails(int clientWidth, int clientHeight, int across, 
     w = std::max(w, 1);
     h = std::max(h, 1);
     const double pageRatio = double(std::max(pageHeight, 1)) / std::max(pageWidth, 1);  // IMAGEASPECTRATIO
-    const double cellRatio = double(h) / w;                                            // THUMBNAILASPECTRATIO
-    if (pageRatio > cellRatio) w = static_cast<int>(h / pageRatio);
-    else h = static_cast<int>(w * pageRatio);
+    const double cellRatio = double(h) / w;  // THUMBNAILASPECTRATIO
+    if (pageRatio > cellRatio)
+        w = static_cast<int>(h / pageRatio);
+    else
+        h = static_cast<int>(w * pageRatio);
     g.cellWidth = std::max(w, 1);
     g.cellHeight = std::max(h, 1);
     return g;
@@ -27,26 +29,40 @@ ThumbnailGrid positionThumbnails(int clientWidth, int clientHeight, int across, 
 
 double zoomModifier(ZoomMode mode, int shownWidth, int pageWidth) {
     switch (mode) {
-        case ZoomMode::NoZoom: return 0;
-        case ZoomMode::PageWidth: return double(shownWidth) / std::max(pageWidth, 1);
-        case ZoomMode::Zoom50: return 0.5;
-        case ZoomMode::Zoom75: return 0.75;
-        case ZoomMode::Zoom100: return 1.0;
-        case ZoomMode::Zoom200: return 2.0;
-        case ZoomMode::Zoom300: return 3.0;
+        case ZoomMode::NoZoom:
+            return 0;
+        case ZoomMode::PageWidth:
+            return double(shownWidth) / std::max(pageWidth, 1);
+        case ZoomMode::Zoom50:
+            return 0.5;
+        case ZoomMode::Zoom75:
+            return 0.75;
+        case ZoomMode::Zoom100:
+            return 1.0;
+        case ZoomMode::Zoom200:
+            return 2.0;
+        case ZoomMode::Zoom300:
+            return 3.0;
     }
     return 0;
 }
 
 std::string zoomText(ZoomMode mode) {
     switch (mode) {
-        case ZoomMode::NoZoom: return "No Zoom";
-        case ZoomMode::PageWidth: return "Zoom (Page Width)";
-        case ZoomMode::Zoom50: return "Zoom (50%)";
-        case ZoomMode::Zoom75: return "Zoom (75%)";
-        case ZoomMode::Zoom100: return "Zoom (100%)";
-        case ZoomMode::Zoom200: return "Zoom (200%)";
-        case ZoomMode::Zoom300: return "Zoom (300%)";
+        case ZoomMode::NoZoom:
+            return "No Zoom";
+        case ZoomMode::PageWidth:
+            return "Zoom (Page Width)";
+        case ZoomMode::Zoom50:
+            return "Zoom (50%)";
+        case ZoomMode::Zoom75:
+            return "Zoom (75%)";
+        case ZoomMode::Zoom100:
+            return "Zoom (100%)";
+        case ZoomMode::Zoom200:
+            return "Zoom (200%)";
+        case ZoomMode::Zoom300:
+            return "Zoom (300%)";
     }
     return {};
 }

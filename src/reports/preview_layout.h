@@ -31,8 +31,9 @@ ThumbnailGrid positionThumbnails(int clientWidth, int clientHeight, int across, 
 // them is ever set.
 enum class ZoomMode { NoZoom, PageWidth, Zoom50, Zoom75, Zoom100, Zoom200, Zoom300 };
 
-inline constexpr ZoomMode kZoomModes[] = {ZoomMode::NoZoom, ZoomMode::PageWidth, ZoomMode::Zoom50, ZoomMode::Zoom75,
-                                          ZoomMode::Zoom100, ZoomMode::Zoom200, ZoomMode::Zoom300};
+inline constexpr ZoomMode kZoomModes[] = {ZoomMode::NoZoom, ZoomMode::PageWidth, ZoomMode::Zoom50,
+                                          ZoomMode::Zoom75, ZoomMode::Zoom100,   ZoomMode::Zoom200,
+                                          ZoomMode::Zoom300};
 
 // CONFIGUREZOOMRATIO: the scale of the zoomed page (ZOOMMODIFIER); Page Width fits the page to the
 // width it is shown in. No Zoom gives 0.
@@ -44,7 +45,7 @@ std::string zoomText(ZoomMode mode);
 // pages, with `cells` thumbnail cells (THUMBNAILSPRESENT, 0 while zoomed). Every move keeps the
 // current page within 1 ... pageCount.
 class PreviewPaging {
-public:
+  public:
     explicit PreviewPaging(int pageCount) : m_count(pageCount < 1 ? 1 : pageCount) {}
 
     int currentPage() const { return m_current; }
@@ -69,7 +70,7 @@ public:
     // Status zone 2: "Page 3 of 12", "Pages 1-4 of 12".
     std::string pagesText() const;
 
-private:
+  private:
     int m_count;
     int m_current = 1;
     int m_cells = 1;

@@ -14,29 +14,58 @@ using namespace ui;
 namespace {
 
 enum : int {
-    kPrompt = 1, kRangeGroup, kAllPages, kRange, kFromPage, kToLabel, kToPage, kOk, kCancel,
-    kStartLabelPrompt, kStartLabel
+    kPrompt = 1,
+    kRangeGroup,
+    kAllPages,
+    kRange,
+    kFromPage,
+    kToLabel,
+    kToPage,
+    kOk,
+    kCancel,
+    kStartLabelPrompt,
+    kStartLabel
 };
 
 // The controls both layouts share: the prompt and the range group with its two pages.
 constexpr ControlDecl kPageRangeControls[] = {
     {.number = kPrompt, .kind = Kind::Text, .at = {8, 5, 0, 0}, .text = "Choose Print Range"},
-    {.number = kRangeGroup, .kind = Kind::Option, .at = {8, 16, 134, 46}, .text = "Print Range",
+    {.number = kRangeGroup,
+     .kind = Kind::Option,
+     .at = {8, 16, 134, 46},
+     .text = "Print Range",
      .use = "?RANGEGROUP"},
-    {.number = kAllPages, .kind = Kind::Radio, .parent = kRangeGroup, .at = {16, 29, 60, 10}, .text = "&All Pages",
+    {.number = kAllPages,
+     .kind = Kind::Radio,
+     .parent = kRangeGroup,
+     .at = {16, 29, 60, 10},
+     .text = "&All Pages",
      .use = "?ALLPAGES"},
-    {.number = kRange, .kind = Kind::Radio, .parent = kRangeGroup, .at = {16, 45, 36, 10}, .text = "&Range",
+    {.number = kRange,
+     .kind = Kind::Radio,
+     .parent = kRangeGroup,
+     .at = {16, 45, 36, 10},
+     .text = "&Range",
      .use = "?RANGE"},
-    {.number = kFromPage, .kind = Kind::Entry, .at = {54, 44, 32, 12}, .picture = "n6", .flags = kRight,
+    {.number = kFromPage,
+     .kind = Kind::Entry,
+     .at = {54, 44, 32, 12},
+     .picture = "n6",
+     .flags = kRight,
      .use = "?FROMPAGE"},
     {.number = kToLabel, .kind = Kind::Text, .at = {90, 46, 10, 10}, .text = "to"},
-    {.number = kToPage, .kind = Kind::Entry, .at = {102, 44, 32, 12}, .picture = "n6", .flags = kRight,
+    {.number = kToPage,
+     .kind = Kind::Entry,
+     .at = {102, 44, 32, 12},
+     .picture = "n6",
+     .flags = kRight,
      .use = "?TOPAGE"},
 };
 
 // The shared range controls followed by a layout's own.
 template <size_t N>
-constexpr std::array<ControlDecl, std::size(kPageRangeControls) + N> withPageRange(const ControlDecl (&own)[N]) {
+constexpr std::array<ControlDecl, std::size(kPageRangeControls) + N> withPageRange(
+    const ControlDecl (&own)[N]) {
     std::array<ControlDecl, std::size(kPageRangeControls) + N> all{};
     size_t i = 0;
     for (const ControlDecl& c : kPageRangeControls) all[i++] = c;
@@ -45,7 +74,12 @@ constexpr std::array<ControlDecl, std::size(kPageRangeControls) + N> withPageRan
 }
 
 constexpr ControlDecl kPrintPagesOwn[] = {
-    {.number = kOk, .kind = Kind::Button, .at = {44, 68, 45, 14}, .text = "&Print", .flags = kDefault, .use = "?OK"},
+    {.number = kOk,
+     .kind = Kind::Button,
+     .at = {44, 68, 45, 14},
+     .text = "&Print",
+     .flags = kDefault,
+     .use = "?OK"},
     {.number = kCancel, .kind = Kind::Button, .at = {97, 68, 45, 14}, .text = "Cancel", .use = "?CANCEL"},
 };
 constexpr auto kPrintPagesControls = withPageRange(kPrintPagesOwn);
@@ -53,9 +87,18 @@ constexpr auto kPrintPagesControls = withPageRange(kPrintPagesOwn);
 // A label sheet: the same, with the label to start at below the range.
 constexpr ControlDecl kPrintLabelsOwn[] = {
     {.number = kStartLabelPrompt, .kind = Kind::Text, .at = {8, 70, 90, 10}, .text = "&Start at label"},
-    {.number = kStartLabel, .kind = Kind::Entry, .at = {102, 68, 32, 12}, .picture = "n4", .flags = kRight,
+    {.number = kStartLabel,
+     .kind = Kind::Entry,
+     .at = {102, 68, 32, 12},
+     .picture = "n4",
+     .flags = kRight,
      .use = "?STARTLABEL"},
-    {.number = kOk, .kind = Kind::Button, .at = {44, 90, 45, 14}, .text = "&Print", .flags = kDefault, .use = "?OK"},
+    {.number = kOk,
+     .kind = Kind::Button,
+     .at = {44, 90, 45, 14},
+     .text = "&Print",
+     .flags = kDefault,
+     .use = "?OK"},
     {.number = kCancel, .kind = Kind::Button, .at = {97, 90, 45, 14}, .text = "Cancel", .use = "?CANCEL"},
 };
 constexpr auto kPrintLabelsControls = withPageRange(kPrintLabelsOwn);

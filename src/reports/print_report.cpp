@@ -11,14 +11,16 @@ constexpr const char* kCaption = "Print the Report";
 
 bool savePdfInstead(const reporting::PageSet& pages, int first, int last, const std::string& why,
                     dialogs::DialogService& dialogs) {
-    const unsigned answer = dialogs.message({.text = why + ", so nothing was printed.|Save the report as a PDF file instead?",
-                                             .caption = kCaption,
-                                             .icon = dialogs::Icon::Question,
-                                             .buttons = dialogs::kYes | dialogs::kNo,
-                                             .defaultButton = dialogs::kYes});
+    const unsigned answer =
+        dialogs.message({.text = why + ", so nothing was printed.|Save the report as a PDF file instead?",
+                         .caption = kCaption,
+                         .icon = dialogs::Icon::Question,
+                         .buttons = dialogs::kYes | dialogs::kNo,
+                         .defaultButton = dialogs::kYes});
     if (answer != dialogs::kYes) return false;
-    const auto path = dialogs.saveFile(
-        {.title = "Save the Report as a PDF File", .filter = "PDF Files|*.pdf|All Files|*.*", .initial = "report.pdf"});
+    const auto path = dialogs.saveFile({.title = "Save the Report as a PDF File",
+                                        .filter = "PDF Files|*.pdf|All Files|*.*",
+                                        .initial = "report.pdf"});
     if (!path) return false;
     reporting::OutputResult r = reporting::writePdf(pages, first, last, *path);
     if (!r.ok) {

@@ -13,16 +13,16 @@
 namespace quillery::reports {
 
 struct ReportDefinition {
-    std::string name;                        // plain name for quillery-cli: "title"
-    std::string menuItem;                    // use name of the menu item without "?"
+    std::string name;      // plain name for quillery-cli: "title"
+    std::string menuItem;  // use name of the menu item without "?"
     std::string (*menuText)(const Captions&) = nullptr;
     const reporting::ReportLayout* layout = nullptr;
-    int key = -1;                            // store::BookKey to read in, or -1 for stored order
-    std::string filter;                      // filter text over the book ("MOV:Deleted = 0 AND ...")
-    records::Bindings variables;             // names the filter knows besides the book's fields
-    std::vector<int> bands{-1};              // detail bands printed per book, in this order
-    int closingBand = 0;                     // printed once after the last book; 0 = none
-    bool labels = false;                     // a label sheet: the first label may be chosen
+    int key = -1;                 // store::BookKey to read in, or -1 for stored order
+    std::string filter;           // filter text over the book ("MOV:Deleted = 0 AND ...")
+    records::Bindings variables;  // names the filter knows besides the book's fields
+    std::vector<int> bands{-1};   // detail bands printed per book, in this order
+    int closingBand = 0;          // printed once after the last book; 0 = none
+    bool labels = false;          // a label sheet: the first label may be chosen
 };
 
 }  // namespace quillery::reports

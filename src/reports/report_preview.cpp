@@ -22,7 +22,7 @@ constexpr std::array<int, 7> kZoomItems = {kZoomNoZoomItem, kZoomPageWidthItem, 
 constexpr int kStatusPages = 1, kStatusZoom = 2;  // zones 2 and 3
 
 class ReportPreview {
-public:
+  public:
     explicit ReportPreview(const reporting::PageSet& pages)
         : m_pages(pages), m_paging(pages.count()), m_window(reportPreviewDecl()) {}
 
@@ -35,7 +35,7 @@ public:
         return m_print;
     }
 
-private:
+  private:
     void open() {
         Window& w = m_window;
         w.open();
@@ -52,7 +52,8 @@ private:
         if (m_paging.pageCount() == 1) {
             for (int c : {kCurrentPageBox, kPagesAcrossBox, kPagesDownBox, kPreviewViewMenu}) w.disable(c);
         } else {
-            w.setTip(kCurrentPageBox, "Enter a page number from 1 to " + std::to_string(m_paging.pageCount()));
+            w.setTip(kCurrentPageBox,
+                     "Enter a page number from 1 to " + std::to_string(m_paging.pageCount()));
         }
         changeDisplay();
     }
@@ -151,7 +152,8 @@ private:
 
     // POPUPTEXT: the zoom modes, the current one checked.
     std::string popupText() const {
-        static constexpr const char* kNames[] = {"No Zoom", "Page Width", "50%", "75%", "100%", "200%", "300%"};
+        static constexpr const char* kNames[] = {"No Zoom", "Page Width", "50%", "75%",
+                                                 "100%",    "200%",       "300%"};
         std::string text;
         for (size_t i = 0; i < std::size(kNames); ++i) {
             if (i == 1) text += "|-";
@@ -203,7 +205,8 @@ private:
     void createThumbnails() {  // CREATETHUMBNAILS
         m_cellsPresent = m_across * m_down;
         for (int k = 1; k <= m_cellsPresent; ++k) {
-            m_window.create(ControlDecl{.number = kFirstThumbnail + k - 1, .kind = Kind::Image, .flags = kHidden});
+            m_window.create(
+                ControlDecl{.number = kFirstThumbnail + k - 1, .kind = Kind::Image, .flags = kHidden});
             m_window.alert(kMouseLeft, kFirstThumbnail + k - 1);
             m_window.setPointer(kFirstThumbnail + k - 1, "zoom.ico");
         }
@@ -220,7 +223,8 @@ private:
 
     void positionThumbnails() {  // POSITIONTHUMBNAILS
         auto [cw, ch] = clientArea();
-        const ThumbnailGrid g = reports::positionThumbnails(cw, ch, m_across, m_down, m_pageWidth, m_pageHeight);
+        const ThumbnailGrid g =
+            reports::positionThumbnails(cw, ch, m_across, m_down, m_pageWidth, m_pageHeight);
         for (int k = 1; k <= m_cellsPresent; ++k)
             m_window.setGeometry(kFirstThumbnail + k - 1, {g.x(k), g.y(k), g.cellWidth, g.cellHeight});
     }
@@ -246,8 +250,10 @@ private:
 
     void createZoomControl() {  // CREATEZOOMCONTROL
         auto [cw, ch] = clientArea();
-        m_window.create(ControlDecl{.number = kZoomedPage, .kind = Kind::Image,
-                                    .at = {0, 0, cw, ch - kToolbarHeight}, .flags = kScrolled});
+        m_window.create(ControlDecl{.number = kZoomedPage,
+                                    .kind = Kind::Image,
+                                    .at = {0, 0, cw, ch - kToolbarHeight},
+                                    .flags = kScrolled});
         m_window.alert(kMouseLeft, kZoomedPage);
         m_window.setPointer(kZoomedPage, "zoom.ico");
         m_zoomPresent = true;
@@ -283,12 +289,12 @@ private:
     PreviewPaging m_paging;
     Window m_window;
     int m_pageWidth = 1, m_pageHeight = 1;
-    int m_across = 1, m_down = 1;              // PAGESACROSS, PAGESDOWN
-    int m_shownAcross = 0, m_shownDown = 0;    // DISPLAYEDPAGESACROSS, DISPLAYEDPAGESDOWN
-    int m_cellsPresent = 0;                    // THUMBNAILSPRESENT
-    bool m_zoomPresent = false;                // ZOOMPRESENT
+    int m_across = 1, m_down = 1;            // PAGESACROSS, PAGESDOWN
+    int m_shownAcross = 0, m_shownDown = 0;  // DISPLAYEDPAGESACROSS, DISPLAYEDPAGESDOWN
+    int m_cellsPresent = 0;                  // THUMBNAILSPRESENT
+    bool m_zoomPresent = false;              // ZOOMPRESENT
     ZoomMode m_zoom = ZoomMode::NoZoom;
-    bool m_print = false;                      // RETURNVALUE
+    bool m_print = false;  // RETURNVALUE
 };
 
 }  // namespace

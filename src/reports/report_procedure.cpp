@@ -19,9 +19,21 @@ enum : int { kThermometer = 1, kUserString, kPercentText, kCancel };
 
 constexpr ControlDecl kProgressControls[] = {
     {.number = kThermometer, .kind = Kind::Progress, .at = {15, 15, 111, 12}, .use = "?PROGRESS:THERMOMETER"},
-    {.number = kUserString, .kind = Kind::Text, .at = {0, 3, 141, 10}, .flags = kCentred, .use = "?PROGRESS:USERSTRING"},
-    {.number = kPercentText, .kind = Kind::Text, .at = {0, 30, 141, 10}, .flags = kCentred, .use = "?PROGRESS:PCTTEXT"},
-    {.number = kCancel, .kind = Kind::Button, .at = {45, 42, 50, 15}, .text = "Cancel", .use = "?PROGRESS:CANCEL"},
+    {.number = kUserString,
+     .kind = Kind::Text,
+     .at = {0, 3, 141, 10},
+     .flags = kCentred,
+     .use = "?PROGRESS:USERSTRING"},
+    {.number = kPercentText,
+     .kind = Kind::Text,
+     .at = {0, 30, 141, 10},
+     .flags = kCentred,
+     .use = "?PROGRESS:PCTTEXT"},
+    {.number = kCancel,
+     .kind = Kind::Button,
+     .at = {45, 42, 50, 15},
+     .text = "Cancel",
+     .use = "?PROGRESS:CANCEL"},
 };
 
 constexpr WindowDecl kProgressWindow{.title = "Progress...",  // PROGRESSWINDOW
@@ -31,9 +43,10 @@ constexpr WindowDecl kProgressWindow{.title = "Progress...",  // PROGRESSWINDOW
                                      .controls = kProgressControls};
 
 class ReportProcedure {
-public:
-    ReportProcedure(const ReportDefinition& definition, const std::string& collectionPath, const Captions& captions,
-                    dialogs::DialogService& dialogs, std::chrono::milliseconds slice)
+  public:
+    ReportProcedure(const ReportDefinition& definition, const std::string& collectionPath,
+                    const Captions& captions, dialogs::DialogService& dialogs,
+                    std::chrono::milliseconds slice)
         : m_run(definition, collectionPath, captions, dialogs, reporting::defaultPaper()),
           m_definition(definition),
           m_dialogs(dialogs),
@@ -50,7 +63,7 @@ public:
         return present(m_run.finish());
     }
 
-private:
+  private:
     // From the first book to the last page, inside the progress window's loop.
     void generate() {
         if (!m_run.start()) {  // no book passes the filter: no page choice, no preview
@@ -58,7 +71,8 @@ private:
             return;
         }
         const PageChoice choice = printPages(m_dialogs, m_run.labelsPerSheet());
-        if (!choice.print || !m_run.setPageRange(choice.from, choice.to) || !m_run.setFirstLabel(choice.firstLabel)) {
+        if (!choice.print || !m_run.setPageRange(choice.from, choice.to) ||
+            !m_run.setFirstLabel(choice.firstLabel)) {
             m_run.abandon();
             m_window.close();
             return;
@@ -68,7 +82,8 @@ private:
             more = m_run.runSlice(m_slice);
             showProgress(m_run.percent());
             while (auto e = m_window.poll()) {
-                const bool cancel = (e->type == Event::Accepted && e->control == kCancel) || e->type == Event::CloseWindow;
+                const bool cancel =
+                    (e->type == Event::Accepted && e->control == kCancel) || e->type == Event::CloseWindow;
                 if (!cancel) continue;
                 m_run.cancel();
                 more = false;
@@ -86,8 +101,10 @@ private:
     }
 
     int present(const ReportResult& r) {
-        if ((r.outcome == ReportOutcome::NoPagesInRange || r.outcome == ReportOutcome::Failed) && !r.message.empty())
-            m_dialogs.message({.text = r.message, .caption = "Print the Report", .icon = dialogs::Icon::Exclamation});
+        if ((r.outcome == ReportOutcome::NoPagesInRange || r.outcome == ReportOutcome::Failed) &&
+            !r.message.empty())
+            m_dialogs.message(
+                {.text = r.message, .caption = "Print the Report", .icon = dialogs::Icon::Exclamation});
         if (r.outcome == ReportOutcome::Completed && r.pages && reportPreview(*r.pages))
             (void)printReport(*r.pages, -1, -1, jobName(), m_dialogs);
         return globalResponse(r);
@@ -105,8 +122,9 @@ private:
 
 }  // namespace
 
-int runReportProcedure(const ReportDefinition& definition, const std::string& collectionPath, const Captions& captions,
-                       dialogs::DialogService& dialogs, std::chrono::milliseconds slice) {
+int runReportProcedure(const ReportDefinition& definition, const std::string& collectionPath,
+                       const Captions& captions, dialogs::DialogService& dialogs,
+                       std::chrono::milliseconds slice) {
     return ReportProcedure(definition, collectionPath, captions, dialogs, slice).run();
 }
 

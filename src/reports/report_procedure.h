@@ -23,7 +23,8 @@ inline constexpr std::chrono::milliseconds kReportSlice{30};
 // default printer, or, without one, offers a PDF file (printReport). The collection is released
 // whichever way it ends; the caller reopens it. Returns GLOBALRESPONSE: 1 when the pages were
 // generated to the end, 2 otherwise, 0 when the page choice was cancelled.
-int runReportProcedure(const ReportDefinition& definition, const std::string& collectionPath, const Captions& captions,
-                       dialogs::DialogService& dialogs, std::chrono::milliseconds slice = kReportSlice);
+int runReportProcedure(const ReportDefinition& definition, const std::string& collectionPath,
+                       const Captions& captions, dialogs::DialogService& dialogs,
+                       std::chrono::milliseconds slice = kReportSlice);
 
 }  // namespace quillery::reports

@@ -40,18 +40,22 @@ std::string percentText(int percent) {
 std::string pageRangeProblem(int from, int to) {
     auto bad = [](int p) { return p == 0 || p < -1; };
     // -1 stands for an open end, which the user never typed: name only the page that is wrong
-    if (bad(from) || bad(to)) return "Page numbers start at 1: there is no page " + std::to_string(bad(from) ? from : to);
+    if (bad(from) || bad(to))
+        return "Page numbers start at 1: there is no page " + std::to_string(bad(from) ? from : to);
     if (from > 0 && to > 0 && from > to)
-        return "The first page (" + std::to_string(from) + ") comes after the last page (" + std::to_string(to) +
-               ")";
+        return "The first page (" + std::to_string(from) + ") comes after the last page (" +
+               std::to_string(to) + ")";
     return {};
 }
 
 int32_t globalResponse(const ReportResult& r) {
     switch (r.outcome) {
-        case ReportOutcome::Completed: return 1;
-        case ReportOutcome::Abandoned: return 0;
-        default: return 2;
+        case ReportOutcome::Completed:
+            return 1;
+        case ReportOutcome::Abandoned:
+            return 0;
+        default:
+            return 2;
     }
 }
 
@@ -75,7 +79,7 @@ struct ReportRun::State {
     int firstLabel = 1;
     bool labelsSkipped = false;
     int warning = 0;
-    bool generating = false;         // a book is in the buffer, waiting to be printed
+    bool generating = false;  // a book is in the buffer, waiting to be printed
     bool cancelled = false, abandoned = false, finished = false;
     reporting::OutputResult failure;
 
@@ -267,8 +271,8 @@ ReportResult ReportRun::finish() {
 }
 
 ReportResult runReport(const ReportDefinition& definition, const std::string& collectionPath,
-                       const Captions& captions, dialogs::DialogService& dialogs, const ReportOptions& options,
-                       ReportProgress* progress) {
+                       const Captions& captions, dialogs::DialogService& dialogs,
+                       const ReportOptions& options, ReportProgress* progress) {
     if (std::string problem = pageRangeProblem(options.fromPage, options.toPage); !problem.empty()) {
         ReportResult r;
         r.outcome = ReportOutcome::Failed;
@@ -285,8 +289,8 @@ ReportResult runReport(const ReportDefinition& definition, const std::string& co
         ReportResult r;
         r.outcome = ReportOutcome::Failed;
         r.message = perSheet == 0 ? "Only label sheets can start at another label than the first"
-                                  : "A sheet holds labels 1 to " + std::to_string(perSheet) + ": there is no label " +
-                                        std::to_string(options.firstLabel);
+                                  : "A sheet holds labels 1 to " + std::to_string(perSheet) +
+                                        ": there is no label " + std::to_string(options.firstLabel);
         return r;
     }
     while (run.runSlice(std::chrono::milliseconds(50))) {

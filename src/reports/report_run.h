@@ -47,12 +47,12 @@ std::vector<ReportEntry> reportList(const Captions& captions);
 
 // How a run ended.
 enum class ReportOutcome {
-    NoRecords,     // no book passed the filter (or the first read failed): nothing to show
-    Abandoned,     // the page choice was cancelled: no page generated
-    Cancelled,     // Cancel during generation: the pages are discarded
-    Completed,     // pages generated; a read error half-way also ends here, with the pages so far
-    NoPagesInRange,// the run completed but none of its pages lies in the chosen range (message says)
-    Failed,        // pages could not be recorded (disk full, ...): message says why
+    NoRecords,       // no book passed the filter (or the first read failed): nothing to show
+    Abandoned,       // the page choice was cancelled: no page generated
+    Cancelled,       // Cancel during generation: the pages are discarded
+    Completed,       // pages generated; a read error half-way also ends here, with the pages so far
+    NoPagesInRange,  // the run completed but none of its pages lies in the chosen range (message says)
+    Failed,          // pages could not be recorded (disk full, ...): message says why
 };
 
 struct [[nodiscard]] ReportResult {
@@ -60,12 +60,12 @@ struct [[nodiscard]] ReportResult {
     // The recorded pages (Completed): only the pages of the chosen range are recorded, so entry 0
     // is page `firstPage` of the report. Null for any other outcome.
     std::unique_ptr<reporting::PageSet> pages;
-    int firstPage = 0;       // report page numbers of pages->pageFile(0) and of the last entry
+    int firstPage = 0;  // report page numbers of pages->pageFile(0) and of the last entry
     int lastPage = 0;
-    int totalPages = 0;      // pages the report laid out (up to the end of the range)
-    int64_t records = 0;     // books printed
-    int warning = 0;         // 35 when a read failed half-way (the warning has been shown)
-    std::string message;     // in the program's words, for NoPagesInRange and Failed
+    int totalPages = 0;   // pages the report laid out (up to the end of the range)
+    int64_t records = 0;  // books printed
+    int warning = 0;      // 35 when a read failed half-way (the warning has been shown)
+    std::string message;  // in the program's words, for NoPagesInRange and Failed
 };
 
 // GLOBALRESPONSE the frame leaves: 1 completed, 2 otherwise, 0 when the page choice was cancelled.
@@ -83,7 +83,7 @@ std::string percentText(int percent);
 std::string pageRangeProblem(int from, int to);
 
 class ReportRun {
-public:
+  public:
     // `definition`, `dialogs` must outlive the run. Standard warnings (35, 36) and CHECKOPEN's
     // warnings go through `dialogs`. `paper` is the sheet the pages are laid out on (the default
     // printer's, or Letter).
@@ -130,7 +130,7 @@ public:
 
     struct State;
 
-private:
+  private:
     std::unique_ptr<State> m_state;
 };
 
@@ -144,7 +144,7 @@ struct ReportOptions {
 
 // Told how a run without a window goes; every call is optional to act on.
 class ReportProgress {
-public:
+  public:
     virtual ~ReportProgress() = default;
     // After each slice: books done of the books the view can deliver at most.
     virtual void progress(int64_t done, int64_t total) = 0;
@@ -156,7 +156,7 @@ public:
 // of `options` (a range that makes no sense is Failed with its problem as the message, before the
 // collection is opened; so is a first label that is not on the sheet, before any page is made).
 ReportResult runReport(const ReportDefinition& definition, const std::string& collectionPath,
-                       const Captions& captions, dialogs::DialogService& dialogs, const ReportOptions& options,
-                       ReportProgress* progress = nullptr);
+                       const Captions& captions, dialogs::DialogService& dialogs,
+                       const ReportOptions& options, ReportProgress* progress = nullptr);
 
 }  // namespace quillery::reports

@@ -15,10 +15,19 @@ enum : int { kGroup = 1, kAcrossBox, kAcross, kDownBox, kDown, kOk };
 constexpr ControlDecl kSelectControls[] = {
     {.number = kGroup, .kind = Kind::Box, .at = {3, 2, 135, 43}, .text = "Pages Displayed", .use = "?GROUP1"},
     {.number = kAcrossBox, .kind = Kind::Box, .at = {7, 10, 62, 32}, .text = "Across"},
-    {.number = kAcross, .kind = Kind::Spin, .at = {13, 22, 50, 12}, .picture = "n2", .use = "?INPUT:PAGESACROSS"},
+    {.number = kAcross,
+     .kind = Kind::Spin,
+     .at = {13, 22, 50, 12},
+     .picture = "n2",
+     .use = "?INPUT:PAGESACROSS"},
     {.number = kDownBox, .kind = Kind::Box, .at = {72, 10, 62, 32}, .text = "Down"},
     {.number = kDown, .kind = Kind::Spin, .at = {79, 22, 50, 12}, .picture = "n2", .use = "?INPUT:PAGESDOWN"},
-    {.number = kOk, .kind = Kind::Button, .at = {98, 47, 40, 14}, .text = "OK", .flags = kDefault, .use = "?OK"},
+    {.number = kOk,
+     .kind = Kind::Button,
+     .at = {98, 47, 40, 14},
+     .text = "OK",
+     .flags = kDefault,
+     .use = "?OK"},
 };
 
 constexpr WindowDecl kSelectWindow{.title = "Change the Report Display",

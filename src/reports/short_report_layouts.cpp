@@ -323,17 +323,23 @@ constexpr BandDecl kValueAllBands[] = {
 
 const ReportLayout kTitleShortLayout{kDetailArea, kField, &kTitleHeaderBand, kTitleBands, &kShortFooterBand};
 const ReportLayout kAuthorShortLayout{kDetailArea, kField, &kAuthorHeaderBand, kAuthorBands, &kFooterBand};
-const ReportLayout kCategoryShortLayout{kDetailArea, kField, &kCategoryHeaderBand, kCategoryBands, &kFooterBand};
-const ReportLayout kLocationShortLayout{kDetailArea, kField, &kLocationHeaderBand, kLocationBands, &kFooterBand};
-const ReportLayout kPrintDateShortLayout{kDetailArea, kField, &kPrintDateHeaderBand, kPrintDateBands, &kFooterBand};
+const ReportLayout kCategoryShortLayout{kDetailArea, kField, &kCategoryHeaderBand, kCategoryBands,
+                                        &kFooterBand};
+const ReportLayout kLocationShortLayout{kDetailArea, kField, &kLocationHeaderBand, kLocationBands,
+                                        &kFooterBand};
+const ReportLayout kPrintDateShortLayout{kDetailArea, kField, &kPrintDateHeaderBand, kPrintDateBands,
+                                         &kFooterBand};
 const ReportLayout kEditionShortLayout{kDetailArea, kField, &kEditionHeaderBand, kEditionBands, &kFooterBand};
 const ReportLayout kIsbnShortLayout{kDetailArea, kField, &kIsbnHeaderBand, kIsbnBands, &kFooterBand};
 const ReportLayout kCustom1ShortLayout{kDetailArea, kField, &kCustom1HeaderBand, kCustom1Bands, &kFooterBand};
 const ReportLayout kCustom2ShortLayout{kDetailArea, kField, &kCustom2HeaderBand, kCustom2Bands, &kFooterBand};
-const ReportLayout kValueShortLayout{kDetailArea, kField, &kValueHeaderBand, kValueAllBands, &kValueFooterBand};
+const ReportLayout kValueShortLayout{kDetailArea, kField, &kValueHeaderBand, kValueAllBands,
+                                     &kValueFooterBand};
 const ReportLayout kGivenToShortLayout{kDetailArea, kField, &kGivenToHeaderBand, kGivenToBands, &kFooterBand};
-const ReportLayout kDateGivenShortLayout{kDetailArea, kField, &kDateGivenHeaderBand, kDateGivenBands, &kFooterBand};
+const ReportLayout kDateGivenShortLayout{kDetailArea, kField, &kDateGivenHeaderBand, kDateGivenBands,
+                                         &kFooterBand};
 const ReportLayout kLentToShortLayout{kDetailArea, kField, &kLentToHeaderBand, kLentToBands, &kFooterBand};
-const ReportLayout kLentDateShortLayout{kDetailArea, kField, &kLentDateHeaderBand, kLentDateBands, &kFooterBand};
+const ReportLayout kLentDateShortLayout{kDetailArea, kField, &kLentDateHeaderBand, kLentDateBands,
+                                        &kFooterBand};
 
 }  // namespace quillery::reports

@@ -44,7 +44,8 @@ const std::vector<ReportDefinition>& shortReports() {
     // first, under a blank name), and the Date Given list the books with a recipient, in the order
     // of date (a recipient without a date first).
     static const std::vector<ReportDefinition> reports = {
-        shortReport("title", "JUSTTITLEREPORT", sortedBy<1>, kTitleShortLayout, store::kTitleKeyKey, "MOV:TITLE"),
+        shortReport("title", "JUSTTITLEREPORT", sortedBy<1>, kTitleShortLayout, store::kTitleKeyKey,
+                    "MOV:TITLE"),
         shortReport("author", "JUSTAUTHORREPORT", sortedBy<3>, kAuthorShortLayout, store::kAuthorKeyKey,
                     "MOV:AUTHOR"),
         shortReport("category", "JUSTCATEGORYREPORT", sortedBy<2>, kCategoryShortLayout, store::kCategoryKey,
@@ -68,8 +69,8 @@ const std::vector<ReportDefinition>& shortReports() {
                     store::kDateGivenKey, "MOV:GIVENTO"),
         shortReport("lent-to", "JUSTLENTTOREPORT", lentToMenu, kLentToShortLayout, store::kLentToKey,
                     "MOV:LENTTO"),
-        shortReport("lent-date", "JUSTLENTDATEREPORT", lentDateMenu, kLentDateShortLayout, store::kDateLentKey,
-                    "MOV:DATELENT"),
+        shortReport("lent-date", "JUSTLENTDATEREPORT", lentDateMenu, kLentDateShortLayout,
+                    store::kDateLentKey, "MOV:DATELENT"),
     };
     return reports;
 }

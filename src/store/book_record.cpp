@@ -24,10 +24,13 @@ using records::FileDecl;
 using records::KeyDecl;
 
 #define QLY_STR(name, member) \
-    FieldDecl{name, FieldType::String, int(offsetof(BookRecord, member)), int(sizeof(BookRecord::member))}
-#define QLY_DEC(name, member) FieldDecl{name, FieldType::Decimal, int(offsetof(BookRecord, member)), 4}
-#define QLY_LONG(name, off) FieldDecl{name, FieldType::Long, off, 4}
-#define QLY_BYTE(name, member) FieldDecl{name, FieldType::Byte, int(offsetof(BookRecord, member)), 1}
+    FieldDecl { name, FieldType::String, int(offsetof(BookRecord, member)), int(sizeof(BookRecord::member)) }
+#define QLY_DEC(name, member) \
+    FieldDecl { name, FieldType::Decimal, int(offsetof(BookRecord, member)), 4 }
+#define QLY_LONG(name, off) \
+    FieldDecl { name, FieldType::Long, off, 4 }
+#define QLY_BYTE(name, member) \
+    FieldDecl { name, FieldType::Byte, int(offsetof(BookRecord, member)), 1 }
 
 FileDecl makeDecl() {
     FileDecl d;
@@ -36,20 +39,41 @@ FileDecl makeDecl() {
     const int created = int(offsetof(BookRecord, created));
     const int changed = int(offsetof(BookRecord, changed));
     d.fields = {
-        QLY_STR("TITLE", title),         QLY_STR("BUYDATE", buyDate),     QLY_DEC("BUYPRICE", buyPrice),
-        QLY_STR("GIVENTO", givenTo),     QLY_STR("DATEGIVEN", dateGiven), QLY_STR("CATEGORY", category),
-        QLY_STR("AUTHOR", author),       QLY_STR("REVIEW", review),       QLY_STR("LOCATION", location),
-        QLY_STR("LENGTH", length),       QLY_STR("EDITION", edition),     QLY_DEC("VALUE", value),
-        QLY_STR("ISBN", isbn),           QLY_STR("COPYDATE", copyDate),   QLY_STR("PRINTDATE", printDate),
-        QLY_STR("CUSTOM1", custom1),     QLY_STR("PUBLISHER", publisher), QLY_STR("CUSTOM2", custom2),
-        QLY_STR("CONDITION", condition), QLY_STR("RATING", rating),       QLY_STR("LENTTO", lentTo),
-        QLY_STR("DATELENT", dateLent),   QLY_STR("GRAPHICFILE", graphicFile),
+        QLY_STR("TITLE", title),
+        QLY_STR("BUYDATE", buyDate),
+        QLY_DEC("BUYPRICE", buyPrice),
+        QLY_STR("GIVENTO", givenTo),
+        QLY_STR("DATEGIVEN", dateGiven),
+        QLY_STR("CATEGORY", category),
+        QLY_STR("AUTHOR", author),
+        QLY_STR("REVIEW", review),
+        QLY_STR("LOCATION", location),
+        QLY_STR("LENGTH", length),
+        QLY_STR("EDITION", edition),
+        QLY_DEC("VALUE", value),
+        QLY_STR("ISBN", isbn),
+        QLY_STR("COPYDATE", copyDate),
+        QLY_STR("PRINTDATE", printDate),
+        QLY_STR("CUSTOM1", custom1),
+        QLY_STR("PUBLISHER", publisher),
+        QLY_STR("CUSTOM2", custom2),
+        QLY_STR("CONDITION", condition),
+        QLY_STR("RATING", rating),
+        QLY_STR("LENTTO", lentTo),
+        QLY_STR("DATELENT", dateLent),
+        QLY_STR("GRAPHICFILE", graphicFile),
         QLY_BYTE("DELETED", deleted),
-        QLY_LONG("CREATEDDATE", created), QLY_LONG("CREATEDTIME", created + 4),
-        QLY_LONG("CHANGEDDATE", changed), QLY_LONG("CHANGEDTIME", changed + 4),
-        QLY_STR("AUTHORKEY", authorKey), QLY_STR("STAR2KEY", star2Key),   QLY_STR("STAR3KEY", star3Key),
-        QLY_STR("TITLEKEY", titleKey),   QLY_BYTE("LISTBYSTARS", reservedSortFlag),
-        QLY_STR("CONTENTS", contents),   QLY_STR("CAST", cast),
+        QLY_LONG("CREATEDDATE", created),
+        QLY_LONG("CREATEDTIME", created + 4),
+        QLY_LONG("CHANGEDDATE", changed),
+        QLY_LONG("CHANGEDTIME", changed + 4),
+        QLY_STR("AUTHORKEY", authorKey),
+        QLY_STR("STAR2KEY", star2Key),
+        QLY_STR("STAR3KEY", star3Key),
+        QLY_STR("TITLEKEY", titleKey),
+        QLY_BYTE("LISTBYSTARS", reservedSortFlag),
+        QLY_STR("CONTENTS", contents),
+        QLY_STR("CAST", cast),
     };
     auto f = [&d](const char* name) { return d.fieldIndex(name); };
     using records::kDup, records::kOpt, records::kNoCase, records::kIndexOnly;

@@ -23,39 +23,39 @@ struct Stamp {
 };
 
 struct BookRecord {
-    FixedString<100> title;       //    0  caption 1
-    FixedString<20> buyDate;      //  100  caption 16, picture d1
-    PackedDecimal buyPrice;       //  120  caption 14
-    FixedString<50> givenTo;      //  124
-    FixedString<20> dateGiven;    //  174  picture d1
-    FixedString<80> category;     //  194  caption 2
-    FixedString<80> author;       //  274  caption 3
-    FixedString<15> review;       //  354  caption 6
-    FixedString<80> location;     //  369  caption 4
-    FixedString<25> length;       //  449  caption 7
-    FixedString<80> edition;      //  474  caption 5
-    PackedDecimal value;          //  554  caption 8
-    FixedString<50> isbn;         //  558  caption 9
-    FixedString<50> copyDate;     //  608  caption 10
-    FixedString<50> printDate;    //  658  caption 11
-    FixedString<50> custom1;      //  708  caption 17
-    FixedString<80> publisher;    //  758  caption 12
-    FixedString<50> custom2;      //  838  caption 18
-    FixedString<80> condition;    //  888  caption 13
-    FixedString<10> rating;       //  968  caption 15
-    FixedString<80> lentTo;       //  978
-    FixedString<30> dateLent;     // 1058  picture d1
-    FixedString<120> graphicFile; // 1088  path of the picture; blank = none
-    uint8_t deleted;              // 1208  0 live, 1 not part of the collection
-    Stamp created;                // 1209
-    Stamp changed;                // 1217
-    FixedString<80> authorKey;    // 1225  derived: author (title)
-    FixedString<80> star2Key;     // 1305  reserved
-    FixedString<80> star3Key;     // 1385  reserved
-    FixedString<50> titleKey;     // 1465  derived: title (author)
-    uint8_t reservedSortFlag;          // 1515  reserved
-    FixedString<5000> contents;   // 1516  notes
-    FixedString<8000> cast;       // 6516  long free text
+    FixedString<100> title;        //    0  caption 1
+    FixedString<20> buyDate;       //  100  caption 16, picture d1
+    PackedDecimal buyPrice;        //  120  caption 14
+    FixedString<50> givenTo;       //  124
+    FixedString<20> dateGiven;     //  174  picture d1
+    FixedString<80> category;      //  194  caption 2
+    FixedString<80> author;        //  274  caption 3
+    FixedString<15> review;        //  354  caption 6
+    FixedString<80> location;      //  369  caption 4
+    FixedString<25> length;        //  449  caption 7
+    FixedString<80> edition;       //  474  caption 5
+    PackedDecimal value;           //  554  caption 8
+    FixedString<50> isbn;          //  558  caption 9
+    FixedString<50> copyDate;      //  608  caption 10
+    FixedString<50> printDate;     //  658  caption 11
+    FixedString<50> custom1;       //  708  caption 17
+    FixedString<80> publisher;     //  758  caption 12
+    FixedString<50> custom2;       //  838  caption 18
+    FixedString<80> condition;     //  888  caption 13
+    FixedString<10> rating;        //  968  caption 15
+    FixedString<80> lentTo;        //  978
+    FixedString<30> dateLent;      // 1058  picture d1
+    FixedString<120> graphicFile;  // 1088  path of the picture; blank = none
+    uint8_t deleted;               // 1208  0 live, 1 not part of the collection
+    Stamp created;                 // 1209
+    Stamp changed;                 // 1217
+    FixedString<80> authorKey;     // 1225  derived: author (title)
+    FixedString<80> star2Key;      // 1305  reserved
+    FixedString<80> star3Key;      // 1385  reserved
+    FixedString<50> titleKey;      // 1465  derived: title (author)
+    uint8_t reservedSortFlag;      // 1515  reserved
+    FixedString<5000> contents;    // 1516  notes
+    FixedString<8000> cast;        // 6516  long free text
 
     // A cleared record: every text blank, every number zero.
     BookRecord() { clear(); }
@@ -80,10 +80,30 @@ const records::FileDecl& bookFileDecl();
 
 // Key numbers: indices into bookFileDecl().keys.
 enum BookKey : int {
-    kCreatedKey, kDeleteKey, kReservedKey, kGivenToKey, kDateGivenKey, kLentToKey, kDateLentKey,
-    kReservedKeyKey, kTitleKeyKey, kAuthorKeyKey, kLocationKey, kEditionKey, kCopyDateKey, kCategoryKey,
-    kReviewKey, kCustom2Key, kLengthKey, kPublisherKey, kPrintDateKey, kIsbnKey, kCustom1Key,
-    kConditionKey, kRatingKey, kValueKey,
+    kCreatedKey,
+    kDeleteKey,
+    kReservedKey,
+    kGivenToKey,
+    kDateGivenKey,
+    kLentToKey,
+    kDateLentKey,
+    kReservedKeyKey,
+    kTitleKeyKey,
+    kAuthorKeyKey,
+    kLocationKey,
+    kEditionKey,
+    kCopyDateKey,
+    kCategoryKey,
+    kReviewKey,
+    kCustom2Key,
+    kLengthKey,
+    kPublisherKey,
+    kPrintDateKey,
+    kIsbnKey,
+    kCustom1Key,
+    kConditionKey,
+    kRatingKey,
+    kValueKey,
     kBookKeyCount
 };
 

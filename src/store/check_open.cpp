@@ -17,8 +17,8 @@ void createFile(dialogs::DialogService& dialogs, records::KeyedFile& file, uint8
 
 }  // namespace
 
-void checkOpen(dialogs::DialogService& dialogs, records::KeyedFile& file, std::optional<uint8_t> overrideCreate,
-               std::optional<uint8_t> overrideOpenMode) {
+void checkOpen(dialogs::DialogService& dialogs, records::KeyedFile& file,
+               std::optional<uint8_t> overrideCreate, std::optional<uint8_t> overrideOpenMode) {
     const uint8_t mode = overrideOpenMode.value_or(records::kShareReadWrite);
     int code = file.open(mode);
     if (code == records::kIsLocked) {

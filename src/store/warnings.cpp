@@ -15,7 +15,8 @@ namespace {
 
 // For a file system error, the store's own message and code, e.g. "database disk image is malformed (11)".
 std::string fileSystemErrorText() {
-    return std::string(rtrim(records::fileError())) + " (" + std::string(rtrim(records::fileErrorCode())) + ")";
+    return std::string(rtrim(records::fileError())) + " (" + std::string(rtrim(records::fileErrorCode())) +
+           ")";
 }
 
 }  // namespace
@@ -35,8 +36,8 @@ void checkError(dialogs::DialogService& dialogs, std::string_view caption) {
     // "File System Error" alone says nothing: the store's own message and code say what failed.
     const std::string text =
         records::errorCode() == records::kFileSystemError ? fileSystemErrorText() : records::errorText();
-    dialogs.message({std::string(10, ' ') + text, std::string(caption), Icon::Information, dialogs::kOk,
-                     dialogs::kOk});
+    dialogs.message(
+        {std::string(10, ' ') + text, std::string(caption), Icon::Information, dialogs::kOk, dialogs::kOk});
 }
 
 unsigned askRebuildKey(dialogs::DialogService& dialogs, std::string_view file) {
@@ -50,7 +51,8 @@ void halt(dialogs::DialogService& dialogs, std::string_view text) {
     std::abort();  // halt() does not return; this keeps the promise for the compiler
 }
 
-int standardWarning(dialogs::DialogService& dialogs, int warningId, std::string_view text1, std::string_view) {
+int standardWarning(dialogs::DialogService& dialogs, int warningId, std::string_view text1,
+                    std::string_view) {
     const std::string err = warningErrorText();
     const std::string first(rtrim(text1));
     const std::string end = ".  Press OK to end this application.";
@@ -84,7 +86,8 @@ int standardWarning(dialogs::DialogService& dialogs, int warningId, std::string_
                "Record Retrieval Error");
             return 0;
         case kWarnViewOpen:
-            ok("Error: (" + err + ") attempting to open the " + "current VIEW. Filter and Range Limits ignored.",
+            ok("Error: (" + err + ") attempting to open the " +
+                   "current VIEW. Filter and Range Limits ignored.",
                "View Open Error");
             return 0;
         default:

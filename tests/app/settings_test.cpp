@@ -38,13 +38,14 @@ TEST(Settings, CaptionsComeFromTheFileCutToTheirWidth) {
     TempDir dir;
     const std::string ini = dir.file("quillery.ini");
     writeFile(ini,
-              "[field1]\nf1=Book Titles\n"                          // 12 characters: cut to 9
-              "[FIELD3]\nF3=Writer\n"                               // names compare without case
-              "[field2]\nf2=\n"                                     // blank: the default
-              "[field4]\nf4=   \n"                                  // only blanks: the default
-              "[field10]\nf10=Date of the first publication\n"     // 30 characters: cut to 15
-              "[field12]\nf12=\xC3\x89" "diteurs!\n"               // 10 bytes: cut before the 10th
-              "[field13]\nf13=Prix pay\xC3\xA9\n"                 // bytes 9 and 10 are one letter
+              "[field1]\nf1=Book Titles\n"                      // 12 characters: cut to 9
+              "[FIELD3]\nF3=Writer\n"                           // names compare without case
+              "[field2]\nf2=\n"                                 // blank: the default
+              "[field4]\nf4=   \n"                              // only blanks: the default
+              "[field10]\nf10=Date of the first publication\n"  // 30 characters: cut to 15
+              "[field12]\nf12=\xC3\x89"
+              "diteurs!\n"                         // 10 bytes: cut before the 10th
+              "[field13]\nf13=Prix pay\xC3\xA9\n"  // bytes 9 and 10 are one letter
               "[fieldcurr]\nfcurr=EUR\n"
               "[fieldfont]\nffont=123456789012345678901234\n"
               "[CurrentFile]\nCinelogFile=/home/ann/Books/library.qly\n"
@@ -58,7 +59,9 @@ TEST(Settings, CaptionsComeFromTheFileCutToTheirWidth) {
     EXPECT_EQ(state.field(3), "Writer");
     EXPECT_EQ(state.field(4), "Location");
     EXPECT_EQ(state.field(10), "Date of the fir");
-    EXPECT_EQ(state.field(12), "\xC3\x89" "diteurs");
+    EXPECT_EQ(state.field(12),
+              "\xC3\x89"
+              "diteurs");
     EXPECT_EQ(state.field(13), "Prix pay");
     EXPECT_EQ(state.fieldCurr, "EUR");
     EXPECT_EQ(state.fieldDate, "mdy");

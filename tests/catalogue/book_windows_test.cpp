@@ -1,19 +1,20 @@
+#include "catalogue/book_windows.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
-#include <QScreen>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
-#include "catalogue/book_windows.h"
-#include "catalogue/information_windows.h"
 #include "catalogue/catalogue_window_decl.h"
 #include "catalogue/catalogue_window_fixture.h"
+#include "catalogue/information_windows.h"
 
 using namespace quillery;
 using namespace quillery::catalogue;
@@ -87,8 +88,8 @@ TEST_F(CatalogueWindowTest, NotesAndPictureCommandsSaveAndCancelChangesNothing) 
     const std::string picture = (m_dir / "cover.png").string();
     QImage(20, 30, QImage::Format_RGB32).save(QString::fromStdString(picture));
     Script script;
-    script.answerFile(std::nullopt, "Pick a Graphic File");   // cancelled: nothing happens
-    script.answerFile(picture, "Pick a Graphic File");         // chosen: saved at once
+    script.answerFile(std::nullopt, "Pick a Graphic File");  // cancelled: nothing happens
+    script.answerFile(picture, "Pick a Graphic File");       // chosen: saved at once
     script.on(title, [](User& u) { u.choose(kGraphicNew); });
     script.on(title, [](User& u) {
         EXPECT_FALSE(u.window().isEnabled(kUndoButton));  // nothing was saved
@@ -169,7 +170,8 @@ TEST(ViewGraphic, WindowIsSizedFromThePicture) {
 TEST(ViewGraphic, PictureLargerThanTheScreenIsScaledToFitWithOkOnScreen) {
     testApp();
     const std::string path =
-        (std::filesystem::temp_directory_path() / ("qly-tall-picture-" + std::to_string(::getpid()) + ".png")).string();
+        (std::filesystem::temp_directory_path() / ("qly-tall-picture-" + std::to_string(::getpid()) + ".png"))
+            .string();
     QImage tall(2400, 3600, QImage::Format_RGB32);
     tall.fill(Qt::darkGreen);
     ASSERT_TRUE(tall.save(QString::fromStdString(path)));
@@ -212,7 +214,8 @@ TEST(NotesPage, OpensAtItsDeclaredSizeAndItsTextGrowsWithTheWindow) {
         EXPECT_GE(top->height(), w.toPixelsY(196));
         // Everything declared is inside the window.
         QWidget* client = ok->parentWidget();
-        EXPECT_TRUE(client->rect().contains(ok->geometry())) << ok->geometry().bottom() << " " << client->height();
+        EXPECT_TRUE(client->rect().contains(ok->geometry()))
+            << ok->geometry().bottom() << " " << client->height();
         EXPECT_TRUE(client->rect().contains(text->geometry()));
         const QRect before = text->geometry();
         top->resize(top->size() + QSize(120, 80));
@@ -220,7 +223,8 @@ TEST(NotesPage, OpensAtItsDeclaredSizeAndItsTextGrowsWithTheWindow) {
         EXPECT_EQ(text->width(), before.width() + 120);
         EXPECT_EQ(text->height(), before.height() + 80);
         EXPECT_TRUE(client->rect().contains(ok->geometry()));
-        EXPECT_EQ(ok->geometry().center().x() - client->width() / 2, w.toPixelsX(124 + 45 / 2) - w.toPixelsX(296) / 2);
+        EXPECT_EQ(ok->geometry().center().x() - client->width() / 2,
+                  w.toPixelsX(124 + 45 / 2) - w.toPixelsX(296) / 2);
         // Made smaller than declared, the controls keep their declared sizes.
         top->resize(100, 50);
         QApplication::processEvents();

@@ -11,8 +11,8 @@
 #include <string>
 
 #include "app/program_state.h"
-#include "catalogue/core/catalogue_state.h"
 #include "catalogue/catalogue_window.h"
+#include "catalogue/core/catalogue_state.h"
 #include "platform/records/keyed_file.h"
 #include "platform/ui/script.h"
 #include "store/book_record.h"
@@ -27,7 +27,7 @@ inline QApplication& testApp() {
 }
 
 class CatalogueWindowTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         testApp();
         m_dir = std::filesystem::temp_directory_path() /
@@ -109,7 +109,9 @@ protected:
     }
 
   protected:
-    void run(quillery::ui::Script& script) { quillery::catalogue::catalogueWindow(m_state, script, m_options); }
+    void run(quillery::ui::Script& script) {
+        quillery::catalogue::catalogueWindow(m_state, script, m_options);
+    }
 
     std::filesystem::path m_dir, m_oldDir;
     quillery::app::ProgramState m_state;

@@ -82,8 +82,9 @@ TEST_F(CatalogueWindowTest, FirstRunWithoutExampleCreatesNewfileAndSaysSoOnce) {
 }
 
 TEST_F(CatalogueWindowTest, FirstRunOpensAnExistingNewfileInsteadOfReplacingIt) {
-    makeCollection("Newfile.qly", {{"Emma", "Austen", ""}, {"Dune", "Herbert", ""}, {"Walden", "", ""},
-                                   {"Persuasion", "Austen", ""}});
+    makeCollection(
+        "Newfile.qly",
+        {{"Emma", "Austen", ""}, {"Dune", "Herbert", ""}, {"Walden", "", ""}, {"Persuasion", "Austen", ""}});
     Script script;
     script.on(titleFor("Newfile.qly"), [](User& u) {
         EXPECT_EQ(u.window().text(kTotalEntries), "4");
@@ -96,7 +97,8 @@ TEST_F(CatalogueWindowTest, FirstRunOpensAnExistingNewfileInsteadOfReplacingIt) 
 
 TEST_F(CatalogueWindowTest, CaptionFromTheSettingsFileShowsInFrontOfItsField) {
     makeCollection("Example.qly", {});
-    std::ofstream(m_options.settingsFile) << "[field3]\nf3=Writer\n[field10]\nf10=" << std::string(30, 'x') << "\n";
+    std::ofstream(m_options.settingsFile)
+        << "[field3]\nf3=Writer\n[field10]\nf10=" << std::string(30, 'x') << "\n";
     Script script;
     script.on(titleFor("Example.qly"), [](User& u) {
         EXPECT_EQ(u.window().text(captionOf(kFieldAuthor)), "Writer:");
@@ -121,7 +123,8 @@ TEST_F(CatalogueWindowTest, LongestCaptionsFitTheirRoomInBothLayouts) {
                 const ui::Rect at = u.window().geometry(captionOf(field));
                 const QPoint want(u.window().toPixelsX(at.x), u.window().toPixelsY(at.y));
                 for (QLabel* l : u.window().widget()->findChildren<QLabel*>())
-                    if (l->geometry().topLeft() == want && l->text() == QString::fromStdString(u.text(captionOf(field))))
+                    if (l->geometry().topLeft() == want &&
+                        l->text() == QString::fromStdString(u.text(captionOf(field))))
                         caption = l;
                 ASSERT_NE(caption, nullptr) << field;
                 EXPECT_LE(caption->fontMetrics().horizontalAdvance(caption->text()), caption->width())

@@ -114,8 +114,9 @@ TEST_F(CsvWindows, FailureShowsErrorInAPlainMessageBox) {
     EXPECT_TRUE(script.done());
     ASSERT_EQ(script.messages().size(), 2u);
     const auto& m = script.messages()[0];
-    EXPECT_EQ(m.text, "Error: " + csv +
-                          ": Line 2: the number 123456 in column 3 (BUYPRICE) is outside -99999.99 to 99999.99");
+    EXPECT_EQ(m.text,
+              "Error: " + csv +
+                  ": Line 2: the number 123456 in column 3 (BUYPRICE) is outside -99999.99 to 99999.99");
     EXPECT_EQ(m.caption, "");
     EXPECT_EQ(m.icon, dialogs::Icon::None);
     EXPECT_EQ(m.buttons, unsigned(dialogs::kOk));

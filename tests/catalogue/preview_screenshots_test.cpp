@@ -21,7 +21,8 @@ using ui::User;
 TEST_F(CatalogueWindowTest, DISABLED_PreviewScreenshots) {
     const char* shots = std::getenv("QUILLERY_SHOTS");
     const char* collection = std::getenv("QUILLERY_SHOT_COLLECTION");
-    ASSERT_TRUE(shots && collection) << "QUILLERY_SHOTS and QUILLERY_SHOT_COLLECTION must name a folder and a collection";
+    ASSERT_TRUE(shots && collection)
+        << "QUILLERY_SHOTS and QUILLERY_SHOT_COLLECTION must name a folder and a collection";
     std::filesystem::copy_file(collection, m_dir / "Example.qly");
     auto shoot = [shots](ui::Window& w, const char* name) {
         QApplication::processEvents();

@@ -16,8 +16,9 @@ namespace {
 
 // The buying price of every live book in the file, in the file's order, as text ("7.50").
 std::vector<std::string> buyPrices(const std::string& path) {
-    return CatalogueWindowTest::liveBooks(
-        path, [](const store::BookRecord& rec) { return text::Decimal::fromPacked(rec.buyPrice).toString(); });
+    return CatalogueWindowTest::liveBooks(path, [](const store::BookRecord& rec) {
+        return text::Decimal::fromPacked(rec.buyPrice).toString();
+    });
 }
 
 }  // namespace
@@ -43,7 +44,9 @@ TEST_F(CatalogueWindowTest, RefusedNumberStaysSelectedAndSaveNamesTheFieldInstea
         });
         script.on(title, [&](User& u) {
             ASSERT_EQ(script.messages().size(), 1u);
-            EXPECT_EQ(script.messages()[0].text.rfind("Buy Price cannot hold \"" + std::string(refused) + "\"", 0), 0u)
+            EXPECT_EQ(
+                script.messages()[0].text.rfind("Buy Price cannot hold \"" + std::string(refused) + "\"", 0),
+                0u)
                 << script.messages()[0].text;
             EXPECT_FALSE(u.enabled(kUndoButton));  // nothing was saved
             EXPECT_EQ(buyPrices("Example.qly"), (std::vector<std::string>({"0.00", "0.00"})));

@@ -18,7 +18,7 @@ using ui::User;
 
 namespace {
 
-constexpr int kChoosePrint = 8;  // "Print" of the page choice
+constexpr int kChoosePrint = 8;        // "Print" of the page choice
 constexpr int kChooseStartLabel = 11;  // its label to start at, on label sheets
 
 std::string pdfText(const std::string& pdf) {
@@ -36,8 +36,9 @@ std::string pdfText(const std::string& pdf) {
 
 TEST_F(CatalogueWindowTest, AuthorReportFromTheReportsMenuLandsInAPdfFile) {
     ::setenv("CUPS_SERVER", "/nonexistent/quillery-cups.sock", 1);  // no printer on this desktop
-    makeCollection("Example.qly", {{"Persuasion", "Austen", "Novel"}, {"Walden", "Thoreau", "Essay"},
-                                   {"Dune", "Herbert", "SF"}});
+    makeCollection(
+        "Example.qly",
+        {{"Persuasion", "Austen", "Novel"}, {"Walden", "Thoreau", "Essay"}, {"Dune", "Herbert", "SF"}});
     const std::string title = titleFor("Example.qly");
     const std::string pdf = (m_dir / "authors.pdf").string();
     Script script;
@@ -122,7 +123,8 @@ TEST_F(CatalogueWindowTest, AddressLabelsStartAtTheLabelChosenWithThePages) {
     run(script);
     EXPECT_TRUE(script.done());
     ASSERT_GE(script.messages().size(), 1u);
-    EXPECT_NE(script.messages()[0].text.find("labels 1 to 30"), std::string::npos) << script.messages()[0].text;
+    EXPECT_NE(script.messages()[0].text.find("labels 1 to 30"), std::string::npos)
+        << script.messages()[0].text;
     struct Spot {
         const char* word;
         int x, y;  // the cell of the label in thousandths of an inch

@@ -31,7 +31,8 @@ void shoot(ui::Window& w, const std::string& name) {
 TEST_F(CatalogueWindowTest, DISABLED_Screenshots) {
     const char* shots = std::getenv("QUILLERY_SHOTS");
     const char* collection = std::getenv("QUILLERY_SHOT_COLLECTION");
-    ASSERT_TRUE(shots && collection) << "QUILLERY_SHOTS and QUILLERY_SHOT_COLLECTION must name a folder and a collection";
+    ASSERT_TRUE(shots && collection)
+        << "QUILLERY_SHOTS and QUILLERY_SHOT_COLLECTION must name a folder and a collection";
     std::filesystem::copy_file(collection, m_dir / "Example.qly");
     const std::string title = std::string(kTitleString) + " (*";
     struct Shot {
@@ -39,8 +40,9 @@ TEST_F(CatalogueWindowTest, DISABLED_Screenshots) {
         const char* window;
         const char* notes;  // the notes page too, when named
     };
-    for (const Shot& shot : {Shot{CatalogueWindowOptions::Large::Never, "catalogue-window.png", "notes-page.png"},
-                             Shot{CatalogueWindowOptions::Large::Always, "catalogue-window-large.png", nullptr}}) {
+    for (const Shot& shot :
+         {Shot{CatalogueWindowOptions::Large::Never, "catalogue-window.png", "notes-page.png"},
+          Shot{CatalogueWindowOptions::Large::Always, "catalogue-window-large.png", nullptr}}) {
         m_options.large = shot.large;
         m_state = app::ProgramState();
         std::filesystem::remove(m_options.settingsFile);

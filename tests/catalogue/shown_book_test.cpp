@@ -159,8 +159,8 @@ TEST_F(CatalogueWindowTest, PickAfterNewDropsTheBlankAdditionWithoutAnErrorAndSa
     script.on(title, [this](User& u) {
         EXPECT_EQ(shown(u), "Persuasion (Austen)");
         EXPECT_EQ(u.text(kTotalEntries), "4");
-        EXPECT_EQ(liveBooks("Example.qly"),
-                  (std::vector<std::string>{"Emma/Fiction", "Persuasion/Fiction", "Walden/Essay", "Sanditon/"}));
+        EXPECT_EQ(liveBooks("Example.qly"), (std::vector<std::string>{"Emma/Fiction", "Persuasion/Fiction",
+                                                                      "Walden/Essay", "Sanditon/"}));
         u.choose(kBookNew);
     });
     script.on(title, [](User& u) { u.press(kLetterA + 25); });  // Z: the blank addition goes first

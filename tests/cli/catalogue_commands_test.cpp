@@ -53,8 +53,10 @@ TEST(CliCatalogue, ListAndFindPrintTheWindowsKeys) {
         {{"find", "EMMA", path, "--ignore-case"}, 0, "emma (Austen)\n"},
         {{"find", "Emma", path}, 1, "No Matching Books Were Found\n"},
         {{"list", path + ".missing"}, 1, path + ".missing: File Not Found (2)\n"},
-        {{"find", "x"}, 2, "Usage: quillery-cli find TEXT FILE.qly [--ignore-case]\n"
-                                "Try 'quillery-cli find --help' for more information.\n"},
+        {{"find", "x"},
+         2,
+         "Usage: quillery-cli find TEXT FILE.qly [--ignore-case]\n"
+         "Try 'quillery-cli find --help' for more information.\n"},
     };
     for (const Case& c : cases) {
         CliResult r = runCli(c.args);

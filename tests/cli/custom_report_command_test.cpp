@@ -13,16 +13,17 @@ namespace quillery::reports {
 namespace {
 
 class CustomReportCommand : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ::setenv("XDG_CONFIG_HOME", folder.file("config").c_str(), 1);
         std::filesystem::create_directories(folder.file("config/quillery"));
         std::ofstream(folder.file("config/quillery/quillery.ini")) << "[field3]\nf3=Writer\n";
-        writeShelf(qly, {{.title = "Middlemarch", .author = "Eliot, George", .notes = "A study of provincial life"},
-                         {.title = "persuasion", .author = "Austen, Jane"},
-                         {.title = "Pamela", .author = "Richardson"},
-                         {.title = "North and South", .author = "Gaskell"},
-                         {.title = "Never Printed", .author = "Gone", .deleted = true}});
+        writeShelf(
+            qly, {{.title = "Middlemarch", .author = "Eliot, George", .notes = "A study of provincial life"},
+                  {.title = "persuasion", .author = "Austen, Jane"},
+                  {.title = "Pamela", .author = "Richardson"},
+                  {.title = "North and South", .author = "Gaskell"},
+                  {.title = "Never Printed", .author = "Gone", .deleted = true}});
     }
     void TearDown() override { ::unsetenv("XDG_CONFIG_HOME"); }
     Folder folder;
@@ -31,8 +32,8 @@ protected:
 };
 
 TEST_F(CustomReportCommand, PrintsTheTickedFieldsOfTheBooksInTheRangeOfTheSortField) {
-    CliResult r = runCli({"report", "custom", qly, "--pdf", pdf, "--fields", "title,author", "--notes", "--sort",
-                          "Title", "--from", "m", "--to", "PAMELA"});
+    CliResult r = runCli({"report", "custom", qly, "--pdf", pdf, "--fields", "title,author", "--notes",
+                          "--sort", "Title", "--from", "m", "--to", "PAMELA"});
     ASSERT_EQ(r.status, 0) << r.out;
     EXPECT_NE(r.out.find("(3 books)"), std::string::npos) << r.out;
     const std::string text = reporting::pdfLayoutText(pdf);
@@ -43,7 +44,8 @@ TEST_F(CustomReportCommand, PrintsTheTickedFieldsOfTheBooksInTheRangeOfTheSortFi
     ASSERT_NE(pamela, std::string::npos) << text;
     EXPECT_LT(middlemarch, north);
     EXPECT_LT(north, pamela);
-    EXPECT_EQ(text.find("persuasion"), std::string::npos) << text;  // after the upper bound, whatever the case
+    EXPECT_EQ(text.find("persuasion"), std::string::npos)
+        << text;  // after the upper bound, whatever the case
     EXPECT_NE(text.find("Writer"), std::string::npos) << text;
     EXPECT_NE(text.find("A study of provincial life"), std::string::npos) << text;
 }
@@ -65,13 +67,17 @@ TEST_F(CustomReportCommand, RefusesUnknownFieldsAndCaptionsAndWritesNothing) {
         const char* says;
     };
     for (const Case& c : {
-             Case{{"report", "custom", qly, "--pdf", pdf, "--fields", "title,colour"}, 2,
+             Case{{"report", "custom", qly, "--pdf", pdf, "--fields", "title,colour"},
+                  2,
                   "There is no field called colour; the fields are title, author"},
-             Case{{"report", "custom", qly, "--pdf", pdf, "--sort", "Author"}, 2,
+             Case{{"report", "custom", qly, "--pdf", pdf, "--sort", "Author"},
+                  2,
                   "No field is called Author; the captions to sort by are Title, Writer, Location"},
-             Case{{"report", "custom", qly, "--pdf", pdf, "--to", std::string(101, 'z')}, 2,
+             Case{{"report", "custom", qly, "--pdf", pdf, "--to", std::string(101, 'z')},
+                  2,
                   "--to: a value of at most 100 characters"},
-             Case{{"report", "custom", qly, "--pdf", pdf, "--sort", "Title", "--from", "x", "--to", "y"}, 1,
+             Case{{"report", "custom", qly, "--pdf", pdf, "--sort", "Title", "--from", "x", "--to", "y"},
+                  1,
                   "no book of the collection is listed"},
              Case{{"report", "custom", qly}, 2, "Usage: quillery-cli report NAME"},
          }) {

@@ -43,7 +43,8 @@ TEST(CliDamagedFile, EveryReadingCommandFailsNamingTheFile) {
 
     r = runCli({"check", path, "--repair"});
     EXPECT_EQ(r.status, 1) << r.out;
-    EXPECT_TRUE(says(r, "records that cannot be read could not be mended; the file was left as it is")) << r.out;
+    EXPECT_TRUE(says(r, "records that cannot be read could not be mended; the file was left as it is"))
+        << r.out;
     fs::remove_all(d);
 }
 // A zeroed page of an index cannot even be dropped in place; the repair writes the file anew from

@@ -14,7 +14,7 @@ namespace quillery::reports {
 namespace {
 
 class ReportCommand : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         // The captions come from the settings file of the configuration folder.
         ::setenv("XDG_CONFIG_HOME", folder.file("config").c_str(), 1);
@@ -66,21 +66,26 @@ TEST_F(ReportCommand, RefusesWhatCannotGiveAPdfAndWritesNone) {
     };
     const std::string missing = folder.file("missing.qly");
     for (const Case& c : {
-             Case{{"report", "title", qly, "--pdf", pdf, "--from", "3", "--to", "1"}, 1,
+             Case{{"report", "title", qly, "--pdf", pdf, "--from", "3", "--to", "1"},
+                  1,
                   "The first page (3) comes after the last page (1)"},
              Case{{"report", "title", qly, "--pdf", pdf, "--from", "0"}, 1, "Page numbers start at 1"},
-             Case{{"report", "title", qly, "--pdf", pdf, "--from", "4"}, 1,
+             Case{{"report", "title", qly, "--pdf", pdf, "--from", "4"},
+                  1,
                   "The report has 1 page: there is no page 4 to print"},
              Case{{"report", "lent-to", qly, "--pdf", pdf}, 1, "no book of the collection is listed"},
              Case{{"report", "title", missing, "--pdf", pdf}, 1, "File Not Found (2)"},
              Case{{"report", "novels", qly, "--pdf", pdf}, 2, "There is no report called novels"},
              Case{{"report", "title", qly, "--pdf", pdf, "--paper", "quarto"}, 2, "Unknown paper quarto"},
-             Case{{"report", "title", qly, "--pdf", pdf, "--paper", "a5"}, 2,
+             Case{{"report", "title", qly, "--pdf", pdf, "--paper", "a5"},
+                  2,
                   "Unknown paper a5: letter, legal, tabloid, a3 or a4"},
              Case{{"report", "title", qly}, 2, "Usage: quillery-cli report NAME"},
-             Case{{"report", "title", qly, "--pdf", pdf, "--start-at", "3"}, 1,
+             Case{{"report", "title", qly, "--pdf", pdf, "--start-at", "3"},
+                  1,
                   "Only label sheets can start at another label than the first"},
-             Case{{"report", "labels-5160", qly, "--pdf", pdf, "--start-at", "31"}, 1,
+             Case{{"report", "labels-5160", qly, "--pdf", pdf, "--start-at", "31"},
+                  1,
                   "A sheet holds labels 1 to 30: there is no label 31"},
          }) {
         CliResult r = runCli(c.args);

@@ -1,4 +1,6 @@
 // The custom report options window, opened from the catalogue window's Reports menu.
+#include "custom/custom_options_window.h"
+
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -6,7 +8,6 @@
 
 #include "catalogue/catalogue_window_decl.h"
 #include "catalogue/catalogue_window_fixture.h"
-#include "custom/custom_options_window.h"
 #include "platform/reporting/pdf_text.h"
 #include "reports/report_preview_decl.h"
 
@@ -48,7 +49,7 @@ int rowOf(const std::vector<std::string>& rows, const std::string& value) {
 }
 
 class CustomOptionsTest : public CatalogueWindowTest {
-protected:
+  protected:
     void SetUp() override {
         CatalogueWindowTest::SetUp();
         m_title = titleFor("Example.qly");
@@ -93,9 +94,9 @@ TEST_F(CustomOptionsTest, ShowsTheCaptionsBesideTheirBoxesAndTheSortFieldsInOrde
         EXPECT_EQ(w.text(kOptionsCancel), "Cancel");
         for (int i = 0; i < 16; ++i) EXPECT_FALSE(w.isChecked(kFirstPrintFlag + i)) << i;
         EXPECT_EQ(dropDown(w, kCustomKey),
-                  (std::vector<std::string>{"Category", "Condition", "Custom1", "Custom2", "Edition", "First printed",
-                                            "ISBN", "Length", "Location", "PrintDate", "Publisher", "Rating",
-                                            "Review", "Title", "Value", "Writer"}));
+                  (std::vector<std::string>{"Category", "Condition", "Custom1", "Custom2", "Edition",
+                                            "First printed", "ISBN", "Length", "Location", "PrintDate",
+                                            "Publisher", "Rating", "Review", "Title", "Value", "Writer"}));
         EXPECT_EQ(u.text(kCustomKey), "");
         u.press(kOptionsCancel);
     });
@@ -231,9 +232,11 @@ TEST_F(CustomOptionsTest, LongValueIsPickedWholeThoughOnlyEightyCharactersCanBeT
 
 TEST_F(CustomOptionsTest, PrintRunsTheReportOfTheChoicesAndTheCollectionIsOpenedAgain) {
     ::setenv("CUPS_SERVER", "/nonexistent/quillery-cups.sock", 1);  // no printer on this desktop
-    constexpr int kChoosePrint = 8;                                  // "Print" of the page choice
-    makeCollection("Example.qly",
-                   {{"Emma", "Austen", ""}, {"Dune", "Herbert", ""}, {"Walden", "Thoreau", ""}, {"Beowulf", "Anon", ""}});
+    constexpr int kChoosePrint = 8;                                 // "Print" of the page choice
+    makeCollection("Example.qly", {{"Emma", "Austen", ""},
+                                   {"Dune", "Herbert", ""},
+                                   {"Walden", "Thoreau", ""},
+                                   {"Beowulf", "Anon", ""}});
     std::ofstream(m_options.settingsFile) << "[field3]\nf3=Writer\n";
     const std::string pdf = (m_dir / "custom.pdf").string();
     Script script;

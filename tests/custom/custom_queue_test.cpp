@@ -13,8 +13,9 @@
 using namespace quillery;
 
 TEST(CustomQueue, EachFieldListsItsOwnValuesOfLiveBooks) {
-    const std::string path = (std::filesystem::temp_directory_path() /
-                              ("qly-custom-queue-" + std::to_string(::getpid()) + ".qly")).string();
+    const std::string path =
+        (std::filesystem::temp_directory_path() / ("qly-custom-queue-" + std::to_string(::getpid()) + ".qly"))
+            .string();
     store::BookRecord rec;
     records::KeyedFile file(store::bookFileDecl(), {rec.image(), store::kRecordSize});
     file.setName(path);
@@ -50,16 +51,17 @@ TEST(CustomQueue, EachFieldListsItsOwnValuesOfLiveBooks) {
     book("gone", 999, 1);
     ASSERT_EQ(file.close(), 0);
 
-    const char* suffix[] = {"title",   "author",    "location", "edition", "category", "review",
-                            "rating",  "isbn",      "condition", "publisher", "length", "",
-                            "copydate", "printdate", "custom1",  "custom2"};
+    const char* suffix[] = {"title",    "author",    "location",  "edition",   "category", "review",
+                            "rating",   "isbn",      "condition", "publisher", "length",   "",
+                            "copydate", "printdate", "custom1",   "custom2"};
     const auto& fields = custom::customFields();
     for (size_t i = 0; i < fields.size(); ++i) {
         const std::vector<std::string> got = custom::buildCustomQueue(path, &fields[i]).values;
         if (fields[i].caption == 8)  // the value, as plain decimal text
             EXPECT_EQ(got, (std::vector<std::string>{"12.5", "3"}));
         else
-            EXPECT_EQ(got, (std::vector<std::string>{std::string("a ") + suffix[i], std::string("b ") + suffix[i]}))
+            EXPECT_EQ(
+                got, (std::vector<std::string>{std::string("a ") + suffix[i], std::string("b ") + suffix[i]}))
                 << fields[i].filterField;
     }
     EXPECT_TRUE(custom::buildCustomQueue(path, nullptr).values.empty());
@@ -69,7 +71,8 @@ TEST(CustomQueue, EachFieldListsItsOwnValuesOfLiveBooks) {
 
 TEST(CustomQueue, ADamagedPageGivesNoListRatherThanAShortOne) {
     const std::string path = (std::filesystem::temp_directory_path() /
-                              ("qly-custom-queue-damaged-" + std::to_string(::getpid()) + ".qly")).string();
+                              ("qly-custom-queue-damaged-" + std::to_string(::getpid()) + ".qly"))
+                                 .string();
     quillery::testing::writeDamagedCollection(path);
     const custom::CustomQueue queue = custom::buildCustomQueue(path, &custom::customFields()[0]);
     EXPECT_FALSE(queue.whole);

@@ -1,4 +1,6 @@
 // The field names window, opened from the catalogue window's Customize menu as the user does.
+#include "custom/field_names_window.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -7,7 +9,6 @@
 #include "app/settings.h"
 #include "catalogue/catalogue_window_decl.h"
 #include "catalogue/catalogue_window_fixture.h"
-#include "custom/field_names_window.h"
 #include "platform/profile/profile.h"
 
 using namespace quillery;
@@ -26,7 +27,7 @@ std::string fileText(const std::string& path) {
 }
 
 class FieldNamesTest : public CatalogueWindowTest {
-protected:
+  protected:
     void SetUp() override {
         CatalogueWindowTest::SetUp();
         makeCollection("Example.qly", {{"Emma", "Austen", "Novel"}});
@@ -96,16 +97,17 @@ TEST_F(FieldNamesTest, RenamedCaptionShowsInThePromptTheReportMenuAndTheSortFiel
     EXPECT_TRUE(script.done());
     // The sort fields of the custom report: ascending, the buy price never among them.
     EXPECT_EQ(m_state.fieldQueue,
-              (std::vector<std::string>{"Category", "Condition", "Custom1", "Custom2", "Edition", "ISBN", "Length",
-                                        "Location", "PrintDate", "Publish Date", "Publisher", "Rating", "Review",
-                                        "Title", "Value", "Writer"}));
+              (std::vector<std::string>{"Category", "Condition", "Custom1", "Custom2", "Edition", "ISBN",
+                                        "Length", "Location", "PrintDate", "Publish Date", "Publisher",
+                                        "Rating", "Review", "Title", "Value", "Writer"}));
     EXPECT_EQ(profile::readEntry(m_options.settingsFile, "field3", "f3"), "Writer");
     EXPECT_EQ(profile::readEntry(m_options.settingsFile, "field14", "f14"), "Paid");
 }
 
 TEST_F(FieldNamesTest, ResetThenOkWritesTheDefaultsInOrderAndKeepsEveryOtherLine) {
-    const std::string before = "; my notes\r\n[Web]\r\nHomePage=http://example.org\r\n[field3]\r\nf3=Writer\r\n"
-                               "[CurrentFile]\r\nCinelogFile=Example.qly\r\n";
+    const std::string before =
+        "; my notes\r\n[Web]\r\nHomePage=http://example.org\r\n[field3]\r\nf3=Writer\r\n"
+        "[CurrentFile]\r\nCinelogFile=Example.qly\r\n";
     std::ofstream(m_options.settingsFile, std::ios::binary) << before;
     Script script;
     openFromMenu(script);
@@ -126,15 +128,18 @@ TEST_F(FieldNamesTest, ResetThenOkWritesTheDefaultsInOrderAndKeepsEveryOtherLine
     EXPECT_TRUE(script.done());
 
     // The opening names the collection whole.
-    std::string want = "; my notes\r\n[Web]\r\nHomePage=http://example.org\r\n[field3]\r\nf3=Author\r\n"
-                       "[CurrentFile]\r\nCinelogFile=" + (m_dir / "Example.qly").string() + "\r\n";
+    std::string want =
+        "; my notes\r\n[Web]\r\nHomePage=http://example.org\r\n[field3]\r\nf3=Author\r\n"
+        "[CurrentFile]\r\nCinelogFile=" +
+        (m_dir / "Example.qly").string() + "\r\n";
     for (int n = 1; n <= 18; ++n) {
         if (n == 3) continue;
         want += "[field" + std::to_string(n) + "]\r\nf" + std::to_string(n) + "=" +
                 std::string(app::kDefaultCaptions[size_t(n - 1)]) + "\r\n";
     }
-    want += "[fieldcurr]\r\nfcurr=US\r\n[fielddate]\r\nfdate=mdy\r\n[fieldfont]\r\nffont=1\r\n"
-            "[fieldfontsize]\r\nffontsize=1\r\n";
+    want +=
+        "[fieldcurr]\r\nfcurr=US\r\n[fielddate]\r\nfdate=mdy\r\n[fieldfont]\r\nffont=1\r\n"
+        "[fieldfontsize]\r\nffontsize=1\r\n";
     EXPECT_EQ(fileText(m_options.settingsFile), want);
 }
 

@@ -45,7 +45,7 @@ inline std::vector<store::BookRecord> readCollection(const std::string& path, in
 }
 
 class RecordingUi : public exchange::ConversionUi {
-public:
+  public:
     bool replace = false;            // the answer to every confirmReplace()
     std::vector<std::string> asked;  // paths asked about
     std::vector<std::string> messages;
@@ -62,7 +62,7 @@ public:
     int startedCalls() const { return m_started; }
     int finishedCalls() const { return m_finished; }
 
-private:
+  private:
     int m_started = 0;
     int m_finished = 0;
 };

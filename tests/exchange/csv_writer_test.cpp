@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "exchange/csv_test_support.h"
 #include "exchange/child_process.h"
+#include "exchange/csv_test_support.h"
 #include "exchange/temp_dir.h"
 
 using namespace quillery;

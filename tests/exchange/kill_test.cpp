@@ -166,7 +166,8 @@ TEST(KilledConversion, ImportLeavesTheOldCollectionOrTheNewOne) {
             if (titles == expected[other]) {
                 holds = other;
             } else {
-                ASSERT_EQ(titles, expected[holds]) << "attempt " << attempt << ": neither the old nor the new";
+                ASSERT_EQ(titles, expected[holds])
+                    << "attempt " << attempt << ": neither the old nor the new";
             }
         });
     if (HasFatalFailure()) return;
@@ -205,7 +206,8 @@ TEST(KilledConversion, ExportLeavesTheOldFileOrTheNewOne) {
                 holds = other;
             } else {
                 ASSERT_TRUE(now == expected[holds])
-                    << "attempt " << attempt << ": neither the old file nor the new, " << now.size() << " bytes";
+                    << "attempt " << attempt << ": neither the old file nor the new, " << now.size()
+                    << " bytes";
             }
         });
     if (HasFatalFailure()) return;

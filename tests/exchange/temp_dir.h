@@ -14,7 +14,7 @@
 namespace quillery::testing {
 
 class TempDir {
-public:
+  public:
     TempDir() {
         static int serial = 0;
         m_path = std::filesystem::temp_directory_path() /
@@ -32,7 +32,7 @@ public:
     std::string file(const std::string& name) const { return (m_path / name).string(); }
     const std::filesystem::path& path() const { return m_path; }
 
-private:
+  private:
     std::filesystem::path m_path;
 };
 
@@ -44,7 +44,8 @@ inline void writeBytes(const std::string& path, const std::string& bytes) {
 // The names of the entries of `folder`, sorted.
 inline std::vector<std::string> namesIn(const std::filesystem::path& folder) {
     std::vector<std::string> names;
-    for (const auto& e : std::filesystem::directory_iterator(folder)) names.push_back(e.path().filename().string());
+    for (const auto& e : std::filesystem::directory_iterator(folder))
+        names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
 }

@@ -14,7 +14,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     QImage image = quillery::ui::decodePicture(bytes);
-    if (!image.isNull() && static_cast<long long>(image.width()) * image.height() > quillery::ui::kMaxPicturePixels)
+    if (!image.isNull() &&
+        static_cast<long long>(image.width()) * image.height() > quillery::ui::kMaxPicturePixels)
         __builtin_trap();
     return 0;
 }

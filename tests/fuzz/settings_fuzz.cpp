@@ -35,8 +35,14 @@ std::string_view trimmed(std::string_view s) {
 
 // The entries the program reads, and a few that files from elsewhere hold.
 constexpr std::pair<const char*, const char*> kEntries[] = {
-    {"CurrentFile", "CinelogFile"}, {"field1", "f1"}, {"field10", "f10"}, {"fieldcurr", "fcurr"},
-    {"Web", "HomePage"},            {"web", "makerpage"}, {"", ""},      {"a", "b"},
+    {"CurrentFile", "CinelogFile"},
+    {"field1", "f1"},
+    {"field10", "f10"},
+    {"fieldcurr", "fcurr"},
+    {"Web", "HomePage"},
+    {"web", "makerpage"},
+    {"", ""},
+    {"a", "b"},
 };
 
 }  // namespace
@@ -56,13 +62,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::fclose(f);
         for (const auto& [s, e] : kEntries) {
             const IniDocument doc(contents);
-            if (quillery::profile::readEntry(path, s, e) != doc.value(s, e).value_or(std::string())) __builtin_trap();
+            if (quillery::profile::readEntry(path, s, e) != doc.value(s, e).value_or(std::string()))
+                __builtin_trap();
         }
     }
 
     IniDocument doc(contents);
     if (doc.text() != contents) __builtin_trap();
-    if (!IniDocument::validSection(section) || !IniDocument::validEntry(entry) || !IniDocument::validValue(value))
+    if (!IniDocument::validSection(section) || !IniDocument::validEntry(entry) ||
+        !IniDocument::validValue(value))
         return 0;
     std::string before[std::size(kEntries)];
     for (size_t i = 0; i < std::size(kEntries); ++i)

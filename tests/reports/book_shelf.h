@@ -19,7 +19,8 @@
 namespace quillery::reports {
 
 struct Book {
-    std::string title{}, author{}, category{}, location{}, printDate{}, edition{}, isbn{}, custom1{}, custom2{};
+    std::string title{}, author{}, category{}, location{}, printDate{}, edition{}, isbn{}, custom1{},
+        custom2{};
     int64_t valueCents = 0, buyCents = 0;
     std::string givenTo{}, dateGiven{}, lentTo{}, dateLent{}, notes{};
     bool deleted = false;
@@ -73,7 +74,7 @@ inline std::string dateText(int year, int month, int day) {
 }
 
 class Folder {
-public:
+  public:
     Folder() {
         static int serial = 0;
         m_path = std::filesystem::temp_directory_path() /
@@ -86,7 +87,7 @@ public:
     }
     std::string file(const std::string& name) const { return (m_path / name).string(); }
 
-private:
+  private:
     std::filesystem::path m_path;
 };
 

@@ -18,10 +18,11 @@ namespace quillery::reports {
 namespace {
 
 class CustomReport : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         testApp();
-        for (int n = 1; n <= app::kCaptionCount; ++n) m_state.setField(n, app::kDefaultCaptions[size_t(n - 1)]);
+        for (int n = 1; n <= app::kCaptionCount; ++n)
+            m_state.setField(n, app::kDefaultCaptions[size_t(n - 1)]);
     }
 
     // Runs the report over `books` and returns its text; `printed` is the number of books printed.
@@ -87,14 +88,14 @@ TEST_F(CustomReport, RangeOfTitlesIgnoresLetterCaseAndEndsAtTheUpperBoundItself)
     m_state.printTitle = 1;
     m_state.rangeLow = "m";
     m_state.rangeHigh = "p";
-    const std::vector<std::string> all{"Lolita",  "mary barton", "Middlemarch", "north and south", "Orlando",
-                                       "P",       "Pamela",      "quo vadis",   "Deleted Middle"};
+    const std::vector<std::string> all{"Lolita", "mary barton", "Middlemarch", "north and south", "Orlando",
+                                       "P",      "Pamela",      "quo vadis",   "Deleted Middle"};
     std::vector<Book> books;
     for (const std::string& t : all) books.push_back({.title = t, .deleted = t == "Deleted Middle"});
     books.back().title = "Mid Deleted";
     const std::string text = print(books);
-    EXPECT_EQ(titlesIn(text, {"Lolita", "mary barton", "Middlemarch", "north and south", "Orlando", "P", "Pamela",
-                              "quo vadis", "Mid Deleted"}),
+    EXPECT_EQ(titlesIn(text, {"Lolita", "mary barton", "Middlemarch", "north and south", "Orlando", "P",
+                              "Pamela", "quo vadis", "Mid Deleted"}),
               (std::vector<std::string>{"mary barton", "Middlemarch", "north and south", "Orlando", "P"}));
     EXPECT_EQ(m_printed, 5);
 }
@@ -110,7 +111,8 @@ TEST_F(CustomReport, ThirteenZLieAboveTheDefaultUpperBound) {
 
 TEST_F(CustomReport, NothingTickedPrintsOnlyTheSeparatingLineOfEachBook) {
     m_state.customKey = "Title";
-    const std::string text = print({{.title = "Emma", .author = "Austen"}, {.title = "Dune", .notes = "Spice"}});
+    const std::string text =
+        print({{.title = "Emma", .author = "Austen"}, {.title = "Dune", .notes = "Spice"}});
     EXPECT_EQ(m_printed, 2);
     EXPECT_EQ(text.find("Emma"), std::string::npos);
     EXPECT_EQ(text.find("Title"), std::string::npos);
@@ -124,7 +126,8 @@ TEST_F(CustomReport, NotesTickedPrintsEveryBooksNotesWrappedAndWhole) {
     for (int i = 0; i < 120; ++i) notes += "word" + std::to_string(i) + " ";
     const std::string text = print({{.title = "Emma", .notes = notes}, {.title = "Dune"}});
     size_t notesLines = 0;
-    for (size_t at = text.find("Notes:"); at != std::string::npos; at = text.find("Notes:", at + 1)) ++notesLines;
+    for (size_t at = text.find("Notes:"); at != std::string::npos; at = text.find("Notes:", at + 1))
+        ++notesLines;
     EXPECT_EQ(notesLines, 2u);
     EXPECT_NE(text.find("word0 "), std::string::npos);
     EXPECT_NE(text.find("word119"), std::string::npos);
@@ -136,8 +139,8 @@ TEST_F(CustomReport, WithoutSortFieldEveryLiveBookPrintsInStoredOrderWhateverThe
     m_state.printTitle = 1;
     m_state.rangeLow = "x";
     m_state.rangeHigh = "y";
-    const std::string text = print({{.title = "Walden"}, {.title = "Emma"}, {.title = "Gone", .deleted = true},
-                                    {.title = "Beowulf"}});
+    const std::string text = print(
+        {{.title = "Walden"}, {.title = "Emma"}, {.title = "Gone", .deleted = true}, {.title = "Beowulf"}});
     EXPECT_EQ(titlesIn(text, {"Walden", "Emma", "Gone", "Beowulf"}),
               (std::vector<std::string>{"Walden", "Emma", "Beowulf"}));
     EXPECT_EQ(m_printed, 3);  // the header record is no book
@@ -154,21 +157,21 @@ TEST_F(CustomReport, EqualCaptionsSortByTheEarlierFieldOfTheTable) {
 }
 
 TEST_F(CustomReport, TickedLinesPrintInTheOrderOfTheBandTableUnderTheirCaptions) {
-    for (const auto& f : {&app::ProgramState::printTitle, &app::ProgramState::printAuthor,
-                          &app::ProgramState::printLocation, &app::ProgramState::printEdition,
-                          &app::ProgramState::printCategory, &app::ProgramState::printCondition,
-                          &app::ProgramState::printPublisher, &app::ProgramState::printRating,
-                          &app::ProgramState::printReview, &app::ProgramState::printPrintDate,
-                          &app::ProgramState::printValue, &app::ProgramState::printLength,
-                          &app::ProgramState::printIsbn, &app::ProgramState::printCopyDate,
-                          &app::ProgramState::printCustom1, &app::ProgramState::printCustom2})
+    for (const auto& f :
+         {&app::ProgramState::printTitle, &app::ProgramState::printAuthor, &app::ProgramState::printLocation,
+          &app::ProgramState::printEdition, &app::ProgramState::printCategory,
+          &app::ProgramState::printCondition, &app::ProgramState::printPublisher,
+          &app::ProgramState::printRating, &app::ProgramState::printReview,
+          &app::ProgramState::printPrintDate, &app::ProgramState::printValue, &app::ProgramState::printLength,
+          &app::ProgramState::printIsbn, &app::ProgramState::printCopyDate, &app::ProgramState::printCustom1,
+          &app::ProgramState::printCustom2})
         m_state.*f = 1;
     m_state.setField(10, "First printed");
-    const std::string text = print({{.title = "Emma", .author = "Austen", .isbn = "978-1", .valueCents = 1250}});
-    const std::vector<std::string> order{"Title",     "Author",   "Location", "Edition", "Category",
-                                         "Condition", "Publisher", "Rating",  "Review",  "PrintDate",
-                                         "Value",     "Length",   "ISBN",     "First printed", "Custom1",
-                                         "Custom2"};
+    const std::string text =
+        print({{.title = "Emma", .author = "Austen", .isbn = "978-1", .valueCents = 1250}});
+    const std::vector<std::string> order{
+        "Title",  "Author",    "Location", "Edition", "Category", "Condition",     "Publisher", "Rating",
+        "Review", "PrintDate", "Value",    "Length",  "ISBN",     "First printed", "Custom1",   "Custom2"};
     size_t at = 0;
     for (const std::string& caption : order) {
         const size_t found = text.find(caption, at);

@@ -15,13 +15,18 @@ namespace quillery::reports {
 namespace {
 
 class FullListings : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         testApp();
         std::string notes;
         for (int i = 1; i <= 550; ++i) notes += "note" + std::to_string(i) + " ";
-        writeShelf(qly, {{.title = "Villette", .author = "Bronte, Charlotte", .category = "Novel",
-                          .location = "Study", .isbn = "0140434798", .valueCents = 1500, .notes = notes},
+        writeShelf(qly, {{.title = "Villette",
+                          .author = "Bronte, Charlotte",
+                          .category = "Novel",
+                          .location = "Study",
+                          .isbn = "0140434798",
+                          .valueCents = 1500,
+                          .notes = notes},
                          {.title = "Emma", .author = "Austen", .category = "Romance"},
                          {.title = "Emma", .author = "Austen", .category = "Novel"},
                          {.title = "Bare"},
@@ -58,9 +63,9 @@ TEST_F(FullListings, EachListsEveryLiveBookInTitleOrderBlankFieldsIncluded) {
 
 TEST_F(FullListings, TheAllFieldsListingHeadsItsGridWithTheCaptions) {
     const std::string t = text("all-fields");
-    for (const char* heading : {"Title", "Author", "Value", "Category", "ISBN", "PrintDate", "Location",
-                                "Edition", "Rating", "Condition", "Custom1", "Buy Date", "Publish Date",
-                                "Custom2", "Buy Price"})
+    for (const char* heading :
+         {"Title", "Author", "Value", "Category", "ISBN", "PrintDate", "Location", "Edition", "Rating",
+          "Condition", "Custom1", "Buy Date", "Publish Date", "Custom2", "Buy Price"})
         EXPECT_NE(t.find(heading), std::string::npos) << heading;
     EXPECT_NE(t.find("$15.00"), std::string::npos);
     EXPECT_NE(t.find("0140434798"), std::string::npos);

@@ -41,7 +41,7 @@ struct Sheet {
 };
 
 class LabelSheets : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { testApp(); }
 
     Sheet print(const char* name, int books, ReportOptions options = {}) {
@@ -60,7 +60,8 @@ protected:
             EXPECT_LE(w.yMax, options.paper.heightMils * 0.072 + 0.5) << w.text;
         }
         // in the order of the books (the order pdftotext gives follows its own idea of columns)
-        std::sort(s.titles.begin(), s.titles.end(), [](const auto& a, const auto& b) { return a.text < b.text; });
+        std::sort(s.titles.begin(), s.titles.end(),
+                  [](const auto& a, const auto& b) { return a.text < b.text; });
         return s;
     }
 
@@ -112,8 +113,8 @@ TEST_F(LabelSheets, NoteCardsTwoASheetOneBelowTheOther) {
 TEST_F(LabelSheets, ALongTitlePrintsItsFirstFortyFiveCharactersExceptOnFileFolders) {
     const std::string title60 = "Abcdefghi Bcdefghij Cdefghijk Defghijkl Efghijklm Fghijklmno";
     ASSERT_EQ(title60.size(), 60u);
-    for (const char* name : {"labels-5160", "labels-5371", "labels-5196", "labels-5315", "labels-5167",
-                             "labels-5066"}) {
+    for (const char* name :
+         {"labels-5160", "labels-5371", "labels-5196", "labels-5315", "labels-5167", "labels-5066"}) {
         const std::string qly = folder.file(std::string(name) + "-long.qly");
         writeShelf(qly, {{.title = title60, .author = "A"}});
         ReportResult r = runReport(*findReport(name), qly, kCaptions, dialogs, ReportOptions{});

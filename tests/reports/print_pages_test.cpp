@@ -12,10 +12,11 @@ namespace {
 using ui::Script;
 using ui::User;
 
-constexpr int kRangeGroup = 2, kAllPages = 3, kRange = 4, kFromPage = 5, kToPage = 7, kOk = 8, kCancel = 9, kStartLabel = 11;
+constexpr int kRangeGroup = 2, kAllPages = 3, kRange = 4, kFromPage = 5, kToPage = 7, kOk = 8, kCancel = 9,
+              kStartLabel = 11;
 
 class PrintPagesTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { testApp(); }
 };
 

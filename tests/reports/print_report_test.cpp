@@ -29,7 +29,7 @@ std::string pdfText(const std::string& pdf) {
 }
 
 class PrintReportTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         // A print server nobody runs: this desktop has no printer, whatever the machine has.
         ::setenv("CUPS_SERVER", "/nonexistent/quillery-cups.sock", 1);

@@ -1,7 +1,5 @@
 // The report frame's paths: nothing to print, the page choice cancelled, Cancel half-way, a read
 // error half-way, two runs in a row, the progress divisor, and page ranges sound and unsound.
-#include "reports/report_run.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -13,6 +11,7 @@
 #include "reports/book_shelf.h"
 #include "reports/default_captions.h"
 #include "reports/report_definition.h"
+#include "reports/report_run.h"
 
 namespace quillery::reports {
 namespace {
@@ -32,7 +31,7 @@ std::vector<Book> numberedBooks(int n, bool notes = false) {
 }
 
 class ReportFrame : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { testApp(); }
     const ReportDefinition& title() const { return *findReport("title"); }
     Folder folder;
@@ -109,7 +108,8 @@ TEST_F(ReportFrame, AReadErrorHalfWayWarnsAndKeepsThePagesSoFar) {
     const std::string qly = folder.file("damaged.qly");
     writeShelf(qly, numberedBooks(3000, true));
     {
-        // Damage the page of the file that holds the notes of book 2200 (away from the records an opening samples).
+        // Damage the page of the file that holds the notes of book 2200 (away from the records an opening
+        // samples).
         std::fstream f(qly, std::ios::in | std::ios::out | std::ios::binary);
         const std::string bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
         const size_t at = bytes.find("Notes of Book 02200. Notes of Book 02200.");
@@ -124,8 +124,9 @@ TEST_F(ReportFrame, AReadErrorHalfWayWarnsAndKeepsThePagesSoFar) {
     ReportResult r = runReport(title(), qly, kCaptions, dialogs, ReportOptions{});
     ASSERT_EQ(dialogs.messages().size(), 1u);
     EXPECT_EQ(dialogs.messages()[0].text.rfind("Error: (", 0), 0u);
-    EXPECT_NE(dialogs.messages()[0].text.find(") attempting to access a record from the Cinelog file.  Returning to "
-                                              "previous window."),
+    EXPECT_NE(dialogs.messages()[0].text.find(
+                  ") attempting to access a record from the Cinelog file.  Returning to "
+                  "previous window."),
               std::string::npos);
     EXPECT_EQ(r.warning, 35);
     ASSERT_EQ(r.outcome, ReportOutcome::Completed);
@@ -160,8 +161,9 @@ TEST(PageRange, RangesThatMakeNoSenseAreNamedBeforeAnythingIsGenerated) {
         int from, to;
         bool sound;
     };
-    for (Case c : {Case{-1, -1, true}, Case{1, 1, true}, Case{2, 5, true}, Case{3, -1, true}, Case{-1, 4, true},
-                   Case{0, 3, false}, Case{3, 0, false}, Case{5, 2, false}, Case{-4, 2, false}, Case{2, -7, false}}) {
+    for (Case c :
+         {Case{-1, -1, true}, Case{1, 1, true}, Case{2, 5, true}, Case{3, -1, true}, Case{-1, 4, true},
+          Case{0, 3, false}, Case{3, 0, false}, Case{5, 2, false}, Case{-4, 2, false}, Case{2, -7, false}}) {
         EXPECT_EQ(pageRangeProblem(c.from, c.to).empty(), c.sound) << c.from << " to " << c.to;
     }
     EXPECT_EQ(pageRangeProblem(5, 2), "The first page (5) comes after the last page (2)");

@@ -20,13 +20,13 @@ using ui::Script;
 using ui::User;
 
 constexpr int kZone2 = 1, kZone3 = 2;
-constexpr int kJumpPage = 2, kJumpOk = 3, kJumpCancel = 4;     // the jump dialog's spin box and buttons
+constexpr int kJumpPage = 2, kJumpOk = 3, kJumpCancel = 4;        // the jump dialog's spin box and buttons
 constexpr int kSelectAcross = 3, kSelectDown = 5, kSelectOk = 6;  // the grid dialog's
 
 int cell(int k) { return kFirstThumbnail + k - 1; }
 
 class ReportPreviewTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { testApp(); }
 };
 
@@ -48,7 +48,8 @@ TEST_F(ReportPreviewTest, TwelvePagesInATwoByTwoGridPageJumpAndZoomIn) {
         EXPECT_FALSE(w.isEnabled(kPreviewPrevious));
         // The cells stand where the grid arithmetic puts them in this window's client area.
         const ui::Rect client = w.geometry();
-        auto [pw, ph] = std::pair{w.toUnitsX(8500 * kPreviewDotsPerInch / 1000), w.toUnitsY(11000 * kPreviewDotsPerInch / 1000)};
+        auto [pw, ph] = std::pair{w.toUnitsX(8500 * kPreviewDotsPerInch / 1000),
+                                  w.toUnitsY(11000 * kPreviewDotsPerInch / 1000)};
         const ThumbnailGrid g = positionThumbnails(client.w, client.h + kToolbarHeight, 2, 2, pw, ph);
         for (int k = 1; k <= 4; ++k) {
             EXPECT_EQ(w.geometry(cell(k)), (ui::Rect{g.x(k), g.y(k), g.cellWidth, g.cellHeight})) << k;
@@ -126,7 +127,8 @@ TEST_F(ReportPreviewTest, TwelvePagesInATwoByTwoGridPageJumpAndZoomIn) {
 QWidget* cellWidget(ui::Window& w, int k) {
     const ui::Rect at = w.geometry(cell(k));
     for (auto* p : w.widget()->findChildren<ui::PictureLabel*>())
-        if (p->isVisible() && p->geometry().topLeft() == QPoint(w.toPixelsX(at.x), w.toPixelsY(at.y))) return p;
+        if (p->isVisible() && p->geometry().topLeft() == QPoint(w.toPixelsX(at.x), w.toPixelsY(at.y)))
+            return p;
     return nullptr;
 }
 
@@ -201,7 +203,8 @@ TEST_F(ReportPreviewTest, AOnePageReportOffersZoomButNoPaging) {
     script.on("Report Preview", [](User& u) {
         ui::Window& w = u.window();
         EXPECT_EQ(w.statusText(kZone2), "Page 1 of 1");
-        for (int c : {kCurrentPageBox, kPagesAcrossBox, kPagesDownBox, kPreviewViewMenu}) EXPECT_FALSE(w.isEnabled(c)) << c;
+        for (int c : {kCurrentPageBox, kPagesAcrossBox, kPagesDownBox, kPreviewViewMenu})
+            EXPECT_FALSE(w.isEnabled(c)) << c;
         EXPECT_TRUE(w.isEnabled(kPreviewZoomMenu));
         EXPECT_TRUE(w.isEnabled(kZoomButton));
         u.key(ui::kKeyPageDown);

@@ -21,11 +21,12 @@ namespace {
 using ui::Script;
 using ui::User;
 
-constexpr int kAllPages = 3, kRange = 4, kFromPage = 5, kToPage = 7, kPrint = 8, kCancelChoice = 9;  // page choice
-constexpr int kPercentText = 3, kCancelProgress = 4;                                               // progress window
+constexpr int kAllPages = 3, kRange = 4, kFromPage = 5, kToPage = 7, kPrint = 8,
+              kCancelChoice = 9;                      // page choice
+constexpr int kPercentText = 3, kCancelProgress = 4;  // progress window
 
 class ReportProcedureTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ::setenv("CUPS_SERVER", "/nonexistent/quillery-cups.sock", 1);  // a desktop without a printer
         testApp();
@@ -72,8 +73,10 @@ TEST_F(ReportProcedureTest, CancelOrTheCloseBoxOfTheProgressWindowGivesNoPreview
         script.on("Choose Pages to Print", [](User& u) { u.press(kPrint); });
         script.on("Generating Report", [closeBox](User& u) {
             EXPECT_EQ(u.text(kPercentText), "  6% Completed");  // the first batch of 25 books of 400
-            if (closeBox) u.close();
-            else u.press(kCancelProgress);
+            if (closeBox)
+                u.close();
+            else
+                u.press(kCancelProgress);
         });
         // One batch of books per slice: the Cancel comes long before the last book.
         EXPECT_EQ(runTitleReport(script, std::chrono::milliseconds(0)), 2);

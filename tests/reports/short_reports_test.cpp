@@ -18,20 +18,55 @@ namespace {
 
 // Five books and one deleted: each report passes a different few.
 std::vector<Book> shelf() {
-    Book emma{.title = "Emma", .author = "Austen, Jane", .category = "Novel", .location = "Shelf B",
-              .printDate = "1816", .edition = "First", .isbn = "978-0141439587", .custom1 = "signed",
-              .valueCents = 1000, .buyCents = 800, .lentTo = "Harriet", .dateLent = dateText(2024, 3, 7)};
-    Book beowulf{.title = "Beowulf", .category = "Poetry", .custom2 = "vellum", .buyCents = 100,
-                 .givenTo = "Grendel", .lentTo = "Wiglaf"};
-    Book cranford{.title = "Cranford", .author = "Gaskell, Elizabeth", .location = "Attic box under the stairs",
-                  .printDate = "1853", .edition = "Second", .isbn = "0140434488", .valueCents = 250,
+    Book emma{.title = "Emma",
+              .author = "Austen, Jane",
+              .category = "Novel",
+              .location = "Shelf B",
+              .printDate = "1816",
+              .edition = "First",
+              .isbn = "978-0141439587",
+              .custom1 = "signed",
+              .valueCents = 1000,
+              .buyCents = 800,
+              .lentTo = "Harriet",
+              .dateLent = dateText(2024, 3, 7)};
+    Book beowulf{.title = "Beowulf",
+                 .category = "Poetry",
+                 .custom2 = "vellum",
+                 .buyCents = 100,
+                 .givenTo = "Grendel",
+                 .lentTo = "Wiglaf"};
+    Book cranford{.title = "Cranford",
+                  .author = "Gaskell, Elizabeth",
+                  .location = "Attic box under the stairs",
+                  .printDate = "1853",
+                  .edition = "Second",
+                  .isbn = "0140434488",
+                  .valueCents = 250,
                   .dateGiven = dateText(2023, 12, 25)};
-    Book adam{.title = "Adam Bede", .author = "Eliot, George", .category = "Novel", .location = "Shelf A",
-              .edition = "Abridged", .givenTo = "Mary", .dateGiven = dateText(2022, 1, 2)};
-    Book gone{.title = "Deleted Book", .author = "Nobody", .category = "Novel", .location = "Shelf C",
-              .printDate = "1900", .edition = "Any", .isbn = "123", .custom1 = "x", .custom2 = "y",
-              .valueCents = 500, .buyCents = 500, .givenTo = "Someone", .dateGiven = dateText(2020, 1, 1),
-              .lentTo = "Someone", .dateLent = dateText(2020, 1, 1), .deleted = true};
+    Book adam{.title = "Adam Bede",
+              .author = "Eliot, George",
+              .category = "Novel",
+              .location = "Shelf A",
+              .edition = "Abridged",
+              .givenTo = "Mary",
+              .dateGiven = dateText(2022, 1, 2)};
+    Book gone{.title = "Deleted Book",
+              .author = "Nobody",
+              .category = "Novel",
+              .location = "Shelf C",
+              .printDate = "1900",
+              .edition = "Any",
+              .isbn = "123",
+              .custom1 = "x",
+              .custom2 = "y",
+              .valueCents = 500,
+              .buyCents = 500,
+              .givenTo = "Someone",
+              .dateGiven = dateText(2020, 1, 1),
+              .lentTo = "Someone",
+              .dateLent = dateText(2020, 1, 1),
+              .deleted = true};
     return {emma, beowulf, cranford, adam, gone};
 }
 
@@ -46,7 +81,7 @@ struct Case {
 void PrintTo(const Case& c, std::ostream* os) { *os << c.report; }
 
 class ShortReport : public ::testing::TestWithParam<Case> {
-protected:
+  protected:
     void SetUp() override { testApp(); }
 };
 
@@ -93,7 +128,8 @@ TEST_P(ShortReport, ListsTheBooksItsFilterPassesInKeyOrderUnderTheCaptions) {
             EXPECT_EQ(text.find(t), std::string::npos) << t << " should not be listed in\n" << text;
         }
     }
-    for (const std::string& h : c.headings) EXPECT_NE(oneBlank(text).find(h), std::string::npos) << h << " in\n" << text;
+    for (const std::string& h : c.headings)
+        EXPECT_NE(oneBlank(text).find(h), std::string::npos) << h << " in\n" << text;
     EXPECT_NE(text.find("Page #"), std::string::npos);
 }
 
@@ -102,7 +138,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Case{"title", {"Adam Bede", "Beowulf", "Cranford", "Emma"}, {"Quillery sorted by Title", "Author"}},
         Case{"author", {"Emma", "Adam Bede", "Cranford"}, {"Quillery - sorted by Author", "Austen, Jane"}},
-        Case{"category", {"Adam Bede", "Emma", "Beowulf"}, {"Quillery sorted by - Category", "Novel", "Poetry"}},
+        Case{"category",
+             {"Adam Bede", "Emma", "Beowulf"},
+             {"Quillery sorted by - Category", "Novel", "Poetry"}},
         Case{"location", {"Cranford", "Adam Bede", "Emma"}, {"Quillery sorted by - Location", "Category"}},
         Case{"print-date", {"Emma", "Cranford"}, {"Quillery sorted by - PrintDate", "1816", "1853"}},
         Case{"edition", {"Adam Bede", "Emma", "Cranford"}, {"Quillery sorted by - Edition", "Abridged"}},
@@ -110,8 +148,12 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"custom1", {"Emma"}, {"Quillery sorted by - Custom1", "signed"}},
         Case{"custom2", {"Beowulf"}, {"Quillery sorted by - Custom2", "vellum"}},
         Case{"value", {"Cranford", "Emma"}, {"Quillery sorted by - Value", "Buy Price", "$12.50", "$8.00"}},
-        Case{"given-to", {"Cranford", "Adam Bede"}, {"Quillery sorted by - Given To", "Date Given", "Mary", "12/25/23"}},
-        Case{"date-given", {"Beowulf", "Adam Bede"}, {"Quillery sorted by - Date Given", "1/02/22", "Grendel"}},
+        Case{"given-to",
+             {"Cranford", "Adam Bede"},
+             {"Quillery sorted by - Given To", "Date Given", "Mary", "12/25/23"}},
+        Case{"date-given",
+             {"Beowulf", "Adam Bede"},
+             {"Quillery sorted by - Date Given", "1/02/22", "Grendel"}},
         Case{"lent-to", {"Emma", "Beowulf"}, {"Quillery sorted by - Lent To", "Harriet", "Wiglaf"}},
         Case{"lent-date", {"Emma"}, {"Quillery sorted by - Date Lent", "3/07/24"}}),
     [](const auto& info) {
@@ -131,7 +173,8 @@ TEST(ShortReports, CaptionTwoSetToGenreTitlesAndHeadsTheCategoryReport) {
     EXPECT_NE(oneBlank(text).find("\nGenre\n"), std::string::npos) << text;
     EXPECT_EQ(text.find("Category"), std::string::npos);
     auto list = reportList(captions);
-    auto it = std::find_if(list.begin(), list.end(), [](const ReportEntry& e) { return e.name == "category"; });
+    auto it =
+        std::find_if(list.begin(), list.end(), [](const ReportEntry& e) { return e.name == "category"; });
     ASSERT_NE(it, list.end());
     EXPECT_EQ(it->menuText, "Print Sorted by Genre - Short Report");
     EXPECT_EQ(it->menuItem, "JUSTCATEGORYREPORT");

@@ -17,7 +17,7 @@ namespace {
 using records::KeyedFile;
 
 class BookFile : public ::testing::Test {
-protected:
+  protected:
     std::string dir;
     BookRecord rec;
     KeyedFile file{bookFileDecl(), std::span<char>(rec.image(), kRecordSize)};
@@ -35,8 +35,8 @@ protected:
         (void)file.close();
         std::filesystem::remove_all(dir);
     }
-    void addBook(std::string_view title, std::string_view author, int valueCents = 0, std::string_view givenTo = "",
-                 uint8_t deleted = 0) {
+    void addBook(std::string_view title, std::string_view author, int valueCents = 0,
+                 std::string_view givenTo = "", uint8_t deleted = 0) {
         rec.clear();
         rec.title = title;
         rec.author = author;
@@ -97,7 +97,8 @@ TEST_F(BookFile, TheReportFiltersSelectTheirBooks) {
     records::Bindings vars;
     vars.setText("RangeLow", "1");
     vars.setText("RangeHigh", "2");
-    EXPECT_EQ(titles(kValueKey, "UPPER(MOV:Value) >= UPPER(RangeLow) AND UPPER(MOV:Value) <= UPPER(RangeHigh)", vars),
+    EXPECT_EQ(titles(kValueKey,
+                     "UPPER(MOV:Value) >= UPPER(RangeLow) AND UPPER(MOV:Value) <= UPPER(RangeHigh)", vars),
               "One fifty;Hundred;");
 }
 

@@ -17,17 +17,17 @@ TEST(BookRecord, LayoutMatchesTheFixedImage) {
         int offset;
         int width;
     };
-    const Expect table[] = {{"TITLE", 0, 100},       {"BUYDATE", 100, 20},   {"BUYPRICE", 120, 4},
-                            {"GIVENTO", 124, 50},    {"DATEGIVEN", 174, 20}, {"CATEGORY", 194, 80},
-                            {"AUTHOR", 274, 80},     {"REVIEW", 354, 15},    {"LOCATION", 369, 80},
-                            {"LENGTH", 449, 25},     {"EDITION", 474, 80},   {"VALUE", 554, 4},
-                            {"ISBN", 558, 50},       {"COPYDATE", 608, 50},  {"PRINTDATE", 658, 50},
-                            {"CUSTOM1", 708, 50},    {"PUBLISHER", 758, 80}, {"CUSTOM2", 838, 50},
-                            {"CONDITION", 888, 80},  {"RATING", 968, 10},    {"LENTTO", 978, 80},
-                            {"DATELENT", 1058, 30},  {"GRAPHICFILE", 1088, 120}, {"DELETED", 1208, 1},
-                            {"CREATEDDATE", 1209, 4}, {"CREATEDTIME", 1213, 4}, {"CHANGEDDATE", 1217, 4},
-                            {"CHANGEDTIME", 1221, 4}, {"AUTHORKEY", 1225, 80}, {"STAR2KEY", 1305, 80},
-                            {"STAR3KEY", 1385, 80},  {"TITLEKEY", 1465, 50}, {"LISTBYSTARS", 1515, 1},
+    const Expect table[] = {{"TITLE", 0, 100},        {"BUYDATE", 100, 20},       {"BUYPRICE", 120, 4},
+                            {"GIVENTO", 124, 50},     {"DATEGIVEN", 174, 20},     {"CATEGORY", 194, 80},
+                            {"AUTHOR", 274, 80},      {"REVIEW", 354, 15},        {"LOCATION", 369, 80},
+                            {"LENGTH", 449, 25},      {"EDITION", 474, 80},       {"VALUE", 554, 4},
+                            {"ISBN", 558, 50},        {"COPYDATE", 608, 50},      {"PRINTDATE", 658, 50},
+                            {"CUSTOM1", 708, 50},     {"PUBLISHER", 758, 80},     {"CUSTOM2", 838, 50},
+                            {"CONDITION", 888, 80},   {"RATING", 968, 10},        {"LENTTO", 978, 80},
+                            {"DATELENT", 1058, 30},   {"GRAPHICFILE", 1088, 120}, {"DELETED", 1208, 1},
+                            {"CREATEDDATE", 1209, 4}, {"CREATEDTIME", 1213, 4},   {"CHANGEDDATE", 1217, 4},
+                            {"CHANGEDTIME", 1221, 4}, {"AUTHORKEY", 1225, 80},    {"STAR2KEY", 1305, 80},
+                            {"STAR3KEY", 1385, 80},   {"TITLEKEY", 1465, 50},     {"LISTBYSTARS", 1515, 1},
                             {"CONTENTS", 1516, 5000}, {"CAST", 6516, 8000}};
     for (size_t i = 0; i < std::size(table); ++i) {
         SCOPED_TRACE(table[i].name);

@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 namespace {
 
 class CheckOpenTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         m_dir = fs::temp_directory_path() / ("qly-checkopen-" + std::to_string(::getpid()) + "-" +
                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -113,7 +113,7 @@ TEST_F(CheckOpenTest, ForeignFileShowsInvalidFileAndHalts) {
     m_dialogs.answerMessage(dialogs::kOk, "Invalid File");
     m_dialogs.answerMessage(dialogs::kOk, "Halt");
     EXPECT_THROW(store::checkOpen(m_dialogs, m_file, 1), Halted);
-    EXPECT_EQ(m_dialogs.messages()[0].text, "Error: (Invalid Record Declaration (47)) accessing " + m_file.name() +
-                                                ".  Press OK to end this application.");
+    EXPECT_EQ(m_dialogs.messages()[0].text, "Error: (Invalid Record Declaration (47)) accessing " +
+                                                m_file.name() + ".  Press OK to end this application.");
     EXPECT_EQ(m_dialogs.messages()[1].text, "Invalid File!");
 }

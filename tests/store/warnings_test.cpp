@@ -32,7 +32,8 @@ TEST(StandardWarning, HaltingWarningsShowExactTexts) {
     };
     const Case cases[] = {
         {1, "Invalid File",
-         "Error: (File Not Found (2)) accessing /x/b.qly.  Press OK to end this application.", "Invalid File!"},
+         "Error: (File Not Found (2)) accessing /x/b.qly.  Press OK to end this application.",
+         "Invalid File!"},
         {3, "Key Rebuild Error",
          "Error: (File Not Found (2)) repairing key for /x/b.qly.  Press OK to end this application.",
          "Error Rebuilding Key!"},
@@ -59,7 +60,8 @@ TEST(StandardWarning, ReturningWarnings) {
     ScriptedDialogs d;
     d.answerMessage(dialogs::kOk, "File Access Error");
     EXPECT_EQ(store::standardWarning(d, 30, "b.qly"), 1);
-    EXPECT_EQ(d.messages()[0].text, "File (b.qly) could not be opened.  Error: Invalid Record Declaration (47).");
+    EXPECT_EQ(d.messages()[0].text,
+              "File (b.qly) could not be opened.  Error: Invalid Record Declaration (47).");
     d.answerMessage(dialogs::kOk, "Record Retrieval Error");
     EXPECT_EQ(store::standardWarning(d, 35, "b.qly"), 0);
     EXPECT_EQ(d.messages()[1].text,
@@ -67,9 +69,10 @@ TEST(StandardWarning, ReturningWarnings) {
               "Returning to previous window.");
     d.answerMessage(dialogs::kOk, "View Open Error");
     EXPECT_EQ(store::standardWarning(d, 36), 0);
-    EXPECT_EQ(d.messages()[2].text,
-              "Error: (Invalid Record Declaration (47)) attempting to open the current VIEW. Filter and Range "
-              "Limits ignored.");
+    EXPECT_EQ(
+        d.messages()[2].text,
+        "Error: (Invalid Record Declaration (47)) attempting to open the current VIEW. Filter and Range "
+        "Limits ignored.");
     EXPECT_EQ(store::standardWarning(d, 99), 0);
     EXPECT_EQ(d.messages().size(), 3u);
 }

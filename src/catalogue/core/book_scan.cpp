@@ -58,7 +58,8 @@ ListEntry resultEntry(std::string_view titleKey, std::string_view authorKey, int
 int scanBooks(records::KeyedFile& file, ScanMode mode, bool collectNames, BookLists& lists) {
     lists = {};
     static const int deleted = field("DELETED"), title = field("TITLE"), author = field("AUTHOR"),
-                     category = field("CATEGORY"), authorKey = field("AUTHORKEY"), titleKey = field("TITLEKEY");
+                     category = field("CATEGORY"), authorKey = field("AUTHORKEY"),
+                     titleKey = field("TITLEKEY");
     // The fields read: every one up to the last of those.
     static const int fields = 1 + std::max({deleted, title, author, category, authorKey, titleKey});
     const int parts = records::KeyedFile::readingParts();

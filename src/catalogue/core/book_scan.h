@@ -56,6 +56,7 @@ struct BookLists {
 // when the pass reached the end of the file, else the code of the read that failed (the error
 // code keeps the store's message; `matches` is then empty: a part of the collection is never
 // passed off as the whole).
-[[nodiscard]] int scanMatches(records::KeyedFile& file, const TextSearch& search, std::vector<ListEntry>& matches);
+[[nodiscard]] int scanMatches(records::KeyedFile& file, const TextSearch& search,
+                              std::vector<ListEntry>& matches);
 
 }  // namespace quillery::catalogue

@@ -120,8 +120,8 @@ void Catalogue::dropUnreadCollection(bool framed) {
     selectTab(kAllTab);
     clearUndoHistory();
     records::restoreError(failure);
-    m_dialogs.message({"The collection " + m_file.name() + " could not be read whole: " +
-                           store::warningErrorText() +
+    m_dialogs.message({"The collection " + m_file.name() +
+                           " could not be read whole: " + store::warningErrorText() +
                            ".|Its books are not listed and nothing of it was changed.  Use the File menu "
                            "to open another collection or to create a new one.",
                        kUnreadCaption, dialogs::Icon::Information, dialogs::kOk, dialogs::kOk});

@@ -41,8 +41,8 @@ void Catalogue::find(std::string_view text, bool ignoreCase) {
     if (rc != records::kNoError) {
         // Results of part of the collection would pass for all of them.
         dialogs::MessageRequest box;
-        box.text = "The collection " + m_file.name() + " could not be searched whole: " +
-                   store::warningErrorText() + ".";
+        box.text = "The collection " + m_file.name() +
+                   " could not be searched whole: " + store::warningErrorText() + ".";
         box.caption = "Can't Read Quillery";
         box.icon = dialogs::Icon::Information;
         m_dialogs.message(box);

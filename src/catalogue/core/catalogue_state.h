@@ -20,14 +20,14 @@ inline constexpr const char* kAllCaption = "ALL";
 inline constexpr const char* kTitleString = "'Quillery - Vellum'                      ";
 
 struct CatalogueState {
-    std::string collectionPath;                // CINELOGFILE: path of the current collection
+    std::string collectionPath;             // CINELOGFILE: path of the current collection
     std::string currentText = kAllCaption;  // CURRENTTEXT: "ALL", the category, or the results caption
     std::string currentSortKey;             // CURRENTSORTKEY: key of the shown book in the current order
     std::string newSortKey;                 // NEWSORTKEY: key of the picked entry while a pick runs
     int32_t currentPointer = 0;             // CURRENTPOINTER: record of the shown book; 0 = none
     uint8_t currentKeyType = 0;             // CURRENTKEYTYPE
     int currentTab = kAllTab;               // CURRENTTAB: control number of the current tab
-    bool sortByAuthor = false;               // LISTBYSTARS: lists in author order
+    bool sortByAuthor = false;              // LISTBYSTARS: lists in author order
     int32_t letter = 0;                     // LETTER: 1 for A ... 26 for Z; other values light no button
     int32_t totalEntries = 0;               // TOTALENTRIES: shown after "Total Books:"
     int32_t pendingAdd = 0;                 // PENDINGADD: record of the book being added; 0 = none
@@ -38,7 +38,7 @@ struct CatalogueState {
     int32_t iHeight = 0;                    // IHEIGHT, IWIDTH: the picture box, in layout units
     int32_t iWidth = 0;
 
-    store::BookRecord book;            // MOV: the record buffer; the edit fields edit it directly
+    store::BookRecord book;           // MOV: the record buffer; the edit fields edit it directly
     store::BookRecord currentRecord;  // CURRENTRECORD: the shown book as it was read
     store::BookRecord change;         // CHANGE: scratch image, never written
 

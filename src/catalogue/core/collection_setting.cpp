@@ -16,8 +16,9 @@ RememberCollection rememberInSettings(app::ProgramState& program, std::string se
         if (written.ok() || *told) return;
         // Once: the opening goes on, and every later opening would fail the same way.
         *told = true;
-        dialogs.message({written.message() + ".|The collection opened now is not remembered for the next start.",
-                         "Can't Write Settings", dialogs::Icon::Exclamation, dialogs::kOk, dialogs::kOk});
+        dialogs.message(
+            {written.message() + ".|The collection opened now is not remembered for the next start.",
+             "Can't Write Settings", dialogs::Icon::Exclamation, dialogs::kOk, dialogs::kOk});
     };
 }
 

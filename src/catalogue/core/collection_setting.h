@@ -1,5 +1,6 @@
-// Remembering the current collection where the program keeps it: the program-wide collection path (CINELOGFILE) and
-// entry "CinelogFile" of section "CurrentFile" of the settings file, written at every opening.
+// Remembering the current collection where the program keeps it: the program-wide collection path
+// (CINELOGFILE) and entry "CinelogFile" of section "CurrentFile" of the settings file, written at every
+// opening.
 #pragma once
 
 #include <string>

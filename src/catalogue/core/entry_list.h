@@ -18,11 +18,11 @@ namespace quillery::catalogue {
 // without trailing blanks; they compare as blank-padded text, exactly and in byte order.
 struct ListEntry {
     int32_t pointer = 0;
-    std::string sortKey;   // the results of a search: title key, or author key when that is blank
-    std::string authorKey;   // the book's author key
-    std::string titleKey;  // the book's title key
-    uint8_t keyType = 0;   // results of a search: 1 title key, 2 author key; else 0
-    std::string category;  // the list of every book only
+    std::string sortKey;    // the results of a search: title key, or author key when that is blank
+    std::string authorKey;  // the book's author key
+    std::string titleKey;   // the book's title key
+    uint8_t keyType = 0;    // results of a search: 1 title key, 2 author key; else 0
+    std::string category;   // the list of every book only
 };
 
 // Which key field a list is ordered by and shows.

@@ -64,10 +64,13 @@ std::vector<LayoutChange> largeLayout() {
         put(letter, 19 + 13 * n, 235);
     }
     // The tool buttons' x is one truncation of 205 x 1.55 + 25 x 1.55 x n.
-    const char* buttons[] = {"NEW", "DUPLICATE", "DELETE", "SAVE", "UNDO", "FIND", "COMMENT", "LIBRARYWINDOW"};
+    const char* buttons[] = {"NEW",  "DUPLICATE", "DELETE",  "SAVE",
+                             "UNDO", "FIND",      "COMMENT", "LIBRARYWINDOW"};
     for (int n = 0; n < 8; ++n)
-        out.push_back({buttons[n], 205 * 155 / 100 + (25 * 155 * n) / 100, scale(22), std::nullopt, std::nullopt});
-    const char* labels[] = {"ADDPIC", "COPYPIC", "DELETEPIC", "SAVEPIC", "UNDOPIC", "FINDPIC", "REVIEWPIC", "CASTPIC"};
+        out.push_back(
+            {buttons[n], 205 * 155 / 100 + (25 * 155 * n) / 100, scale(22), std::nullopt, std::nullopt});
+    const char* labels[] = {"ADDPIC",  "COPYPIC", "DELETEPIC", "SAVEPIC",
+                            "UNDOPIC", "FINDPIC", "REVIEWPIC", "CASTPIC"};
     const int labelX[] = {207, 230, 254, 281, 305, 332, 355, 379};
     for (int n = 0; n < 8; ++n) put(labels[n], labelX[n], 42);
     put("FILMLIST", 9, 21, 185, 150);
@@ -80,8 +83,9 @@ std::vector<LayoutChange> largeLayout() {
     put("ADDBUTTON", 70, 210);
     const int rowY[] = {65, 82, 98, 115, 132, 149, 166, 183, 200, 216};
     const char* leftCaptions[] = {"FC1", "FC2", "FC3", "FC4", "FC5", "FC9", "FC11", "FC12", "FC13", "FC15"};
-    const char* leftEntries[] = {"MOV:TITLE",     "MOV:CATEGORY",  "MOV:AUTHOR",    "MOV:LOCATION", "MOV:EDITION",
-                                 "MOV:ISBN",      "MOV:PRINTDATE", "MOV:PUBLISHER", "MOV:CONDITION", "MOV:RATING"};
+    const char* leftEntries[] = {"MOV:TITLE",     "MOV:CATEGORY", "MOV:AUTHOR",    "MOV:LOCATION",
+                                 "MOV:EDITION",   "MOV:ISBN",     "MOV:PRINTDATE", "MOV:PUBLISHER",
+                                 "MOV:CONDITION", "MOV:RATING"};
     for (int r = 0; r < 10; ++r) {
         put(leftCaptions[r], 203, rowY[r], std::nullopt, 12);
         put(leftEntries[r], 239, rowY[r] - 2, r == 0 ? 150 : (r == 1 ? 100 : 70), 12);

@@ -36,7 +36,8 @@ FirstRunCollection firstRunCollection(const std::filesystem::path& folder) {
     const std::string newFile = (folder / "Newfile.qly").string();
     if (opensAsCollection(newFile)) return {newFile, false};
     for (int n = 1; n < 10000; ++n) {
-        const std::string name = n == 1 ? newFile : (folder / ("Newfile" + std::to_string(n) + ".qly")).string();
+        const std::string name =
+            n == 1 ? newFile : (folder / ("Newfile" + std::to_string(n) + ".qly")).string();
         if (nameIsFree(name)) return {name, true};
     }
     // Every name taken: "Newfile.qly" is opened, which fails and says why; nothing is replaced.

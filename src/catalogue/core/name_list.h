@@ -2,8 +2,8 @@
 // feed the drop-downs of the category and author fields and, for categories, the tabs.
 #pragma once
 
-#include <string>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <unordered_set>
 #include <vector>

@@ -1,8 +1,8 @@
 // The search over record images and fields.
 #include "catalogue/core/text_search.h"
 
-#include <cstdint>
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "platform/text/fixed_string.h"

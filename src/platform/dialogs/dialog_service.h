@@ -23,7 +23,7 @@ enum Button : unsigned {
 };
 
 struct MessageRequest {
-    std::string text;     // a "|" starts a new line
+    std::string text;  // a "|" starts a new line
     std::string caption;
     Icon icon = Icon::None;
     unsigned buttons = kOk;
@@ -42,7 +42,7 @@ struct Halted {
 };
 
 class DialogService {
-public:
+  public:
     virtual ~DialogService() = default;
 
     // Shows a message box and returns the button pressed (one of request.buttons). Closing the box

@@ -9,7 +9,7 @@
 namespace quillery::dialogs {
 
 class QuietDialogs : public DialogService {
-public:
+  public:
     unsigned message(const MessageRequest& request) override { return request.defaultButton; }
     std::optional<std::string> openFile(const FileRequest&) override { return std::nullopt; }
     std::optional<std::string> saveFile(const FileRequest&) override { return std::nullopt; }

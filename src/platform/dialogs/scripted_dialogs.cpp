@@ -17,7 +17,8 @@ unsigned ScriptedDialogs::message(const MessageRequest& request) {
         throw ScriptError("unscripted message box \"" + request.caption + "\": " + request.text);
     MessageAnswer a = m_messageAnswers.front();
     if (!a.caption.empty() && a.caption != request.caption)
-        throw ScriptError("message box \"" + request.caption + "\" came where \"" + a.caption + "\" was scripted");
+        throw ScriptError("message box \"" + request.caption + "\" came where \"" + a.caption +
+                          "\" was scripted");
     m_messageAnswers.pop_front();
     if ((a.button & request.buttons) == 0)
         throw ScriptError("scripted button is not on message box \"" + request.caption + "\"");
@@ -29,7 +30,8 @@ std::optional<std::string> ScriptedDialogs::nextFile(const FileRequest& request)
     if (m_fileAnswers.empty()) throw ScriptError("unscripted file dialog \"" + request.title + "\"");
     FileAnswer a = m_fileAnswers.front();
     if (!a.title.empty() && a.title != request.title)
-        throw ScriptError("file dialog \"" + request.title + "\" came where \"" + a.title + "\" was scripted");
+        throw ScriptError("file dialog \"" + request.title + "\" came where \"" + a.title +
+                          "\" was scripted");
     m_fileAnswers.pop_front();
     return a.path;
 }

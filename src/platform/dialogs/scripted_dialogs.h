@@ -19,7 +19,7 @@ struct ScriptError : std::runtime_error {
 };
 
 class ScriptedDialogs : public DialogService {
-public:
+  public:
     // Script the next message box: it must have `caption` (empty matches any caption) and is
     // answered with `button`.
     void answerMessage(unsigned button, std::string caption = {});
@@ -41,7 +41,7 @@ public:
     // True when every scripted answer was used.
     bool scriptDone() const { return m_messageAnswers.empty() && m_fileAnswers.empty(); }
 
-private:
+  private:
     struct MessageAnswer {
         unsigned button;
         std::string caption;

@@ -17,8 +17,8 @@ std::string_view trim(std::string_view s) {
 // What a line is: a section header (name set), an entry (key set), or anything else.
 struct Parsed {
     enum Kind { Other, Section, Entry } kind = Other;
-    std::string_view name;    // section name or entry key
-    size_t valueStart = 0;    // for an entry: where the value starts in the line
+    std::string_view name;  // section name or entry key
+    size_t valueStart = 0;  // for an entry: where the value starts in the line
 };
 
 Parsed classify(std::string_view body) {
@@ -75,8 +75,10 @@ size_t IniDocument::findEntry(std::string_view section, std::string_view entry) 
         std::string_view body = m_lines[i].body;
         if (i == 0 && body.starts_with(kBom)) body.remove_prefix(kBom.size());
         Parsed p = classify(body);
-        if (p.kind == Parsed::Section) inSection = text::equalIgnoringCase(p.name, section);
-        else if (p.kind == Parsed::Entry && inSection && text::equalIgnoringCase(p.name, entry)) return i;
+        if (p.kind == Parsed::Section)
+            inSection = text::equalIgnoringCase(p.name, section);
+        else if (p.kind == Parsed::Entry && inSection && text::equalIgnoringCase(p.name, entry))
+            return i;
     }
     return std::string::npos;
 }
@@ -134,7 +136,8 @@ std::string IniDocument::text() const {
 }
 
 bool IniDocument::validSection(std::string_view name) {
-    return !name.empty() && trim(name) == name && name.find(']') == std::string_view::npos && !hasLineBreak(name);
+    return !name.empty() && trim(name) == name && name.find(']') == std::string_view::npos &&
+           !hasLineBreak(name);
 }
 
 bool IniDocument::validEntry(std::string_view name) {

@@ -16,7 +16,7 @@
 namespace quillery::profile {
 
 class IniDocument {
-public:
+  public:
     // The document of a file's whole contents (an empty text for a file that does not exist).
     explicit IniDocument(std::string_view contents);
 
@@ -24,9 +24,9 @@ public:
     std::optional<std::string> value(std::string_view section, std::string_view entry) const;
 
     // Sets `entry` in `section` to `value`: rewrites the value part of the entry's line, or adds the
-    // entry after the last entry of the section (after its header when it has none), or adds the section with the entry at the end
-    // of the file. New lines end like the file's first line (LF in a new file). The caller has checked
-    // the names and the value (validName, validValue).
+    // entry after the last entry of the section (after its header when it has none), or adds the section with
+    // the entry at the end of the file. New lines end like the file's first line (LF in a new file). The
+    // caller has checked the names and the value (validName, validValue).
     void set(std::string_view section, std::string_view entry, std::string_view value);
 
     // The whole contents, for writing back.
@@ -40,7 +40,7 @@ public:
     // A value: no line break.
     static bool validValue(std::string_view value);
 
-private:
+  private:
     struct Line {
         std::string body;  // without its line ending
         std::string end;   // "\n", "\r\n", or "" for a last line without one

@@ -9,9 +9,11 @@ namespace {
 
 WriteStatus checkSetting(std::string_view section, std::string_view entry, std::string_view value) {
     if (!IniDocument::validSection(section))
-        return WriteStatus::failure(WriteError::BadName, "Cannot write a section named \"" + std::string(section) + "\"");
+        return WriteStatus::failure(WriteError::BadName,
+                                    "Cannot write a section named \"" + std::string(section) + "\"");
     if (!IniDocument::validEntry(entry))
-        return WriteStatus::failure(WriteError::BadName, "Cannot write an entry named \"" + std::string(entry) + "\"");
+        return WriteStatus::failure(WriteError::BadName,
+                                    "Cannot write an entry named \"" + std::string(entry) + "\"");
     if (!IniDocument::validValue(value))
         return WriteStatus::failure(WriteError::BadValue, "A setting cannot hold a line break");
     return WriteStatus::success();

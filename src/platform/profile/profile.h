@@ -21,8 +21,8 @@ std::string readEntry(const std::string& file, std::string_view section, std::st
 // (WriteError::BadName), a value holding a line break (BadValue), a file that exists but cannot be
 // read (ReadFailed) and a file that cannot be written (WriteFailed). Blanks at either end of the
 // value are written but not read back.
-[[nodiscard]] WriteStatus writeEntry(const std::string& file, std::string_view section, std::string_view entry,
-                                     std::string_view value);
+[[nodiscard]] WriteStatus writeEntry(const std::string& file, std::string_view section,
+                                     std::string_view entry, std::string_view value);
 
 // One entry to write: section, entry name and value.
 struct Setting {

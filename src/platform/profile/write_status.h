@@ -16,7 +16,7 @@ enum class WriteError {
 };
 
 class [[nodiscard]] WriteStatus {
-public:
+  public:
     static WriteStatus success() { return WriteStatus(WriteError::None, {}); }
     static WriteStatus failure(WriteError error, std::string message) {
         return WriteStatus(error, std::move(message));
@@ -26,7 +26,7 @@ public:
     WriteError error() const { return m_error; }
     const std::string& message() const { return m_message; }
 
-private:
+  private:
     WriteStatus(WriteError error, std::string message) : m_error(error), m_message(std::move(message)) {}
 
     WriteError m_error;

@@ -14,7 +14,9 @@ void Bindings::set(std::string_view name, FilterValue v) {
     m_vars.emplace_back(std::string(name), std::move(v));
 }
 
-void Bindings::setText(std::string_view name, std::string value) { set(name, FilterValue::ofText(std::move(value))); }
+void Bindings::setText(std::string_view name, std::string value) {
+    set(name, FilterValue::ofText(std::move(value)));
+}
 void Bindings::setInteger(std::string_view name, int64_t value) { set(name, FilterValue::ofInteger(value)); }
 void Bindings::setDecimal(std::string_view name, int64_t cents) { set(name, FilterValue::ofCents(cents)); }
 

@@ -26,7 +26,7 @@ struct FilterValue {
 
 // Variables by name; names compare without regard to case. Setting a name again replaces its value.
 class Bindings {
-public:
+  public:
     void setText(std::string_view name, std::string value);
     void setInteger(std::string_view name, int64_t value);
     void setDecimal(std::string_view name, int64_t cents);
@@ -36,7 +36,7 @@ public:
     // The value bound to `name`, or null.
     const FilterValue* find(std::string_view name) const;
 
-private:
+  private:
     void set(std::string_view name, FilterValue v);
     std::vector<std::pair<std::string, FilterValue>> m_vars;
 };

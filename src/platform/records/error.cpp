@@ -19,19 +19,32 @@ ErrorState& state() {
 
 std::string_view errorTextFor(int code) {
     switch (code) {
-        case kNoError: return "";
-        case kFileNotFound: return "File Not Found";
-        case kAccessDenied: return "Access Denied";
-        case kEntryNotFound: return "Entry Not Found";
-        case kIsLocked: return "File Is Already Locked";
-        case kRecordNotAvailable: return "Record Not Available";
-        case kRebuildKey: return "Key File Must Be Rebuilt";
-        case kInvalidLayout: return "Invalid Record Declaration";
-        case kAlreadyOpen: return "File Already Open";
-        case kLogoutActive: return "LOGOUT Already Active";
-        case kFileSystemError: return "File System Error";
-        case kLogoutNotActive: return "LOGOUT Not Active";
-        default: return "Unknown Error";
+        case kNoError:
+            return "";
+        case kFileNotFound:
+            return "File Not Found";
+        case kAccessDenied:
+            return "Access Denied";
+        case kEntryNotFound:
+            return "Entry Not Found";
+        case kIsLocked:
+            return "File Is Already Locked";
+        case kRecordNotAvailable:
+            return "Record Not Available";
+        case kRebuildKey:
+            return "Key File Must Be Rebuilt";
+        case kInvalidLayout:
+            return "Invalid Record Declaration";
+        case kAlreadyOpen:
+            return "File Already Open";
+        case kLogoutActive:
+            return "LOGOUT Already Active";
+        case kFileSystemError:
+            return "File System Error";
+        case kLogoutNotActive:
+            return "LOGOUT Not Active";
+        default:
+            return "Unknown Error";
     }
 }
 

@@ -8,17 +8,17 @@
 namespace quillery::records {
 
 inline constexpr int kNoError = 0;
-inline constexpr int kFileNotFound = 2;        // "File Not Found"
-inline constexpr int kAccessDenied = 5;        // "Access Denied"
-inline constexpr int kEntryNotFound = 30;      // "Entry Not Found"
-inline constexpr int kIsLocked = 32;           // "File Is Already Locked"
-inline constexpr int kRecordNotAvailable = 33; // "Record Not Available"
-inline constexpr int kRebuildKey = 46;         // "Key File Must Be Rebuilt"
-inline constexpr int kInvalidLayout = 47;      // "Invalid Record Declaration"
-inline constexpr int kAlreadyOpen = 52;        // "File Already Open"
-inline constexpr int kLogoutActive = 56;       // "LOGOUT Already Active"
-inline constexpr int kFileSystemError = 90;    // "File System Error"; see fileError()
-inline constexpr int kLogoutNotActive = 91;    // "LOGOUT Not Active"
+inline constexpr int kFileNotFound = 2;         // "File Not Found"
+inline constexpr int kAccessDenied = 5;         // "Access Denied"
+inline constexpr int kEntryNotFound = 30;       // "Entry Not Found"
+inline constexpr int kIsLocked = 32;            // "File Is Already Locked"
+inline constexpr int kRecordNotAvailable = 33;  // "Record Not Available"
+inline constexpr int kRebuildKey = 46;          // "Key File Must Be Rebuilt"
+inline constexpr int kInvalidLayout = 47;       // "Invalid Record Declaration"
+inline constexpr int kAlreadyOpen = 52;         // "File Already Open"
+inline constexpr int kLogoutActive = 56;        // "LOGOUT Already Active"
+inline constexpr int kFileSystemError = 90;     // "File System Error"; see fileError()
+inline constexpr int kLogoutNotActive = 91;     // "LOGOUT Not Active"
 
 // The text shown for `code`; empty for 0, "Unknown Error" for a code the store never sets.
 std::string_view errorTextFor(int code);

@@ -20,8 +20,8 @@ enum class FieldType : uint8_t {
 struct FieldDecl {
     std::string name;  // upper case, without prefix: "TITLE"
     FieldType type;
-    int offset;        // byte offset in the record image
-    int width;         // bytes in the record image
+    int offset;  // byte offset in the record image
+    int width;   // bytes in the record image
 };
 
 enum KeyAttr : unsigned {

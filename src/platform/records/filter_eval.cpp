@@ -22,14 +22,17 @@ int three(int64_t a, int64_t b) { return a < b ? -1 : (a > b ? 1 : 0); }
 
 int64_t asNumber(FilterValue::Kind kind, std::string_view text, int64_t integer) {
     switch (kind) {
-        case FilterValue::Kind::Text: return numberOfText(text);
-        case FilterValue::Kind::Integer: return saturatingScale(integer);
-        default: return integer;
+        case FilterValue::Kind::Text:
+            return numberOfText(text);
+        case FilterValue::Kind::Integer:
+            return saturatingScale(integer);
+        default:
+            return integer;
     }
 }
 
-int compareParts(FilterValue::Kind ka, std::string_view ta, int64_t ia, FilterValue::Kind kb, std::string_view tb,
-                 int64_t ib) {
+int compareParts(FilterValue::Kind ka, std::string_view ta, int64_t ia, FilterValue::Kind kb,
+                 std::string_view tb, int64_t ib) {
     using K = FilterValue::Kind;
     if (ka == K::Text && kb == K::Text) return text::compareFixed(ta, tb);
     if (ka == K::Integer && kb == K::Integer) return three(ia, ib);
@@ -38,12 +41,18 @@ int compareParts(FilterValue::Kind ka, std::string_view ta, int64_t ia, FilterVa
 
 bool holds(CompareOp op, int c) {
     switch (op) {
-        case CompareOp::Eq: return c == 0;
-        case CompareOp::Ne: return c != 0;
-        case CompareOp::Lt: return c < 0;
-        case CompareOp::Gt: return c > 0;
-        case CompareOp::Le: return c <= 0;
-        default: return c >= 0;
+        case CompareOp::Eq:
+            return c == 0;
+        case CompareOp::Ne:
+            return c != 0;
+        case CompareOp::Lt:
+            return c < 0;
+        case CompareOp::Gt:
+            return c > 0;
+        case CompareOp::Le:
+            return c <= 0;
+        default:
+            return c >= 0;
     }
 }
 
@@ -76,9 +85,12 @@ int64_t numberOfText(std::string_view s) {
 
 std::string textForm(const FilterValue& v) {
     switch (v.kind) {
-        case FilterValue::Kind::Text: return v.text;
-        case FilterValue::Kind::Integer: return std::to_string(v.integer);
-        default: break;
+        case FilterValue::Kind::Text:
+            return v.text;
+        case FilterValue::Kind::Integer:
+            return std::to_string(v.integer);
+        default:
+            break;
     }
     const bool neg = v.integer < 0;
     // Magnitude without overflow: |INT64_MIN| does not fit, but saturated values never reach it.
@@ -134,8 +146,10 @@ FilterEvaluator::Ref FilterEvaluator::operand(const FilterProgram& p, int index,
 bool FilterEvaluator::node(const FilterProgram& p, int index, const char* rec) {
     const FilterNode& n = p.nodes[size_t(index)];
     switch (n.kind) {
-        case FilterNode::Kind::And: return node(p, n.left, rec) && node(p, n.right, rec);
-        case FilterNode::Kind::Or: return node(p, n.left, rec) || node(p, n.right, rec);
+        case FilterNode::Kind::And:
+            return node(p, n.left, rec) && node(p, n.right, rec);
+        case FilterNode::Kind::Or:
+            return node(p, n.left, rec) || node(p, n.right, rec);
         default: {
             Ref a = operand(p, n.a, rec);
             // The second operand may reuse no scratch of the first: each operand has its own.

@@ -16,11 +16,11 @@
 namespace quillery::records {
 
 class FilterEvaluator {
-public:
+  public:
     // True when `rec` (an image of the program's layout) passes; a program without root passes all.
     bool matches(const FilterProgram& program, const char* rec);
 
-private:
+  private:
     struct Ref {
         FilterValue::Kind kind;
         std::string_view text;

@@ -22,7 +22,7 @@ bool keyword(std::string_view word, std::string_view kw) {
 }
 
 class Parser {
-public:
+  public:
     Parser(std::string_view text, const FileDecl& decl, const Bindings& vars, FilterProgram& out)
         : m_s(text), m_decl(decl), m_vars(vars), m_out(out) {}
 
@@ -43,7 +43,7 @@ public:
         return m_error;
     }
 
-private:
+  private:
     std::string_view m_s;
     const FileDecl& m_decl;
     const Bindings& m_vars;
@@ -155,7 +155,8 @@ private:
         if (m_pos >= m_s.size()) return fail("expected a field, a variable, a text or a number");
         char c = m_s[m_pos];
         if (c == '\'') return parseText();
-        if (std::isdigit(static_cast<unsigned char>(c)) || c == '-' || c == '+' || c == '.') return parseNumber();
+        if (std::isdigit(static_cast<unsigned char>(c)) || c == '-' || c == '+' || c == '.')
+            return parseNumber();
         std::string_view w = word();
         if (w.empty()) return fail("expected a field, a variable, a text or a number");
         if (keyword(w, "UPPER")) {
@@ -221,7 +222,8 @@ private:
         bool point = m_pos < m_s.size() && m_s[m_pos] == '.';
         if (point) {
             ++m_pos;
-            while (m_pos < m_s.size() && std::isdigit(static_cast<unsigned char>(m_s[m_pos]))) ++m_pos, ++fraction;
+            while (m_pos < m_s.size() && std::isdigit(static_cast<unsigned char>(m_s[m_pos])))
+                ++m_pos, ++fraction;
         }
         if (digits + fraction == 0) {
             m_pos = start;
@@ -274,7 +276,8 @@ private:
 
 }  // namespace
 
-FilterError parseFilter(std::string_view text, const FileDecl& decl, const Bindings& vars, FilterProgram& out) {
+FilterError parseFilter(std::string_view text, const FileDecl& decl, const Bindings& vars,
+                        FilterProgram& out) {
     return Parser(text, decl, vars, out).run();
 }
 

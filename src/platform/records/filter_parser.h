@@ -39,7 +39,7 @@ struct FilterNode {
     Kind kind = Kind::Compare;
     int left = -1, right = -1;  // And, Or: nodes
     CompareOp op = CompareOp::Eq;
-    int a = -1, b = -1;         // Compare: operands
+    int a = -1, b = -1;  // Compare: operands
 };
 
 // A parsed filter. With no root, every record passes.

@@ -15,7 +15,7 @@
 namespace quillery::records {
 
 class FilteredView {
-public:
+  public:
     // `file` must outlive the view.
     explicit FilteredView(KeyedFile& file);
 
@@ -33,7 +33,7 @@ public:
     int next();
     void close();
 
-private:
+  private:
     KeyedFile& m_file;
     int m_key = -1;
     bool m_open = false;

@@ -22,7 +22,8 @@ int KeyedFile::Impl::checkKeyIndexes() {
     std::unordered_map<std::string, std::string> present;
     {
         Statement s;
-        int rc = s.prepare(db, "SELECT name, sql FROM sqlite_schema WHERE type = 'index' AND tbl_name = 'records'");
+        int rc = s.prepare(
+            db, "SELECT name, sql FROM sqlite_schema WHERE type = 'index' AND tbl_name = 'records'");
         if (rc != SQLITE_OK) return sqliteFailure(db, rc);
         while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) {
             const char* n = reinterpret_cast<const char*>(sqlite3_column_text(s.get(), 0));

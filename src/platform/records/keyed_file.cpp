@@ -131,7 +131,8 @@ int KeyedFile::put() {
     if (!st) {
         sql = "UPDATE records SET ";
         for (size_t i = 0; i < cols.size(); ++i)
-            sql += (i ? ", \"" : "\"") + d.decl.fields[size_t(cols[i])].name + "\" = ?" + std::to_string(i + 1);
+            sql +=
+                (i ? ", \"" : "\"") + d.decl.fields[size_t(cols[i])].name + "\" = ?" + std::to_string(i + 1);
         sql += " WHERE pointer = ?" + std::to_string(cols.size() + 1);
     }
     if (int code = d.prepare(st, sql); code) return code;
@@ -184,7 +185,8 @@ int KeyedFile::commit() {
         d.inTransaction = false;
         d.transactionGivenUp = true;
         d.reloadStaleMark();
-        return storeFailure("the transaction was rolled back after an earlier failure; nothing of it was written");
+        return storeFailure(
+            "the transaction was rolled back after an earlier failure; nothing of it was written");
     }
     d.pauseReading();
     int rc = exec(d.db, "COMMIT");

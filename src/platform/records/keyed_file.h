@@ -25,14 +25,14 @@ namespace quillery::records {
 inline constexpr uint8_t kReadOnly = 0x00;
 inline constexpr uint8_t kWriteOnly = 0x01;
 inline constexpr uint8_t kReadWrite = 0x02;
-inline constexpr uint8_t kDenyNone = 0x40;   // 0x00 means the same
+inline constexpr uint8_t kDenyNone = 0x40;  // 0x00 means the same
 inline constexpr uint8_t kDenyAll = 0x10;
 inline constexpr uint8_t kDenyWrite = 0x20;
 inline constexpr uint8_t kDenyRead = 0x30;
 inline constexpr uint8_t kShareReadWrite = kReadWrite | kDenyWrite;  // 0x22, the program's only mode
 
 class KeyedFile {
-public:
+  public:
     // `decl` must outlive the file. `record` is the record buffer ("current record") that reads fill
     // and writes take; its size must be decl.recordSize. The file starts closed, with no name.
     KeyedFile(const FileDecl& decl, std::span<char> record);
@@ -156,7 +156,7 @@ public:
 
     struct Impl;
 
-private:
+  private:
     std::unique_ptr<Impl> m_impl;
 };
 

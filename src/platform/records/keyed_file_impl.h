@@ -35,10 +35,10 @@ struct KeyedFile::Impl {
     bool inTransaction = false;
     bool wroteInTransaction = false;  // a write has been made since begin()
     bool transactionGivenUp = false;  // the last commit failed and SQLite rolled the transaction back
-    bool appendBatch = false;  // appends outside a transaction share one, ended by the next other call
+    bool appendBatch = false;         // appends outside a transaction share one, ended by the next other call
     int batchedAppends = 0;
     bool keysStale = false;
-    int recoverSeconds = 0;    // set by "Recover=N": the next open waits that long for other processes
+    int recoverSeconds = 0;  // set by "Recover=N": the next open waits that long for other processes
     bool quickScan = false;
 
     Statement insertStmt, getStmt, deleteStmt, countStmt;
@@ -51,10 +51,10 @@ struct KeyedFile::Impl {
     enum class Order { None, Physical, Key } order = Order::None;
     int readKey = -1;
     Statement physicalStmt;
-    std::vector<int> readingFields;      // a physical reading of these fields only; empty: all
-    Statement physicalFieldsStmt;     // prepared for preparedFields
+    std::vector<int> readingFields;  // a physical reading of these fields only; empty: all
+    Statement physicalFieldsStmt;    // prepared for preparedFields
     std::vector<int> preparedFields;
-    Statement rangeStmt;              // readStored(): the records of one range of pointers
+    Statement rangeStmt;  // readStored(): the records of one range of pointers
     std::vector<Statement> keyStart, keyResume;
     sqlite3_stmt* reading = nullptr;  // the statement being stepped, or null
     bool delivered = false;           // a record of this reading has been delivered

@@ -11,7 +11,9 @@
 namespace quillery::records {
 namespace {
 
-uint32_t be32(const unsigned char* p) { return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3]; }
+uint32_t be32(const unsigned char* p) {
+    return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
+}
 
 // A quick look at the file's first 100 bytes: is it a SQLite database at all, and is it as long as
 // its header says? Text files, empty files and truncated files end here.
@@ -40,7 +42,8 @@ int KeyedFile::Impl::checkLayout() {
     int rc = s.prepare(db, "SELECT name, value FROM meta");
     if (rc != SQLITE_OK) {
         int p = rc & 0xff;
-        if (p == SQLITE_BUSY || p == SQLITE_LOCKED || rc == SQLITE_READONLY_ROLLBACK) return sqliteFailure(db, rc);
+        if (p == SQLITE_BUSY || p == SQLITE_LOCKED || rc == SQLITE_READONLY_ROLLBACK)
+            return sqliteFailure(db, rc);
         if (p == SQLITE_ERROR || isCorruption(rc)) {
             setError(kInvalidLayout);
             return kInvalidLayout;
@@ -72,7 +75,8 @@ int KeyedFile::Impl::checkLayout() {
     // The columns themselves, in case another program changed the table.
     Statement cols;
     rc = cols.prepare(db, "SELECT name, type FROM pragma_table_info('records')");
-    if (rc != SQLITE_OK) return isCorruption(rc) ? (setError(kInvalidLayout), kInvalidLayout) : sqliteFailure(db, rc);
+    if (rc != SQLITE_OK)
+        return isCorruption(rc) ? (setError(kInvalidLayout), kInvalidLayout) : sqliteFailure(db, rc);
     size_t i = 0;
     bool ok = true;
     while ((rc = sqlite3_step(cols.get())) == SQLITE_ROW) {
@@ -88,7 +92,8 @@ int KeyedFile::Impl::checkLayout() {
         }
         ++i;
     }
-    if (rc != SQLITE_DONE) return isCorruption(rc) ? (setError(kInvalidLayout), kInvalidLayout) : sqliteFailure(db, rc);
+    if (rc != SQLITE_DONE)
+        return isCorruption(rc) ? (setError(kInvalidLayout), kInvalidLayout) : sqliteFailure(db, rc);
     if (!ok || i != decl.fields.size() + 1) {
         setError(kInvalidLayout);
         return kInvalidLayout;
@@ -136,7 +141,8 @@ int KeyedFile::Impl::openDb(uint8_t openMode, bool checkKeys) {
         // short read-write connection does it (SQLite rolls the journal back on its first read), and
         // the check runs again.
         sqlite3* fix = nullptr;
-        if (sqlite3_open_v2(name.c_str(), &fix, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK) {
+        if (sqlite3_open_v2(name.c_str(), &fix, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) ==
+            SQLITE_OK) {
             sqlite3_busy_timeout(fix, waitMs);
             exec(fix, "SELECT count(*) FROM meta");
         }
@@ -180,8 +186,8 @@ int KeyedFile::create() {
     if (int code = ShareLock::checkReplaceable(d.name); code) return code;
     const std::string temp = tempBeside(d.name);
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(temp.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                             nullptr);
+    int rc = sqlite3_open_v2(temp.c_str(), &db,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     auto fail = [&](int rc2) {
         int code = sqliteFailure(db, rc2);
         if (db) sqlite3_close_v2(db);
@@ -190,17 +196,20 @@ int KeyedFile::create() {
         return code;
     };
     if (rc != SQLITE_OK) return fail(rc);
-    std::string sql = "PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL; BEGIN; " + schema::createMetaSql() +
-                      "; " + schema::createTableSql(d.decl) + "; ";
+    std::string sql = "PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL; BEGIN; " +
+                      schema::createMetaSql() + "; " + schema::createTableSql(d.decl) + "; ";
     for (const KeyDecl& k : d.decl.keys)
         if (schema::isMaintained(k)) sql += schema::createIndexSql(d.decl, k) + "; ";
     sql += "COMMIT";
     if ((rc = exec(db, sql)) != SQLITE_OK) return fail(rc);
     Statement meta;
-    if ((rc = meta.prepare(db, "INSERT INTO meta (name, value) VALUES (?1, ?2)")) != SQLITE_OK) return fail(rc);
+    if ((rc = meta.prepare(db, "INSERT INTO meta (name, value) VALUES (?1, ?2)")) != SQLITE_OK)
+        return fail(rc);
     const std::string print = schema::fingerprint(d.decl);
-    const std::pair<const char*, std::string> rows[] = {
-        {"format", schema::kFormatVersion}, {"layout", d.decl.layoutName}, {"fingerprint", print}, {"keys_stale", "0"}};
+    const std::pair<const char*, std::string> rows[] = {{"format", schema::kFormatVersion},
+                                                        {"layout", d.decl.layoutName},
+                                                        {"fingerprint", print},
+                                                        {"keys_stale", "0"}};
     for (const auto& [n, v] : rows) {
         sqlite3_reset(meta.get());
         sqlite3_bind_text(meta.get(), 1, n, -1, SQLITE_STATIC);

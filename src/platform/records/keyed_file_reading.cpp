@@ -14,7 +14,8 @@ int KeyedFile::Impl::startReading() {
             physicalFieldsStmt.finalize();
             preparedFields.clear();
         }
-        if (int code = prepare(physicalFieldsStmt, schema::physicalReadSql(decl, readingFields)); code) return code;
+        if (int code = prepare(physicalFieldsStmt, schema::physicalReadSql(decl, readingFields)); code)
+            return code;
         preparedFields = readingFields;
         sqlite3_bind_int64(physicalFieldsStmt.get(), 1, delivered ? lastPointer : 0);
         reading = physicalFieldsStmt.get();
@@ -92,7 +93,8 @@ int KeyedFile::Impl::readNext() {
             setError(kRecordNotAvailable);
             return kRecordNotAvailable;
         }
-        if ((rc & 0xff) == SQLITE_ABORT) continue;  // a rollback ended the statement: start again after the last
+        if ((rc & 0xff) == SQLITE_ABORT)
+            continue;  // a rollback ended the statement: start again after the last
         return sqliteFailure(db, rc);
     }
     return sqliteFailure(db, SQLITE_ABORT);

@@ -47,8 +47,8 @@ int readPart(const FileDecl& decl, const std::vector<int>& order, sqlite3_stmt* 
 
 // What is left of `part` read straight from the file's pages, when they can be; true when the
 // part is done.
-bool readPartFromPages(const TablePages* pages, const FileDecl& decl, const std::vector<int>& order, int index,
-                       Part& part, const Visitor& visit) {
+bool readPartFromPages(const TablePages* pages, const FileDecl& decl, const std::vector<int>& order,
+                       int index, Part& part, const Visitor& visit) {
     if (!pages) return false;
     part.done = pages->read(part.reached, part.last, [&](int32_t pointer, const StoredValue* values) {
         visit(index, StoredRecord(decl, order, pointer, values));
@@ -64,7 +64,8 @@ void readPartAlone(const std::string& name, const TablePages* pages, const FileD
                    const std::vector<int>& order, int index, Part& part, const Visitor& visit) {
     if (readPartFromPages(pages, decl, order, index, part, visit)) return;
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(name.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK) {
+    if (sqlite3_open_v2(name.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) ==
+        SQLITE_OK) {
         sqlite3_busy_timeout(db, 0);
         Statement st;
         if (st.prepare(db, schema::physicalRangeSql(decl)) == SQLITE_OK)

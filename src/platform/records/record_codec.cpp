@@ -19,9 +19,12 @@ int64_t clampedNumber(const FieldDecl& f, int64_t v) {
             return v > text::PackedDecimal::kMaxCents    ? text::PackedDecimal::kMaxCents
                    : v < -text::PackedDecimal::kMaxCents ? -text::PackedDecimal::kMaxCents
                                                          : v;
-        case FieldType::Long: return v > INT32_MAX ? INT32_MAX : (v < INT32_MIN ? INT32_MIN : v);
-        case FieldType::Byte: return v < 0 ? 0 : (v > 255 ? 255 : v);
-        default: return 0;
+        case FieldType::Long:
+            return v > INT32_MAX ? INT32_MAX : (v < INT32_MIN ? INT32_MIN : v);
+        case FieldType::Byte:
+            return v < 0 ? 0 : (v > 255 ? 255 : v);
+        default:
+            return 0;
     }
 }
 
@@ -89,8 +92,10 @@ int64_t fieldNumber(const FieldDecl& f, const char* rec) {
             std::memcpy(&x, src, 4);
             return x.get();
         }
-        case FieldType::Byte: return uint8_t(*src);
-        default: return 0;
+        case FieldType::Byte:
+            return uint8_t(*src);
+        default:
+            return 0;
     }
 }
 

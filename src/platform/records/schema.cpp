@@ -67,7 +67,9 @@ std::string fingerprint(const FileDecl& decl) {
 
 bool isMaintained(const KeyDecl& key) { return !(key.attrs & kIndexOnly) && !key.components.empty(); }
 
-std::string createMetaSql() { return "CREATE TABLE meta (name TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)"; }
+std::string createMetaSql() {
+    return "CREATE TABLE meta (name TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)";
+}
 
 std::string createTableSql(const FileDecl& decl) {
     std::string s =
@@ -134,7 +136,8 @@ std::string physicalReadSql(const FileDecl& decl, std::span<const int> fields) {
 }
 
 std::string physicalRangeSql(const FileDecl& decl) {
-    return "SELECT " + selectList(decl) + " FROM records WHERE pointer > ?1 AND pointer <= ?2 ORDER BY pointer";
+    return "SELECT " + selectList(decl) +
+           " FROM records WHERE pointer > ?1 AND pointer <= ?2 ORDER BY pointer";
 }
 
 std::string keyStartSql(const FileDecl& decl, const KeyDecl& key) {

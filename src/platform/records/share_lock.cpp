@@ -50,10 +50,14 @@ bool deniesWrite(uint8_t mode) {
 
 bool needs(uint8_t mode, int b) {
     switch (b) {
-        case kHasRead: return wantsRead(mode);
-        case kHasWrite: return wantsWrite(mode);
-        case kDeniesRead: return deniesRead(mode);
-        default: return deniesWrite(mode);
+        case kHasRead:
+            return wantsRead(mode);
+        case kHasWrite:
+            return wantsWrite(mode);
+        case kDeniesRead:
+            return deniesRead(mode);
+        default:
+            return deniesWrite(mode);
     }
 }
 
@@ -83,7 +87,8 @@ bool heldByOthers(int fd, int b) {
 bool conflicts(int fd, uint8_t mode) {
     return (wantsRead(mode) && heldByOthers(fd, kDeniesRead)) ||
            (wantsWrite(mode) && heldByOthers(fd, kDeniesWrite)) ||
-           (deniesRead(mode) && heldByOthers(fd, kHasRead)) || (deniesWrite(mode) && heldByOthers(fd, kHasWrite));
+           (deniesRead(mode) && heldByOthers(fd, kHasRead)) ||
+           (deniesWrite(mode) && heldByOthers(fd, kHasWrite));
 }
 
 int systemError(const std::string& what, int err) {
@@ -99,7 +104,7 @@ int openFd(const std::string& path, bool& writable) {
 }
 
 class Guard {
-public:
+  public:
     Guard(int fd, bool writable) : m_fd(writable ? fd : -1) {
         if (m_fd >= 0)
             while (lockRange(m_fd, F_WRLCK, kGuardByte, F_OFD_SETLKW) != 0 && errno == EINTR) {
@@ -109,7 +114,7 @@ public:
         if (m_fd >= 0) lockRange(m_fd, F_UNLCK, kGuardByte, F_OFD_SETLK);
     }
 
-private:
+  private:
     int m_fd;
 };
 

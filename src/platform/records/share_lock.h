@@ -10,7 +10,7 @@
 namespace quillery::records {
 
 class ShareLock {
-public:
+  public:
     ShareLock() = default;
     ~ShareLock() { release(); }
     ShareLock(const ShareLock&) = delete;
@@ -32,7 +32,7 @@ public:
     // Whether a handle of this process has the file at `path` open.
     static bool openHere(const std::string& path);
 
-private:
+  private:
     bool m_held = false;
     uint64_t m_dev = 0, m_ino = 0;
     uint8_t m_mode = 0;

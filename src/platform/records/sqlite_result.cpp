@@ -16,7 +16,6 @@ int& lastResult() {
 int lastSqliteFailure() { return lastResult(); }
 void clearLastSqliteFailure() { lastResult() = SQLITE_OK; }
 
-
 int sqliteFailure(sqlite3* db, int rc) {
     lastResult() = rc;
     int primary = rc & 0xff;
@@ -40,13 +39,17 @@ int succeed() {
     return kNoError;
 }
 
-int exec(sqlite3* db, const std::string& sql) { return sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr); }
+int exec(sqlite3* db, const std::string& sql) {
+    return sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
+}
 
 bool isCorruption(int rc) {
     int p = rc & 0xff;
     return p == SQLITE_NOTADB || p == SQLITE_CORRUPT || p == SQLITE_FORMAT;
 }
 
-uint32_t be32(const unsigned char* p) { return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3]; }
+uint32_t be32(const unsigned char* p) {
+    return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
+}
 
 }  // namespace quillery::records

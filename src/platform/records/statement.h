@@ -10,7 +10,7 @@
 namespace quillery::records {
 
 class Statement {
-public:
+  public:
     Statement() = default;
     ~Statement() { sqlite3_finalize(m_stmt); }
     Statement(Statement&& o) noexcept : m_stmt(std::exchange(o.m_stmt, nullptr)) {}
@@ -46,7 +46,7 @@ public:
     sqlite3_stmt* get() const { return m_stmt; }
     explicit operator bool() const { return m_stmt != nullptr; }
 
-private:
+  private:
     sqlite3_stmt* m_stmt = nullptr;
 };
 

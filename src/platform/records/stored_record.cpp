@@ -14,8 +14,9 @@ namespace quillery::records {
 std::vector<int> StoredRecord::imageOrder(const FileDecl& decl) {
     std::vector<int> order(decl.fields.size());
     for (size_t i = 0; i < order.size(); ++i) order[i] = int(i);
-    std::stable_sort(order.begin(), order.end(),
-                     [&](int a, int b) { return decl.fields[size_t(a)].offset < decl.fields[size_t(b)].offset; });
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        return decl.fields[size_t(a)].offset < decl.fields[size_t(b)].offset;
+    });
     return order;
 }
 

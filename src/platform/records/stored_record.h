@@ -27,7 +27,8 @@ class StoredRecord {
   public:
     // `values` holds one value per field of `decl`, in declaration order; `order` is
     // imageOrder(decl).
-    StoredRecord(const FileDecl& decl, const std::vector<int>& order, int32_t pointer, const StoredValue* values)
+    StoredRecord(const FileDecl& decl, const std::vector<int>& order, int32_t pointer,
+                 const StoredValue* values)
         : m_decl(decl), m_order(order), m_pointer(pointer), m_values(values) {}
 
     // The fields of `decl` in the order they lie in the image.

@@ -14,7 +14,9 @@ namespace {
 constexpr int kMaxDepth = 32;
 
 uint32_t be16(const unsigned char* p) { return uint32_t(p[0]) << 8 | p[1]; }
-uint32_t be32(const unsigned char* p) { return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3]; }
+uint32_t be32(const unsigned char* p) {
+    return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
+}
 
 // A varint at p (at most 9 bytes, none past end); returns its length, 0 when it runs past end.
 size_t varint(const unsigned char* p, const unsigned char* end, uint64_t& v) {
@@ -129,7 +131,8 @@ struct TablePages::Reading {
 
     // Decodes a cell's record, putting its payload together only when the fields wanted reach
     // beyond the page.
-    bool decodeCell(const unsigned char* local, uint64_t size, size_t localSize, const unsigned char* pageEnd) {
+    bool decodeCell(const unsigned char* local, uint64_t size, size_t localSize,
+                    const unsigned char* pageEnd) {
         if (local + localSize > pageEnd) return false;
         Decoded d = decode(local, localSize);
         if (d == Decoded::Short && localSize < size) {
@@ -195,7 +198,10 @@ struct TablePages::Reading {
 };
 
 TablePages::TablePages(int fd, uint32_t root, const FileDecl& decl, int fields)
-    : m_fd(fd), m_root(root), m_decl(decl), m_fields(std::min(size_t(std::max(fields, 0)), decl.fields.size())) {
+    : m_fd(fd),
+      m_root(root),
+      m_decl(decl),
+      m_fields(std::min(size_t(std::max(fields, 0)), decl.fields.size())) {
     unsigned char h[100];
     if (fd < 0 || root == 0 || pread(fd, h, sizeof h, 0) != ssize_t(sizeof h)) return;
     if (std::memcmp(h, "SQLite format 3", 16) != 0) return;
@@ -213,7 +219,13 @@ TablePages::TablePages(int fd, uint32_t root, const FileDecl& decl, int fields)
 bool TablePages::read(int64_t& after, int64_t last,
                       const std::function<void(int32_t pointer, const StoredValue* values)>& visit) const {
     if (!m_usable || after >= last) return m_usable;
-    Reading r{*this, after, last, visit, std::vector<std::vector<unsigned char>>(kMaxDepth), {}, {},
+    Reading r{*this,
+              after,
+              last,
+              visit,
+              std::vector<std::vector<unsigned char>>(kMaxDepth),
+              {},
+              {},
               std::vector<StoredValue>(m_decl.fields.size())};
     return r.walk(m_root, 0);
 }

@@ -61,8 +61,9 @@ std::vector<QString> wrapLines(const QString& text, const QFont& font, double wi
 
 CompiledBand::CompiledBand(const BandDecl& decl, ReportFonts& fonts, const ValueSource& values,
                            const std::function<QImage(std::string_view)>& images, int areaWidth)
-    : m_decl(&decl), m_values(&values), m_width(decl.box.width != kNatural ? decl.box.width
-                                                                          : std::max(0, areaWidth - decl.box.x)) {
+    : m_decl(&decl),
+      m_values(&values),
+      m_width(decl.box.width != kNatural ? decl.box.width : std::max(0, areaWidth - decl.box.x)) {
     for (const ControlDecl& c : decl.controls) {
         Control cc;
         cc.decl = &c;
@@ -77,7 +78,8 @@ CompiledBand::CompiledBand(const BandDecl& decl, ReportFonts& fonts, const Value
 
 void CompiledBand::tally() {
     for (Control& c : m_controls)
-        if (c.decl->kind == ControlKind::Sum && c.handle >= 0) c.cents += m_values->value(c.handle).decimal().cents();
+        if (c.decl->kind == ControlKind::Sum && c.handle >= 0)
+            c.cents += m_values->value(c.handle).decimal().cents();
 }
 
 std::string CompiledBand::valueText(const Control& c, int page) const {
@@ -120,13 +122,14 @@ LaidBand CompiledBand::layOut(const ReportFonts& fonts, int page) const {
         switch (d.kind) {
             case ControlKind::TextBox: {
                 const double w = b.width != kNatural ? b.width : std::max(0, m_width - b.x);
-                const std::vector<QString> lines = wrapLines(QString::fromStdString(valueText(c, page)),
-                                                             fonts.font(c.font), w);
+                const std::vector<QString> lines =
+                    wrapLines(QString::fromStdString(valueText(c, page)), fonts.font(c.font), w);
                 const double lh = m.lineSpacing();
                 const size_t firstItem = out.items.size();
                 for (size_t i = 0; i < lines.size(); ++i) {
                     if (lines[i].isEmpty()) continue;
-                    out.items.push_back({PageItem::Kind::Text, QRectF(b.x, b.y + i * lh, w, lh), lines[i], c.font, nullptr});
+                    out.items.push_back(
+                        {PageItem::Kind::Text, QRectF(b.x, b.y + i * lh, w, lh), lines[i], c.font, nullptr});
                 }
                 const int textHeight = int(std::ceil(lines.size() * lh));
                 const int declared = b.height != kNatural ? b.height : 0;
@@ -166,7 +169,8 @@ LaidBand CompiledBand::layOut(const ReportFonts& fonts, int page) const {
                     const double free = std::max(0.0, b.width - m.horizontalAdvance(t) * squeeze);
                     x += d.justify == Justify::Right ? free : free / 2;
                 }
-                out.items.push_back({PageItem::Kind::Text, QRectF(x, b.y, w, h), t, c.font, nullptr, squeeze});
+                out.items.push_back(
+                    {PageItem::Kind::Text, QRectF(x, b.y, w, h), t, c.font, nullptr, squeeze});
                 break;
             }
             case ControlKind::Picture: {
@@ -181,8 +185,12 @@ LaidBand CompiledBand::layOut(const ReportFonts& fonts, int page) const {
             case ControlKind::Line: {
                 const double w = b.width != kNatural ? b.width : 0;
                 const double h = b.height != kNatural ? b.height : 0;
-                out.items.push_back({d.kind == ControlKind::Frame ? PageItem::Kind::Frame : PageItem::Kind::Line,
-                                     QRectF(b.x, b.y, w, h), {}, 0, nullptr});
+                out.items.push_back(
+                    {d.kind == ControlKind::Frame ? PageItem::Kind::Frame : PageItem::Kind::Line,
+                     QRectF(b.x, b.y, w, h),
+                     {},
+                     0,
+                     nullptr});
                 bottom = std::max(bottom, b.y + int(std::ceil(h)));
                 break;
             }
@@ -193,7 +201,8 @@ LaidBand CompiledBand::layOut(const ReportFonts& fonts, int page) const {
         PageItem& it = out.items[i];
         int shift = 0;
         for (const Grown& g : grown)
-            if ((i < g.firstItem || i >= g.endItem) && it.box.top() >= g.bottom) shift = std::max(shift, g.growth);
+            if ((i < g.firstItem || i >= g.endItem) && it.box.top() >= g.bottom)
+                shift = std::max(shift, g.growth);
         if (shift) it.box.translate(0, shift);
     }
     out.height = m_decl->box.height != kNatural ? m_decl->box.height + growth : bottom + growth;

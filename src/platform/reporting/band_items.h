@@ -20,8 +20,8 @@ namespace quillery::reporting {
 struct PageItem {
     enum class Kind : uint8_t { Text, Image, Frame, Line };
     Kind kind = Kind::Text;
-    QRectF box;          // relative to the band; a line runs from its top left to its bottom right
-    QString text;        // Text: drawn from box.left() at the baseline box.top() + ascent
+    QRectF box;    // relative to the band; a line runs from its top left to its bottom right
+    QString text;  // Text: drawn from box.left() at the baseline box.top() + ascent
     int font = 0;
     const QImage* image = nullptr;
     double squeeze = 1.0;  // Text: drawn narrower by this factor across, so that it fits its box
@@ -34,7 +34,7 @@ struct LaidBand {
 };
 
 class CompiledBand {
-public:
+  public:
     CompiledBand(const BandDecl& decl, ReportFonts& fonts, const ValueSource& values,
                  const std::function<QImage(std::string_view)>& images, int areaWidth);
 
@@ -48,7 +48,7 @@ public:
     // Adds each sum's variable (called when another band is printed).
     void tally();
 
-private:
+  private:
     struct Control {
         const ControlDecl* decl = nullptr;
         int font = 0;
@@ -67,8 +67,9 @@ private:
 };
 
 // Draws `items` with the band's corner at `origin` (page coordinates, thousandths of an inch).
-void drawItems(QPainter& painter, const ReportFonts& fonts, const std::vector<PageItem>& items, QPointF origin,
-               int& currentFont);
-void drawItem(QPainter& painter, const ReportFonts& fonts, const PageItem& item, QPointF origin, int& currentFont);
+void drawItems(QPainter& painter, const ReportFonts& fonts, const std::vector<PageItem>& items,
+               QPointF origin, int& currentFont);
+void drawItem(QPainter& painter, const ReportFonts& fonts, const PageItem& item, QPointF origin,
+              int& currentFont);
 
 }  // namespace quillery::reporting

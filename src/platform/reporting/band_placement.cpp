@@ -6,7 +6,8 @@
 namespace quillery::reporting {
 
 BandPlacement::Spot BandPlacement::place(int cellWidth, int cellHeight) {
-    if (!m_empty && m_rowX + cellWidth <= m_width + kTolerance && m_rowY + cellHeight <= m_height + kTolerance) {
+    if (!m_empty && m_rowX + cellWidth <= m_width + kTolerance &&
+        m_rowY + cellHeight <= m_height + kTolerance) {
         Spot s{m_rowX, m_rowY, false};
         m_rowX += cellWidth;
         m_rowHeight = std::max(m_rowHeight, cellHeight);

@@ -12,7 +12,7 @@
 namespace quillery::reporting {
 
 class BandPlacement {
-public:
+  public:
     BandPlacement(int areaWidth, int areaHeight) : m_width(areaWidth), m_height(areaHeight) {}
 
     struct Spot {
@@ -28,7 +28,10 @@ public:
     int areaHeight() const { return m_height; }
     int areaWidth() const { return m_width; }
     // Starts a fresh page (after a page has been finished outside place()).
-    void newPage() { m_empty = true; m_rowX = m_rowY = m_rowHeight = 0; }
+    void newPage() {
+        m_empty = true;
+        m_rowX = m_rowY = m_rowHeight = 0;
+    }
     // Makes a row of one cell at `y` of the current page that ends the row (a split band's last part).
     void fullRow(int y, int height) {
         m_empty = false;
@@ -37,7 +40,7 @@ public:
         m_rowHeight = height;
     }
 
-private:
+  private:
     static constexpr int kTolerance = 1;
     int m_width, m_height;
     bool m_empty = true;

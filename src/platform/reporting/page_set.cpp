@@ -16,9 +16,7 @@ namespace quillery::reporting {
 
 namespace {
 
-bool loadPage(const std::string& file, QPicture& pic) {
-    return pic.load(QString::fromStdString(file));
-}
+bool loadPage(const std::string& file, QPicture& pic) { return pic.load(QString::fromStdString(file)); }
 
 }  // namespace
 
@@ -40,8 +38,8 @@ OutputResult PageSet::addPage(const QPicture& page) {
     if (!out.open(QIODevice::WriteOnly) || out.write(page.data(), page.size()) != page.size() ||
         !out.flush()) {
         out.remove();
-        return {false, "Can't write page " + std::to_string(m_files.size() + 1) + " of the report: " +
-                           out.errorString().toStdString()};
+        return {false, "Can't write page " + std::to_string(m_files.size() + 1) +
+                           " of the report: " + out.errorString().toStdString()};
     }
     m_files.push_back(std::move(file));
     return {};

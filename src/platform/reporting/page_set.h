@@ -33,7 +33,7 @@ struct [[nodiscard]] OutputResult {
 // (QFont::setPixelSize(points * 1000 / 72)), never in points, so a replay at any resolution
 // keeps every text where the layout put it.
 class PageSet {
-public:
+  public:
     // Makes the temporary folder of the run (under the system's temporary folder). A set whose
     // folder could not be made is !ok() and refuses every page.
     explicit PageSet(PaperSize paper = kLetter);
@@ -57,7 +57,7 @@ public:
     // whole sheet fills the target rectangle. False when the page file cannot be read back.
     bool drawPage(int i, QPainter& painter, const QRectF& target) const;
 
-private:
+  private:
     PaperSize m_paper;
     std::string m_folder;
     std::vector<std::string> m_files;

@@ -18,7 +18,8 @@ PaperSize defaultPaper() {
     const QPageSize size = printer.defaultPageSize();
     if (!size.isValid()) return kLetter;
     const QSizeF inches = size.size(QPageSize::Inch);
-    const PaperSize paper{static_cast<int>(inches.width() * 1000 + 0.5), static_cast<int>(inches.height() * 1000 + 0.5)};
+    const PaperSize paper{static_cast<int>(inches.width() * 1000 + 0.5),
+                          static_cast<int>(inches.height() * 1000 + 0.5)};
     return paper.widthMils > 0 && paper.heightMils > 0 ? paper : kLetter;
 }
 
@@ -26,13 +27,16 @@ PrintResult printOnDefaultPrinter(const PageSet& pages, int first, int last, con
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull()) return {PrintResult::NoPrinter, "There is no printer on this desktop"};
     const std::string name = info.printerName().toStdString();
-    if (info.state() == QPrinter::Error) return {PrintResult::Failed, "The printer " + name + " is not ready"};
-    if (!printerAcceptsJobs(name)) return {PrintResult::Failed, "The printer " + name + " is not taking jobs"};
+    if (info.state() == QPrinter::Error)
+        return {PrintResult::Failed, "The printer " + name + " is not ready"};
+    if (!printerAcceptsJobs(name))
+        return {PrintResult::Failed, "The printer " + name + " is not taking jobs"};
     QPrinter printer(info, QPrinter::HighResolution);
     printer.setDocName(QString::fromStdString(jobName));
     printer.setFullPage(true);
     const PaperSize paper = pages.paper();
-    printer.setPageSize(QPageSize(QSizeF(paper.widthMils / 1000.0, paper.heightMils / 1000.0), QPageSize::Inch));
+    printer.setPageSize(
+        QPageSize(QSizeF(paper.widthMils / 1000.0, paper.heightMils / 1000.0), QPageSize::Inch));
     printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Inch);
     if (!printer.isValid()) return {PrintResult::Failed, "The printer " + name + " can't be used"};
     OutputResult r = replayPages(pages, first, last, printer);

@@ -20,7 +20,7 @@ struct Report::Impl {
     std::vector<CompiledBand> details;
     std::optional<CompiledBand> header, footer;
     int first = 1, last = INT_MAX;
-    int page = 0;            // page being laid out; 0 before the first
+    int page = 0;  // page being laid out; 0 before the first
     bool ended = false;
     std::unique_ptr<QPicture> picture;  // the page being recorded, when it lies in the range
     QPainter painter;
@@ -28,10 +28,13 @@ struct Report::Impl {
     OutputResult failure;
 
     Impl(const ReportLayout& l, const ValueSource& values, PaperSize paper, const ImageLookup& images)
-        : layout(l), fonts(l.defaultFont),
-          placement(l.detailArea.width, std::max(0, std::min(l.detailArea.height, paper.heightMils - l.detailArea.y))),
+        : layout(l),
+          fonts(l.defaultFont),
+          placement(l.detailArea.width,
+                    std::max(0, std::min(l.detailArea.height, paper.heightMils - l.detailArea.y))),
           pages(std::make_unique<PageSet>(paper)) {
-        for (const BandDecl& b : l.details) details.emplace_back(b, fonts, values, images, l.detailArea.width);
+        for (const BandDecl& b : l.details)
+            details.emplace_back(b, fonts, values, images, l.detailArea.width);
         if (l.header) header.emplace(*l.header, fonts, values, images, paper.widthMils);
         if (l.footer) footer.emplace(*l.footer, fonts, values, images, paper.widthMils);
     }
@@ -80,7 +83,8 @@ struct Report::Impl {
         if (cellHeight <= placement.areaHeight() + 1) {
             BandPlacement::Spot s = placement.place(cellWidth, cellHeight);
             if (s.newPage) nextPage();
-            if (recording()) drawItems(painter, fonts, laid.items, areaPoint(s.x + b.x, s.y + b.y), currentFont);
+            if (recording())
+                drawItems(painter, fonts, laid.items, areaPoint(s.x + b.x, s.y + b.y), currentFont);
             return;
         }
         splitBand(laid, b);

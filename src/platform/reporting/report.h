@@ -34,7 +34,7 @@ namespace quillery::reporting {
 using ImageLookup = std::function<QImage(std::string_view name)>;
 
 class Report {
-public:
+  public:
     // `layout` and `values` must outlive the report. The pages are laid out on `paper`.
     Report(const ReportLayout& layout, const ValueSource& values, PaperSize paper = kLetter,
            ImageLookup images = {});
@@ -69,7 +69,7 @@ public:
 
     struct Impl;
 
-private:
+  private:
     std::unique_ptr<Impl> m_impl;
 };
 

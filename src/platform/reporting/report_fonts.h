@@ -15,7 +15,7 @@ namespace quillery::reporting {
 QString fontFamily(const char* name);
 
 class ReportFonts {
-public:
+  public:
     explicit ReportFonts(FontDecl defaultFont) : m_default(defaultFont) {}
     // Index of the font a control declared (null name = the report's default).
     int index(const FontDecl& font);
@@ -23,7 +23,7 @@ public:
     const QFontMetricsF& metrics(int i) const { return m_entries[size_t(i)].metrics; }
     uint32_t colour(int i) const { return m_entries[size_t(i)].decl.colour; }
 
-private:
+  private:
     struct Entry {
         FontDecl decl;
         QFont font;

@@ -45,10 +45,10 @@ enum class Justify : uint8_t { Left, Right, Centre };
 
 struct ControlDecl {
     ControlKind kind = ControlKind::Text;
-    Box box;                        // relative to the band
-    const char* text = nullptr;     // Text: the literal; Picture: the resource name
-    const char* variable = nullptr; // Field, Sum, TextBox: a name the value source knows
-    const char* picture = "s255";   // Field, PageNumber, Sum: a display picture
+    Box box;                         // relative to the band
+    const char* text = nullptr;      // Text: the literal; Picture: the resource name
+    const char* variable = nullptr;  // Field, Sum, TextBox: a name the value source knows
+    const char* picture = "s255";    // Field, PageNumber, Sum: a display picture
     FontDecl font;
     Justify justify = Justify::Left;
 };
@@ -61,7 +61,8 @@ constexpr ControlDecl field(const char* variable, const char* picture, Box box, 
                             Justify j = Justify::Left) {
     return {ControlKind::Field, box, nullptr, variable, picture, font, j};
 }
-constexpr ControlDecl pageNumber(const char* picture, Box box, FontDecl font = {}, Justify j = Justify::Left) {
+constexpr ControlDecl pageNumber(const char* picture, Box box, FontDecl font = {},
+                                 Justify j = Justify::Left) {
     return {ControlKind::PageNumber, box, nullptr, nullptr, picture, font, j};
 }
 constexpr ControlDecl sum(const char* variable, const char* picture, Box box, FontDecl font = {},
@@ -74,8 +75,12 @@ constexpr ControlDecl textBox(const char* variable, Box box, FontDecl font = {})
 constexpr ControlDecl picture(const char* resource, Box box) {
     return {ControlKind::Picture, box, resource, nullptr, "s255", {}, Justify::Left};
 }
-constexpr ControlDecl frame(Box box) { return {ControlKind::Frame, box, nullptr, nullptr, "s255", {}, Justify::Left}; }
-constexpr ControlDecl line(Box box) { return {ControlKind::Line, box, nullptr, nullptr, "s255", {}, Justify::Left}; }
+constexpr ControlDecl frame(Box box) {
+    return {ControlKind::Frame, box, nullptr, nullptr, "s255", {}, Justify::Left};
+}
+constexpr ControlDecl line(Box box) {
+    return {ControlKind::Line, box, nullptr, nullptr, "s255", {}, Justify::Left};
+}
 
 // A band. A detail band's x and y are its offset inside its cell (see band_placement.h) and its
 // number is what the procedure prints it by; a header or footer band's box is its place on the page.
@@ -86,7 +91,7 @@ struct BandDecl {
 };
 
 struct ReportLayout {
-    Box detailArea;                     // on the page; bands fill it across, then down
+    Box detailArea;  // on the page; bands fill it across, then down
     FontDecl defaultFont;
     const BandDecl* header = nullptr;   // printed at the top of every page; may be null
     std::span<const BandDecl> details;  // by number

@@ -9,7 +9,7 @@
 namespace quillery::reporting {
 
 class ValueSource {
-public:
+  public:
     virtual ~ValueSource() = default;
     // A handle for the variable called `name`, or -1 when the source has none (the control then
     // shows nothing). Asked once per control when the report is opened.

@@ -59,7 +59,9 @@ std::optional<int32_t> timeCount(int hour, int minute, int second, int hundredth
     return hour * 360000 + minute * 6000 + second * 100 + hundredth + 1;
 }
 
-std::optional<int32_t> timeCount(const ClockTime& t) { return timeCount(t.hour, t.minute, t.second, t.hundredth); }
+std::optional<int32_t> timeCount(const ClockTime& t) {
+    return timeCount(t.hour, t.minute, t.second, t.hundredth);
+}
 
 std::optional<ClockTime> clockTime(int32_t count) {
     if (count < kMidnight || count > kLastTime) return std::nullopt;
@@ -78,7 +80,8 @@ DayAndTime currentDayAndTime() {
     int hundredth = sub < 0 ? 0 : static_cast<int>(sub / 10 > 99 ? 99 : sub / 10);
     DayAndTime r;
     r.day = dayNumber(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday).value_or(0);
-    r.time = timeCount(local.tm_hour, local.tm_min, local.tm_sec > 59 ? 59 : local.tm_sec, hundredth).value_or(0);
+    r.time =
+        timeCount(local.tm_hour, local.tm_min, local.tm_sec > 59 ? 59 : local.tm_sec, hundredth).value_or(0);
     return r;
 }
 

@@ -2,7 +2,6 @@
 // int64 hundredths, so 0.1 + 0.2 is 0.30 and nothing is ever rounded by a binary fraction.
 #include "platform/text/decimal.h"
 
-
 namespace quillery::text {
 namespace {
 
@@ -139,7 +138,8 @@ Parsed<Decimal> Decimal::parseRounded(std::string_view number) {
     int64_t cents = 0;
     for (int64_t k = 0; k < keep; ++k)
         cents = cents * 10 + (k < static_cast<int64_t>(sig.size()) ? sig[static_cast<size_t>(k)] - '0' : 0);
-    if (keep >= 0 && keep < static_cast<int64_t>(sig.size()) && sig[static_cast<size_t>(keep)] >= '5') ++cents;
+    if (keep >= 0 && keep < static_cast<int64_t>(sig.size()) && sig[static_cast<size_t>(keep)] >= '5')
+        ++cents;
     return rangeChecked(negative ? -cents : cents);
 }
 

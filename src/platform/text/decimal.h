@@ -18,7 +18,7 @@ inline constexpr const char* kAboveDecimalRange = "Above 99999.99";
 inline constexpr const char* kBelowDecimalRange = "Below -99999.99";
 
 class Decimal {
-public:
+  public:
     static constexpr int64_t kMaxCents = 9999999;  // 99999.99
 
     // Zero.
@@ -51,7 +51,7 @@ public:
 
     friend auto operator<=>(const Decimal&, const Decimal&) = default;
 
-private:
+  private:
     explicit constexpr Decimal(int64_t cents) : m_cents(cents) {}
 
     int64_t m_cents = 0;

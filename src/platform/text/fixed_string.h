@@ -59,7 +59,7 @@ inline int compareFixed(std::string_view a, std::string_view b) {
 
 template <size_t N>
 class FixedString {
-public:
+  public:
     static constexpr size_t kWidth = N;
 
     FixedString() { clear(); }
@@ -87,7 +87,9 @@ public:
     char* data() { return m_data; }
     const char* data() const { return m_data; }
 
-    friend bool operator==(const FixedString& a, std::string_view b) { return compareFixed(a.view(), b) == 0; }
+    friend bool operator==(const FixedString& a, std::string_view b) {
+        return compareFixed(a.view(), b) == 0;
+    }
     template <size_t M>
     friend bool operator==(const FixedString& a, const FixedString<M>& b) {
         return compareFixed(a.view(), b.view()) == 0;
@@ -97,7 +99,7 @@ public:
         return compareFixed(a.view(), b.view()) <=> 0;
     }
 
-private:
+  private:
     char m_data[N];
 };
 

@@ -9,7 +9,7 @@ namespace quillery::text {
 
 // A signed 32-bit integer stored little-endian in 4 bytes.
 class LeInt32 {
-public:
+  public:
     LeInt32() = default;
     LeInt32(int32_t v) { set(v); }  // NOLINT: behaves like the integer it holds
     LeInt32& operator=(int32_t v) {
@@ -19,7 +19,8 @@ public:
     operator int32_t() const { return get(); }  // NOLINT
 
     int32_t get() const {
-        uint32_t u = uint32_t(m_b[0]) | uint32_t(m_b[1]) << 8 | uint32_t(m_b[2]) << 16 | uint32_t(m_b[3]) << 24;
+        uint32_t u =
+            uint32_t(m_b[0]) | uint32_t(m_b[1]) << 8 | uint32_t(m_b[2]) << 16 | uint32_t(m_b[3]) << 24;
         return static_cast<int32_t>(u);
     }
     void set(int32_t v) {
@@ -30,7 +31,7 @@ public:
         m_b[3] = uint8_t(u >> 24);
     }
 
-private:
+  private:
     uint8_t m_b[4] = {0, 0, 0, 0};
 };
 
@@ -38,7 +39,7 @@ private:
 // 0xD negative), then seven digits, most significant first; the last two are the hundredths.
 // Holds -99999.99 .. 99999.99 exactly, as a count of hundredths ("cents").
 class PackedDecimal {
-public:
+  public:
     static constexpr int32_t kMaxCents = 9999999;
 
     PackedDecimal() = default;
@@ -70,7 +71,7 @@ public:
     }
     bool zero() const { return cents() == 0; }
 
-private:
+  private:
     uint8_t m_b[4] = {0, 0, 0, 0};
 };
 

@@ -9,7 +9,7 @@ namespace quillery::text {
 
 template <class T>
 class [[nodiscard]] Parsed {
-public:
+  public:
     static Parsed accept(T value) { return Parsed(std::move(value), {}); }
     // `reason` is short and fit to show a user ("No such date", "Above 99999.99"); never empty.
     static Parsed reject(std::string reason) {
@@ -22,7 +22,7 @@ public:
     const T& value() const { return m_value; }
     const std::string& reason() const { return m_reason; }
 
-private:
+  private:
     Parsed(T value, std::string reason) : m_value(std::move(value)), m_reason(std::move(reason)) {}
 
     T m_value;

@@ -21,7 +21,7 @@
 namespace quillery::text {
 
 class Picture {
-public:
+  public:
     enum class Kind { Text, Date, Number };
 
     // The picture written as `picture` ("s100", "d1", "N$9.2B", "N3"); nullopt for any other text.
@@ -66,7 +66,7 @@ public:
     // field, or a value the user did not change, survives.
     Parsed<PictureValue> parseEdited(std::string_view typed, const PictureValue& stored) const;
 
-private:
+  private:
     Picture() = default;
     std::string formatNumber(int64_t cents) const;
 

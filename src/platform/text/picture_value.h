@@ -11,13 +11,13 @@
 namespace quillery::text {
 
 class PictureValue {
-public:
-    PictureValue() = default;  // an empty text
-    PictureValue(std::string text) : m_v(std::move(text)) {}  // NOLINT: implicit, like the value itself
+  public:
+    PictureValue() = default;                                   // an empty text
+    PictureValue(std::string text) : m_v(std::move(text)) {}    // NOLINT: implicit, like the value itself
     PictureValue(const char* text) : m_v(std::string(text)) {}  // NOLINT
-    PictureValue(int64_t whole) : m_v(whole) {}                  // NOLINT
-    PictureValue(int whole) : m_v(int64_t{whole}) {}             // NOLINT
-    PictureValue(Decimal value) : m_v(value) {}                  // NOLINT
+    PictureValue(int64_t whole) : m_v(whole) {}                 // NOLINT
+    PictureValue(int whole) : m_v(int64_t{whole}) {}            // NOLINT
+    PictureValue(Decimal value) : m_v(value) {}                 // NOLINT
 
     bool isText() const { return std::holds_alternative<std::string>(m_v); }
     bool isWhole() const { return std::holds_alternative<int64_t>(m_v); }
@@ -34,7 +34,7 @@ public:
 
     friend bool operator==(const PictureValue&, const PictureValue&) = default;
 
-private:
+  private:
     std::variant<std::string, int64_t, Decimal> m_v;
 };
 

@@ -57,7 +57,8 @@ void encode(uint32_t cp, size_t len, unsigned char* out) {
     } else {
         out[0] = static_cast<unsigned char>(0xF0 | cp >> 18);
     }
-    for (size_t k = 1; k < len; ++k) out[k] = static_cast<unsigned char>(0x80 | (cp >> (6 * (len - 1 - k)) & 0x3F));
+    for (size_t k = 1; k < len; ++k)
+        out[k] = static_cast<unsigned char>(0x80 | (cp >> (6 * (len - 1 - k)) & 0x3F));
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 // text, and a FieldPicture turns that stored text into what is shown and back.
 #pragma once
 
-#include <concepts>
 #include <charconv>
+#include <concepts>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -27,7 +27,7 @@ struct Binding {
 // value; parse() gives the stored value for a text the user typed, or nullopt when the text is not
 // acceptable (the window then beeps, keeps the focus in the field and leaves the variable alone).
 class FieldPicture {
-public:
+  public:
     virtual ~FieldPicture() = default;
     virtual std::string format(std::string_view stored) const = 0;
     virtual std::optional<std::string> parse(std::string_view shown) const = 0;
@@ -65,8 +65,10 @@ Binding bind(T& n) {
                 long long x = 0;
                 while (!v.empty() && v.front() == ' ') v.remove_prefix(1);
                 std::from_chars(v.data(), v.data() + v.size(), x);
-                if (x < static_cast<long long>(std::numeric_limits<T>::min())) x = std::numeric_limits<T>::min();
-                if (x > static_cast<long long>(std::numeric_limits<T>::max())) x = std::numeric_limits<T>::max();
+                if (x < static_cast<long long>(std::numeric_limits<T>::min()))
+                    x = std::numeric_limits<T>::min();
+                if (x > static_cast<long long>(std::numeric_limits<T>::max()))
+                    x = std::numeric_limits<T>::max();
                 n = static_cast<T>(x);
             }};
 }

@@ -77,27 +77,27 @@ enum ControlFlag : unsigned {
 };
 
 struct ControlDecl {
-    int number = 0;          // the fixed number events carry; unique within the window, never 0
+    int number = 0;  // the fixed number events carry; unique within the window, never 0
     Kind kind = Kind::Text;
-    int parent = 0;          // menu, sheet, tab, option group or toolbar the control belongs to; 0 = window
-    Rect at{};               // layout units, relative to the window's client area (or to its toolbar)
-    const char* text = "";   // caption or initial text
-    const char* icon = "";   // resource name ("book.ico", any case) or file path
-    const char* tip = "";    // tool tip; for menu items the status-bar help text
-    const char* picture = "";   // display picture of a bound control: "s100", "N$9.2B", "d1", ...
+    int parent = 0;            // menu, sheet, tab, option group or toolbar the control belongs to; 0 = window
+    Rect at{};                 // layout units, relative to the window's client area (or to its toolbar)
+    const char* text = "";     // caption or initial text
+    const char* icon = "";     // resource name ("book.ico", any case) or file path
+    const char* tip = "";      // tool tip; for menu items the status-bar help text
+    const char* picture = "";  // display picture of a bound control: "s100", "N$9.2B", "d1", ...
     const char* shortcut = "";  // menu item key, e.g. "Ctrl+N"
     FontDecl font{};
-    int value = 0;           // Radio: group value when checked (0 = its position from 1); StatusBar: zones
-    unsigned flags = 0;      // ControlFlag
-    const char* use = "";    // use name as the procedure calls it ("?FILMNEW"); shown in failure messages
+    int value = 0;         // Radio: group value when checked (0 = its position from 1); StatusBar: zones
+    unsigned flags = 0;    // ControlFlag
+    const char* use = "";  // use name as the procedure calls it ("?FILMNEW"); shown in failure messages
 };
 
 // Window flags, or-ed together.
 enum WindowFlag : unsigned {
     kMainWindow = 1u << 0,  // a top-level main window (not modal); otherwise a modal dialog
     kResizable = 1u << 1,
-    kCentre = 1u << 2,      // centred when opened, over the window it was opened from (else the screen)
-    kNoCaption = 1u << 3,   // no title bar (a splash window)
+    kCentre = 1u << 2,     // centred when opened, over the window it was opened from (else the screen)
+    kNoCaption = 1u << 3,  // no title bar (a splash window)
 };
 
 struct WindowDecl {
@@ -105,7 +105,7 @@ struct WindowDecl {
     Rect at{};              // size in layout units; 0 = fit around the controls
     const char* icon = "";  // resource name or path
     FontDecl font{"MS Sans Serif", 8};
-    unsigned flags = 0;     // WindowFlag
+    unsigned flags = 0;  // WindowFlag
     std::span<const ControlDecl> controls{};
 };
 

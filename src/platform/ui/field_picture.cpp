@@ -11,14 +11,14 @@ namespace quillery::ui {
 namespace {
 
 class PassPicture : public FieldPicture {
-public:
+  public:
     std::string format(std::string_view stored) const override { return std::string(stored); }
     std::optional<std::string> parse(std::string_view shown) const override { return std::string(shown); }
 };
 
 // sN: the text, cut to N bytes at a character boundary; shown without trailing blanks.
 class StringPicture : public FieldPicture {
-public:
+  public:
     explicit StringPicture(size_t width) : m_width(width) {}
     std::string format(std::string_view stored) const override {
         return std::string(text::rtrim(text::utf8Prefix(stored, m_width)));
@@ -27,14 +27,14 @@ public:
         return std::string(text::utf8Prefix(shown, m_width));
     }
 
-private:
+  private:
     size_t m_width;
 };
 
 // nN: a whole number right-aligned in N positions; typing accepts an optional sign and digits
 // (blanks around them allowed, an empty text is 0).
 class NumberPicture : public FieldPicture {
-public:
+  public:
     explicit NumberPicture(size_t width) : m_width(width) {}
     std::string format(std::string_view stored) const override {
         long long v = 0;
@@ -53,13 +53,13 @@ public:
         return std::to_string(v);
     }
 
-private:
+  private:
     size_t m_width;
 };
 
 // d1 and the number pictures of the text library.
 class LibraryPicture : public FieldPicture {
-public:
+  public:
     explicit LibraryPicture(text::Picture p) : m_picture(p) {}
     std::string format(std::string_view stored) const override {
         std::string s = m_picture.format(stored);
@@ -77,7 +77,7 @@ public:
         return parsed.value().text();
     }
 
-private:
+  private:
     text::Picture m_picture;
 };
 

@@ -56,7 +56,7 @@ const std::vector<Page>& pages() {
 }
 
 class HelpWindow : public QWidget {
-public:
+  public:
     HelpWindow() {
         setWindowTitle(QStringLiteral("Quillery Help"));
         setWindowIcon(loadIcon("book.ico"));
@@ -90,7 +90,9 @@ public:
         search(QString());
     }
 
-    void showPage(const QString& name) { m_browser->setSource(QUrl(QStringLiteral("qrc") + kHelpDir + name)); }
+    void showPage(const QString& name) {
+        m_browser->setSource(QUrl(QStringLiteral("qrc") + kHelpDir + name));
+    }
     void search(const QString& text) {
         m_matches->clear();
         for (const HelpMatch& m : searchHelp(text.toStdString())) {
@@ -104,7 +106,7 @@ public:
         m_search->selectAll();
     }
 
-private:
+  private:
     QLineEdit* m_search;
     QListWidget* m_matches;
     QTextBrowser* m_browser;

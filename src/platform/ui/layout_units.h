@@ -7,7 +7,7 @@ class QFont;
 namespace quillery::ui {
 
 class LayoutUnits {
-public:
+  public:
     explicit LayoutUnits(const QFont& font);
     LayoutUnits(int baseX, int baseY) : m_baseX(baseX), m_baseY(baseY) {}
 
@@ -18,7 +18,7 @@ public:
     int baseX() const { return m_baseX; }
     int baseY() const { return m_baseY; }
 
-private:
+  private:
     static int mulDiv(int a, int b, int c) {
         long long p = static_cast<long long>(a) * b;
         return static_cast<int>(p >= 0 ? (p + c / 2) / c : -((-p + c / 2) / c));

@@ -11,7 +11,7 @@
 namespace quillery::ui {
 
 class ListModel : public QAbstractListModel {
-public:
+  public:
     explicit ListModel(QObject* parent) : QAbstractListModel(parent) {}
 
     void setSource(ListSource source);
@@ -23,7 +23,7 @@ public:
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
 
-private:
+  private:
     ListSource m_source;
     int m_rows = 0;
 };

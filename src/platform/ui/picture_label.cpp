@@ -69,7 +69,8 @@ void PictureLabel::paintEvent(QPaintEvent*) {
     QSize s = naturalSize();
     QRect target = box;
     if (m_centred) {
-        if (s.width() > box.width() || s.height() > box.height()) s = s.scaled(box.size(), Qt::KeepAspectRatio);
+        if (s.width() > box.width() || s.height() > box.height())
+            s = s.scaled(box.size(), Qt::KeepAspectRatio);
         target = QRect(QPoint(0, 0), s);
         target.moveCenter(box.center());
     }

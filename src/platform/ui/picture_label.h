@@ -12,7 +12,7 @@
 namespace quillery::ui {
 
 class PictureLabel : public QWidget {
-public:
+  public:
     explicit PictureLabel(QWidget* parent) : QWidget(parent) {}
 
     void setImage(QImage image);
@@ -30,10 +30,10 @@ public:
     // scrolled picture control. Null for any other widget.
     static PictureLabel* of(QWidget* controlWidget);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     QImage m_image;
     QPicture m_page;
     bool m_hasPage = false;

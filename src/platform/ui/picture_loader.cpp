@@ -5,11 +5,11 @@
 // before decoding.
 #include "platform/ui/picture_loader.h"
 
+#include <Magick++.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <Magick++.h>
 #include <QBuffer>
 #include <QByteArray>
 #include <QImageReader>
@@ -73,7 +73,8 @@ QImage readWithQt(const QByteArray& data) {
 // Which GraphicsMagick coder reads these bytes, by their first bytes; empty when neither.
 std::string magickFor(const QByteArray& d) {
     auto b = [&](int i) { return i < d.size() ? static_cast<unsigned char>(d[i]) : 0u; };
-    if (b(0) == 0x0A && b(1) <= 5 && b(2) <= 1 && (b(3) == 1 || b(3) == 2 || b(3) == 4 || b(3) == 8)) return "PCX";
+    if (b(0) == 0x0A && b(1) <= 5 && b(2) <= 1 && (b(3) == 1 || b(3) == 2 || b(3) == 4 || b(3) == 8))
+        return "PCX";
     if (b(0) == 0xD7 && b(1) == 0xCD && b(2) == 0xC6 && b(3) == 0x9A) return "WMF";
     if ((b(0) == 1 || b(0) == 2) && b(1) == 0 && b(2) == 9 && b(3) == 0) return "WMF";
     return {};
@@ -147,7 +148,8 @@ QImage loadPicture(std::string_view nameOrPath) {
 QIcon loadIcon(std::string_view nameOrPath) {
     QIcon icon;
     if (nameOrPath.find('/') == std::string_view::npos && findResource(nameOrPath)) {
-        for (int size : {16, 24, 32, 48, 64}) icon.addPixmap(QPixmap::fromImage(resourceImage(nameOrPath, size)));
+        for (int size : {16, 24, 32, 48, 64})
+            icon.addPixmap(QPixmap::fromImage(resourceImage(nameOrPath, size)));
         return icon;
     }
     QImage image = loadPictureFile(nameOrPath);

@@ -4,8 +4,8 @@
 // empty image at once; nothing blocks, nothing crashes.
 #pragma once
 
-#include <QIcon>
 #include <QByteArray>
+#include <QIcon>
 #include <QImage>
 #include <QPicture>
 #include <string_view>

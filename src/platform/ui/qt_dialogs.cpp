@@ -27,7 +27,8 @@ QString toQtFilter(const std::string& filter) {
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
         QString description = parts[i].trimmed();
         QStringList patterns;
-        for (const QString& p : parts[i + 1].split(QRegularExpression(QStringLiteral("[;\\s]+")), Qt::SkipEmptyParts)) {
+        for (const QString& p :
+             parts[i + 1].split(QRegularExpression(QStringLiteral("[;\\s]+")), Qt::SkipEmptyParts)) {
             for (const QString& v : {p, p.toLower(), p.toUpper()})
                 if (!patterns.contains(v)) patterns << v;
         }
@@ -56,8 +57,8 @@ struct ButtonMap {
     QMessageBox::StandardButton qt;
 };
 constexpr ButtonMap kButtons[] = {
-    {kOk, QMessageBox::Ok},       {kYes, QMessageBox::Yes},       {kNo, QMessageBox::No},
-    {kAbort, QMessageBox::Abort}, {kRetry, QMessageBox::Retry},   {kIgnore, QMessageBox::Ignore},
+    {kOk, QMessageBox::Ok},         {kYes, QMessageBox::Yes},     {kNo, QMessageBox::No},
+    {kAbort, QMessageBox::Abort},   {kRetry, QMessageBox::Retry}, {kIgnore, QMessageBox::Ignore},
     {kCancel, QMessageBox::Cancel},
 };
 
@@ -85,11 +86,21 @@ unsigned QtDialogs::message(const MessageRequest& r) {
     box.setText(toMessageText(r.text));
     box.setWindowTitle(QString::fromStdString(r.caption));
     switch (r.icon) {
-        case Icon::None: box.setIcon(QMessageBox::NoIcon); break;
-        case Icon::Information: box.setIcon(QMessageBox::Information); break;
-        case Icon::Exclamation: box.setIcon(QMessageBox::Warning); break;
-        case Icon::Question: box.setIcon(QMessageBox::Question); break;
-        case Icon::Hand: box.setIcon(QMessageBox::Critical); break;
+        case Icon::None:
+            box.setIcon(QMessageBox::NoIcon);
+            break;
+        case Icon::Information:
+            box.setIcon(QMessageBox::Information);
+            break;
+        case Icon::Exclamation:
+            box.setIcon(QMessageBox::Warning);
+            break;
+        case Icon::Question:
+            box.setIcon(QMessageBox::Question);
+            break;
+        case Icon::Hand:
+            box.setIcon(QMessageBox::Critical);
+            break;
     }
     unsigned buttons = r.buttons ? r.buttons : kOk;
     QMessageBox::StandardButtons qtButtons;

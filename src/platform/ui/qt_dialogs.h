@@ -10,7 +10,7 @@ class QWidget;
 namespace quillery::ui {
 
 class QtDialogs : public dialogs::DialogService {
-public:
+  public:
     unsigned message(const dialogs::MessageRequest& request) override;
     std::optional<std::string> openFile(const dialogs::FileRequest& request) override;
     std::optional<std::string> saveFile(const dialogs::FileRequest& request) override;

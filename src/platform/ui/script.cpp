@@ -7,9 +7,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QLineEdit>
 #include <QListView>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QTabBar>
@@ -38,14 +38,16 @@ Script& Script::answerPopup(int choice) {
 }
 
 bool Script::titleMatches(std::string_view title, std::string_view windowTitle) {
-    if (!title.empty() && title.back() == '*') return windowTitle.starts_with(title.substr(0, title.size() - 1));
+    if (!title.empty() && title.back() == '*')
+        return windowTitle.starts_with(title.substr(0, title.size() - 1));
     return title == windowTitle;
 }
 
 void Script::serve(Window& window) {
     std::string title = window.title();
     m_waits.push_back(title);
-    if (m_steps.empty()) throw ScriptError("window \"" + title + "\" waits for the user, but the script has ended");
+    if (m_steps.empty())
+        throw ScriptError("window \"" + title + "\" waits for the user, but the script has ended");
     if (!titleMatches(m_steps.front().title, title))
         throw ScriptError("window \"" + title + "\" waits for the user, but the next step is for \"" +
                           m_steps.front().title + "\"");
@@ -74,12 +76,17 @@ namespace {
 
 ControlState& usable(Window& w, Window::Impl& d, int control, const char* action) {
     ControlState* c = d.find(control);
-    if (!c) throw ScriptError("window \"" + w.title() + "\": no control " + std::to_string(control) + " to " + action);
-    std::string name = std::to_string(control) + (c->decl.use && *c->decl.use ? std::string(" (") + c->decl.use + ")" : "");
+    if (!c)
+        throw ScriptError("window \"" + w.title() + "\": no control " + std::to_string(control) + " to " +
+                          action);
+    std::string name =
+        std::to_string(control) + (c->decl.use && *c->decl.use ? std::string(" (") + c->decl.use + ")" : "");
     if (!w.isVisible(control))
-        throw ScriptError("window \"" + w.title() + "\": cannot " + action + " control " + name + ": it is hidden");
+        throw ScriptError("window \"" + w.title() + "\": cannot " + action + " control " + name +
+                          ": it is hidden");
     if (!w.isEnabled(control))
-        throw ScriptError("window \"" + w.title() + "\": cannot " + action + " control " + name + ": it is disabled");
+        throw ScriptError("window \"" + w.title() + "\": cannot " + action + " control " + name +
+                          ": it is disabled");
     return *c;
 }
 
@@ -144,12 +151,14 @@ void User::pick(int control, int row) {
 void User::pickTab(int tab) {
     Window::Impl& d = *m_window.m_impl;
     ControlState* c = d.find(tab);
-    if (!c || c->decl.kind != Kind::Tab) throw ScriptError("window \"" + m_window.title() + "\": no tab " + std::to_string(tab));
+    if (!c || c->decl.kind != Kind::Tab)
+        throw ScriptError("window \"" + m_window.title() + "\": no tab " + std::to_string(tab));
     ControlState& sheet = usable(m_window, d, c->decl.parent, "pick a tab of");
     activate(d);
     for (int i = 0; i < sheet.tabBar->count(); ++i)
         if (sheet.tabBar->tabData(i).toInt() == tab) {
-            if (!sheet.tabBar->isTabEnabled(i)) throw ScriptError("window \"" + m_window.title() + "\": tab disabled");
+            if (!sheet.tabBar->isTabEnabled(i))
+                throw ScriptError("window \"" + m_window.title() + "\": tab disabled");
             sheet.tabBar->setCurrentIndex(i);
         }
 }
@@ -159,7 +168,9 @@ void User::press(int control) {
     ControlState& c = usable(m_window, d, control, "press");
     activate(d);
     auto* b = qobject_cast<QAbstractButton*>(c.widget.data());
-    if (!b) throw ScriptError("window \"" + m_window.title() + "\": control " + std::to_string(control) + " is not a button");
+    if (!b)
+        throw ScriptError("window \"" + m_window.title() + "\": control " + std::to_string(control) +
+                          " is not a button");
     if (b->focusPolicy() & Qt::ClickFocus) b->setFocus(Qt::MouseFocusReason);
     b->click();
 }
@@ -172,7 +183,8 @@ void User::choose(int menuItem) {
     usable(m_window, d, menuItem, "choose");
     for (const ControlState* p = d.find(c->decl.parent); p; p = d.find(p->decl.parent))
         if (p->action && !p->action->isEnabled())
-            throw ScriptError("window \"" + m_window.title() + "\": menu of item " + std::to_string(menuItem) + " is disabled");
+            throw ScriptError("window \"" + m_window.title() + "\": menu of item " +
+                              std::to_string(menuItem) + " is disabled");
     activate(d);
     c->action->trigger();
 }
@@ -182,7 +194,9 @@ void User::spin(int control, int value) {
     ControlState& c = usable(m_window, d, control, "spin");
     activate(d);
     auto* s = qobject_cast<QSpinBox*>(c.widget.data());
-    if (!s) throw ScriptError("window \"" + m_window.title() + "\": control " + std::to_string(control) + " is not a spin box");
+    if (!s)
+        throw ScriptError("window \"" + m_window.title() + "\": control " + std::to_string(control) +
+                          " is not a spin box");
     s->setFocus(Qt::TabFocusReason);
     s->setValue(value);
     d.commitField(c);
@@ -202,8 +216,8 @@ void User::key(int key, int control) {
     if (key == kMouseLeft || key == kMouseRight || key == kMouseLeftDouble) {
         QPointF at(target->width() / 2.0, target->height() / 2.0);
         Qt::MouseButton button = key == kMouseRight ? Qt::RightButton : Qt::LeftButton;
-        QMouseEvent press(key == kMouseLeftDouble ? QEvent::MouseButtonDblClick : QEvent::MouseButtonPress, at,
-                          target->mapToGlobal(at), button, button, Qt::NoModifier);
+        QMouseEvent press(key == kMouseLeftDouble ? QEvent::MouseButtonDblClick : QEvent::MouseButtonPress,
+                          at, target->mapToGlobal(at), button, button, Qt::NoModifier);
         QCoreApplication::sendEvent(target, &press);
         return;
     }

@@ -22,7 +22,7 @@ using dialogs::ScriptError;
 // One window as the scripted user sees and handles it. Actions go through the real widgets, so
 // they produce the same events a person would (focus, Selected, Accepted, NewSelection, ...).
 class User {
-public:
+  public:
     explicit User(Window& window) : m_window(window) {}
 
     // Gives the field the focus, replaces its text with `text` and leaves it (Tab), so the
@@ -55,12 +55,12 @@ public:
     int focused() const { return m_window.focused(); }
     Rect geometry(int control) const { return m_window.geometry(control); }
 
-private:
+  private:
     Window& m_window;
 };
 
 class Script : public dialogs::ScriptedDialogs {
-public:
+  public:
     using Step = std::function<void(User&)>;
 
     // Installs itself as the scripted user of every window (and as the layer's dialog service)
@@ -93,7 +93,7 @@ public:
     // The installed script, or null outside tests.
     static Script* current();
 
-private:
+  private:
     struct Entry {
         std::string title;
         Step step;

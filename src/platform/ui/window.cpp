@@ -27,8 +27,9 @@ Window::Window(const WindowDecl& decl) : m_impl(std::make_unique<Impl>()) {
     // last window go (a splash window closing before the main window opens).
     QApplication::setQuitOnLastWindowClosed(false);
     m_impl->build();
-    QObject::connect(&m_impl->timer, &QTimer::timeout, m_impl->client,
-                     [impl = m_impl.get()] { impl->queueEvent({Event::Timer, 0}); });
+    QObject::connect(&m_impl->timer, &QTimer::timeout, m_impl->client, [impl = m_impl.get()] {
+        impl->queueEvent({Event::Timer, 0});
+    });
 }
 
 Window::~Window() {
@@ -145,8 +146,10 @@ Rect Window::geometry() const {
     QPoint p = d.top->pos();
     // The size as set, unless the user has resized the window since: pixels back to units may
     // be one unit off.
-    int w = d.client->width() == d.units->toPixelsX(d.unitsW) ? d.unitsW : d.units->toUnitsX(d.client->width());
-    int h = d.client->height() == d.units->toPixelsY(d.unitsH) ? d.unitsH : d.units->toUnitsY(d.client->height());
+    int w =
+        d.client->width() == d.units->toPixelsX(d.unitsW) ? d.unitsW : d.units->toUnitsX(d.client->width());
+    int h =
+        d.client->height() == d.units->toPixelsY(d.unitsH) ? d.unitsH : d.units->toUnitsY(d.client->height());
     return {d.units->toUnitsX(p.x()), d.units->toUnitsY(p.y()), w, h};
 }
 
@@ -192,8 +195,10 @@ std::pair<int, int> Window::screenArea() const {
 void Window::setTimer(int hundredths) {
     Impl& d = *m_impl;
     d.timerHundredths = std::max(0, hundredths);
-    if (d.timerHundredths == 0) d.timer.stop();
-    else d.timer.start(d.timerHundredths * 10);
+    if (d.timerHundredths == 0)
+        d.timer.stop();
+    else
+        d.timer.start(d.timerHundredths * 10);
 }
 
 int Window::timer() const { return m_impl->timerHundredths; }

@@ -36,7 +36,7 @@ namespace quillery::ui {
 class User;
 
 class Window {
-public:
+  public:
     // Builds the window's widgets from `decl` (which must outlive the window), hidden.
     explicit Window(const WindowDecl& decl);
     ~Window();
@@ -101,11 +101,11 @@ public:
     // Tabs, menus, menu items, buttons, texts, fields. A text set here is shown as it is: an "&" in it
     // is never taken as a shortcut mark (declared texts keep theirs), and text() gives it back.
     void setText(int control, std::string_view text);
-    std::string text(int control) const;                // what is shown (a field's text as typed)
+    std::string text(int control) const;  // what is shown (a field's text as typed)
     void setIcon(int control, std::string_view picture);
     void setTip(int control, std::string_view tip);
     std::string tip(int control) const;
-    void setGeometry(int control, Rect at);             // 0 width or height keeps the natural size
+    void setGeometry(int control, Rect at);  // 0 width or height keeps the natural size
     Rect geometry(int control) const;
     void setEnabled(int control, bool enabled);
     void enable(int control) { setEnabled(control, true); }
@@ -119,7 +119,7 @@ public:
     void setFont(int control, const FontDecl& font);
     // Entries and combo boxes: at most `characters` can be typed (an "sN" picture sets N).
     void setMaxLength(int control, int characters);
-    void setChecked(int control, bool checked);          // check boxes and check menu items
+    void setChecked(int control, bool checked);  // check boxes and check menu items
     bool isChecked(int control) const;
     // Progress bars and spin boxes: the range; also writes nothing to a bound variable.
     void setRange(int control, int low, int high);
@@ -142,14 +142,14 @@ public:
     void setListSource(int control, ListSource source);
     void rowsInserted(int control, int first, int count);
     void rowsRemoved(int control, int first, int count);
-    void listReset(int control);  // the whole list changed (emptied, refilled, re-sorted)
+    void listReset(int control);           // the whole list changed (emptied, refilled, re-sorted)
     void selectRow(int control, int row);  // row from 0; -1 = none
     int selectedRow(int control) const;    // -1 = none
     // Tabs created and destroyed at run time; a new tab goes after the last one, its text shown as
     // it is (an "&" in it included).
     void createTab(int sheet, int tab, std::string_view text);
     void selectTab(int tab);
-    int selectedTab(int sheet) const;       // control number of the selected tab, 0 = none
+    int selectedTab(int sheet) const;        // control number of the selected tab, 0 = none
     std::vector<int> tabs(int sheet) const;  // tab numbers in strip order
 
     // ---- controls created at run time ----
@@ -204,7 +204,7 @@ public:
 
     struct Impl;
 
-private:
+  private:
     friend class User;
     std::unique_ptr<Impl> m_impl;
 };

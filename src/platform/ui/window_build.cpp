@@ -4,8 +4,8 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGroupBox>
 #include <QFontMetrics>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -206,9 +206,12 @@ void Window::Impl::createControl(const ControlDecl& d) {
             auto* l = new QLabel(parent);
             l->setTextFormat(Qt::PlainText);  // texts from a collection are never markup
             l->setText(text);
-            if (d.flags & kCentred) l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-            else if (d.flags & kRight) l->setAlignment(Qt::AlignRight | Qt::AlignTop);
-            else l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            if (d.flags & kCentred)
+                l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+            else if (d.flags & kRight)
+                l->setAlignment(Qt::AlignRight | Qt::AlignTop);
+            else
+                l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
             c.widget = l;
             break;
         }
@@ -313,7 +316,8 @@ void Window::Impl::createControl(const ControlDecl& d) {
             b->setCheckable(true);
             int position = 1;
             for (int n : order)
-                if (n != d.number && find(n)->decl.kind == Kind::Radio && find(n)->decl.parent == d.parent) ++position;
+                if (n != d.number && find(n)->decl.kind == Kind::Radio && find(n)->decl.parent == d.parent)
+                    ++position;
             c.radioValue = d.value != 0 ? d.value : position;
             if (g && g->group) g->group->addButton(b, c.radioValue);
             c.widget = b;
@@ -367,8 +371,10 @@ void Window::Impl::createControl(const ControlDecl& d) {
             for (int z = 0; z < zones; ++z) {
                 auto* l = new QLabel(sb);
                 l->setTextFormat(Qt::PlainText);
-                if (z == 0) sb->addWidget(l, 1);
-                else sb->addPermanentWidget(l);
+                if (z == 0)
+                    sb->addWidget(l, 1);
+                else
+                    sb->addPermanentWidget(l);
                 statusZones.push_back(l);
             }
             break;
@@ -380,8 +386,10 @@ void Window::Impl::createControl(const ControlDecl& d) {
         if (d.tip && *d.tip) c.widget->setToolTip(qs(d.tip));
         if (d.flags & kNoFocus) c.widget->setFocusPolicy(Qt::NoFocus);
         if (d.icon && *d.icon) {
-            if (d.kind == Kind::Image) setPictureOf(c, d.icon);
-            else if (auto* b = qobject_cast<QAbstractButton*>(c.widget.data())) b->setIcon(loadIcon(d.icon));
+            if (d.kind == Kind::Image)
+                setPictureOf(c, d.icon);
+            else if (auto* b = qobject_cast<QAbstractButton*>(c.widget.data()))
+                b->setIcon(loadIcon(d.icon));
         }
         placeControl(c);
     }

@@ -154,11 +154,16 @@ void Window::setText(int control, std::string_view text) {
     if (auto* l = qobject_cast<QLabel*>(w)) {
         l->setText(t);
         m_impl->fitText(*c);
-    } else if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(t), e->setModified(false);
-    else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) p->setPlainText(t);
-    else if (auto* cb = qobject_cast<QComboBox*>(w)) cb->lineEdit() ? cb->setEditText(t) : cb->setCurrentIndex(cb->findText(t));
-    else if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(literal);
-    else if (auto* g = qobject_cast<QGroupBox*>(w)) g->setTitle(literal);
+    } else if (auto* e = qobject_cast<QLineEdit*>(w))
+        e->setText(t), e->setModified(false);
+    else if (auto* p = qobject_cast<QPlainTextEdit*>(w))
+        p->setPlainText(t);
+    else if (auto* cb = qobject_cast<QComboBox*>(w))
+        cb->lineEdit() ? cb->setEditText(t) : cb->setCurrentIndex(cb->findText(t));
+    else if (auto* b = qobject_cast<QAbstractButton*>(w))
+        b->setText(literal);
+    else if (auto* g = qobject_cast<QGroupBox*>(w))
+        g->setTitle(literal);
 }
 
 std::string Window::text(int control) const {
@@ -167,7 +172,8 @@ std::string Window::text(int control) const {
     if (c->decl.kind == Kind::Tab) {
         if (const ControlState* sheet = m_impl->find(c->decl.parent); sheet && sheet->tabBar)
             for (int i = 0; i < sheet->tabBar->count(); ++i)
-                if (sheet->tabBar->tabData(i).toInt() == control) return str(shownText(sheet->tabBar->tabText(i)));
+                if (sheet->tabBar->tabData(i).toInt() == control)
+                    return str(shownText(sheet->tabBar->tabText(i)));
         return {};
     }
     if (c->decl.kind == Kind::Menu && c->menu) return str(shownText(c->menu->title()));
@@ -312,9 +318,12 @@ void Window::setValue(int control, int value) {
         return;
     }
     Impl::Quiet q(*m_impl);
-    if (auto* p = qobject_cast<QProgressBar*>(c->widget.data())) p->setValue(value);
-    else if (auto* s = qobject_cast<QSpinBox*>(c->widget.data())) s->setValue(value);
-    else if (auto* b = qobject_cast<QCheckBox*>(c->widget.data())) b->setChecked(value != 0);
+    if (auto* p = qobject_cast<QProgressBar*>(c->widget.data()))
+        p->setValue(value);
+    else if (auto* s = qobject_cast<QSpinBox*>(c->widget.data()))
+        s->setValue(value);
+    else if (auto* b = qobject_cast<QCheckBox*>(c->widget.data()))
+        b->setChecked(value != 0);
     else if (c->group) {
         if (QAbstractButton* r = c->group->button(value)) {
             r->setChecked(true);
@@ -338,7 +347,8 @@ int Window::value(int control) const {
 
 void Window::setStatusText(int zone, std::string_view text) {
     auto& zones = m_impl->statusZones;
-    if (zone >= 0 && zone < static_cast<int>(zones.size())) zones[static_cast<size_t>(zone)]->setText(qs(text));
+    if (zone >= 0 && zone < static_cast<int>(zones.size()))
+        zones[static_cast<size_t>(zone)]->setText(qs(text));
 }
 
 std::string Window::statusText(int zone) const {
@@ -366,7 +376,8 @@ void Window::selectText(int control, int start, int length) {
     if (!c || !c->widget) return;
     Impl::Quiet q(*m_impl);
     c->widget->setFocus(Qt::OtherFocusReason);
-    if (auto* e = qobject_cast<QLineEdit*>(c->widget.data())) e->setSelection(start, length);
+    if (auto* e = qobject_cast<QLineEdit*>(c->widget.data()))
+        e->setSelection(start, length);
     else if (auto* cb = qobject_cast<QComboBox*>(c->widget.data()); cb && cb->lineEdit())
         cb->lineEdit()->setSelection(start, length);
     else if (auto* t = qobject_cast<QPlainTextEdit*>(c->widget.data())) {
@@ -382,7 +393,8 @@ std::pair<int, int> Window::textSelection(int control) const {
     if (!c) return {0, 0};
     QLineEdit* e = qobject_cast<QLineEdit*>(c->widget.data());
     if (auto* cb = qobject_cast<QComboBox*>(c->widget.data())) e = cb->lineEdit();
-    if (e) return e->hasSelectedText() ? std::pair{e->selectionStart(), e->selectionLength()} : std::pair{0, 0};
+    if (e)
+        return e->hasSelectedText() ? std::pair{e->selectionStart(), e->selectionLength()} : std::pair{0, 0};
     if (auto* t = qobject_cast<QPlainTextEdit*>(c->widget.data())) {
         QTextCursor cur = t->textCursor();
         return {cur.selectionStart(), cur.selectionEnd() - cur.selectionStart()};

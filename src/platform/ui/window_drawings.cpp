@@ -42,7 +42,8 @@ int Window::viewWidth(int control) const {
     auto* area = c ? qobject_cast<QScrollArea*>(c->widget.data()) : nullptr;
     if (!area) return c ? geometry(control).w : 0;
     int px = area->width() - 2 * area->frameWidth();
-    if (area->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff) px -= area->verticalScrollBar()->sizeHint().width();
+    if (area->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+        px -= area->verticalScrollBar()->sizeHint().width();
     return toUnitsX(std::max(px, 1));
 }
 

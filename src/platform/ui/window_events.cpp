@@ -25,17 +25,28 @@ namespace quillery::ui {
 
 const char* eventName(Event::Type type) {
     switch (type) {
-        case Event::Accepted: return "Accepted";
-        case Event::NewSelection: return "NewSelection";
-        case Event::Selected: return "Selected";
-        case Event::AlertKey: return "AlertKey";
-        case Event::GainFocus: return "GainFocus";
-        case Event::LoseFocus: return "LoseFocus";
-        case Event::Timer: return "Timer";
-        case Event::OpenWindow: return "OpenWindow";
-        case Event::CloseWindow: return "CloseWindow";
-        case Event::Rejected: return "Rejected";
-        case Event::Resized: return "Resized";
+        case Event::Accepted:
+            return "Accepted";
+        case Event::NewSelection:
+            return "NewSelection";
+        case Event::Selected:
+            return "Selected";
+        case Event::AlertKey:
+            return "AlertKey";
+        case Event::GainFocus:
+            return "GainFocus";
+        case Event::LoseFocus:
+            return "LoseFocus";
+        case Event::Timer:
+            return "Timer";
+        case Event::OpenWindow:
+            return "OpenWindow";
+        case Event::CloseWindow:
+            return "CloseWindow";
+        case Event::Rejected:
+            return "Rejected";
+        case Event::Resized:
+            return "Resized";
     }
     return "?";
 }
@@ -123,15 +134,16 @@ void Window::Impl::connectControl(ControlState& c) {
             QObject::connect(c.action, &QAction::triggered, client, [this, n, user](bool checked) {
                 if (!user()) return;
                 ControlState* s = find(n);
-                if (s && s->binding && s->action && s->action->isCheckable()) s->binding.set(checked ? "1" : "0");
+                if (s && s->binding && s->action && s->action->isCheckable())
+                    s->binding.set(checked ? "1" : "0");
                 owner->commitFocused();
                 queueEvent({Event::Accepted, n});
             });
             break;
         case Kind::Button:
         case Kind::IconButton:
-            QObject::connect(static_cast<QAbstractButton*>(c.widget.data()), &QAbstractButton::clicked, client,
-                             [this, n, user] {
+            QObject::connect(static_cast<QAbstractButton*>(c.widget.data()), &QAbstractButton::clicked,
+                             client, [this, n, user] {
                                  if (!user()) return;
                                  owner->commitFocused();
                                  queueEvent({Event::Accepted, n});
@@ -149,8 +161,8 @@ void Window::Impl::connectControl(ControlState& c) {
         case Kind::Radio: {
             const int group = c.decl.parent;
             const int value = c.radioValue;
-            QObject::connect(static_cast<QAbstractButton*>(c.widget.data()), &QAbstractButton::clicked, client,
-                             [this, group, value, user] {
+            QObject::connect(static_cast<QAbstractButton*>(c.widget.data()), &QAbstractButton::clicked,
+                             client, [this, group, value, user] {
                                  if (!user()) return;
                                  ControlState* g = find(group);
                                  if (!g) return;
@@ -300,7 +312,8 @@ bool Window::Impl::handleFilteredEvent(QObject* o, QEvent* e) {
                 pressDefaultButtonLater(n);
                 break;
             }
-            const bool here = o == QApplication::focusWidget() || (o == top.data() && !QApplication::focusWidget());
+            const bool here =
+                o == QApplication::focusWidget() || (o == top.data() && !QApplication::focusWidget());
             if (!alerted && e->type() == QEvent::KeyPress && here && k->key() == Qt::Key_Escape &&
                 k->modifiers() == Qt::NoModifier && !(decl->flags & kMainWindow)) {
                 escapeLater();
@@ -335,7 +348,8 @@ bool Window::Impl::handleFilteredEvent(QObject* o, QEvent* e) {
 bool Window::Impl::isMenuShortcut(int key) const {
     QKeySequence pressed(key);
     for (const auto& [n, c] : controls)
-        if (c.decl.kind == Kind::MenuItem && c.action && c.action->isEnabled() && c.action->shortcut() == pressed)
+        if (c.decl.kind == Kind::MenuItem && c.action && c.action->isEnabled() &&
+            c.action->shortcut() == pressed)
             return true;
     return false;
 }
@@ -382,8 +396,10 @@ void Window::Impl::escapeLater() {
     QMetaObject::invokeMethod(
         client,
         [cancel, window] {
-            if (cancel) cancel->click();
-            else if (window) window->close();
+            if (cancel)
+                cancel->click();
+            else if (window)
+                window->close();
         },
         Qt::QueuedConnection);
 }

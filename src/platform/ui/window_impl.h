@@ -35,33 +35,33 @@ struct OwnedDecl {
 };
 
 struct ControlState {
-    ControlDecl decl;            // as declared (strings of the table, or of `owned`)
+    ControlDecl decl;  // as declared (strings of the table, or of `owned`)
     std::unique_ptr<OwnedDecl> owned;
-    Rect at;                     // current position and size, layout units (0 = natural)
-    QPointer<QWidget> widget;    // null for menus, menu items and separators
-    QPointer<QMenu> menu;        // Menu
-    QPointer<QAction> action;    // MenuItem, Separator, Menu (its action in the parent)
-    QPointer<QTabBar> tabBar;    // Sheet
+    Rect at;                        // current position and size, layout units (0 = natural)
+    QPointer<QWidget> widget;       // null for menus, menu items and separators
+    QPointer<QMenu> menu;           // Menu
+    QPointer<QAction> action;       // MenuItem, Separator, Menu (its action in the parent)
+    QPointer<QTabBar> tabBar;       // Sheet
     QButtonGroup* group = nullptr;  // Option (owned by the client widget)
     ListModel* model = nullptr;     // List, Combo
     Binding binding;
     std::shared_ptr<const FieldPicture> picture;
-    bool hidden = false;         // hidden by the program (a tab's controls also hide with their tab)
-    bool refused = false;        // shows a text its picture refused; the variable was not changed
-    bool dirty = false;          // a spin box changed since it last sent Accepted
-    int radioValue = 0;          // Radio
-    QImage image;                // Image: the picture as loaded
-    bool page = false;           // Image: shows a page picture (vector) rather than an image
-    std::string pictureName;     // Image: what it was given
+    bool hidden = false;      // hidden by the program (a tab's controls also hide with their tab)
+    bool refused = false;     // shows a text its picture refused; the variable was not changed
+    bool dirty = false;       // a spin box changed since it last sent Accepted
+    int radioValue = 0;       // Radio
+    QImage image;             // Image: the picture as loaded
+    bool page = false;        // Image: shows a page picture (vector) rather than an image
+    std::string pictureName;  // Image: what it was given
 };
 
 // Routes the events of a window's widgets (keys, mouse, focus, close box) to its Impl.
 class EventFilter : public QObject {
-public:
+  public:
     EventFilter(Window::Impl& impl, QObject* parent) : QObject(parent), m_impl(impl) {}
     bool eventFilter(QObject* o, QEvent* e) override;
 
-private:
+  private:
     Window::Impl& m_impl;
 };
 
@@ -75,7 +75,7 @@ struct Window::Impl {
     std::vector<QLabel*> statusZones;
     std::unique_ptr<LayoutUnits> units;
     std::map<int, ControlState> controls;
-    std::vector<int> order;      // creation order
+    std::vector<int> order;          // creation order
     std::map<QObject*, int> owners;  // widget -> control number
     std::deque<Event> queue;
     QEventLoop* loop = nullptr;  // the loop accept() is spinning, if any
@@ -84,9 +84,9 @@ struct Window::Impl {
     std::set<std::pair<int, int>> alerts;  // (control, key)
     EventFilter* filter = nullptr;
     bool opened = false;
-    bool closing = false;        // CloseWindow was handed out
+    bool closing = false;  // CloseWindow was handed out
     bool closed = false;
-    int quiet = 0;               // > 0 while the program changes controls: no events
+    int quiet = 0;  // > 0 while the program changes controls: no events
     std::string title;
     int unitsW = 0, unitsH = 0;  // client size as last set in layout units (exact on read-back)
 

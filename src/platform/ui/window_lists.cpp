@@ -18,10 +18,10 @@
 #include <QTabBar>
 #include <QTextBlock>
 
+#include "platform/ui/literal_text.h"
 #include "platform/ui/picture_label.h"
 #include "platform/ui/picture_loader.h"
 #include "platform/ui/script.h"
-#include "platform/ui/literal_text.h"
 #include "platform/ui/window_impl.h"
 
 namespace quillery::ui {
@@ -29,8 +29,10 @@ namespace quillery::ui {
 namespace {
 // A combo box's text survives a change of its list: typed text stays, a drop list finds it again.
 void keepComboText(QComboBox* cb, const QString& text) {
-    if (cb->lineEdit()) cb->setEditText(text);
-    else cb->setCurrentIndex(cb->findText(text));
+    if (cb->lineEdit())
+        cb->setEditText(text);
+    else
+        cb->setCurrentIndex(cb->findText(text));
 }
 }  // namespace
 
@@ -40,11 +42,14 @@ void Window::setListSource(int control, ListSource source) {
     ControlState* c = m_impl->find(control);
     if (!c || !c->model) return;
     Impl::Quiet q(*m_impl);
-    QString keep = c->decl.kind == Kind::Combo ? static_cast<QComboBox*>(c->widget.data())->currentText() : QString();
+    QString keep =
+        c->decl.kind == Kind::Combo ? static_cast<QComboBox*>(c->widget.data())->currentText() : QString();
     c->model->setSource(std::move(source));
     if (c->decl.kind == Kind::Combo) {
-        if (c->binding && !static_cast<QComboBox*>(c->widget.data())->lineEdit()) m_impl->showValue(*c);
-        else keepComboText(static_cast<QComboBox*>(c->widget.data()), keep);
+        if (c->binding && !static_cast<QComboBox*>(c->widget.data())->lineEdit())
+            m_impl->showValue(*c);
+        else
+            keepComboText(static_cast<QComboBox*>(c->widget.data()), keep);
     }
 }
 
@@ -67,11 +72,14 @@ void Window::listReset(int control) {
     if (!c || !c->model) return;
     Impl::Quiet q(*m_impl);
     // The list has already changed: a drop list finds its entry again by its variable.
-    QString keep = c->decl.kind == Kind::Combo ? static_cast<QComboBox*>(c->widget.data())->currentText() : QString();
+    QString keep =
+        c->decl.kind == Kind::Combo ? static_cast<QComboBox*>(c->widget.data())->currentText() : QString();
     c->model->reset();
     if (c->decl.kind == Kind::Combo) {
-        if (c->binding && !static_cast<QComboBox*>(c->widget.data())->lineEdit()) m_impl->showValue(*c);
-        else keepComboText(static_cast<QComboBox*>(c->widget.data()), keep);
+        if (c->binding && !static_cast<QComboBox*>(c->widget.data())->lineEdit())
+            m_impl->showValue(*c);
+        else
+            keepComboText(static_cast<QComboBox*>(c->widget.data()), keep);
     }
 }
 

@@ -73,7 +73,8 @@ int Window::popup(std::string_view items) {
     size_t pos = 0;
     while (pos <= items.size()) {
         size_t bar = items.find('|', pos);
-        std::string_view item = items.substr(pos, bar == std::string_view::npos ? std::string_view::npos : bar - pos);
+        std::string_view item =
+            items.substr(pos, bar == std::string_view::npos ? std::string_view::npos : bar - pos);
         pos = bar == std::string_view::npos ? items.size() + 1 : bar + 1;
         if (item == "-") {
             menu.addSeparator();

@@ -123,8 +123,8 @@ void writeTrickyCollection(const std::string& path, int count) {
 // Texts to look for: fixed ones, and pieces cut from the images of the collection, many of them
 // across a boundary between two fields (the last bytes of one, the first of the next).
 std::vector<std::string> trickyNeedles(const std::string& path) {
-    std::vector<std::string> needles = {"a", "A", "ab", "a b", " a", "  a", "é", "É", "éa", "ß", "€x",
-                                        "AB", "ab  ", "a   b", "zzz", "\x01", "A\xE9", "Aa"};
+    std::vector<std::string> needles = {"a", "A",  "ab", "a b",  " a",    "  a", "é",    "É",     "éa",
+                                        "ß", "€x", "AB", "ab  ", "a   b", "zzz", "\x01", "A\xE9", "Aa"};
     RawFile raw(path);
     auto records = raw.all();
     std::mt19937 rng(7);
@@ -195,7 +195,8 @@ TEST_F(CatalogueTest, SearchOfStoredRecordsFindsWhatTheRecordImageFinds) {
         std::vector<ListEntry> listed;
         auto records = file.all();
         for (size_t i = 1; i < records.size(); ++i)
-            if (isListedBook(records[i].second)) listed.push_back(bookEntry(records[i].second, records[i].first));
+            if (isListedBook(records[i].second))
+                listed.push_back(bookEntry(records[i].second, records[i].first));
         for (bool byAuthor : {false, true}) {
             EntryList expected;
             expected.assign(std::vector<ListEntry>(listed), byAuthor ? KeyField::Author : KeyField::Title);
@@ -244,7 +245,8 @@ TEST_F(CatalogueTest, PassesOverADamagedFileReportTheFailureNotAShortResult) {
                                      -1, &st, nullptr),
                   SQLITE_OK);
         std::vector<std::pair<int64_t, int64_t>> leaves;
-        while (sqlite3_step(st) == SQLITE_ROW) leaves.emplace_back(sqlite3_column_int64(st, 0), sqlite3_column_int64(st, 1));
+        while (sqlite3_step(st) == SQLITE_ROW)
+            leaves.emplace_back(sqlite3_column_int64(st, 0), sqlite3_column_int64(st, 1));
         sqlite3_finalize(st);
         sqlite3_close(db);
         ASSERT_GT(leaves.size(), 4u);
@@ -280,11 +282,12 @@ TEST_F(CatalogueTest, ATreeWhosePagesPointBackIsReportedNotFollowedForEver) {
         sqlite3* db = nullptr;
         ASSERT_EQ(sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
         sqlite3_stmt* st = nullptr;
-        ASSERT_EQ(sqlite3_prepare_v2(db,
-                                     "SELECT rootpage, (SELECT page_size FROM pragma_page_size) FROM sqlite_schema "
-                                     "WHERE name = 'records'",
-                                     -1, &st, nullptr),
-                  SQLITE_OK);
+        ASSERT_EQ(
+            sqlite3_prepare_v2(db,
+                               "SELECT rootpage, (SELECT page_size FROM pragma_page_size) FROM sqlite_schema "
+                               "WHERE name = 'records'",
+                               -1, &st, nullptr),
+            SQLITE_OK);
         ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
         root = sqlite3_column_int64(st, 0);
         pageSize = sqlite3_column_int64(st, 1);

@@ -95,9 +95,9 @@ TEST_F(DamagedCollection, ABookOnTheDamagedPageIsNotShownAndTheStoresReasonIs) {
 }
 
 TEST(CollectionQuery, ADamagedPageFailsTheListAndTheSearch) {
-    const std::string path =
-        (std::filesystem::temp_directory_path() / ("qly-query-damaged-" + std::to_string(::getpid()) + ".qly"))
-            .string();
+    const std::string path = (std::filesystem::temp_directory_path() /
+                              ("qly-query-damaged-" + std::to_string(::getpid()) + ".qly"))
+                                 .string();
     writeDamagedCollection(path);
     std::vector<std::string> keys;
     EXPECT_EQ(listCollection(path, false, keys), records::kFileSystemError);

@@ -7,9 +7,9 @@ using namespace quillery::catalogue;
 namespace {
 
 FieldNames defaults() {
-    return {"Title",   "Category",  "Author",    "Location",  "Edition", "Review",
-            "Length",  "Value",     "ISBN",      "Publish Date", "PrintDate", "Publisher",
-            "Condition", "Buy Price", "Rating", "Buy Date", "Custom1", "Custom2"};
+    return {"Title",     "Category",  "Author", "Location",     "Edition",   "Review",
+            "Length",    "Value",     "ISBN",   "Publish Date", "PrintDate", "Publisher",
+            "Condition", "Buy Price", "Rating", "Buy Date",     "Custom1",   "Custom2"};
 }
 
 const LayoutChange& find(const std::vector<LayoutChange>& l, const std::string& c) {
@@ -60,7 +60,8 @@ TEST(FieldCaptions, LargeLayoutTruncatesEachValue) {
     EXPECT_EQ(*find(l, "A").x, 29);
     EXPECT_EQ(*find(l, "A").y, 364);
     EXPECT_FALSE(find(l, "A").width.has_value());
-    const char* buttons[] = {"NEW", "DUPLICATE", "DELETE", "SAVE", "UNDO", "FIND", "COMMENT", "LIBRARYWINDOW"};
+    const char* buttons[] = {"NEW",  "DUPLICATE", "DELETE",  "SAVE",
+                             "UNDO", "FIND",      "COMMENT", "LIBRARYWINDOW"};
     const int xs[] = {317, 355, 394, 433, 472, 510, 549, 588};
     for (int i = 0; i < 8; ++i) {
         EXPECT_EQ(*find(l, buttons[i]).x, xs[i]) << buttons[i];

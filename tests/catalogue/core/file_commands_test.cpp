@@ -96,7 +96,8 @@ TEST_F(CatalogueTest, ASettingsFileThatCannotBeWrittenIsReportedOnce) {
     withSettings.reloadCollection();
     withSettings.saveCollectionAs(dir + "/copy.qly");
     ASSERT_EQ(dialogs.messages().size(), 1u);
-    EXPECT_NE(dialogs.messages()[0].text.find(dir + "/quillery"), std::string::npos) << dialogs.messages()[0].text;
+    EXPECT_NE(dialogs.messages()[0].text.find(dir + "/quillery"), std::string::npos)
+        << dialogs.messages()[0].text;
     EXPECT_EQ(program.collectionPath.str(), dir + "/copy.qly") << "the opening goes on";
     EXPECT_EQ(withSettings.state().allQueue.size(), 1);
 }

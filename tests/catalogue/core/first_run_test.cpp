@@ -25,9 +25,12 @@ TEST(FirstRun, OpensWhatIsThereAndCreatesOnlyUnderAFreeName) {
     auto at = [&](const char* name) { return (dir / name).string(); };
     const Case cases[] = {
         {"nothing there", [] {}, at("Newfile.qly"), true},
-        {"an example collection", [&] { writeCollection(at("Example.qly"), {{"Emma"}}); }, at("Example.qly"), false},
+        {"an example collection", [&] { writeCollection(at("Example.qly"), {{"Emma"}}); }, at("Example.qly"),
+         false},
         {"a collection of the new name",
-         [&] { writeCollection(at("Newfile.qly"), {{"Emma"}, {"Dune"}, {"Walden"}, {"Persuasion"}}); },
+         [&] {
+             writeCollection(at("Newfile.qly"), {{"Emma"}, {"Dune"}, {"Walden"}, {"Persuasion"}});
+         },
          at("Newfile.qly"), false},
         {"a text file of the new name", [&] { std::ofstream(at("Newfile.qly")) << "not a collection"; },
          at("Newfile2.qly"), true},

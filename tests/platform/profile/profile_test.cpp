@@ -46,7 +46,8 @@ TEST(Profile, ReadsEntriesWithoutRegardToCase) {
         {"field9", "f9", ""},
         {"CurrentFile", "; a comment", ""},
     };
-    for (const Case& c : cases) EXPECT_EQ(readEntry(ini, c.section, c.entry), c.value) << c.section << "/" << c.entry;
+    for (const Case& c : cases)
+        EXPECT_EQ(readEntry(ini, c.section, c.entry), c.value) << c.section << "/" << c.entry;
     EXPECT_EQ(readEntry(dir.file("missing.ini"), "CurrentFile", "CinelogFile"), "");
     EXPECT_EQ(readEntry(dir.path(), "CurrentFile", "CinelogFile"), "");  // a folder, not a file
 }
@@ -61,8 +62,8 @@ TEST(Profile, WritingOneEntryKeepsEveryOtherByte) {
         const char* after;
     };
     const Case cases[] = {
-        {"changes the value only", "; Quillery\n[fieldcurr]\nfcurr=EUR\n\n[field1]\nF1 =  Old\n[x]\n", "FIELD1", "f1",
-         "Name", "; Quillery\n[fieldcurr]\nfcurr=EUR\n\n[field1]\nF1 =  Name\n[x]\n"},
+        {"changes the value only", "; Quillery\n[fieldcurr]\nfcurr=EUR\n\n[field1]\nF1 =  Old\n[x]\n",
+         "FIELD1", "f1", "Name", "; Quillery\n[fieldcurr]\nfcurr=EUR\n\n[field1]\nF1 =  Name\n[x]\n"},
         {"keeps CR LF", "[a]\r\nb=1\r\nc=2\r\n", "a", "b", "9", "[a]\r\nb=9\r\nc=2\r\n"},
         {"new entry ends its section", "[a]\nb=1\n\n; next\n[c]\nd=2\n", "a", "e", "3",
          "[a]\nb=1\ne=3\n\n; next\n[c]\nd=2\n"},
@@ -71,7 +72,12 @@ TEST(Profile, WritingOneEntryKeepsEveryOtherByte) {
          "[a]\nb=1\n[CurrentFile]\nCinelogFile=/x.qly\n"},
         {"last line without an ending", "[a]\nb=1", "a", "c", "2", "[a]\nb=1\nc=2\n"},
         {"value on a last line without an ending", "[a]\nb=1", "a", "b", "2", "[a]\nb=2"},
-        {"byte order mark kept", "\xEF\xBB\xBF" "b=0\n[a]\nb=1\n", "a", "b", "2", "\xEF\xBB\xBF" "b=0\n[a]\nb=2\n"},
+        {"byte order mark kept",
+         "\xEF\xBB\xBF"
+         "b=0\n[a]\nb=1\n",
+         "a", "b", "2",
+         "\xEF\xBB\xBF"
+         "b=0\n[a]\nb=2\n"},
         {"empty file", "", "field3", "f3", "Writer", "[field3]\nf3=Writer\n"},
         {"blank value", "[a]\nb=1\n", "a", "b", "", "[a]\nb=\n"},
     };

@@ -12,7 +12,7 @@
 namespace quillery::testing {
 
 class TempDir {
-public:
+  public:
     TempDir() {
         std::string tmpl = (std::filesystem::temp_directory_path() / "quillery-test-XXXXXX").string();
         m_path = ::mkdtemp(tmpl.data()) ? tmpl : std::string();
@@ -31,12 +31,13 @@ public:
     // The names in the folder, sorted.
     std::vector<std::string> names() const {
         std::vector<std::string> out;
-        for (const auto& e : std::filesystem::directory_iterator(m_path)) out.push_back(e.path().filename().string());
+        for (const auto& e : std::filesystem::directory_iterator(m_path))
+            out.push_back(e.path().filename().string());
         std::sort(out.begin(), out.end());
         return out;
     }
 
-private:
+  private:
     std::string m_path;
 };
 

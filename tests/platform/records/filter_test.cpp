@@ -73,7 +73,7 @@ TEST(Filter, ComparesByTheTypesOfBothSides) {
         {"UPPER(NAME) = 'DUNE'", true},
         {"UPPER(MOV:Name) >= UPPER(RangeLow) AND UPPER(MOV:Name) <= UPPER(RangeHigh)", true},
         {"UPPER(NAME) < UPPER(RangeLow)", false},
-        {"UPPER(SCORE) = '12.5'", true},           // a number's text form
+        {"UPPER(SCORE) = '12.5'", true},                      // a number's text form
         {"UPPER(SCORE) > '1' AND UPPER(SCORE) < '2'", true},  // compared as texts
         {"upper(upper(name)) = 'DUNE'", true},
         {"", true},
@@ -125,8 +125,12 @@ TEST(Filter, NumbersAndTheirTextFormsAreExact) {
         const char* form;
     };
     const Case cases[] = {
-        {"", 0, "0"},          {"  12", 12000000, "12"},     {"-0.25", -250000, "-0.25"},
-        {"100.00", 100000000, "100"}, {"12.5 cm", 12500000, "12.5"}, {"abc", 0, "0"},
+        {"", 0, "0"},
+        {"  12", 12000000, "12"},
+        {"-0.25", -250000, "-0.25"},
+        {"100.00", 100000000, "100"},
+        {"12.5 cm", 12500000, "12.5"},
+        {"abc", 0, "0"},
         {"+7.1234567", 7123456, "7.123456"},
     };
     for (const Case& c : cases) {

@@ -11,7 +11,7 @@
 namespace quillery::records::fixture {
 
 class HelperProcess {
-public:
+  public:
     explicit HelperProcess(const std::string& path) {
         int in[2], out[2];
         if (pipe(in) != 0 || pipe(out) != 0) return;
@@ -23,7 +23,8 @@ public:
             close(in[1]);
             close(out[0]);
             close(out[1]);
-            execl(QUILLERY_RECORDS_HELPER, QUILLERY_RECORDS_HELPER, path.c_str(), static_cast<char*>(nullptr));
+            execl(QUILLERY_RECORDS_HELPER, QUILLERY_RECORDS_HELPER, path.c_str(),
+                  static_cast<char*>(nullptr));
             _exit(127);
         }
         close(in[0]);
@@ -71,7 +72,7 @@ public:
         m_pid = -1;
     }
 
-private:
+  private:
     pid_t m_pid = -1;
     FILE* m_to = nullptr;
     FILE* m_from = nullptr;

@@ -8,8 +8,8 @@
 #include <fstream>
 #include <string>
 
-#include "platform/records/error.h"
 #include "people.h"
+#include "platform/records/error.h"
 
 namespace quillery::records {
 namespace {
@@ -31,7 +31,7 @@ void rawExec(const std::string& path, const std::string& sql) {
 }
 
 class KeyedFileTest : public ::testing::Test {
-protected:
+  protected:
     TempDir dir;
     std::string path = dir.file("people.qly");
     PeopleFile f{path};
@@ -218,8 +218,9 @@ TEST_F(KeyedFileTest, KeyOrderFoldsCaseKeepsInsertionOrderAndLeavesOutBlankEntri
         {fixture::kNameKey, ",alice,alice,Alice,bob,Bob"},
         {fixture::kCaseKey, ",,Alice,Bob,alice,alice,bob"},
         {fixture::kAgeKey, "alice,alice,Alice,bob,Bob"},  // by age, then name
-        {fixture::kUnbuiltKey, ",bob,Alice,alice,Bob,,alice"},  // never built: all notes blank, so added order
-        {fixture::kScoreKey, ""},                                 // every score zero: no entries
+        {fixture::kUnbuiltKey,
+         ",bob,Alice,alice,Bob,,alice"},  // never built: all notes blank, so added order
+        {fixture::kScoreKey, ""},         // every score zero: no entries
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(fixture::personDecl().keys[size_t(c.key)].name);
@@ -229,7 +230,8 @@ TEST_F(KeyedFileTest, KeyOrderFoldsCaseKeepsInsertionOrderAndLeavesOutBlankEntri
 }
 
 TEST_F(KeyedFileTest, AReadingSurvivesDeletesAddsAndPutsMadeDuringIt) {
-    for (const char* n : {"h", "x1", "a", "x2", "x3", "b", "x4"}) ASSERT_EQ(f.add(person(n, "", 0, 0, n[0] == 'x')), 0);
+    for (const char* n : {"h", "x1", "a", "x2", "x3", "b", "x4"})
+        ASSERT_EQ(f.add(person(n, "", 0, 0, n[0] == 'x')), 0);
     // The pass of an opening: delete every flagged record while reading, in one transaction.
     ASSERT_EQ(f.file.begin(), 0);
     ASSERT_EQ(f.file.set(), 0);

@@ -21,13 +21,14 @@ void raw(const std::string& path, const std::string& sql) {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
     char* err = nullptr;
-    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &err), SQLITE_OK) << (err ? err : "") << "\n" << sql;
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &err), SQLITE_OK) << (err ? err : "") << "\n"
+                                                                                << sql;
     sqlite3_free(err);
     sqlite3_close(db);
 }
 
 class Keys : public ::testing::Test {
-protected:
+  protected:
     TempDir dir;
     std::string path = dir.file("keys.qly");
 
@@ -35,7 +36,8 @@ protected:
         PeopleFile f(path);
         ASSERT_EQ(f.file.create(), 0);
         ASSERT_EQ(f.file.open(), 0);
-        for (const char* n : {"", "carol", "Alice", "bob", "dave", "Eve"}) ASSERT_EQ(f.add(person(n, *n ? "x" : "", int(n[0]))), 0);
+        for (const char* n : {"", "carol", "Alice", "bob", "dave", "Eve"})
+            ASSERT_EQ(f.add(person(n, *n ? "x" : "", int(n[0]))), 0);
     }
     std::string byName() {
         PeopleFile f(path);

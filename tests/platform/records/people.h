@@ -72,7 +72,7 @@ inline Person person(std::string_view name, std::string_view city = "", int age 
 
 // A folder of its own under the system's temporary folder, removed after the test.
 class TempDir {
-public:
+  public:
     TempDir() {
         std::string tmpl = (std::filesystem::temp_directory_path() / "qly-records-XXXXXX").string();
         m_path = mkdtemp(tmpl.data());
@@ -84,7 +84,7 @@ public:
     std::string file(const std::string& name) const { return m_path + "/" + name; }
     const std::string& path() const { return m_path; }
 
-private:
+  private:
     std::string m_path;
 };
 

@@ -37,7 +37,7 @@ std::string integrity(const std::string& path) {
 }
 
 class Processes : public ::testing::Test {
-protected:
+  protected:
     TempDir dir;
     std::string path = dir.file("shared.qly");
 

@@ -1,8 +1,6 @@
 // Page pictures written once and replayed into a PDF: the text lands where it was recorded.
 #include "platform/reporting/page_set.h"
 
-#include "platform/reporting/gui_app.h"
-
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
@@ -13,6 +11,8 @@
 #include <fstream>
 #include <regex>
 #include <sstream>
+
+#include "platform/reporting/gui_app.h"
 
 namespace quillery::reporting {
 namespace {
@@ -41,7 +41,8 @@ QPicture pageWithText(const QString& text, int xMils, int yMils) {
 TEST(PageSet, PagesReplayIntoAPdfWhereTheyWereRecordedAndTheFolderGoesWithTheSet) {
     ensureGuiApp();
     std::string folder;
-    std::string pdf = std::filesystem::temp_directory_path() / ("qly-pages-" + std::to_string(::getpid()) + ".pdf");
+    std::string pdf =
+        std::filesystem::temp_directory_path() / ("qly-pages-" + std::to_string(::getpid()) + ".pdf");
     {
         PageSet pages;
         ASSERT_TRUE(pages.ok());
@@ -56,7 +57,8 @@ TEST(PageSet, PagesReplayIntoAPdfWhereTheyWereRecordedAndTheFolderGoesWithTheSet
     EXPECT_FALSE(std::filesystem::exists(folder));
     std::string bbox = run("pdftotext -bbox " + pdf + " -");
     std::smatch m;
-    ASSERT_TRUE(std::regex_search(bbox, m, std::regex(R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)"[^>]*>Emma<)re")));
+    ASSERT_TRUE(
+        std::regex_search(bbox, m, std::regex(R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)"[^>]*>Emma<)re")));
     // PDF points: 1 inch = 72; recorded at 1.000 in across, 2.000 in down (top of the text box).
     EXPECT_NEAR(std::stod(m[1]), 72.0, 1.0);
     EXPECT_NEAR(std::stod(m[2]), 144.0, 3.0);

@@ -29,7 +29,8 @@ inline std::vector<PdfWord> pdfWords(const std::string& path) {
     std::string xml = runCommand("pdftotext -bbox '" + path + "' -");
     std::vector<PdfWord> words;
     int page = 0;
-    std::regex token(R"re(<page |<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)</word>)re");
+    std::regex token(
+        R"re(<page |<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)</word>)re");
     for (auto it = std::sregex_iterator(xml.begin(), xml.end(), token); it != std::sregex_iterator(); ++it) {
         const std::smatch& m = *it;
         if (m.str(0) == "<page ") {

@@ -20,7 +20,7 @@ void app() { ensureGuiApp(); }
 
 // Values by name, set by the test between prints.
 class Values : public ValueSource {
-public:
+  public:
     std::map<std::string, text::PictureValue> values;
     int find(std::string_view name) const override {
         auto it = m_names.find(std::string(name));
@@ -35,13 +35,14 @@ public:
         return it == values.end() ? text::PictureValue() : it->second;
     }
 
-private:
+  private:
     mutable std::map<std::string, int> m_names;
     mutable std::vector<std::string> m_handles;
 };
 
 std::string tempPdf(const std::string& name) {
-    return std::filesystem::temp_directory_path() / ("qly-" + name + "-" + std::to_string(::getpid()) + ".pdf");
+    return std::filesystem::temp_directory_path() /
+           ("qly-" + name + "-" + std::to_string(::getpid()) + ".pdf");
 }
 
 // Labels of one stock placed one after another: where each lands and on which page.
@@ -89,14 +90,15 @@ TEST(Placement, AToleranceOfOneThousandthAcrossAndDown) {
     BandPlacement p(3000, 2000);
     EXPECT_FALSE(p.place(1000, 1000).newPage);
     EXPECT_EQ(p.place(1000, 1000).x, 1000);
-    EXPECT_EQ(p.place(1001, 1000).x, 2000);  // 3001 fits in 3000 + 1
+    EXPECT_EQ(p.place(1001, 1000).x, 2000);       // 3001 fits in 3000 + 1
     BandPlacement::Spot s = p.place(1000, 1001);  // a new row; 1000 + 1001 fits in 2000 + 1
     EXPECT_EQ(s.x, 0);
     EXPECT_EQ(s.y, 1000);
     EXPECT_FALSE(s.newPage);
     s = p.place(1000, 1001);
     EXPECT_EQ(s.x, 1000);
-    s = p.place(2001, 1);  // not across (3001 + 1); the row's tallest cell is 1001: a row at 2001 does not fit
+    s = p.place(2001,
+                1);  // not across (3001 + 1); the row's tallest cell is 1001: a row at 2001 does not fit
     EXPECT_TRUE(s.newPage);
     EXPECT_EQ(s.y, 0);
 }

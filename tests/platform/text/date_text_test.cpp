@@ -13,7 +13,8 @@ TEST(DateText, CenturyWindowEndsTwentyYearsAhead) {
     const Case cases[] = {{24, 2026, 2024}, {46, 2026, 2046}, {47, 2026, 1947}, {99, 2026, 1999},
                           {0, 2026, 2000},  {5, 2090, 2105},  {10, 2090, 2110}, {11, 2090, 2011},
                           {99, 2085, 2099}, {0, 1999, 2000},  {20, 1999, 1920}, {19, 1999, 2019}};
-    for (const Case& c : cases) EXPECT_EQ(yearOfTwoDigits(c.yy, c.current), c.year) << c.yy << " in " << c.current;
+    for (const Case& c : cases)
+        EXPECT_EQ(yearOfTwoDigits(c.yy, c.current), c.year) << c.yy << " in " << c.current;
 }
 
 TEST(DateText, ReadsTypedDates) {
@@ -71,9 +72,17 @@ TEST(DateText, StoredFormIsTheDayNumberAndAnythingElseIsFreeText) {
         const char* stored;
         std::optional<int32_t> day;
     };
-    const Case cases[] = {{"81637", 81637},         {"81637               ", 81637}, {"", 0},
-                          {"    ", 0},              {"0", 0},                        {"4", 4},
-                          {"3", std::nullopt},      {"2994627", std::nullopt},       {"12345678", std::nullopt},
-                          {"3/7/24", std::nullopt}, {"about 1990", std::nullopt},    {"-5", std::nullopt}};
+    const Case cases[] = {{"81637", 81637},
+                          {"81637               ", 81637},
+                          {"", 0},
+                          {"    ", 0},
+                          {"0", 0},
+                          {"4", 4},
+                          {"3", std::nullopt},
+                          {"2994627", std::nullopt},
+                          {"12345678", std::nullopt},
+                          {"3/7/24", std::nullopt},
+                          {"about 1990", std::nullopt},
+                          {"-5", std::nullopt}};
     for (const Case& c : cases) EXPECT_EQ(dayOfDateField(c.stored), c.day) << c.stored;
 }

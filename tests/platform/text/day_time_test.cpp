@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-
 #include <ctime>
 
 using namespace quillery::text;
@@ -14,9 +13,8 @@ TEST(DayNumber, FixedPointsOfTheCalendar) {
         int32_t day;
     };
     const Case cases[] = {
-        {{1801, 1, 1}, 4},          {{1801, 1, 2}, 5},          {{1801, 3, 1}, 63},
-        {{1900, 3, 1}, 36222},      {{1970, 1, 1}, 61730},      {{2000, 2, 29}, 72746},
-        {{2024, 7, 3}, 81637},      {{9999, 12, 31}, 2994626},
+        {{1801, 1, 1}, 4},     {{1801, 1, 2}, 5},      {{1801, 3, 1}, 63},    {{1900, 3, 1}, 36222},
+        {{1970, 1, 1}, 61730}, {{2000, 2, 29}, 72746}, {{2024, 7, 3}, 81637}, {{9999, 12, 31}, 2994626},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.day);
@@ -40,9 +38,10 @@ TEST(DayNumber, RoundTripsEveryDayAndStepsByOne) {
 }
 
 TEST(DayNumber, RefusesDatesThatDoNotExistOrLieOutside) {
-    const CivilDate refused[] = {{2023, 2, 29}, {1900, 2, 29}, {2024, 2, 30}, {2024, 4, 31}, {2024, 13, 1},
+    const CivilDate refused[] = {{2023, 2, 29}, {1900, 2, 29}, {2024, 2, 30},  {2024, 4, 31}, {2024, 13, 1},
                                  {2024, 0, 1},  {2024, 1, 0},  {1800, 12, 31}, {10000, 1, 1}};
-    for (const CivilDate& d : refused) EXPECT_FALSE(dayNumber(d).has_value()) << d.year << "-" << d.month << "-" << d.day;
+    for (const CivilDate& d : refused)
+        EXPECT_FALSE(dayNumber(d).has_value()) << d.year << "-" << d.month << "-" << d.day;
     EXPECT_TRUE(dayNumber(2000, 2, 29).has_value());
 }
 
@@ -51,7 +50,8 @@ TEST(TimeCount, ConvertsBothWays) {
         ClockTime time;
         int32_t count;
     };
-    const Case cases[] = {{{0, 0, 0, 0}, 1}, {{0, 0, 0, 1}, 2}, {{1, 2, 3, 4}, 372305}, {{23, 59, 59, 99}, 8640000}};
+    const Case cases[] = {
+        {{0, 0, 0, 0}, 1}, {{0, 0, 0, 1}, 2}, {{1, 2, 3, 4}, 372305}, {{23, 59, 59, 99}, 8640000}};
     for (const Case& c : cases) {
         EXPECT_EQ(timeCount(c.time), c.count);
         EXPECT_EQ(clockTime(c.count), c.time);

@@ -9,7 +9,7 @@ namespace {
 struct Case {
     const char* text;
     bool ok;
-    int64_t cents;  // when ok
+    int64_t cents;       // when ok
     const char* reason;  // when refused
 };
 
@@ -86,8 +86,8 @@ TEST(Decimal, RoundsLongerNumbersHalfAwayFromZero) {
 }
 
 TEST(Decimal, FormatsWithTwoDecimals) {
-    const std::pair<int64_t, const char*> cases[] = {
-        {1250, "12.50"}, {-375, "-3.75"}, {0, "0.00"}, {9999999, "99999.99"}, {-5, "-0.05"}, {7, "0.07"}};
+    const std::pair<int64_t, const char*> cases[] = {{1250, "12.50"},       {-375, "-3.75"}, {0, "0.00"},
+                                                     {9999999, "99999.99"}, {-5, "-0.05"},   {7, "0.07"}};
     for (auto [cents, text] : cases) EXPECT_EQ(Decimal::fromCents(cents)->toString(), text);
     EXPECT_EQ(formatCents(123456789012), "1234567890.12");
     EXPECT_EQ(formatCents(INT64_MIN), "-92233720368547758.08");

@@ -42,9 +42,9 @@ TEST(Picture, TextShowsFirstCharacters) {
 TEST(Picture, MoneyShowsDollarsInNinePositions) {
     const Picture p = pic("N$9.2B");
     const std::pair<int64_t, const char*> cases[] = {
-        {1250, "   $12.50"},  {0, "         "},   {5, "    $0.05"},   {123456, "$1,234.56"},
-        {1234567, "$12345.67"}, {9999999, "$99999.99"}, {-375, "   -$3.75"}, {-123456, "-$1234.56"},
-        {-9999999, "-$99999.99"}};
+        {1250, "   $12.50"},   {0, "         "},       {5, "    $0.05"},
+        {123456, "$1,234.56"}, {1234567, "$12345.67"}, {9999999, "$99999.99"},
+        {-375, "   -$3.75"},   {-123456, "-$1234.56"}, {-9999999, "-$99999.99"}};
     for (auto [cents, shown] : cases) EXPECT_EQ(p.format(money(cents)), shown) << cents;
     EXPECT_EQ(p.formatCents(1234567890), "$12345678.90");  // a total wider than the picture, in full
     EXPECT_EQ(p.format("12.5"), "   $12.50");
@@ -62,7 +62,7 @@ TEST(Picture, WholeNumbersRightAligned) {
     EXPECT_EQ(p.format(money(1250)), " 13");     // rounded half away from zero
     EXPECT_EQ(p.format(money(-1250)), "-13");
     EXPECT_EQ(pic("N3B").format(int64_t{0}), "   ");
-    EXPECT_EQ(p.format(0), "  0");                           // plain ints and record numbers
+    EXPECT_EQ(p.format(0), "  0");  // plain ints and record numbers
     EXPECT_EQ(p.format(LeInt32(42)), " 42");
     EXPECT_EQ(p.format(PictureValue(0)), "  0");
 }
@@ -82,8 +82,8 @@ TEST(Picture, ReadsBackWhatWasTyped) {
     struct Case {
         const char* picture;
         const char* typed;
-        PictureValue value;   // when accepted
-        const char* reason;   // "" when accepted
+        PictureValue value;  // when accepted
+        const char* reason;  // "" when accepted
     };
     const int32_t march7 = *dayNumber(2024, 3, 7);
     const Case cases[] = {

@@ -9,14 +9,17 @@ using namespace quillery::text;
 TEST(UpperCase, MapsCasedScriptsAndKeepsEveryByteInPlace) {
     const std::pair<const char*, const char*> cases[] = {
         {"emma", "EMMA"},
-        {"Caf\xC3\xA9 cr\xC3\xA8me", "CAF\xC3\x89 CR\xC3\x88ME"},               // é è
-        {"\xC3\xBF", "\xC5\xB8"},                                                // ÿ -> Ÿ (Latin-1 to Latin Ext-A)
-        {"\xCE\xB1\xCE\xB2\xCE\xB3", "\xCE\x91\xCE\x92\xCE\x93"},               // αβγ
+        {"Caf\xC3\xA9 cr\xC3\xA8me", "CAF\xC3\x89 CR\xC3\x88ME"},  // é è
+        {"\xC3\xBF", "\xC5\xB8"},                                  // ÿ -> Ÿ (Latin-1 to Latin Ext-A)
+        {"\xCE\xB1\xCE\xB2\xCE\xB3", "\xCE\x91\xCE\x92\xCE\x93"},  // αβγ
         {"\xD0\xB2\xD0\xBE\xD0\xB9\xD0\xBD\xD0\xB0", "\xD0\x92\xD0\x9E\xD0\x99\xD0\x9D\xD0\x90"},  // война
-        {"stra\xC3\x9F" "e", "STRA\xC3\x9F" "E"},                                // ß has no single capital
-        {"\xC4\xB1i", "\xC4\xB1I"},                                              // dotless i would shrink: kept
-        {"\xE2\x82\xAC 5", "\xE2\x82\xAC 5"},                                    // € has no case
-        {"\xF0\x9F\x93\x9A book", "\xF0\x9F\x93\x9A BOOK"},                      // 📚
+        {"stra\xC3\x9F"
+         "e",
+         "STRA\xC3\x9F"
+         "E"},                                               // ß has no single capital
+        {"\xC4\xB1i", "\xC4\xB1I"},                          // dotless i would shrink: kept
+        {"\xE2\x82\xAC 5", "\xE2\x82\xAC 5"},                // € has no case
+        {"\xF0\x9F\x93\x9A book", "\xF0\x9F\x93\x9A BOOK"},  // 📚
     };
     for (auto [in, out] : cases) {
         SCOPED_TRACE(in);
@@ -58,7 +61,10 @@ TEST(UpperCase, FindsAMatchAtTheSamePositionInTheOriginal) {
     ASSERT_NE(pos, std::string::npos);
     EXPECT_EQ(field.substr(pos, wanted.size()), "Tolsto\xC3\xAF");
     EXPECT_EQ(charIndex(field, pos), 5u);  // what an edit control selects
-    EXPECT_EQ(utf16Index("\xF0\x9F\x93\x9A" "ab", 5), 3u);
+    EXPECT_EQ(utf16Index("\xF0\x9F\x93\x9A"
+                         "ab",
+                         5),
+              3u);
     EXPECT_TRUE(equalIgnoringCase("FieldCurr", "FIELDCURR"));
     EXPECT_TRUE(equalIgnoringCase("\xC3\xA9t\xC3\xA9", "\xC3\x89T\xC3\x89"));
     EXPECT_FALSE(equalIgnoringCase("field1", "field10"));

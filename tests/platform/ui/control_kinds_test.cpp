@@ -19,18 +19,41 @@ using namespace quillery::ui;
 
 namespace {
 
-enum : int { kMenu = 1, kDelete = 2, kZoom = 3, kToolbar = 5, kPrintButton = 6, kLetter = 547, kA = 548, kB = 549,
-             kC = 550, kTitle = 10, kPage = 11, kThermometer = 12, kStatus = 13, kCaption = 14, kOk = 15,
-             kNotes = 16 };
+enum : int {
+    kMenu = 1,
+    kDelete = 2,
+    kZoom = 3,
+    kToolbar = 5,
+    kPrintButton = 6,
+    kLetter = 547,
+    kA = 548,
+    kB = 549,
+    kC = 550,
+    kTitle = 10,
+    kPage = 11,
+    kThermometer = 12,
+    kStatus = 13,
+    kCaption = 14,
+    kOk = 15,
+    kNotes = 16
+};
 
 constexpr std::array kControls{
     ControlDecl{.number = kMenu, .kind = Kind::Menu, .text = "&Book"},
-    ControlDecl{.number = kDelete, .kind = Kind::MenuItem, .parent = kMenu, .text = "&Delete\tCtrl D",
+    ControlDecl{.number = kDelete,
+                .kind = Kind::MenuItem,
+                .parent = kMenu,
+                .text = "&Delete\tCtrl D",
                 .shortcut = "Ctrl+D"},
-    ControlDecl{.number = kZoom, .kind = Kind::MenuItem, .parent = kMenu, .text = "No &Zoom", .flags = kCheckable},
+    ControlDecl{
+        .number = kZoom, .kind = Kind::MenuItem, .parent = kMenu, .text = "No &Zoom", .flags = kCheckable},
     ControlDecl{.number = kToolbar, .kind = Kind::Toolbar, .at = {0, 0, 0, 18}},
-    ControlDecl{.number = kPrintButton, .kind = Kind::IconButton, .parent = kToolbar, .at = {3, 2, 14, 14},
-                .icon = "print.ico", .tip = "Print this report"},
+    ControlDecl{.number = kPrintButton,
+                .kind = Kind::IconButton,
+                .parent = kToolbar,
+                .at = {3, 2, 14, 14},
+                .icon = "print.ico",
+                .tip = "Print this report"},
     ControlDecl{.number = kLetter, .kind = Kind::Option, .at = {5, 5, 40, 13}},
     ControlDecl{.number = kA, .kind = Kind::Radio, .parent = kLetter, .at = {5, 5, 13, 13}, .icon = "LA.ICO"},
     ControlDecl{.number = kB, .kind = Kind::Radio, .parent = kLetter, .at = {18, 5, 13, 13}, .icon = "B.ICO"},
@@ -39,12 +62,17 @@ constexpr std::array kControls{
     ControlDecl{.number = kNotes, .kind = Kind::TextBox, .at = {5, 40, 120, 30}},
     ControlDecl{.number = kPage, .kind = Kind::Spin, .at = {130, 25, 33, 12}},
     ControlDecl{.number = kThermometer, .kind = Kind::Progress, .at = {5, 75, 111, 12}},
-    ControlDecl{.number = kCaption, .kind = Kind::Text, .at = {5, 90}, .text = "ADD",
+    ControlDecl{.number = kCaption,
+                .kind = Kind::Text,
+                .at = {5, 90},
+                .text = "ADD",
                 .font = {"Ariel", 9, true, 0x000080}},
-    ControlDecl{.number = kOk, .kind = Kind::Button, .at = {130, 90, 40, 14}, .text = "OK", .flags = kDefault},
+    ControlDecl{
+        .number = kOk, .kind = Kind::Button, .at = {130, 90, 40, 14}, .text = "OK", .flags = kDefault},
     ControlDecl{.number = kStatus, .kind = Kind::StatusBar, .value = 3},
 };
-constexpr WindowDecl kDecl{.title = "Kinds", .at = {0, 0, 180, 110}, .flags = kResizable, .controls = kControls};
+constexpr WindowDecl kDecl{
+    .title = "Kinds", .at = {0, 0, 180, 110}, .flags = kResizable, .controls = kControls};
 
 std::optional<Event> nextOf(Window& w, Event::Type type) {
     std::optional<Event> e;
@@ -56,7 +84,7 @@ std::optional<Event> nextOf(Window& w, Event::Type type) {
 }  // namespace
 
 class KindsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { testApp(); }
 };
 
@@ -140,7 +168,11 @@ TEST_F(KindsTest, TimerTicksAreQueuedOnce) {
     w.setTimer(0);
     QTest::qWait(20);
     std::optional<Event> e;
-    EXPECT_THROW({ while ((e = w.accept())) ASSERT_NE(e->type, Event::Timer); }, ScriptError);
+    EXPECT_THROW(
+        {
+            while ((e = w.accept())) ASSERT_NE(e->type, Event::Timer);
+        },
+        ScriptError);
 }
 
 TEST_F(KindsTest, SelectTextHighlightsARangeOfAField) {
@@ -169,9 +201,10 @@ TEST_F(KindsTest, ControlsMadeAtRunTimeTakeCopiesOfTheirTexts) {
     EXPECT_EQ(w.text(900), "made later");
     EXPECT_TRUE(w.isVisible(900));
     w.create(ControlDecl{.number = 901, .kind = Kind::Box, .at = {1, 1, 20, 20}});
-    w.create(ControlDecl{.number = 902, .kind = Kind::Image, .parent = 901, .at = {1, 1, 20, 20}, .icon = "noimage.gif"});
+    w.create(ControlDecl{
+        .number = 902, .kind = Kind::Image, .parent = 901, .at = {1, 1, 20, 20}, .icon = "noimage.gif"});
     EXPECT_EQ(w.widget()->findChildren<QGroupBox*>().size(), 1);
-    w.destroy(901);  // takes what is on it along
+    w.destroy(901);                                                 // takes what is on it along
     EXPECT_TRUE(w.widget()->findChildren<QGroupBox*>().isEmpty());  // gone at once, not later
     EXPECT_FALSE(w.exists(901));
     EXPECT_FALSE(w.exists(902));
@@ -218,7 +251,7 @@ TEST_F(KindsTest, MenuKeysWinOverAFieldsOwnKeysAndEnterPressesTheDefaultButton) 
     ASSERT_NE(edit, nullptr);
     QTest::keyClicks(edit, "Emma");
     QTest::keyClick(edit, Qt::Key_D, Qt::ControlModifier);
-    EXPECT_EQ(nextOf(w, Event::Accepted), (Event{Event::Accepted, kTitle}));  // the field first,
+    EXPECT_EQ(nextOf(w, Event::Accepted), (Event{Event::Accepted, kTitle}));   // the field first,
     EXPECT_EQ(nextOf(w, Event::Accepted), (Event{Event::Accepted, kDelete}));  // then the command
     EXPECT_EQ(title, "Emma");  // taken before the command, and not cut by the key
     EXPECT_EQ(edit->text(), "Emma");
@@ -228,5 +261,9 @@ TEST_F(KindsTest, MenuKeysWinOverAFieldsOwnKeysAndEnterPressesTheDefaultButton) 
     EXPECT_EQ(nextOf(w, Event::Accepted), (Event{Event::Accepted, kOk}));
     EXPECT_EQ(title, "Emma!");
     // Enter pressed the button once, though the key passed through the field and its window.
-    EXPECT_THROW({ while (auto e = w.accept()) ASSERT_NE(e->type, Event::Accepted); }, ScriptError);
+    EXPECT_THROW(
+        {
+            while (auto e = w.accept()) ASSERT_NE(e->type, Event::Accepted);
+        },
+        ScriptError);
 }

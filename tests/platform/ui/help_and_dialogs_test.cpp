@@ -1,19 +1,19 @@
 // The help window and its search, and what the Qt dialog service hands to Qt.
 #include <gtest/gtest.h>
 
-#include <QLineEdit>
-#include <QListWidget>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
-#include <functional>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QWidget>
+#include <functional>
 
 #include "platform/ui/help_window.h"
 #include "platform/ui/qt_dialogs.h"
@@ -26,8 +26,10 @@ TEST(Help, SearchListsThePagesHoldingEveryWord) {
     std::vector<HelpMatch> all = searchHelp("");
     ASSERT_GE(all.size(), 7u);
     EXPECT_EQ(all.front().page, "index.html");
-    for (const char* page : {"browsing.html", "editing.html", "find.html", "captions.html", "reports.html", "csv.html"})
-        EXPECT_NE(std::find_if(all.begin(), all.end(), [&](const HelpMatch& m) { return m.page == page; }), all.end())
+    for (const char* page :
+         {"browsing.html", "editing.html", "find.html", "captions.html", "reports.html", "csv.html"})
+        EXPECT_NE(std::find_if(all.begin(), all.end(), [&](const HelpMatch& m) { return m.page == page; }),
+                  all.end())
             << page;
     std::vector<HelpMatch> avery = searchHelp("avery LABELS");
     ASSERT_EQ(avery.size(), 1u);
@@ -59,7 +61,8 @@ TEST(Help, WindowShowsContentsAndSearches) {
 
 TEST(Help, EscapeAndCtrlWPutTheWindowAway) {
     testApp();
-    for (QKeyCombination keys : {QKeyCombination(Qt::Key_Escape), QKeyCombination(Qt::ControlModifier, Qt::Key_W)}) {
+    for (QKeyCombination keys :
+         {QKeyCombination(Qt::Key_Escape), QKeyCombination(Qt::ControlModifier, Qt::Key_W)}) {
         showHelpContents();
         QWidget* w = helpWindow();
         ASSERT_NE(w, nullptr);
@@ -134,7 +137,11 @@ TEST(QtDialogs, FileDialogsHaveTheirTitleFilterAndStyle) {
     testApp();
     QtDialogs dialogs;
     QString existing = QDir::temp().filePath("quillery_dialog_test.gif");
-    { QFile f(existing); ASSERT_TRUE(f.open(QIODevice::WriteOnly)); f.write("GIF89a"); }
+    {
+        QFile f(existing);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("GIF89a");
+    }
     struct Seen {
         QString title;
         QStringList filters;
@@ -200,7 +207,8 @@ TEST(QtDialogs, SaveDialogAddsTheFiltersExtensionToANameWithoutOne) {
             static_cast<QDialog*>(d)->accept();
         });
         poll->start(5);
-        std::optional<std::string> chosen = dialogs.saveFile({"Create a New Quillery File", "Quillery|*.QLY|ALL|*.*", ""});
+        std::optional<std::string> chosen =
+            dialogs.saveFile({"Create a New Quillery File", "Quillery|*.QLY|ALL|*.*", ""});
         ASSERT_TRUE(chosen.has_value());
         const std::string want = std::string(typed) == "wishlist" ? "wishlist.qly" : typed;
         EXPECT_EQ(QFileInfo(QString::fromStdString(*chosen)).fileName().toStdString(), want);

@@ -35,7 +35,7 @@ struct Entry {
 }  // namespace
 
 class ListTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { testApp(); }
 };
 
@@ -46,7 +46,10 @@ TEST_F(ListTest, HundredThousandRowsSelectAndScrollWithoutCopying) {
     int reads = 0;
     Window w(kDecl);
     w.setListSource(kList, {[&] { return static_cast<int>(all.size()); },
-                            [&](int row) { ++reads; return all[static_cast<size_t>(row)].key; }});
+                            [&](int row) {
+                                ++reads;
+                                return all[static_cast<size_t>(row)].key;
+                            }});
     w.open();
     w.selectRow(kList, 99'999);
     QApplication::processEvents();

@@ -1,12 +1,10 @@
 // Loading pictures of every format the books may name, and refusing what is not a picture file
 // (missing, a directory, a FIFO, a device, damaged, or claiming enormous dimensions) at once.
-#include "platform/ui/picture_loader.h"
-
+#include <Magick++.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <Magick++.h>
 #include <QImageWriter>
 #include <QPainter>
 #include <QPicture>
@@ -18,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/picture_loader.h"
 #include "platform/ui/resources.h"
 #include "platform/ui/window.h"
 #include "test_app.h"
@@ -28,7 +27,7 @@ namespace fs = std::filesystem;
 namespace {
 
 class PictureTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         testApp();
         m_dir = fs::temp_directory_path() / ("quillery_pictures_" + std::to_string(::getpid()));
@@ -37,8 +36,8 @@ protected:
     void TearDown() override { fs::remove_all(m_dir); }
     std::string path(const std::string& name) const { return (m_dir / name).string(); }
     void writeBytes(const std::string& name, const std::vector<uint8_t>& bytes) const {
-        std::ofstream(path(name), std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                          static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(path(name), std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
     fs::path m_dir;
 };
@@ -155,10 +154,11 @@ TEST_F(PictureTest, EnormousDimensionsAreRefusedBeforeDecoding) {
 }
 
 TEST_F(PictureTest, ProgramPicturesAreFoundByNameInAnyCase) {
-    const char* names[] = {"book.ico", "BOOK.ICO", "book.ICO", "LA.ICO", "B.ICO", "KA.ico", "Z.ICO",
-                           "bookcopy.ICO", "cancel.ICO", "cancel.ico", "save.ICO", "undo.ICO", "bookFind.ICO",
-                           "write.ico", "aabook.ico", "noimage.gif", "Book.bmp", "BOOK.BMP", "present.ico",
-                           "print.ico", "pellmark.gif", "zoom.ico"};
+    const char* names[] = {"book.ico",     "BOOK.ICO", "book.ICO",     "LA.ICO",      "B.ICO",
+                           "KA.ico",       "Z.ICO",    "bookcopy.ICO", "cancel.ICO",  "cancel.ico",
+                           "save.ICO",     "undo.ICO", "bookFind.ICO", "write.ico",   "aabook.ico",
+                           "noimage.gif",  "Book.bmp", "BOOK.BMP",     "present.ico", "print.ico",
+                           "pellmark.gif", "zoom.ico"};
     for (const char* n : names) {
         if (std::string(n) == "KA.ico") {
             EXPECT_FALSE(findResource(n)) << "the letter K is K.ICO";
@@ -177,7 +177,10 @@ TEST_F(PictureTest, ProgramPicturesAreFoundByNameInAnyCase) {
 TEST_F(PictureTest, PictureControlReportsItsNaturalSizeInLayoutUnits) {
     constexpr static std::array kControls{
         ControlDecl{.number = 1, .kind = Kind::Image, .at = {10, 10}},
-        ControlDecl{.number = 2, .kind = Kind::Image, .at = {100, 10, 60, 80}, .icon = "noimage.gif",
+        ControlDecl{.number = 2,
+                    .kind = Kind::Image,
+                    .at = {100, 10, 60, 80},
+                    .icon = "noimage.gif",
                     .flags = kCentred},
     };
     constexpr static WindowDecl kDecl{.title = "Pictures", .at = {0, 0, 200, 120}, .controls = kControls};
@@ -188,7 +191,7 @@ TEST_F(PictureTest, PictureControlReportsItsNaturalSizeInLayoutUnits) {
     Window w(kDecl);
     w.setPicture(1, path("cover.pcx"));
     EXPECT_EQ(w.pictureSize(1), (std::pair{w.toUnitsX(120), w.toUnitsY(90)}));
-    EXPECT_EQ(w.geometry(1).w, w.toUnitsX(120));  // no fixed size: the picture's own
+    EXPECT_EQ(w.geometry(1).w, w.toUnitsX(120));        // no fixed size: the picture's own
     EXPECT_EQ(w.geometry(2), (Rect{100, 10, 60, 80}));  // fixed size stays
     EXPECT_NE(w.pictureSize(2).first, 0);
     w.setPicture(1, path("missing.gif"));

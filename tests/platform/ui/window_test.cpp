@@ -17,27 +17,52 @@ using namespace quillery::ui;
 
 namespace {
 
-enum : int { kFile = 1, kFileNew = 2, kFileExit = 3, kName = 10, kNamePrompt = 11, kCount = 12, kOk = 13,
-             kCancel = 14, kNumber = 15, kAgree = 16 };
+enum : int {
+    kFile = 1,
+    kFileNew = 2,
+    kFileExit = 3,
+    kName = 10,
+    kNamePrompt = 11,
+    kCount = 12,
+    kOk = 13,
+    kCancel = 14,
+    kNumber = 15,
+    kAgree = 16
+};
 
 constexpr std::array kControls{
     ControlDecl{.number = kFile, .kind = Kind::Menu, .text = "&File", .use = "?FILE"},
-    ControlDecl{.number = kFileNew, .kind = Kind::MenuItem, .parent = kFile, .text = "&New\tCtrl N",
-                .shortcut = "Ctrl+N", .use = "?FILENEW"},
+    ControlDecl{.number = kFileNew,
+                .kind = Kind::MenuItem,
+                .parent = kFile,
+                .text = "&New\tCtrl N",
+                .shortcut = "Ctrl+N",
+                .use = "?FILENEW"},
     ControlDecl{.number = 4, .kind = Kind::Separator, .parent = kFile},
     ControlDecl{.number = kFileExit, .kind = Kind::MenuItem, .parent = kFile, .text = "E&xit"},
     ControlDecl{.number = kNamePrompt, .kind = Kind::Text, .at = {5, 8}, .text = "&Name:"},
-    ControlDecl{.number = kName, .kind = Kind::Entry, .at = {40, 7, 100, 12}, .picture = "s10", .use = "?NAME"},
+    ControlDecl{
+        .number = kName, .kind = Kind::Entry, .at = {40, 7, 100, 12}, .picture = "s10", .use = "?NAME"},
     ControlDecl{.number = kNumber, .kind = Kind::Entry, .at = {40, 22, 40, 12}, .picture = "n4"},
     ControlDecl{.number = kCount, .kind = Kind::Display, .at = {5, 40, 60, 10}, .picture = "n3"},
     ControlDecl{.number = kAgree, .kind = Kind::Check, .at = {90, 40}, .text = "Agree"},
-    ControlDecl{.number = kOk, .kind = Kind::Button, .at = {40, 60, 40, 14}, .text = "OK", .tip = "Take it",
+    ControlDecl{.number = kOk,
+                .kind = Kind::Button,
+                .at = {40, 60, 40, 14},
+                .text = "OK",
+                .tip = "Take it",
                 .flags = kDefault},
-    ControlDecl{.number = kCancel, .kind = Kind::Button, .at = {90, 60, 40, 14}, .text = "Cancel",
+    ControlDecl{.number = kCancel,
+                .kind = Kind::Button,
+                .at = {90, 60, 40, 14},
+                .text = "Cancel",
                 .flags = kDisabled},
 };
-constexpr WindowDecl kDecl{.title = "Test Window", .at = {0, 0, 150, 80}, .icon = "book.ico",
-                           .flags = kMainWindow, .controls = kControls};
+constexpr WindowDecl kDecl{.title = "Test Window",
+                           .at = {0, 0, 150, 80},
+                           .icon = "book.ico",
+                           .flags = kMainWindow,
+                           .controls = kControls};
 
 }  // namespace
 
@@ -45,12 +70,13 @@ constexpr WindowDecl kDecl{.title = "Test Window", .at = {0, 0, 150, 80}, .icon 
 std::optional<Event> nextEvent(Window& w) {
     for (;;) {
         std::optional<Event> e = w.accept();
-        if (!e || (e->type != Event::GainFocus && e->type != Event::LoseFocus && e->type != Event::Selected)) return e;
+        if (!e || (e->type != Event::GainFocus && e->type != Event::LoseFocus && e->type != Event::Selected))
+            return e;
     }
 }
 
 class WindowTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { testApp(); }
 };
 
@@ -83,11 +109,13 @@ TEST_F(WindowTest, ScriptedUserDrivesAWindowToItsEnd) {
     int number = 7;
     int agree = 0;
     Script script;
-    script.on("Test Window", [](User& u) {
-              EXPECT_EQ(u.text(kName), "old");
-              u.type(kName, "Ada Lovelace");  // cut to 10 by the picture
-              u.type(kNumber, "12x");         // refused
-          })
+    script
+        .on("Test Window",
+            [](User& u) {
+                EXPECT_EQ(u.text(kName), "old");
+                u.type(kName, "Ada Lovelace");  // cut to 10 by the picture
+                u.type(kNumber, "12x");         // refused
+            })
         .on("Test Window", [](User& u) {
             EXPECT_EQ(u.focused(), kNumber);
             u.type(kNumber, "42");
@@ -212,11 +240,13 @@ TEST_F(WindowTest, PicturesOfTheDeclarationShowAndReadBackValues) {
     constexpr static WindowDecl kFieldsDecl{.title = "Fields", .controls = kFields};
     std::string price = "1234.5", code = "ab", percent = "40";
     Script script;
-    script.on("Fields", [](User& u) {
-              EXPECT_EQ(u.text(1), "$1,234.50");
-              EXPECT_EQ(u.text(3), "40");
-              u.type(1, "$12.345");  // more decimals than the picture has: refused, the focus stays
-          })
+    script
+        .on("Fields",
+            [](User& u) {
+                EXPECT_EQ(u.text(1), "$1,234.50");
+                EXPECT_EQ(u.text(3), "40");
+                u.type(1, "$12.345");  // more decimals than the picture has: refused, the focus stays
+            })
         .on("Fields", [](User& u) {
             EXPECT_EQ(u.focused(), 1);
             u.type(1, " 7.25");
@@ -242,17 +272,18 @@ TEST_F(WindowTest, ScriptTitlesMatchExactlyOrByAStartEndingInAStar) {
         bool match;
     };
     for (Case c : {Case{"Find", "Find", true}, Case{"Find", "Find Matching Entries", false},
-                   Case{"Quillery (*", "Quillery (/home/a/books.qly)", true}, Case{"Quillery (*", "Quillery", false},
-                   Case{"*", "", true}, Case{"", "", true}})
+                   Case{"Quillery (*", "Quillery (/home/a/books.qly)", true},
+                   Case{"Quillery (*", "Quillery", false}, Case{"*", "", true}, Case{"", "", true}})
         EXPECT_EQ(Script::titleMatches(c.script, c.window), c.match) << c.script << " / " << c.window;
 }
 
 TEST_F(WindowTest, WindowFocusAndResizeEvents) {
-    constexpr static std::array kOne{ControlDecl{.number = 1, .kind = Kind::Button, .at = {5, 5, 40, 14}, .text = "A"}};
-    constexpr static WindowDecl kFirst{.title = "First", .at = {0, 0, 100, 40}, .flags = kMainWindow | kResizable,
-                                       .controls = kOne};
-    constexpr static WindowDecl kSecond{.title = "Second", .at = {0, 0, 100, 40}, .flags = kMainWindow,
-                                        .controls = kOne};
+    constexpr static std::array kOne{
+        ControlDecl{.number = 1, .kind = Kind::Button, .at = {5, 5, 40, 14}, .text = "A"}};
+    constexpr static WindowDecl kFirst{
+        .title = "First", .at = {0, 0, 100, 40}, .flags = kMainWindow | kResizable, .controls = kOne};
+    constexpr static WindowDecl kSecond{
+        .title = "Second", .at = {0, 0, 100, 40}, .flags = kMainWindow, .controls = kOne};
     Script script;
     Window first(kFirst);
     first.open();
@@ -291,7 +322,9 @@ TEST_F(WindowTest, WindowSizeSetInUnitsReadsBackExactly) {
 
 TEST_F(WindowTest, MessageBoxesOfAProcedureAreAnsweredFromTheSameScript) {
     Script script;
-    script.on("Test Window", [](User& u) { u.press(kOk); }).on("Test Window", [](User& u) { u.choose(kFileExit); });
+    script.on("Test Window", [](User& u) { u.press(kOk); }).on("Test Window", [](User& u) {
+        u.choose(kFileExit);
+    });
     script.answerMessage(quillery::dialogs::kYes, "Invalid Key");
     EXPECT_EQ(&userDialogs(), &script);
     Window w(kDecl);
@@ -300,8 +333,9 @@ TEST_F(WindowTest, MessageBoxesOfAProcedureAreAnsweredFromTheSameScript) {
     while (auto e = w.accept()) {
         if (e->type != Event::Accepted) continue;
         if (e->control == kOk)
-            answer = userDialogs().message({"Key not found|Add it?", "Invalid Key", quillery::dialogs::Icon::Question,
-                                            quillery::dialogs::kYes | quillery::dialogs::kNo, quillery::dialogs::kNo});
+            answer = userDialogs().message(
+                {"Key not found|Add it?", "Invalid Key", quillery::dialogs::Icon::Question,
+                 quillery::dialogs::kYes | quillery::dialogs::kNo, quillery::dialogs::kNo});
         if (e->control == kFileExit) w.close();
     }
     EXPECT_EQ(answer, quillery::dialogs::kYes);
@@ -313,11 +347,13 @@ TEST_F(WindowTest, MessageBoxesOfAProcedureAreAnsweredFromTheSameScript) {
 TEST_F(WindowTest, EscapePressesADialogsCancelOrClosesItButNeverAMainWindow) {
     constexpr static std::array kWithCancel{
         ControlDecl{.number = 1, .kind = Kind::Entry, .at = {5, 5, 60, 12}, .picture = "s10"},
-        ControlDecl{.number = 2, .kind = Kind::Button, .at = {5, 25, 40, 14}, .text = "OK", .flags = kDefault},
+        ControlDecl{
+            .number = 2, .kind = Kind::Button, .at = {5, 25, 40, 14}, .text = "OK", .flags = kDefault},
         ControlDecl{.number = 3, .kind = Kind::Button, .at = {50, 25, 40, 14}, .text = "&Cancel"},
     };
     constexpr static std::array kOkOnly{
-        ControlDecl{.number = 2, .kind = Kind::Button, .at = {5, 25, 40, 14}, .text = "OK", .flags = kDefault},
+        ControlDecl{
+            .number = 2, .kind = Kind::Button, .at = {5, 25, 40, 14}, .text = "OK", .flags = kDefault},
     };
     struct Case {
         WindowDecl decl;
@@ -327,7 +363,9 @@ TEST_F(WindowTest, EscapePressesADialogsCancelOrClosesItButNeverAMainWindow) {
     const Case cases[] = {
         {{.title = "Dialog", .at = {0, 0, 100, 45}, .controls = kWithCancel}, 1, Event{Event::Accepted, 3}},
         {{.title = "Dialog", .at = {0, 0, 100, 45}, .controls = kOkOnly}, 0, Event{Event::CloseWindow, 0}},
-        {{.title = "Dialog", .at = {0, 0, 100, 45}, .flags = kMainWindow, .controls = kOkOnly}, 0, std::nullopt},
+        {{.title = "Dialog", .at = {0, 0, 100, 45}, .flags = kMainWindow, .controls = kOkOnly},
+         0,
+         std::nullopt},
     };
     for (const Case& c : cases) {
         Script script;

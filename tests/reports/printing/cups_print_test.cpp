@@ -47,7 +47,8 @@ TEST(CupsPrinting, APreviewedReportLandsOnTheDefaultPrinter) {
     const auto pdf = server.waitForPdf(60);
     ASSERT_FALSE(pdf.empty()) << "the queue wrote no PDF into " << server.outFolder();
     const std::string text = run("pdftotext -layout '" + pdf.string() + "' -");
-    for (const char* page : {"Page 1", "Page 2", "Page 3"}) EXPECT_NE(text.find(page), std::string::npos) << page;
+    for (const char* page : {"Page 1", "Page 2", "Page 3"})
+        EXPECT_NE(text.find(page), std::string::npos) << page;
     EXPECT_NE(run("pdfinfo '" + pdf.string() + "'").find("Pages:           3"), std::string::npos);
 
     // A queue that takes no jobs: the print went nowhere, and that is said, with the PDF offered.
@@ -55,7 +56,8 @@ TEST(CupsPrinting, APreviewedReportLandsOnTheDefaultPrinter) {
     script.answerMessage(dialogs::kNo, "Print the Report");
     EXPECT_FALSE(printReport(*pages, -1, -1, "Quillery books", script));
     ASSERT_EQ(script.messages().size(), 1u);
-    EXPECT_NE(script.messages()[0].text.find("so nothing was printed"), std::string::npos) << script.messages()[0].text;
+    EXPECT_NE(script.messages()[0].text.find("so nothing was printed"), std::string::npos)
+        << script.messages()[0].text;
 }
 
 }  // namespace

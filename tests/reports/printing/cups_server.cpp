@@ -42,30 +42,35 @@ void write(const fs::path& file, const std::string& text) { std::ofstream(file) 
 std::string CupsServer::start(const std::string& queue) {
     if (::geteuid() != 0) return "cupsd and the cups-pdf backend need root";
     for (const char* p : {kCupsd, kBackend, kPpd})
-        if (!fs::exists(p)) return std::string(p) + " is not installed (Debian packages cups, printer-driver-cups-pdf)";
+        if (!fs::exists(p))
+            return std::string(p) + " is not installed (Debian packages cups, printer-driver-cups-pdf)";
     m_dir = fs::temp_directory_path() / ("qly-cups-" + std::to_string(::getpid()));
     fs::remove_all(m_dir);
-    for (const char* sub : {"conf", "spool", "cache", "state", "log", "out", "tmp"}) fs::create_directories(m_dir / sub);
+    for (const char* sub : {"conf", "spool", "cache", "state", "log", "out", "tmp"})
+        fs::create_directories(m_dir / sub);
     m_out = m_dir / "out";
     fs::permissions(m_dir, fs::perms(0755));
     fs::permissions(m_out, fs::perms(0777));
     // The scheduler's filters run as lp: its working folders belong to group lp.
     for (const char* sub : {"spool", "cache", "state", "tmp"}) {
-        if (::chown((m_dir / sub).c_str(), 0, 7) != 0) return "can't hand " + std::string(sub) + " to group lp";
+        if (::chown((m_dir / sub).c_str(), 0, 7) != 0)
+            return "can't hand " + std::string(sub) + " to group lp";
         fs::permissions(m_dir / sub, fs::perms(0770));
     }
     const fs::path socketPath = m_dir / "cups.sock";
     write(m_dir / "conf" / "cupsd.conf",
-          "Listen " + socketPath.string() + "\nLogLevel info\nWebInterface No\nBrowsing No\nDefaultAuthType None\n"
-          "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
-          "<Location /admin>\n  Order allow,deny\n  Allow all\n</Location>\n"
-          "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>\n");
+          "Listen " + socketPath.string() +
+              "\nLogLevel info\nWebInterface No\nBrowsing No\nDefaultAuthType None\n"
+              "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
+              "<Location /admin>\n  Order allow,deny\n  Allow all\n</Location>\n"
+              "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>\n");
     write(m_dir / "conf" / "cups-files.conf",
           "ServerRoot " + (m_dir / "conf").string() + "\nRequestRoot " + (m_dir / "spool").string() +
               "\nCacheDir " + (m_dir / "cache").string() + "\nStateDir " + (m_dir / "state").string() +
-              "\nTempDir " + (m_dir / "tmp").string() + "\nErrorLog " + (m_dir / "log" / "error_log").string() +
-              "\nAccessLog " + (m_dir / "log" / "access_log").string() + "\nPageLog " +
-              (m_dir / "log" / "page_log").string() + "\nSystemGroup root\nSandboxing Relaxed\n");
+              "\nTempDir " + (m_dir / "tmp").string() + "\nErrorLog " +
+              (m_dir / "log" / "error_log").string() + "\nAccessLog " +
+              (m_dir / "log" / "access_log").string() + "\nPageLog " + (m_dir / "log" / "page_log").string() +
+              "\nSystemGroup root\nSandboxing Relaxed\n");
     // cups-pdf reads the settings of a queue whose address names it from its own folder.
     m_queueConf = fs::path("/etc/cups") / ("cups-pdf-" + queue + ".conf");
     write(m_queueConf, "Out " + m_out.string() + "\nAnonDirName " + m_out.string() + "\nLabel 0\n");
@@ -97,9 +102,10 @@ std::string CupsServer::start(const std::string& queue) {
     // The queue turns the job into PostScript with pdftocairo, which keeps the text's characters,
     // so the PDF it writes can be read back as text; the other converters draw the same letters
     // as shapes only.
-    const std::string add = "timeout 30 lpadmin -p " + queue + " -E -v cups-pdf:/" + queue + " -P " + kPpd +
-                            " -o pdftops-renderer-default=pdftocairo >/dev/null 2>&1 && timeout 30 lpadmin -d " +
-                            queue + " >/dev/null 2>&1";
+    const std::string add =
+        "timeout 30 lpadmin -p " + queue + " -E -v cups-pdf:/" + queue + " -P " + kPpd +
+        " -o pdftops-renderer-default=pdftocairo >/dev/null 2>&1 && timeout 30 lpadmin -d " + queue +
+        " >/dev/null 2>&1";
     if (std::system(add.c_str()) != 0) return "lpadmin could not add the queue " + queue;
     return {};
 }

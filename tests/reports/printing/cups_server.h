@@ -12,7 +12,7 @@
 namespace quillery::reports {
 
 class CupsServer {
-public:
+  public:
     CupsServer() = default;
     ~CupsServer();  // stops the server it started and removes its folder and queue settings
     CupsServer(const CupsServer&) = delete;
@@ -25,7 +25,7 @@ public:
     // Waits (at most `seconds`) for the first PDF in the output folder to be complete; empty when none came.
     std::filesystem::path waitForPdf(int seconds) const;
 
-private:
+  private:
     std::filesystem::path m_dir, m_out, m_queueConf;
     pid_t m_pid = -1;
 };

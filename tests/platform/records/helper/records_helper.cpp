@@ -84,7 +84,8 @@ int main(int argc, char** argv) {
             int n = 0;
             in >> n;
             code = f.file.begin();
-            for (int i = 0; i < n && code == 0; ++i) code = f.add(fixture::person("batch" + std::to_string(i)));
+            for (int i = 0; i < n && code == 0; ++i)
+                code = f.add(fixture::person("batch" + std::to_string(i)));
             if (code == 0) code = f.file.commit();
         } else if (cmd == "count") {
             text = std::to_string(f.file.records());
