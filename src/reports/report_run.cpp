@@ -24,9 +24,16 @@ std::atomic<int> g_collectionUsers{0};  // CINELOG::USED
 // Books printed between two looks at the clock.
 constexpr int kRecordsPerBatch = 25;  // RECORDSPERCYCLE
 
-// LOCALRESPONSE values.
-constexpr int kCompleted = 1;
-constexpr int kCancelled = 2;
+// Where a run is. The report procedure's LOCALRESPONSE is Generated (1) against any other (2).
+enum class Phase {
+    Ready,       // not started
+    NoRecords,   // start() found no book: the collection is released
+    Generating,  // a book is in the buffer, waiting to be printed
+    Generated,   // the end of the view, a failed read, a page past the range, or a page not recorded
+    Cancelled,   // Cancel before generation ended: the pages are discarded
+    Abandoned,   // the page choice was cancelled: no page generated
+    Finished,    // finish() has given the run's result
+};
 
 }  // namespace
 
@@ -71,35 +78,32 @@ struct ReportRun::State {
     BookValues values{*book, captions};
     std::unique_ptr<reporting::Report> report;
 
-    int localResponse = kCancelled;  // LOCALRESPONSE
-    bool filesOpened = false;        // FILESOPENED
-    int64_t processed = 0;           // RECORDSPROCESSED
-    int64_t toProcess = 1;           // RECORDSTOPROCESS
+    Phase phase = Phase::Ready;
+    bool filesOpened = false;  // FILESOPENED
+    int64_t processed = 0;     // RECORDSPROCESSED
+    int64_t toProcess = 1;     // RECORDSTOPROCESS
     int from = -1, to = -1;
     int firstLabel = 1;
     bool labelsSkipped = false;
     int warning = 0;
-    bool generating = false;  // a book is in the buffer, waiting to be printed
-    bool cancelled = false, abandoned = false, finished = false;
     reporting::OutputResult failure;
 
     State(const ReportDefinition& d, std::string p, const Captions& c, dialogs::DialogService& dl,
           reporting::PaperSize pa)
         : def(d), path(std::move(p)), captions(c), dialogs(dl), paper(pa) {}
 
-    // GETNEXTRECORD
-    void getNextRecord() {
+    // GETNEXTRECORD: false at the end of the view or when the read failed (warned).
+    bool getNextRecord() {
         const int code = view.next();
         if (code != records::kNoError) {
             if (code != records::kRecordNotAvailable) {
                 store::standardWarning(dialogs, store::kWarnRecordRetrieval, "Cinelog");
                 warning = store::kWarnRecordRetrieval;
             }
-            localResponse = kCancelled;
-            return;
+            return false;
         }
-        localResponse = kCompleted;
         ++processed;
+        return true;
     }
 
     // PROCEDURERETURN, step 1: the collection is released.
@@ -130,7 +134,6 @@ ReportRun::~ReportRun() { m_state->release(); }
 
 bool ReportRun::start() {
     State& s = *m_state;
-    s.localResponse = kCancelled;
     s.file.setName(s.path);
     store::checkOpen(s.dialogs, s.file, uint8_t{1});
     ++g_collectionUsers;
@@ -143,21 +146,21 @@ bool ReportRun::start() {
     if (viewOk) viewOk = s.view.setFilter(s.def.filter, s.def.variables) == records::kNoError;
     if (!viewOk) store::standardWarning(s.dialogs, store::kWarnViewOpen);
     if (s.view.open() != records::kNoError) store::standardWarning(s.dialogs, store::kWarnViewOpen);
-    s.getNextRecord();
-    if (s.localResponse == kCancelled) {
+    if (!s.getNextRecord()) {
+        s.phase = Phase::NoRecords;
         s.release();
         return false;
     }
     s.report = std::make_unique<reporting::Report>(
         *s.def.layout, s.values, s.paper, [](std::string_view name) { return ui::resourceImage(name); });
-    s.generating = true;
+    // a Cancel that came before the start still holds: nothing is generated
+    if (s.phase != Phase::Cancelled) s.phase = Phase::Generating;
     return true;
 }
 
 void ReportRun::abandon() {
     State& s = *m_state;
-    s.abandoned = true;
-    s.generating = false;
+    if (s.phase != Phase::Finished) s.phase = Phase::Abandoned;
     s.report.reset();
     s.release();
 }
@@ -187,7 +190,7 @@ int ReportRun::labelsPerSheet() const {
 
 bool ReportRun::runSlice(std::chrono::milliseconds slice) {
     State& s = *m_state;
-    if (!s.generating || s.cancelled) return false;
+    if (s.phase != Phase::Generating) return false;
     if (!s.labelsSkipped) {
         s.labelsSkipped = true;
         if (s.firstLabel > 1) s.report->skipCells(s.def.bands.front(), s.firstLabel - 1);
@@ -195,15 +198,10 @@ bool ReportRun::runSlice(std::chrono::milliseconds slice) {
     const auto deadline = std::chrono::steady_clock::now() + slice;
     do {
         for (int i = 0; i < kRecordsPerBatch; ++i) {
-            if (!s.printBook()) {
-                s.generating = false;
-                return false;
-            }
-            s.getNextRecord();
-            // The end of the view, a failed read, or a page past the end of the range: done.
-            if (s.localResponse == kCancelled || s.report->beyondRange()) {
-                s.localResponse = kCompleted;
-                s.generating = false;
+            // A page not recorded, the end of the view, a failed read, or a page past the end of
+            // the range: done (finish() tells them apart).
+            if (!s.printBook() || !s.getNextRecord() || s.report->beyondRange()) {
+                s.phase = Phase::Generated;
                 return false;
             }
         }
@@ -213,8 +211,8 @@ bool ReportRun::runSlice(std::chrono::milliseconds slice) {
 
 void ReportRun::cancel() {
     State& s = *m_state;
-    s.cancelled = true;
-    s.localResponse = kCancelled;
+    if (s.phase == Phase::Ready || s.phase == Phase::Generating || s.phase == Phase::Generated)
+        s.phase = Phase::Cancelled;
 }
 
 int64_t ReportRun::recordsProcessed() const { return m_state->processed; }
@@ -223,7 +221,7 @@ int64_t ReportRun::recordsToProcess() const { return m_state->toProcess; }
 int ReportRun::percent() const {
     const State& s = *m_state;
     // The divisor is an upper bound (it counts the header record too): a finished run is 100.
-    if (s.report && !s.generating && !s.cancelled && s.localResponse == kCompleted) return 100;
+    if (s.phase == Phase::Generated) return 100;
     return int(std::min<int64_t>(100, s.processed * 100 / s.toProcess));
 }
 
@@ -232,10 +230,11 @@ ReportResult ReportRun::finish() {
     ReportResult r;
     r.records = s.processed;
     r.warning = s.warning;
-    if (s.finished) return r;
-    s.finished = true;
+    const Phase ended = s.phase;
+    if (ended == Phase::Finished) return r;
+    s.phase = Phase::Finished;
     if (s.filesOpened) (void)s.file.send("QUICKSCAN=off");
-    if (s.abandoned) {
+    if (ended == Phase::Abandoned) {
         r.outcome = ReportOutcome::Abandoned;
         return r;
     }
@@ -245,8 +244,7 @@ ReportResult ReportRun::finish() {
         return r;
     }
     if (s.def.closingBand != 0 && s.failure.ok) s.failure = s.report->print(s.def.closingBand);
-    const bool completed = !s.cancelled && s.localResponse == kCompleted && !s.generating;
-    if (!completed) {
+    if (ended != Phase::Generated) {
         r.outcome = ReportOutcome::Cancelled;
     } else if (reporting::OutputResult e = s.report->end(); !e.ok || !s.failure.ok) {
         r.outcome = ReportOutcome::Failed;
