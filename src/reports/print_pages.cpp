@@ -1,11 +1,13 @@
 // PRINTPAGES: all pages, or a first and last page.
 #include "reports/print_pages.h"
 
+#include <algorithm>
 #include <array>
 #include <iterator>
 #include <string>
 
 #include "platform/ui/window.h"
+#include "reports/report_run.h"
 
 namespace quillery::reports {
 
@@ -117,7 +119,9 @@ constexpr WindowDecl kPrintLabelsWindow{.title = "Choose Pages to Print",
 
 constexpr int kAllPagesValue = 1;
 
-bool soundRange(int from, int to) { return from >= 1 && to >= from; }
+// The frame's rule for a range, where -1 leaves an end open. A typed page is never an open end:
+// anything below 1 counts as page 0, which the rule refuses.
+bool soundRange(int from, int to) { return pageRangeProblem(std::max(from, 0), std::max(to, 0)).empty(); }
 
 }  // namespace
 
