@@ -111,13 +111,16 @@ TEST_F(FieldNamesTest, ResetThenOkWritesTheDefaultsInOrderAndKeepsEveryOtherLine
     std::ofstream(m_options.settingsFile, std::ios::binary) << before;
     Script script;
     openFromMenu(script);
+    // Every name renamed first, so that a name the reset leaves out shows.
     script.on("Set Field Names", [](User& u) {
-        u.type(nameOf(5), "Printing");
+        for (int n = 1; n <= app::kCaptionCount; ++n) u.type(nameOf(n), "Name" + std::to_string(n));
         u.press(kResetButton);
     });
     script.on("Set Field Names", [](User& u) {
         EXPECT_EQ(u.text(nameOf(3)), "Author");
         EXPECT_EQ(u.text(nameOf(5)), "Edition");
+        for (int n = 1; n <= app::kCaptionCount; ++n)
+            EXPECT_EQ(u.text(nameOf(n)), app::kDefaultCaptions[size_t(n - 1)]) << "caption " << n;
         u.press(kOkButton);
     });
     script.on(m_title, [](User& u) {

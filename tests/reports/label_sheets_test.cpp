@@ -143,6 +143,17 @@ TEST_F(LabelSheets, StartingAtLabelFiveLeavesTheFirstFourOfTheSheetEmpty) {
     EXPECT_NEAR(s.titles[0].xMin, (150 + 2802 + 73) * 0.072, 1.5);
     EXPECT_NEAR(s.titles[0].yMin, (1500 + 135) * 0.072, 2.5);
 
+    // the last label of the sheet: one book on it, the next at the top left of a new sheet
+    options.firstLabel = 30;
+    s = print("labels-5160", 2, options);
+    ASSERT_EQ(s.titles.size(), 2u);
+    EXPECT_EQ(s.titles[0].page, 1);
+    EXPECT_NEAR(s.titles[0].xMin, (150 + 2 * 2802 + 73) * 0.072, 1.5);
+    EXPECT_NEAR(s.titles[0].yMin, (500 + 9 * 1000 + 135) * 0.072, 2.5);
+    EXPECT_EQ(s.titles[1].page, 2);
+    EXPECT_NEAR(s.titles[1].xMin, (150 + 73) * 0.072, 1.5);
+    EXPECT_NEAR(s.titles[1].yMin, (500 + 135) * 0.072, 2.5);
+
     options.firstLabel = 31;
     const std::string qly = folder.file("past.qly");
     writeShelf(qly, labelBooks(3));

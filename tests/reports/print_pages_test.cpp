@@ -76,6 +76,19 @@ TEST_F(PrintPagesTest, ARangeIsTakenOnlyWhenItCanPrintAPage) {
         EXPECT_EQ(script.messages().size(), 1u);
         EXPECT_TRUE(script.done());
     }
+    // A range of one page is taken as it is, the first page too.
+    for (int page : {1, 7}) {
+        Script script;
+        script.on("Choose Pages to Print", [](User& u) { u.press(kRange); });
+        script.on("Choose Pages to Print", [&](User& u) {
+            u.type(kFromPage, std::to_string(page));
+            u.type(kToPage, std::to_string(page));
+            u.press(kOk);
+        });
+        EXPECT_EQ(printPages(script), (PageChoice{true, page, page}));
+        EXPECT_TRUE(script.messages().empty());
+        EXPECT_TRUE(script.done());
+    }
 }
 
 TEST_F(PrintPagesTest, BackToAllPagesDisablesTheRange) {

@@ -103,6 +103,22 @@ TEST(Placement, AToleranceOfOneThousandthAcrossAndDown) {
     EXPECT_EQ(s.y, 0);
 }
 
+TEST(Placement, ARowIsAsTallAsItsTallestCellWhereverItStands) {
+    BandPlacement p(3000, 3000);
+    (void)p.place(1000, 800);
+    (void)p.place(1000, 1500);
+    (void)p.place(1000, 300);  // the last cell of the row is its shortest
+    EXPECT_EQ(p.nextRowTop(), 1500);
+    BandPlacement::Spot s = p.place(1000, 1000);
+    EXPECT_EQ(s.x, 0);
+    EXPECT_EQ(s.y, 1500);
+    EXPECT_FALSE(s.newPage);
+    // a row that would fit below the short cells but not below the tall one starts a new page
+    (void)p.place(2000, 300);
+    s = p.place(1000, 600);
+    EXPECT_TRUE(s.newPage);
+}
+
 constexpr ControlDecl kHeader[] = {
     fixedText("Shelf List", {0, 0, kNatural, kNatural}, arial(14, kBold)),
 };
