@@ -33,6 +33,10 @@ enum class Kind {
     StatusBar,   // the window's status bar; `value` is the number of zones (at least 1)
 };
 
+// The last kind: the window layer keeps one row per kind, up to this one (a new kind goes before it
+// or takes its place here).
+inline constexpr Kind kLastKind = Kind::StatusBar;
+
 // Position and size in layout units: dialog units of the window font, x in quarters of the average
 // character width, y in eighths of the character height. A width or height of 0 means "sized by the
 // platform" (the natural size of the control or picture).

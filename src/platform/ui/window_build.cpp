@@ -1,50 +1,21 @@
 // Turning a window's declaration into Qt widgets: one widget per control, placed by layout units in
 // the client area (or on the toolbar), menus in the menu bar, zones in the status bar.
+#include <QAction>
 #include <QApplication>
-#include <QButtonGroup>
-#include <QCheckBox>
-#include <QComboBox>
 #include <QFontMetrics>
-#include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
-#include <QListView>
-#include <QMenuBar>
-#include <QPlainTextEdit>
-#include <QProgressBar>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QScrollArea>
-#include <QSpinBox>
-#include <QStatusBar>
 #include <QTabBar>
 #include <QToolBar>
 #include <QToolButton>
 
+#include "platform/ui/control_kind.h"
 #include "platform/ui/picture_label.h"
 #include "platform/ui/picture_loader.h"
 #include "platform/ui/window_impl.h"
 
 namespace quillery::ui {
 
-namespace {
-
-QString qs(const char* s) { return QString::fromUtf8(s ? s : ""); }
-
-bool isTextless(const ControlDecl& d) { return !d.text || !*d.text; }
-
-// N of an "sN" picture: how many characters its entry takes; 0 for other pictures.
-int textWidth(const char* picture) {
-    if (!picture || (picture[0] != 's' && picture[0] != 'S')) return 0;
-    int n = 0;
-    for (const char* p = picture + 1; *p; ++p) {
-        if (*p < '0' || *p > '9' || n > 100000) return 0;
-        n = n * 10 + (*p - '0');
-    }
-    return n;
-}
-
-}  // namespace
+using kinds::qs;
 
 OwnedDecl::OwnedDecl(const ControlDecl& d)
     : decl(d),
@@ -147,239 +118,7 @@ void Window::Impl::createControl(const ControlDecl& d) {
     c.at = d.at;
     c.hidden = (d.flags & kHidden) != 0;
     c.picture = makePicture(d.picture ? d.picture : "");
-    QWidget* parent = parentWidgetFor(d);
-    QString text = qs(d.text);
-    switch (d.kind) {
-        case Kind::Menu: {
-            ControlState* p = find(d.parent);
-            QMenu* m = (p && p->menu) ? p->menu->addMenu(text) : top->menuBar()->addMenu(text);
-            c.menu = m;
-            c.action = m->menuAction();
-            owners[m] = d.number;
-            break;
-        }
-        case Kind::MenuItem:
-        case Kind::Separator: {
-            ControlState* p = find(d.parent);
-            QMenu* m = (p && p->menu) ? p->menu.data() : nullptr;
-            if (d.kind == Kind::Separator) {
-                c.action = m ? m->addSeparator() : top->menuBar()->addSeparator();
-                break;
-            }
-            QAction* a = m ? m->addAction(text) : top->menuBar()->addAction(text);
-            if (d.shortcut && *d.shortcut) {
-                a->setShortcut(QKeySequence(qs(d.shortcut)));
-                a->setShortcutContext(Qt::WindowShortcut);
-            }
-            if (d.tip && *d.tip) a->setStatusTip(qs(d.tip));
-            if (d.flags & kCheckable) a->setCheckable(true);
-            c.action = a;
-            break;
-        }
-        case Kind::Toolbar: {
-            toolbar = top->addToolBar(text.isEmpty() ? QStringLiteral("Toolbar") : text);
-            toolbar->setMovable(false);
-            toolbar->setFloatable(false);
-            toolbarArea = new QWidget(toolbar);
-            toolbarArea->setFixedHeight(units->toPixelsY(d.at.h > 0 ? d.at.h : 18));
-            toolbar->addWidget(toolbarArea);
-            c.widget = toolbarArea;
-            break;
-        }
-        case Kind::Button: {
-            auto* b = new QPushButton(text, parent);
-            if (d.flags & kDefault) b->setDefault(true);
-            c.widget = b;
-            break;
-        }
-        case Kind::IconButton: {
-            auto* b = new QToolButton(parent);
-            b->setAutoRaise(true);
-            b->setFocusPolicy(Qt::StrongFocus);  // a click takes the focus out of a field, as for any button
-            b->setText(text);
-            b->setToolButtonStyle(text.isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon);
-            c.widget = b;
-            break;
-        }
-        case Kind::Text:
-        case Kind::Display: {
-            auto* l = new QLabel(parent);
-            l->setTextFormat(Qt::PlainText);  // texts from a collection are never markup
-            l->setText(text);
-            if (d.flags & kCentred)
-                l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-            else if (d.flags & kRight)
-                l->setAlignment(Qt::AlignRight | Qt::AlignTop);
-            else
-                l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            c.widget = l;
-            break;
-        }
-        case Kind::Entry: {
-            auto* e = new QLineEdit(text, parent);
-            if (d.flags & kReadOnly) e->setReadOnly(true);
-            if (d.flags & kPassword) e->setEchoMode(QLineEdit::Password);
-            if (d.flags & kRight) e->setAlignment(Qt::AlignRight);
-            if (int n = textWidth(d.picture)) e->setMaxLength(n);
-            c.widget = e;
-            break;
-        }
-        case Kind::TextBox: {
-            auto* t = new QPlainTextEdit(parent);
-            t->setPlainText(text);
-            if (d.flags & kReadOnly) t->setReadOnly(true);
-            c.widget = t;
-            watch(t->viewport(), d.number);
-            break;
-        }
-        case Kind::Combo: {
-            auto* cb = new QComboBox(parent);
-            c.model = new ListModel(cb);
-            cb->setModel(c.model);
-            // Rows of one height, and a size that does not measure every row: a drop-down over
-            // 100,000 values opens at once.
-            cb->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-            if (auto* rows = qobject_cast<QListView*>(cb->view())) rows->setUniformItemSizes(true);
-            c.widget = cb;
-            if (!(d.flags & kReadOnly)) {  // read-only: a drop list, only its entries can be chosen
-                cb->setEditable(true);
-                cb->setInsertPolicy(QComboBox::NoInsert);
-                cb->setCompleter(nullptr);
-                cb->setEditText(text);
-                if (int n = textWidth(d.picture)) cb->lineEdit()->setMaxLength(n);
-                watch(cb->lineEdit(), d.number);
-            }
-            break;
-        }
-        case Kind::List: {
-            auto* v = new QListView(parent);
-            v->setUniformItemSizes(true);  // rows of one height: a list of 100,000 scrolls at once
-            v->setSelectionMode(QAbstractItemView::SingleSelection);
-            v->setEditTriggers(QAbstractItemView::NoEditTriggers);
-            v->setTextElideMode(Qt::ElideRight);
-            c.model = new ListModel(v);
-            v->setModel(c.model);
-            c.widget = v;
-            watch(v->viewport(), d.number);
-            break;
-        }
-        case Kind::Sheet: {
-            auto* frame = new QFrame(parent);
-            frame->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
-            auto* bar = new QTabBar(frame);
-            bar->setDrawBase(false);
-            bar->setExpanding(false);
-            bar->setUsesScrollButtons(true);
-            c.tabBar = bar;
-            c.widget = frame;
-            watch(bar, d.number);
-            break;
-        }
-        case Kind::Tab: {
-            ControlState* sheet = find(d.parent);
-            if (!sheet || !sheet->tabBar) break;
-            Quiet q(*this);
-            int index = sheet->tabBar->addTab(text);
-            sheet->tabBar->setTabData(index, d.number);
-            if (d.tip && *d.tip) sheet->tabBar->setTabToolTip(index, qs(d.tip));
-            // The strip was sized when it had no tabs: give it the height its tabs need.
-            if (sheet->widget)
-                sheet->tabBar->setGeometry(2, 0, std::max(1, sheet->widget->width() - 4),
-                                           sheet->tabBar->sizeHint().height());
-            break;
-        }
-        case Kind::Option: {
-            QWidget* w;
-            if (!text.isEmpty()) {
-                w = new QGroupBox(text, parent);
-            } else {
-                w = new QWidget(parent);
-                w->setAttribute(Qt::WA_TransparentForMouseEvents);
-            }
-            c.widget = w;
-            c.group = new QButtonGroup(client);
-            c.group->setExclusive(true);
-            break;
-        }
-        case Kind::Radio: {
-            ControlState* g = find(d.parent);
-            QAbstractButton* b;
-            if (isTextless(d) && d.icon && *d.icon) {
-                auto* tb = new QToolButton(parent);
-                tb->setAutoRaise(true);
-                tb->setFocusPolicy(Qt::StrongFocus);
-                tb->setToolButtonStyle(Qt::ToolButtonIconOnly);
-                b = tb;
-            } else {
-                b = new QRadioButton(text, parent);
-            }
-            b->setCheckable(true);
-            int position = 1;
-            for (int n : order)
-                if (n != d.number && find(n)->decl.kind == Kind::Radio && find(n)->decl.parent == d.parent)
-                    ++position;
-            c.radioValue = d.value != 0 ? d.value : position;
-            if (g && g->group) g->group->addButton(b, c.radioValue);
-            c.widget = b;
-            break;
-        }
-        case Kind::Check:
-            c.widget = new QCheckBox(text, parent);
-            break;
-        case Kind::Image: {
-            if (d.flags & kScrolled) {
-                auto* area = new QScrollArea(parent);
-                area->setWidgetResizable(false);
-                area->setBackgroundRole(QPalette::Base);  // white around a page
-                area->setWidget(new PictureLabel(area));
-                c.widget = area;
-                break;
-            }
-            auto* p = new PictureLabel(parent);
-            p->setCentred((d.flags & kCentred) != 0);
-            c.widget = p;
-            break;
-        }
-        case Kind::Box:
-            c.widget = new QGroupBox(text, parent);
-            c.widget->setAttribute(Qt::WA_TransparentForMouseEvents);
-            break;
-        case Kind::Panel: {
-            auto* f = new QFrame(parent);
-            f->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-            f->setAttribute(Qt::WA_TransparentForMouseEvents);
-            c.widget = f;
-            break;
-        }
-        case Kind::Progress: {
-            auto* p = new QProgressBar(parent);
-            p->setRange(0, 100);
-            p->setValue(0);
-            p->setTextVisible(false);
-            c.widget = p;
-            break;
-        }
-        case Kind::Spin: {
-            auto* s = new QSpinBox(parent);
-            s->setRange(0, 9999);
-            c.widget = s;
-            break;
-        }
-        case Kind::StatusBar: {
-            QStatusBar* sb = top->statusBar();
-            int zones = std::max(1, d.value);
-            for (int z = 0; z < zones; ++z) {
-                auto* l = new QLabel(sb);
-                l->setTextFormat(Qt::PlainText);
-                if (z == 0)
-                    sb->addWidget(l, 1);
-                else
-                    sb->addPermanentWidget(l);
-                statusZones.push_back(l);
-            }
-            break;
-        }
-    }
+    kindOps(d.kind).create(*this, c, parentWidgetFor(d), qs(d.text));
     if (c.widget && d.kind != Kind::Toolbar) {
         watch(c.widget, d.number);
         applyFont(c.widget, d.font);
@@ -393,12 +132,11 @@ void Window::Impl::createControl(const ControlDecl& d) {
         }
         placeControl(c);
     }
-    if (c.action && d.icon && *d.icon && d.kind == Kind::MenuItem) c.action->setIcon(loadIcon(d.icon));
     if (d.flags & kDisabled) {
         if (c.widget) c.widget->setEnabled(false);
         if (c.action) c.action->setEnabled(false);
     }
-    connectControl(c);
+    if (auto connect = kindOps(d.kind).connect) connect(*this, c);
 }
 
 void Window::Impl::placeControl(ControlState& c) {
@@ -433,9 +171,7 @@ void Window::Impl::placeControl(ControlState& c) {
         QSize hint = c.tabBar->sizeHint();
         c.tabBar->setGeometry(2, 0, std::max(1, width - 4), hint.height());
     }
-    if (c.decl.kind == Kind::Box || c.decl.kind == Kind::Panel || c.decl.kind == Kind::Sheet ||
-        c.decl.kind == Kind::Option)
-        w->lower();  // frames sit behind what is declared on them
+    if (kindOps(c.decl.kind).traits & kSitsBehind) w->lower();  // frames sit behind what is declared on them
 }
 
 void Window::Impl::fitText(ControlState& c) {

@@ -18,6 +18,7 @@
 #include <QTabBar>
 #include <QTextBlock>
 
+#include "platform/ui/control_kind.h"
 #include "platform/ui/literal_text.h"
 #include "platform/ui/picture_label.h"
 #include "platform/ui/picture_loader.h"
@@ -47,62 +48,7 @@ void Window::Impl::showValue(ControlState& c) {
     c.refused = false;  // the field shows its variable again
     std::string stored = c.binding.get();
     QString shown = QString::fromStdString(c.picture->format(stored));
-    auto number = [&] { return std::atoi(stored.c_str()); };
-    switch (c.decl.kind) {
-        case Kind::Display:
-        case Kind::Text:
-            static_cast<QLabel*>(c.widget.data())->setText(shown);
-            break;
-        case Kind::Entry: {
-            auto* e = static_cast<QLineEdit*>(c.widget.data());
-            e->setText(shown);
-            e->setModified(false);
-            break;
-        }
-        case Kind::TextBox: {
-            auto* t = static_cast<QPlainTextEdit*>(c.widget.data());
-            t->setPlainText(QString::fromStdString(stored));
-            t->document()->setModified(false);
-            break;
-        }
-        case Kind::Combo: {
-            auto* cb = static_cast<QComboBox*>(c.widget.data());
-            if (cb->lineEdit()) {
-                cb->setEditText(shown);
-                cb->lineEdit()->setModified(false);
-            } else {
-                cb->setCurrentIndex(cb->findText(shown));
-            }
-            break;
-        }
-        case Kind::Check:
-            static_cast<QCheckBox*>(c.widget.data())->setChecked(number() != 0);
-            break;
-        case Kind::MenuItem:
-            if (c.action) c.action->setChecked(number() != 0);
-            break;
-        case Kind::Option: {
-            int v = number();
-            QAbstractButton* b = c.group->button(v);
-            if (b) {
-                b->setChecked(true);
-            } else {
-                c.group->setExclusive(false);
-                for (QAbstractButton* r : c.group->buttons()) r->setChecked(false);
-                c.group->setExclusive(true);
-            }
-            break;
-        }
-        case Kind::Spin:
-            static_cast<QSpinBox*>(c.widget.data())->setValue(number());
-            c.dirty = false;
-            break;
-        case Kind::Progress:
-            static_cast<QProgressBar*>(c.widget.data())->setValue(number());
-            break;
-        default:
-            break;
-    }
+    if (auto show = kindOps(c.decl.kind).show) show(c, stored, shown);
 }
 
 void Window::display(int control) {

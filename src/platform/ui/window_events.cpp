@@ -4,20 +4,15 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
-#include <QButtonGroup>
-#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
-#include <QListView>
-#include <QMenu>
 #include <QPlainTextEdit>
 #include <QScrollBar>
-#include <QSpinBox>
-#include <QTabBar>
 
+#include "platform/ui/control_kind.h"
 #include "platform/ui/user_dialogs.h"
 #include "platform/ui/window_impl.h"
 
@@ -62,38 +57,16 @@ void Window::Impl::queueEvent(Event e) {
     if (loop) loop->quit();
 }
 
-bool Window::Impl::isField(const ControlState& c) const {
-    return c.decl.kind == Kind::Entry || c.decl.kind == Kind::TextBox || c.decl.kind == Kind::Combo ||
-           c.decl.kind == Kind::Spin;
-}
+bool Window::Impl::isField(const ControlState& c) const { return kindOps(c.decl.kind).read != nullptr; }
 
 // Takes a field's text into its variable through its picture. A refused text beeps, queues Rejected
 // and puts the focus back in the field; the variable keeps its value.
 bool Window::Impl::commitField(ControlState& c) {
-    QString shown;
-    if (auto* e = qobject_cast<QLineEdit*>(c.widget.data())) {
-        if (!e->isModified()) return true;
-        e->setModified(false);
-        shown = e->text();
-    } else if (auto* t = qobject_cast<QPlainTextEdit*>(c.widget.data())) {
-        if (!t->document()->isModified()) return true;
-        t->document()->setModified(false);
-        shown = t->toPlainText();
-    } else if (auto* cb = qobject_cast<QComboBox*>(c.widget.data())) {
-        QLineEdit* le = cb->lineEdit();
-        if (!le || !le->isModified()) return true;
-        le->setModified(false);
-        shown = le->text();
-    } else if (c.decl.kind == Kind::Spin) {
-        if (!c.dirty) return true;
-        c.dirty = false;
-        queueEvent({Event::Accepted, c.decl.number});
-        return true;
-    } else {
-        return true;
-    }
+    auto read = kindOps(c.decl.kind).read;
+    std::optional<QString> shown = read ? read(*this, c) : std::nullopt;
+    if (!shown) return true;
     std::optional<std::string> stored =
-        c.picture->parseEdited(shown.toStdString(), c.binding ? c.binding.get() : std::string());
+        c.picture->parseEdited(shown->toStdString(), c.binding ? c.binding.get() : std::string());
     if (!stored) {
         userDialogs().beep();
         c.refused = true;
@@ -124,120 +97,6 @@ bool Window::Impl::commitField(ControlState& c) {
     }
     queueEvent({Event::Accepted, c.decl.number});
     return true;
-}
-
-void Window::Impl::connectControl(ControlState& c) {
-    const int n = c.decl.number;
-    auto user = [this] { return quiet == 0; };
-    switch (c.decl.kind) {
-        case Kind::MenuItem:
-            QObject::connect(c.action, &QAction::triggered, client, [this, n, user](bool checked) {
-                if (!user()) return;
-                ControlState* s = find(n);
-                if (s && s->binding && s->action && s->action->isCheckable())
-                    s->binding.set(checked ? "1" : "0");
-                owner->commitFocused();
-                queueEvent({Event::Accepted, n});
-            });
-            break;
-        case Kind::Button:
-        case Kind::IconButton:
-            QObject::connect(static_cast<QAbstractButton*>(c.widget.data()), &QAbstractButton::clicked,
-                             client, [this, n, user] {
-                                 if (!user()) return;
-                                 owner->commitFocused();
-                                 queueEvent({Event::Accepted, n});
-                             });
-            break;
-        case Kind::Check:
-            QObject::connect(static_cast<QCheckBox*>(c.widget.data()), &QCheckBox::clicked, client,
-                             [this, n, user](bool checked) {
-                                 if (!user()) return;
-                                 ControlState* s = find(n);
-                                 if (s && s->binding) s->binding.set(checked ? "1" : "0");
-                                 queueEvent({Event::Accepted, n});
-                             });
-            break;
-        case Kind::Radio: {
-            const int group = c.decl.parent;
-            const int value = c.radioValue;
-            QObject::connect(static_cast<QAbstractButton*>(c.widget.data()), &QAbstractButton::clicked,
-                             client, [this, group, value, user] {
-                                 if (!user()) return;
-                                 ControlState* g = find(group);
-                                 if (!g) return;
-                                 if (g->binding) g->binding.set(std::to_string(value));
-                                 queueEvent({Event::Accepted, group});
-                             });
-            break;
-        }
-        case Kind::Entry:
-            QObject::connect(static_cast<QLineEdit*>(c.widget.data()), &QLineEdit::editingFinished, client,
-                             [this, n, user] {
-                                 if (!user()) return;
-                                 if (ControlState* s = find(n)) commitField(*s);
-                             });
-            break;
-        case Kind::Combo: {
-            auto* cb = static_cast<QComboBox*>(c.widget.data());
-            if (cb->lineEdit())
-                QObject::connect(cb->lineEdit(), &QLineEdit::editingFinished, client, [this, n, user] {
-                    if (!user()) return;
-                    if (ControlState* s = find(n)) commitField(*s);
-                });
-            QObject::connect(cb, &QComboBox::activated, client, [this, n, user](int) {
-                if (!user()) return;
-                ControlState* s = find(n);
-                if (!s) return;
-                auto* box = static_cast<QComboBox*>(s->widget.data());
-                queueEvent({Event::NewSelection, n});
-                if (box->lineEdit()) {
-                    box->lineEdit()->setModified(true);
-                    commitField(*s);
-                } else {  // a drop list: the chosen entry is the value
-                    if (s->binding) s->binding.set(box->currentText().toStdString());
-                    queueEvent({Event::Accepted, n});
-                }
-            });
-            break;
-        }
-        case Kind::List: {
-            auto* v = static_cast<QListView*>(c.widget.data());
-            QObject::connect(v->selectionModel(), &QItemSelectionModel::currentChanged, client,
-                             [this, n, user](const QModelIndex& now, const QModelIndex&) {
-                                 if (!user() || !now.isValid()) return;
-                                 queueEvent({Event::NewSelection, n});
-                             });
-            QObject::connect(v, &QListView::doubleClicked, client, [this, n, user] {
-                if (user()) queueEvent({Event::Accepted, n});
-            });
-            break;
-        }
-        case Kind::Sheet:
-            QObject::connect(c.tabBar, &QTabBar::currentChanged, client, [this, n, user](int) {
-                updateVisibility();
-                if (user()) queueEvent({Event::NewSelection, n});
-            });
-            break;
-        case Kind::Spin: {
-            auto* s = static_cast<QSpinBox*>(c.widget.data());
-            QObject::connect(s, &QSpinBox::valueChanged, client, [this, n, user](int v) {
-                if (!user()) return;
-                ControlState* st = find(n);
-                if (!st) return;
-                st->dirty = true;
-                if (st->binding) st->binding.set(std::to_string(v));
-                queueEvent({Event::NewSelection, n});
-            });
-            QObject::connect(s, &QSpinBox::editingFinished, client, [this, n, user] {
-                if (!user()) return;
-                if (ControlState* st = find(n)) commitField(*st);
-            });
-            break;
-        }
-        default:
-            break;
-    }
 }
 
 int Window::Impl::ownerOf(QObject* o) const {
@@ -295,54 +154,63 @@ bool Window::Impl::handleFilteredEvent(QObject* o, QEvent* e) {
             break;
         }
         case QEvent::KeyPress:
-        case QEvent::ShortcutOverride: {
-            auto* k = static_cast<QKeyEvent*>(e);
-            int n = ownerOf(o);
-            int key = k->key() | static_cast<int>(k->modifiers() & ~Qt::KeypadModifier);
-            bool alerted = alerts.count({0, key}) || (n != 0 && alerts.count({n, key}));
-            if (!alerted && e->type() == QEvent::ShortcutOverride && isMenuShortcut(key)) {
-                // The window's menu keys win over a field's own bindings (Ctrl+D, Ctrl+U delete text).
-                e->ignore();
-                return true;
-            }
-            // A key a widget leaves alone travels up to its parents, which we watch too: act on it
-            // where it first arrived only.
-            if (!alerted && e->type() == QEvent::KeyPress && o == QApplication::focusWidget() &&
-                (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)) {
-                pressDefaultButtonLater(n);
-                break;
-            }
-            const bool here =
-                o == QApplication::focusWidget() || (o == top.data() && !QApplication::focusWidget());
-            if (!alerted && e->type() == QEvent::KeyPress && here && k->key() == Qt::Key_Escape &&
-                k->modifiers() == Qt::NoModifier && !(decl->flags & kMainWindow)) {
-                escapeLater();
-                return true;
-            }
-            if (!alerted) break;
-            if (e->type() == QEvent::ShortcutOverride) {
-                e->accept();  // keep the key from menu shortcuts: it is ours
-                return true;
-            }
-            queueEvent({Event::AlertKey, alerts.count({n, key}) ? n : 0, key});
-            return true;
-        }
+        case QEvent::ShortcutOverride:
+            return handleKey(o, static_cast<QKeyEvent*>(e));
         case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick: {
-            int key = mouseKey(e);
-            if (key == 0) break;
-            if (qobject_cast<QScrollBar*>(o)) break;  // moving the view is not a click on what it shows
-            int n = ownerOf(o);
-            if (alerts.count({0, key}) || (n != 0 && alerts.count({n, key}))) {
-                queueEvent({Event::AlertKey, alerts.count({n, key}) ? n : 0, key});
-                return true;
-            }
-            break;
-        }
+        case QEvent::MouseButtonDblClick:
+            return handleClick(o, e);
         default:
             break;
     }
     return false;
+}
+
+// A key on `o`: an alert key of the window or of its control becomes AlertKey; Enter presses the
+// default button, Escape cancels a dialog, and a menu key wins over the field's own use of it.
+bool Window::Impl::handleKey(QObject* o, QKeyEvent* k) {
+    int n = ownerOf(o);
+    int key = k->key() | static_cast<int>(k->modifiers() & ~Qt::KeypadModifier);
+    bool alerted = isAlert(n, key);
+    if (!alerted && k->type() == QEvent::ShortcutOverride && isMenuShortcut(key)) {
+        // The window's menu keys win over a field's own bindings (Ctrl+D, Ctrl+U delete text).
+        k->ignore();
+        return true;
+    }
+    // A key a widget leaves alone travels up to its parents, which we watch too: act on it
+    // where it first arrived only.
+    if (!alerted && k->type() == QEvent::KeyPress && o == QApplication::focusWidget() &&
+        (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)) {
+        pressDefaultButtonLater(n);
+        return false;
+    }
+    const bool here = o == QApplication::focusWidget() || (o == top.data() && !QApplication::focusWidget());
+    if (!alerted && k->type() == QEvent::KeyPress && here && k->key() == Qt::Key_Escape &&
+        k->modifiers() == Qt::NoModifier && !(decl->flags & kMainWindow)) {
+        escapeLater();
+        return true;
+    }
+    if (!alerted) return false;
+    if (k->type() == QEvent::ShortcutOverride) {
+        k->accept();  // keep the key from menu shortcuts: it is ours
+        return true;
+    }
+    queueEvent({Event::AlertKey, alerts.count({n, key}) ? n : 0, key});
+    return true;
+}
+
+// A mouse click on `o` that is an alert key of the window or of its control becomes AlertKey.
+bool Window::Impl::handleClick(QObject* o, QEvent* e) {
+    int key = mouseKey(e);
+    if (key == 0) return false;
+    if (qobject_cast<QScrollBar*>(o)) return false;  // moving the view is not a click on what it shows
+    int n = ownerOf(o);
+    if (!isAlert(n, key)) return false;
+    queueEvent({Event::AlertKey, alerts.count({n, key}) ? n : 0, key});
+    return true;
+}
+
+bool Window::Impl::isAlert(int control, int key) const {
+    return alerts.count({0, key}) || (control != 0 && alerts.count({control, key}));
 }
 
 bool Window::Impl::isMenuShortcut(int key) const {
@@ -359,10 +227,7 @@ bool Window::Impl::isMenuShortcut(int key) const {
 void Window::Impl::pressDefaultButtonLater(int from) {
     const ControlState* f = find(from);
     if (!f) return;
-    const Kind kind = f->decl.kind;
-    if (kind != Kind::Entry && kind != Kind::Combo && kind != Kind::Spin && kind != Kind::Radio &&
-        kind != Kind::Check)
-        return;
+    if (!(kindOps(f->decl.kind).traits & kEnterPressesDefault)) return;
     for (int n : order) {
         ControlState* c = find(n);
         if (!c || c->decl.kind != Kind::Button || !(c->decl.flags & kDefault)) continue;

@@ -19,6 +19,7 @@
 #include "platform/ui/window.h"
 
 class QAction;
+class QKeyEvent;
 class QButtonGroup;
 class QLabel;
 class QMenu;
@@ -90,6 +91,9 @@ struct Window::Impl {
     std::string title;
     int unitsW = 0, unitsH = 0;  // client size as last set in layout units (exact on read-back)
 
+    // Whether a widget's signal comes from the user rather than from the program's own change.
+    bool fromUser() const { return quiet == 0; }
+
     struct Quiet {
         Impl& impl;
         explicit Quiet(Impl& i) : impl(i) { ++impl.quiet; }
@@ -114,11 +118,14 @@ struct Window::Impl {
 
     // events (window_events.cpp)
     void queueEvent(Event e);
-    void connectControl(ControlState& c);
     bool commitField(ControlState& c);
     bool isField(const ControlState& c) const;
     int ownerOf(QObject* o) const;
     bool handleFilteredEvent(QObject* o, QEvent* e);
+    bool handleKey(QObject* o, QKeyEvent* k);
+    bool handleClick(QObject* o, QEvent* e);
+    // Whether `key` is an alert key of the window, or of control `control`.
+    bool isAlert(int control, int key) const;
     void watch(QWidget* w, int number);
     bool isMenuShortcut(int key) const;
     void pressDefaultButtonLater(int from);

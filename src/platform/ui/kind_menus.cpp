@@ -1,0 +1,66 @@
+// Menus of the menu bar, their items and separators. An item sends Accepted when chosen, after the
+// field with the focus has taken its text; a checkable item is bound to a variable "0"/"1".
+#include <QAction>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+#include <cstdlib>
+
+#include "platform/ui/control_kind.h"
+#include "platform/ui/picture_loader.h"
+
+namespace quillery::ui::kinds {
+
+namespace {
+
+// The menu the control is declared in; null: the menu bar.
+QMenu* parentMenu(Window::Impl& w, const ControlDecl& d) {
+    ControlState* p = w.find(d.parent);
+    return (p && p->menu) ? p->menu.data() : nullptr;
+}
+
+}  // namespace
+
+void createMenu(Window::Impl& w, ControlState& c, QWidget*, const QString& text) {
+    QMenu* parent = parentMenu(w, c.decl);
+    QMenu* m = parent ? parent->addMenu(text) : w.top->menuBar()->addMenu(text);
+    c.menu = m;
+    c.action = m->menuAction();
+    w.owners[m] = c.decl.number;
+}
+
+void createMenuItem(Window::Impl& w, ControlState& c, QWidget*, const QString& text) {
+    const ControlDecl& d = c.decl;
+    QMenu* m = parentMenu(w, d);
+    QAction* a = m ? m->addAction(text) : w.top->menuBar()->addAction(text);
+    if (d.shortcut && *d.shortcut) {
+        a->setShortcut(QKeySequence(qs(d.shortcut)));
+        a->setShortcutContext(Qt::WindowShortcut);
+    }
+    if (d.tip && *d.tip) a->setStatusTip(qs(d.tip));
+    if (d.flags & kCheckable) a->setCheckable(true);
+    if (d.icon && *d.icon) a->setIcon(loadIcon(d.icon));
+    c.action = a;
+}
+
+void connectMenuItem(Window::Impl& w, ControlState& c) {
+    const int n = c.decl.number;
+    QObject::connect(c.action, &QAction::triggered, w.client, [&w, n](bool checked) {
+        if (!w.fromUser()) return;
+        ControlState* s = w.find(n);
+        if (s && s->binding && s->action && s->action->isCheckable()) s->binding.set(checked ? "1" : "0");
+        w.owner->commitFocused();
+        w.queueEvent({Event::Accepted, n});
+    });
+}
+
+void showMenuItem(ControlState& c, const std::string& stored, const QString&) {
+    if (c.action) c.action->setChecked(std::atoi(stored.c_str()) != 0);
+}
+
+void createSeparator(Window::Impl& w, ControlState& c, QWidget*, const QString&) {
+    QMenu* m = parentMenu(w, c.decl);
+    c.action = m ? m->addSeparator() : w.top->menuBar()->addSeparator();
+}
+
+}  // namespace quillery::ui::kinds
