@@ -21,7 +21,7 @@ double maxOf(const std::vector<double>& v) { return *std::max_element(v.begin(),
 
 void BM_CustomQueueTitles(benchmark::State& state) {
     const std::string path = bench::cachedCollection(kBooks);
-    const custom::CustomField* title = &custom::customFields()[0];
+    const custom::CustomField* title = &custom::kCustomFields[0];
     size_t n = 0;
     for (auto _ : state) {
         std::vector<std::string> values = custom::buildCustomQueue(path, title).values;

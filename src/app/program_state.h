@@ -92,7 +92,7 @@ struct ProgramState {
     // Sets default caption n as setField does.
     void setDef(int n, std::string_view caption);
     // The width of caption n: 15 for caption 10, else 9.
-    static size_t fieldWidth(int n) { return n == 10 ? 15 : 9; }
+    static constexpr size_t fieldWidth(int n) { return n == 10 ? 15 : 9; }
 };
 
 }  // namespace quillery::app

@@ -7,7 +7,7 @@
 #include "app/program_state.h"
 #include "app/settings.h"
 #include "cli/report_output.h"
-#include "custom/custom_fields.h"
+#include "custom/fields/custom_fields.h"
 #include "platform/profile/settings_path.h"
 #include "reports/custom_report.h"
 
@@ -17,21 +17,14 @@ namespace {
 
 using app::ProgramState;
 
-// The fields by the names --fields takes, in the order the options window offers them.
-struct FieldName {
-    const char* name;
-    uint8_t ProgramState::*print;
-};
-constexpr FieldName kFieldNames[] = {
-    {"title", &ProgramState::printTitle},           {"author", &ProgramState::printAuthor},
-    {"location", &ProgramState::printLocation},     {"edition", &ProgramState::printEdition},
-    {"category", &ProgramState::printCategory},     {"review", &ProgramState::printReview},
-    {"rating", &ProgramState::printRating},         {"isbn", &ProgramState::printIsbn},
-    {"condition", &ProgramState::printCondition},   {"publisher", &ProgramState::printPublisher},
-    {"length", &ProgramState::printLength},         {"value", &ProgramState::printValue},
-    {"publish-date", &ProgramState::printCopyDate}, {"print-date", &ProgramState::printPrintDate},
-    {"custom1", &ProgramState::printCustom1},       {"custom2", &ProgramState::printCustom2},
-};
+// What `part` gives for each field of the table, in table order, separated by ", ".
+template <class Part>
+std::string listOfFields(Part part) {
+    std::string list;
+    for (const custom::CustomField& f : custom::kCustomFields)
+        list += (list.empty() ? "" : ", ") + std::string(part(f));
+    return list;
+}
 
 // Ticks every field of the comma-separated `list`; false, naming it, at the first unknown name.
 bool tickFields(ProgramState& state, std::string_view list) {
@@ -40,21 +33,28 @@ bool tickFields(ProgramState& state, std::string_view list) {
         const std::string_view name = list.substr(0, comma);
         list = comma == std::string_view::npos ? std::string_view() : list.substr(comma + 1);
         if (name.empty()) continue;
-        bool known = false;
-        for (const FieldName& f : kFieldNames) {
-            if (name != f.name) continue;
-            state.*f.print = 1;
-            known = true;
-        }
-        if (!known) {
-            std::string names;
-            for (const FieldName& f : kFieldNames) names += std::string(names.empty() ? "" : ", ") + f.name;
+        const custom::CustomField* field = custom::customFieldCalled(name);
+        if (!field) {
             std::fprintf(stderr, "There is no field called %.*s; the fields are %s\n", int(name.size()),
-                         name.data(), names.c_str());
+                         name.data(),
+                         listOfFields([](const custom::CustomField& f) { return f.name; }).c_str());
             return false;
         }
+        state.*field->print = 1;
     }
     return true;
+}
+
+// The sort field by its caption. A caption no field has would print in stored order: from a shell
+// that is a typing slip.
+bool setSortField(ProgramState& state, const std::string& caption) {
+    state.customKey = caption;
+    if (custom::customFieldNamed(state, caption)) return true;
+    const std::string captions =
+        listOfFields([&state](const custom::CustomField& f) { return state.field(f.caption); });
+    std::fprintf(stderr, "No field is called %s; the captions to sort by are %s\n", caption.c_str(),
+                 captions.c_str());
+    return false;
 }
 
 // A bound of the range: at most the 100 characters the report keeps, never cut.
@@ -87,17 +87,7 @@ int runCustomReport(const Args& args) {
         } else if (a == "--notes") {
             state.printBigReview = 1;
         } else if (a == "--sort" && hasValue) {
-            // A caption no field has would print in stored order: from a shell that is a typing slip.
-            state.customKey = args[++i];
-            if (!custom::customFieldNamed(state, args[i])) {
-                std::string captions;
-                for (const custom::CustomField& f : custom::customFields())
-                    captions +=
-                        std::string(captions.empty() ? "" : ", ") + std::string(state.field(f.caption));
-                std::fprintf(stderr, "No field is called %s; the captions to sort by are %s\n",
-                             args[i].c_str(), captions.c_str());
-                return 2;
-            }
+            if (!setSortField(state, args[++i])) return 2;
         } else if ((a == "--from" || a == "--to") && hasValue) {
             if (!setBound(a == "--from" ? state.rangeLow : state.rangeHigh, args[++i], a.c_str())) return 2;
         } else if (a == "--paper" && hasValue) {

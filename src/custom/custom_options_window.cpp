@@ -1,8 +1,10 @@
 // The custom report options window: its declaration and its event loop.
 #include "custom/custom_options_window.h"
 
-#include "custom/custom_fields.h"
+#include <array>
+
 #include "custom/custom_queue.h"
+#include "custom/fields/custom_fields.h"
 #include "platform/ui/window.h"
 
 namespace quillery::custom {
@@ -16,59 +18,34 @@ constexpr int kCheckTop = 38, kCheckStep = 13;
 constexpr int checkX(int i) { return i < 8 ? 12 : 96; }
 constexpr int checkY(int i) { return kCheckTop + kCheckStep * (i % 8); }
 
-constexpr ControlDecl printFlag(int i, const char* use) {
-    return {
-        .number = kFirstPrintFlag + i, .kind = Kind::Check, .at = {checkX(i), checkY(i), 10, 10}, .use = use};
+// The check box of field i of the table, and the caption that names the field beside it.
+constexpr ControlDecl printFlag(int i) {
+    return {.number = kFirstPrintFlag + i,
+            .kind = Kind::Check,
+            .at = {checkX(i), checkY(i), 10, 10},
+            .use = kCustomFields[size_t(i)].option};
 }
-constexpr ControlDecl fieldName(int i, const char* use) {
+constexpr ControlDecl fieldName(int i) {
+    const int caption = kCustomFields[size_t(i)].caption;
     return {.number = kFirstFieldName + i,
             .kind = Kind::Display,
             .at = {checkX(i) + 13, checkY(i) + 1, 64, 10},
-            .picture = i == 12 ? "s15" : "s9",
-            .use = use};
+            .picture = captionPicture(caption),
+            .use = kCaptionUse[caption]};
 }
 
 constexpr int kRightX = 196;
 
-constexpr ControlDecl kOptionsControls[] = {
+constexpr ControlDecl kHeadings[] = {
     {.number = kOptionsHeading,
      .kind = Kind::Text,
      .at = {8, 6, 0, 0},
      .text = "Select Options for Printing",
      .font = {"MS Sans Serif", 10, true}},
     {.number = kFieldsHeading, .kind = Kind::Text, .at = {8, 24, 0, 0}, .text = "Select Fields to print:"},
-    printFlag(0, "?PRINTTITLE"),
-    fieldName(0, "?FIELD1"),
-    printFlag(1, "?PRINTAUTHOR"),
-    fieldName(1, "?FIELD3"),
-    printFlag(2, "?PRINTLOCATION"),
-    fieldName(2, "?FIELD4"),
-    printFlag(3, "?PRINTEDITION"),
-    fieldName(3, "?FIELD5"),
-    printFlag(4, "?PRINTCATEGORY"),
-    fieldName(4, "?FIELD2"),
-    printFlag(5, "?PRINTREVIEW"),
-    fieldName(5, "?FIELD6"),
-    printFlag(6, "?PRINTRATING"),
-    fieldName(6, "?FIELD15"),
-    printFlag(7, "?PRINTISBN"),
-    fieldName(7, "?FIELD9"),
-    printFlag(8, "?PRINTCONDITION"),
-    fieldName(8, "?FIELD13"),
-    printFlag(9, "?PRINTPUBLISHER"),
-    fieldName(9, "?FIELD12"),
-    printFlag(10, "?PRINTLENGTH"),
-    fieldName(10, "?FIELD7"),
-    printFlag(11, "?PRINTVALUE"),
-    fieldName(11, "?FIELD8"),
-    printFlag(12, "?PRINTCOPYDATE"),
-    fieldName(12, "?FIELD10"),
-    printFlag(13, "?PRINTPRINTDATE"),
-    fieldName(13, "?FIELD11"),
-    printFlag(14, "?PRINTCUSTOM1"),
-    fieldName(14, "?FIELD17"),
-    printFlag(15, "?PRINTCUSTOM2"),
-    fieldName(15, "?FIELD18"),
+};
+
+constexpr ControlDecl kOtherControls[] = {
     {.number = kPrintBigReview,
      .kind = Kind::Check,
      .at = {12, kCheckTop + kCheckStep * 8 + 4, 80, 10},
@@ -112,6 +89,19 @@ constexpr ControlDecl kOptionsControls[] = {
      .use = "?CANCEL"},
 };
 
+// The headings, a check box and its caption for every field of the table, the other controls.
+constexpr auto kOptionsControls = [] {
+    std::array<ControlDecl, std::size(kHeadings) + 2 * kCustomFieldCount + std::size(kOtherControls)> c{};
+    size_t n = 0;
+    for (const ControlDecl& d : kHeadings) c[n++] = d;
+    for (int i = 0; i < int(kCustomFieldCount); ++i) {
+        c[n++] = printFlag(i);
+        c[n++] = fieldName(i);
+    }
+    for (const ControlDecl& d : kOtherControls) c[n++] = d;
+    return c;
+}();
+
 constexpr WindowDecl kOptionsWindow{.title = "Set Custom Report Options",
                                     .at = {0, 0, 336, 176},
                                     .icon = "book.ico",
@@ -148,9 +138,8 @@ class CustomOptions {
 
   private:
     void bindControls() {
-        const auto& fields = customFields();
-        for (int i = 0; i < int(fields.size()); ++i) {
-            const CustomField& f = fields[size_t(i)];
+        for (int i = 0; i < int(kCustomFields.size()); ++i) {
+            const CustomField& f = kCustomFields[size_t(i)];
             m_window.bind(kFirstPrintFlag + i, bind(m_state.*f.print));
             m_window.bind(
                 kFirstFieldName + i,

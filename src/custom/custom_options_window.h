@@ -23,7 +23,7 @@ enum CustomOptionsControl : int {
     kRangeHigh,            // ?RANGEHIGH
     kPrint2,               // ?PRINT2
     kOptionsCancel,        // ?CANCEL
-    kFirstPrintFlag = 20,  // ?PRINTTITLE .. ?PRINTCUSTOM2 are 20 .. 35, in the order of customFields()
+    kFirstPrintFlag = 20,  // ?PRINTTITLE .. ?PRINTCUSTOM2 are 20 .. 35, in the order of kCustomFields
     kFirstFieldName = 40,  // ?FIELD1 .. ?FIELD18 beside them, 40 .. 55 in the same order
 };
 

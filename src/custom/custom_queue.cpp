@@ -22,7 +22,7 @@ CustomQueue buildCustomQueue(const std::string& collectionPath, const CustomFiel
     // cleared, so the rest of it stays blank.
     const records::FileDecl& decl = store::bookFileDecl();
     const int fields[] = {decl.fieldIndex("DELETED"),
-                          decl.fieldIndex(std::string_view(field->filterField).substr(4))};
+                          decl.fieldIndex(std::string_view(field->column).substr(4))};
     const bool inTransaction = file.begin(1) == records::kNoError;
     int code = file.set(fields);
     if (code == records::kNoError) code = file.next();  // past the header record

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "custom/custom_fields.h"
+#include "custom/fields/custom_fields.h"
 
 namespace quillery::custom {
 

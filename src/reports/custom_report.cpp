@@ -1,7 +1,7 @@
 // The custom report's key, range filter and bands, chosen from the options.
 #include "reports/custom_report.h"
 
-#include "custom/custom_fields.h"
+#include "custom/fields/custom_fields.h"
 #include "reports/custom_report_layout.h"
 #include "reports/report_procedure.h"
 
@@ -10,22 +10,6 @@ namespace quillery::reports {
 namespace {
 
 using app::ProgramState;
-
-// The one-line bands in the order they print for a book, each with the flag that selects it.
-struct FieldBand {
-    uint8_t ProgramState::*print;
-    int band;
-};
-constexpr FieldBand kFieldBands[] = {
-    {&ProgramState::printTitle, -2},     {&ProgramState::printAuthor, -3},
-    {&ProgramState::printLocation, -16}, {&ProgramState::printEdition, -17},
-    {&ProgramState::printCategory, -4},  {&ProgramState::printCondition, -5},
-    {&ProgramState::printPublisher, -6}, {&ProgramState::printRating, -7},
-    {&ProgramState::printReview, -8},    {&ProgramState::printPrintDate, -9},
-    {&ProgramState::printValue, -10},    {&ProgramState::printLength, -11},
-    {&ProgramState::printIsbn, -12},     {&ProgramState::printCopyDate, -13},
-    {&ProgramState::printCustom1, -14},  {&ProgramState::printCustom2, -15},
-};
 
 std::string customMenuText(const Captions&) { return "Custom Report"; }
 
@@ -47,7 +31,7 @@ ReportDefinition customReportDefinition(ProgramState& state) {
     d.menuText = customMenuText;
     d.layout = &kCustomReportLayout;
     if (const custom::CustomField* sort = custom::customFieldNamed(state, state.customKey.view())) {
-        const std::string f = sort->filterField;
+        const std::string f = sort->column;
         d.key = sort->key;
         d.filter = "MOV:Deleted = 0 AND UPPER(" + f + ") >= UPPER(RangeLow) AND UPPER(" + f +
                    ") <= UPPER(RangeHigh)";
@@ -60,8 +44,8 @@ ReportDefinition customReportDefinition(ProgramState& state) {
         d.filter = "MOV:Deleted = 0 AND MOV:Title <> ''";
     }
     d.bands.clear();
-    for (const FieldBand& b : kFieldBands)
-        if (state.*b.print != 0) d.bands.push_back(b.band);
+    for (const custom::CustomField* f : custom::kFieldsByBand)
+        if (state.*f->print != 0) d.bands.push_back(f->band);
     if (state.printBigReview != 0) d.bands.push_back(kCustomNotesBand);
     d.bands.push_back(kCustomLineBand);
     return d;

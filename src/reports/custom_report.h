@@ -15,7 +15,7 @@ inline constexpr const char* kDefaultRangeHigh = "zzzzzzzzzzzz";
 
 // The report frame's definition for the choices in `state`. A blank RANGELOW becomes "0" and a blank
 // RANGEHIGH twelve "z" (in `state` too, as the options window finds them after a report). The sort
-// field is the first field whose caption equals CUSTOMKEY (custom/custom_fields.h): the books are
+// field is the first field whose caption equals CUSTOMKEY (custom/fields/custom_fields.h): the books are
 // read in its key's order and only those whose value, upper-cased, lies between the upper-cased
 // bounds are printed (the bounds are bound to the filter as RangeLow and RangeHigh, never pasted
 // into it). When CUSTOMKEY names no field, every book is printed in stored order. Deleted books

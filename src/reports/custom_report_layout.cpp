@@ -4,6 +4,8 @@
 
 #include <array>
 
+#include "custom/fields/custom_fields.h"
+
 namespace quillery::reports {
 
 namespace {
@@ -27,29 +29,18 @@ constexpr ControlDecl kFooter[] = {
 };
 constexpr BandDecl kFooterBand{0, {1000, 10005, 6000, 167}, kFooter};
 
-// One line of a field: its caption and its value.
-constexpr std::array<ControlDecl, 2> fieldLine(const char* caption, const char* captionPicture,
-                                               const char* variable, const char* picture,
-                                               FontDecl font = kValueFont) {
-    return {field(caption, captionPicture, kCaptionBox, kCaptionFont),
-            field(variable, picture, kValueBox, font)};
-}
-constexpr auto kTitleLine = fieldLine("FIELD1", "s9", "MOV:TITLE", "s45", arial(8, kBold | kItalic));
-constexpr auto kAuthorLine = fieldLine("FIELD3", "s9", "MOV:AUTHOR", "s35");
-constexpr auto kCategoryLine = fieldLine("FIELD2", "s9", "MOV:CATEGORY", "s24");
-constexpr auto kConditionLine = fieldLine("FIELD13", "s9", "MOV:CONDITION", "s35");
-constexpr auto kPublisherLine = fieldLine("FIELD12", "s9", "MOV:PUBLISHER", "s35");
-constexpr auto kRatingLine = fieldLine("FIELD15", "s9", "MOV:RATING", "s15");
-constexpr auto kReviewLine = fieldLine("FIELD6", "s9", "MOV:REVIEW", "s10");
-constexpr auto kPrintDateLine = fieldLine("FIELD11", "s9", "MOV:PRINTDATE", "s15");
-constexpr auto kValueLine = fieldLine("FIELD8", "s9", "MOV:VALUE", "N$9.2B");
-constexpr auto kLengthLine = fieldLine("FIELD7", "s9", "MOV:LENGTH", "s15");
-constexpr auto kIsbnLine = fieldLine("FIELD9", "s9", "MOV:ISBN", "s18");
-constexpr auto kCopyDateLine = fieldLine("FIELD10", "s15", "MOV:COPYDATE", "s15");
-constexpr auto kCustom1Line = fieldLine("FIELD17", "s9", "MOV:CUSTOM1", "s20");
-constexpr auto kCustom2Line = fieldLine("FIELD18", "s9", "MOV:CUSTOM2", "s20");
-constexpr auto kLocationLine = fieldLine("FIELD4", "s9", "MOV:LOCATION", "s35");
-constexpr auto kEditionLine = fieldLine("FIELD5", "s9", "MOV:EDITION", "s35");
+// One line per field of the custom field table: its caption and its value, in the band of its row.
+constexpr auto kFieldLines = [] {
+    std::array<std::array<ControlDecl, 2>, custom::kCustomFieldCount> lines{};
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const custom::CustomField& f = custom::kCustomFields[i];
+        lines[i] = {
+            field(custom::kCaptionUse[f.caption] + 1, custom::captionPicture(f.caption), kCaptionBox,
+                  kCaptionFont),
+            field(f.column, f.picture, kValueBox, f.emphasised ? arial(8, kBold | kItalic) : kValueFont)};
+    }
+    return lines;
+}();
 
 constexpr ControlDecl kNotes[] = {
     fixedText("Notes:", kCaptionBox, kCaptionFont),
@@ -58,26 +49,15 @@ constexpr ControlDecl kNotes[] = {
 constexpr ControlDecl kSeparator[] = {line({94, 9, 5792, 0})};
 
 constexpr Box kNaturalBand{0, 0, kNatural, kNatural};
-constexpr BandDecl kDetails[] = {
-    {kCustomLineBand, kNaturalBand, kSeparator},
-    {-2, kNaturalBand, kTitleLine},
-    {-3, kNaturalBand, kAuthorLine},
-    {-4, kNaturalBand, kCategoryLine},
-    {-5, kNaturalBand, kConditionLine},
-    {-6, kNaturalBand, kPublisherLine},
-    {-7, kNaturalBand, kRatingLine},
-    {-8, kNaturalBand, kReviewLine},
-    {-9, kNaturalBand, kPrintDateLine},
-    {-10, kNaturalBand, kValueLine},
-    {-11, kNaturalBand, kLengthLine},
-    {-12, kNaturalBand, kIsbnLine},
-    {-13, kNaturalBand, kCopyDateLine},
-    {-14, kNaturalBand, kCustom1Line},
-    {-15, kNaturalBand, kCustom2Line},
-    {-16, kNaturalBand, kLocationLine},
-    {-17, kNaturalBand, kEditionLine},
-    {kCustomNotesBand, kNaturalBand, kNotes},
-};
+// The separating line, the field lines and the notes.
+constexpr auto kDetails = [] {
+    std::array<BandDecl, custom::kCustomFieldCount + 2> bands{};
+    bands[0] = {kCustomLineBand, kNaturalBand, kSeparator};
+    for (size_t i = 0; i < custom::kCustomFieldCount; ++i)
+        bands[i + 1] = {custom::kCustomFields[i].band, kNaturalBand, kFieldLines[i]};
+    bands.back() = {kCustomNotesBand, kNaturalBand, kNotes};
+    return bands;
+}();
 
 }  // namespace
 

@@ -8,7 +8,8 @@ namespace quillery::reports {
 
 extern const reporting::ReportLayout kCustomReportLayout;
 
-// Detail bands of the custom report: -2 .. -17 one field line each, the notes, the separating line.
+// Detail bands of the custom report: the notes and the separating line; -2 .. -17 are the field
+// lines (custom/fields/custom_fields.h).
 inline constexpr int kCustomNotesBand = -18;
 inline constexpr int kCustomLineBand = -1;
 

@@ -54,7 +54,7 @@ TEST(CustomQueue, EachFieldListsItsOwnValuesOfLiveBooks) {
     const char* suffix[] = {"title",    "author",    "location",  "edition",   "category", "review",
                             "rating",   "isbn",      "condition", "publisher", "length",   "",
                             "copydate", "printdate", "custom1",   "custom2"};
-    const auto& fields = custom::customFields();
+    const auto& fields = custom::kCustomFields;
     for (size_t i = 0; i < fields.size(); ++i) {
         const std::vector<std::string> got = custom::buildCustomQueue(path, &fields[i]).values;
         if (fields[i].caption == 8)  // the value, as plain decimal text
@@ -62,7 +62,7 @@ TEST(CustomQueue, EachFieldListsItsOwnValuesOfLiveBooks) {
         else
             EXPECT_EQ(
                 got, (std::vector<std::string>{std::string("a ") + suffix[i], std::string("b ") + suffix[i]}))
-                << fields[i].filterField;
+                << fields[i].column;
     }
     EXPECT_TRUE(custom::buildCustomQueue(path, nullptr).values.empty());
     EXPECT_FALSE(custom::buildCustomQueue(path + ".missing", &fields[0]).whole);
@@ -74,7 +74,7 @@ TEST(CustomQueue, ADamagedPageGivesNoListRatherThanAShortOne) {
                               ("qly-custom-queue-damaged-" + std::to_string(::getpid()) + ".qly"))
                                  .string();
     quillery::testing::writeDamagedCollection(path);
-    const custom::CustomQueue queue = custom::buildCustomQueue(path, &custom::customFields()[0]);
+    const custom::CustomQueue queue = custom::buildCustomQueue(path, &custom::kCustomFields[0]);
     EXPECT_FALSE(queue.whole);
     EXPECT_TRUE(queue.values.empty());
     EXPECT_NE(queue.errorText.find("(11)"), std::string::npos) << queue.errorText;
