@@ -6,12 +6,15 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 
 namespace quillery::records {
 namespace {
 
 constexpr int kMaxDepth = 32;
+
+std::atomic<int64_t> g_rowsRead{0};
 
 uint32_t be16(const unsigned char* p) { return uint32_t(p[0]) << 8 | p[1]; }
 uint32_t be32(const unsigned char* p) {
@@ -42,6 +45,7 @@ struct TablePages::Reading {
     std::vector<unsigned char> payload;             // a payload put together from its pages
     std::vector<unsigned char> overflow;
     std::vector<StoredValue> values;
+    int64_t rows = 0;  // rows visited
 
     // Each page of a sound tree is read at most once in a reading, overflow pages included: a
     // damaged tree whose pointers go round in circles runs out of pages and is left to SQLite.
@@ -192,6 +196,7 @@ struct TablePages::Reading {
             if (!decodeCell(c + a + b, size, size_t(localSize), pageEnd)) return false;
             visit(int32_t(pointer), values.data());
             after = pointer;
+            ++rows;
         }
         return true;
     }
@@ -227,7 +232,11 @@ bool TablePages::read(int64_t& after, int64_t last,
               {},
               {},
               std::vector<StoredValue>(m_decl.fields.size())};
-    return r.walk(m_root, 0);
+    const bool whole = r.walk(m_root, 0);
+    g_rowsRead.fetch_add(r.rows, std::memory_order_relaxed);
+    return whole;
 }
+
+int64_t TablePages::rowsRead() { return g_rowsRead.load(std::memory_order_relaxed); }
 
 }  // namespace quillery::records

@@ -33,6 +33,10 @@ class TablePages {
     bool read(int64_t& after, int64_t last,
               const std::function<void(int32_t pointer, const StoredValue* values)>& visit) const;
 
+    // Rows handed over by read() in this process so far, on every thread: which reading served a
+    // pass shows in how much this grew (the rest went through SQLite).
+    static int64_t rowsRead();
+
   private:
     struct Reading;
 
