@@ -6,12 +6,15 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <array>
 #include <cstring>
+#include <functional>
 #include <random>
 
 #include "catalogue/core/collection_query.h"
 #include "catalogue_fixture.h"
 #include "platform/records/error.h"
+#include "platform/records/table_pages.h"
 #include "platform/text/fixed_string.h"
 #include "platform/text/upper_case.h"
 
@@ -315,4 +318,206 @@ TEST_F(CatalogueTest, ATreeWhosePagesPointBackIsReportedNotFollowedForEver) {
     EXPECT_NE(findInCollection(path, "a", false, keys), 0);
     EXPECT_TRUE(keys.empty());
     EXPECT_NE(listCollection(path, false, keys), 0);
+}
+
+namespace {
+
+// The copy of the collection at `from` written as a new file at `to`: `shape` runs on the new,
+// empty file first (its page size, text encoding, reserved bytes, vacuum mode), then every table,
+// row and index is copied over value by value, and `after` runs last.
+void copyInShape(const std::string& from, const std::string& to, const std::function<void(sqlite3*)>& shape,
+                 const std::string& after) {
+    sqlite3* src = nullptr;
+    sqlite3* dst = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(from.c_str(), &src, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_open(to.c_str(), &dst), SQLITE_OK);
+    if (shape) shape(dst);
+    auto exec = [&](const std::string& sql) {
+        ASSERT_EQ(sqlite3_exec(dst, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
+            << sql << ": " << sqlite3_errmsg(dst);
+    };
+    exec("BEGIN");
+    // The tables first, SQLite's own (the sequence of pointers) after the store's.
+    sqlite3_stmt* objects = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(src,
+                                 "SELECT type, name, sql FROM sqlite_schema WHERE sql IS NOT NULL "
+                                 "ORDER BY type <> 'table', name LIKE 'sqlite!_%' ESCAPE '!'",
+                                 -1, &objects, nullptr),
+              SQLITE_OK);
+    std::vector<std::string> indexes;
+    while (sqlite3_step(objects) == SQLITE_ROW) {
+        const std::string type = reinterpret_cast<const char*>(sqlite3_column_text(objects, 0));
+        const std::string name = reinterpret_cast<const char*>(sqlite3_column_text(objects, 1));
+        const std::string sql = reinterpret_cast<const char*>(sqlite3_column_text(objects, 2));
+        if (type != "table") {
+            indexes.push_back(sql);
+            continue;
+        }
+        if (name.rfind("sqlite_", 0) == 0)
+            exec("DELETE FROM \"" + name + "\"");
+        else
+            exec(sql);
+        sqlite3_stmt* rows = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(src, ("SELECT * FROM \"" + name + "\"").c_str(), -1, &rows, nullptr),
+                  SQLITE_OK);
+        const int columns = sqlite3_column_count(rows);
+        std::string insert = "INSERT INTO \"" + name + "\" VALUES (?";
+        for (int i = 1; i < columns; ++i) insert += ", ?";
+        sqlite3_stmt* put = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(dst, (insert + ")").c_str(), -1, &put, nullptr), SQLITE_OK);
+        while (sqlite3_step(rows) == SQLITE_ROW) {
+            for (int i = 0; i < columns; ++i) sqlite3_bind_value(put, i + 1, sqlite3_column_value(rows, i));
+            ASSERT_EQ(sqlite3_step(put), SQLITE_DONE) << sqlite3_errmsg(dst);
+            sqlite3_reset(put);
+        }
+        sqlite3_finalize(put);
+        sqlite3_finalize(rows);
+    }
+    sqlite3_finalize(objects);
+    for (const std::string& sql : indexes) exec(sql);
+    exec("COMMIT");
+    if (!after.empty()) exec(after);
+    sqlite3_close(dst);
+    sqlite3_close(src);
+}
+
+// The first 100 bytes of a file: the header of a SQLite file.
+std::array<unsigned char, 100> fileHeader(const std::string& path) {
+    std::array<unsigned char, 100> h{};
+    FILE* f = std::fopen(path.c_str(), "rb");
+    EXPECT_NE(f, nullptr) << path;
+    if (!f) return h;
+    EXPECT_EQ(std::fread(h.data(), 1, h.size(), f), h.size());
+    std::fclose(f);
+    return h;
+}
+uint32_t headerNumber(const std::array<unsigned char, 100>& h, size_t at, size_t bytes) {
+    uint32_t v = 0;
+    for (size_t i = 0; i < bytes; ++i) v = v << 8 | h[at + i];
+    return v;
+}
+
+// What Find and the lists give for a collection: the keys of every search of `needles` (with and
+// without case) and of both lists.
+std::vector<std::vector<std::string>> findAndListOutput(const std::string& path,
+                                                        const std::vector<std::string>& needles) {
+    std::vector<std::vector<std::string>> out;
+    for (const std::string& needle : needles) {
+        for (bool ignoreCase : {false, true}) {
+            out.emplace_back();
+            EXPECT_EQ(findInCollection(path, needle, ignoreCase, out.back()), 0) << needle;
+        }
+    }
+    for (bool byAuthor : {false, true}) {
+        out.emplace_back();
+        EXPECT_EQ(listCollection(path, byAuthor, out.back()), 0);
+    }
+    return out;
+}
+
+}  // namespace
+
+// The passes read the table's pages themselves only where the file is as that reading expects;
+// any other file goes through SQLite, whole or from the first record it cannot decode, and every
+// pass gives the same books whichever way it read them.
+TEST_F(CatalogueTest, EveryShapeOfFileGivesTheSameFindAndListsWhicheverReadingServesIt) {
+    writeTrickyCollection(path, 12000);
+    std::vector<std::string> needles = trickyNeedles(path);
+    // Two books searched that get a value of another type in a number column below: a value that
+    // is not 0 and a changing date that is 0, each looked for with the bytes around it.
+    const records::FileDecl& decl = store::bookFileDecl();
+    const records::FieldDecl& value = decl.fields[size_t(decl.fieldIndex("VALUE"))];
+    const records::FieldDecl& changed = decl.fields[size_t(decl.fieldIndex("CHANGEDDATE"))];
+    int32_t valued = 0, unchanged = 0;
+    int64_t rows = 0;  // the records after the header
+    {
+        RawFile file(path);
+        const auto records = file.all();
+        rows = int64_t(records.size()) - 1;
+        auto number = [](const store::BookRecord& b, const records::FieldDecl& f) {
+            int32_t n = 0;
+            std::memcpy(&n, b.image() + f.offset, sizeof n);
+            return n;
+        };
+        for (size_t i = 1; i < records.size(); ++i) {
+            const auto& [pointer, book] = records[i];
+            if (book.deleted != 0) continue;
+            if (!valued && number(book, value) != 0) {
+                valued = pointer;
+                needles.emplace_back(book.image() + value.offset - 2, 8);
+            }
+            if (number(book, changed) == 0 && i > records.size() / 2 && !unchanged) {
+                unchanged = pointer;
+                needles.emplace_back(book.image() + changed.offset - 2, 8);
+            }
+        }
+    }
+    ASSERT_GT(rows, 1000);
+    ASSERT_NE(valued, 0);
+    ASSERT_NE(unchanged, 0);
+    const int64_t passes = int64_t(needles.size()) * 2 + 2;
+    int64_t before = records::TablePages::rowsRead();
+    const auto expected = findAndListOutput(path, needles);
+    ASSERT_EQ(records::TablePages::rowsRead() - before, passes * rows)
+        << "the plain file is read from its pages";
+
+    enum class Reading { Pages, Sqlite, Both };
+    struct Shape {
+        const char* name;
+        std::function<void(sqlite3*)> shape;
+        std::string after;
+        size_t at, bytes;  // the header field that shows the shape ...
+        uint32_t value;    // ... and its value
+        Reading reading;
+    };
+    auto pragma = [](const char* sql) {
+        return [sql](sqlite3* db) { ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK); };
+    };
+    const Shape shapes[] = {
+        {"pages of 512 bytes", pragma("PRAGMA page_size = 512"), "", 16, 2, 512, Reading::Pages},
+        {"pages of 65536 bytes", pragma("PRAGMA page_size = 65536"), "", 16, 2, 1, Reading::Pages},
+        {"reserved bytes",
+         [](sqlite3* db) {
+             int reserve = 12;
+             ASSERT_EQ(sqlite3_file_control(db, "main", SQLITE_FCNTL_RESERVE_BYTES, &reserve), SQLITE_OK);
+         },
+         "", 20, 1, 12, Reading::Pages},
+        {"auto-vacuum", pragma("PRAGMA auto_vacuum = FULL"), "", 52, 4, 0, Reading::Pages},
+        {"UTF-16", pragma("PRAGMA encoding = 'UTF-16le'"), "", 56, 4, 2, Reading::Sqlite},
+        {"write-ahead log", nullptr, "PRAGMA journal_mode = WAL", 18, 1, 2, Reading::Sqlite},
+        // A real and a text where numbers belong, each read by SQLite as the number it stood for.
+        {"a real in a number column", nullptr,
+         "UPDATE records SET \"VALUE\" = \"VALUE\" + (CASE WHEN \"VALUE\" < 0 THEN -0.25 ELSE 0.25 END) "
+         "WHERE pointer = " +
+             std::to_string(valued),
+         0, 0, 0, Reading::Both},
+        {"a text in a number column", nullptr,
+         "UPDATE records SET \"CHANGEDDATE\" = 'none' WHERE pointer = " + std::to_string(unchanged), 0, 0, 0,
+         Reading::Both},
+    };
+    for (const Shape& s : shapes) {
+        const std::string copy = dir + "/" + s.name + ".qly";
+        copyInShape(path, copy, s.shape, s.after);
+        const auto header = fileHeader(copy);
+        if (s.at == 52) {  // the last root page of auto-vacuum: any but 0
+            EXPECT_NE(headerNumber(header, s.at, s.bytes), 0u) << s.name;
+        } else if (s.at != 0) {
+            EXPECT_EQ(headerNumber(header, s.at, s.bytes), s.value) << s.name;
+        }
+        before = records::TablePages::rowsRead();
+        EXPECT_EQ(findAndListOutput(copy, needles), expected) << s.name;
+        const int64_t fromPages = records::TablePages::rowsRead() - before;
+        switch (s.reading) {
+            case Reading::Pages:
+                EXPECT_EQ(fromPages, passes * rows) << s.name;
+                break;
+            case Reading::Sqlite:
+                EXPECT_EQ(fromPages, 0) << s.name;
+                break;
+            case Reading::Both:
+                EXPECT_GT(fromPages, 0) << s.name;
+                EXPECT_LT(fromPages, passes * rows) << s.name;
+                break;
+        }
+    }
 }
