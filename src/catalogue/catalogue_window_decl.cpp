@@ -176,15 +176,9 @@ constexpr ControlDecl kMenus[] = {
     item(kHelpAbout, kHelpMenu, "About Quillery ...", "?HELPABOUT"),
 };
 
-// Declares every control, in order, to `add`: once to count them, once to fill the table.
+// The letter bar under the list: an option group of 26 letters, A to Z.
 template <class Add>
-constexpr void declareControls(Add&& add) {
-    for (const ControlDecl& m : kMenus) add(m);
-    // The sheet and everything on it.
-    add(control(kSheet, Kind::Sheet, {3, 3, 417, 249}, "", "?SHEET"));
-    ControlDecl all = control(kAllTab, Kind::Tab, {}, "ALL", "?ALL");
-    all.parent = kSheet;
-    add(all);
+constexpr void declareLetterBar(Add&& add) {
     add(control(kLetter, Kind::Option, {9, 235, 13 * 26, 13}, "", "?LETTER"));
     for (int n = 0; n < 26; ++n) {
         ControlDecl r = control(kLetterA + n, Kind::Radio, {9 + 13 * n, 235, 13, 13}, "", kLetterUse[n]);
@@ -194,39 +188,78 @@ constexpr void declareControls(Add&& add) {
         r.flags = ui::kNoFocus;
         add(r);
     }
-    struct B {
-        int n;
-        const char* icon;
-        const char* tip;
-        const char* use;
-        const char* label;
-        const char* labelUse;
-    };
-    const B buttons[] = {
-        {kNewButton, "book.ICO", "Add New Book", "?NEW", "ADD", "?ADDPIC"},
-        {kDuplicateButton, "bookcopy.ICO", "Create Duplicate Book", "?DUPLICATE", "COPY", "?COPYPIC"},
-        {kDeleteButton, "cancel.ICO", "Delete Book", "?DELETE", "DELETE", "?DELETEPIC"},
-        {kSaveButton, "save.ICO", "Save Book Contents", "?SAVE", "SAVE", "?SAVEPIC"},
-        {kUndoButton, "undo.ICO", "Undo Last Operation", "?UNDO", "UNDO", "?UNDOPIC"},
-        {kFindButton, "bookFind.ICO", "Find Matching Books", "?FIND", "FIND", "?FINDPIC"},
-        {kCommentButton, "write.ico", "Comment on Book", "?COMMENT", "NOTES", "?REVIEWPIC"},
-        {kLibraryButton, "aabook.ico", "Library", "?LIBRARYWINDOW", "LIBRARY", "?CASTPIC"},
-    };
-    const int buttonX[] = {205, 230, 255, 280, 305, 330, 355, 380};
-    for (int i = 0; i < 8; ++i) {
-        ControlDecl b = control(buttons[i].n, Kind::IconButton, {buttonX[i], 20, 25, 25}, "", buttons[i].use);
-        b.icon = buttons[i].icon;
-        b.tip = buttons[i].tip;
+}
+
+struct ToolButton {
+    int number;
+    int x;
+    const char* icon;
+    const char* tip;
+    const char* use;
+    const char* label;
+    const char* labelUse;
+};
+
+constexpr ToolButton kToolButtons[] = {
+    {kNewButton, 205, "book.ICO", "Add New Book", "?NEW", "ADD", "?ADDPIC"},
+    {kDuplicateButton, 230, "bookcopy.ICO", "Create Duplicate Book", "?DUPLICATE", "COPY", "?COPYPIC"},
+    {kDeleteButton, 255, "cancel.ICO", "Delete Book", "?DELETE", "DELETE", "?DELETEPIC"},
+    {kSaveButton, 280, "save.ICO", "Save Book Contents", "?SAVE", "SAVE", "?SAVEPIC"},
+    {kUndoButton, 305, "undo.ICO", "Undo Last Operation", "?UNDO", "UNDO", "?UNDOPIC"},
+    {kFindButton, 330, "bookFind.ICO", "Find Matching Books", "?FIND", "FIND", "?FINDPIC"},
+    {kCommentButton, 355, "write.ico", "Comment on Book", "?COMMENT", "NOTES", "?REVIEWPIC"},
+    {kLibraryButton, 380, "aabook.ico", "Library", "?LIBRARYWINDOW", "LIBRARY", "?CASTPIC"},
+};
+
+// The tool buttons across the top of the sheet, then the label under each.
+template <class Add>
+constexpr void declareToolButtons(Add&& add) {
+    for (const ToolButton& t : kToolButtons) {
+        ControlDecl b = control(t.number, Kind::IconButton, {t.x, 20, 25, 25}, "", t.use);
+        b.icon = t.icon;
+        b.tip = t.tip;
         add(b);
     }
     for (int i = 0; i < 8; ++i) {
         // Each label is centred under its button, so the longer ones do not run into their neighbours.
-        ControlDecl l = control(kAddPic + i, Kind::Text, {buttonX[i] - 2, 45, 29, 9}, buttons[i].label,
-                                buttons[i].labelUse);
+        const ToolButton& t = kToolButtons[i];
+        ControlDecl l = control(kAddPic + i, Kind::Text, {t.x - 2, 45, 29, 9}, t.label, t.labelUse);
         l.flags = ui::kCentred;
         l.font = {"Ariel", 7, true, kDarkBlue};  // 9 points crowd the labels with this desktop's fonts
         add(l);
     }
+}
+
+// The book's fields, each after its caption.
+template <class Add>
+constexpr void declareFieldRows(Add&& add) {
+    for (int r = 0; r < 18; ++r) {
+        const FieldRow& f = kFieldRows[r];
+        const int captionX = f.at.x >= 355 ? 317 : 203;
+        // Caption 10 takes the room up to its short field; a caption longer than its room is drawn
+        // smaller rather than cut off.
+        const int captionW = f.caption == 10 ? 57 : 36;
+        ControlDecl cap = control(kFirstCaption + 2 * r, Kind::Text, {captionX, f.at.y + 2, captionW, 10}, "",
+                                  kCaptionUse[f.caption]);
+        cap.flags = ui::kShrinkToFit;
+        add(cap);
+        ControlDecl field = control(kFirstCaption + 2 * r + 1, f.kind, f.at, "", f.use);
+        field.picture = f.picture;
+        add(field);
+    }
+}
+
+// Declares every control, in order, to `add`: once to count them, once to fill the table.
+template <class Add>
+constexpr void declareControls(Add&& add) {
+    for (const ControlDecl& m : kMenus) add(m);
+    // The sheet and everything on it.
+    add(control(kSheet, Kind::Sheet, {3, 3, 417, 249}, "", "?SHEET"));
+    ControlDecl all = control(kAllTab, Kind::Tab, {}, "ALL", "?ALL");
+    all.parent = kSheet;
+    add(all);
+    declareLetterBar(add);
+    declareToolButtons(add);
     // The picture and its two buttons stand beside the list, in the left half of the sheet.
     ControlDecl image = control(kImage, Kind::Image, {132, 21, 60, 80}, "", "?IMAGE");
     image.icon = "noimage.gif";
@@ -247,20 +280,7 @@ constexpr void declareControls(Add&& add) {
     ControlDecl total = control(kTotalEntries, Kind::Display, {165, 219, 40, 8}, "", "?TOTALENTRIES");
     total.picture = "s10";
     add(total);
-    for (int r = 0; r < 18; ++r) {
-        const FieldRow& f = kFieldRows[r];
-        const int captionX = f.at.x >= 355 ? 317 : 203;
-        // Caption 10 takes the room up to its short field; a caption longer than its room is drawn
-        // smaller rather than cut off.
-        const int captionW = f.caption == 10 ? 57 : 36;
-        ControlDecl cap = control(kFirstCaption + 2 * r, Kind::Text, {captionX, f.at.y + 2, captionW, 10}, "",
-                                  kCaptionUse[f.caption]);
-        cap.flags = ui::kShrinkToFit;
-        add(cap);
-        ControlDecl field = control(kFirstCaption + 2 * r + 1, f.kind, f.at, "", f.use);
-        field.picture = f.picture;
-        add(field);
-    }
+    declareFieldRows(add);
 }
 
 constexpr size_t countControls() {
