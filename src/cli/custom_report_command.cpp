@@ -6,6 +6,7 @@
 
 #include "app/program_state.h"
 #include "app/settings.h"
+#include "cli/options.h"
 #include "cli/report_output.h"
 #include "custom/fields/custom_fields.h"
 #include "platform/profile/settings_path.h"
@@ -75,30 +76,22 @@ int runCustomReport(const Args& args) {
     std::string path, pdf;
     reports::ReportOptions options;
     bool quiet = false;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        const bool hasValue = i + 1 < args.size();
-        if (a == "--quiet") {
-            quiet = true;
-        } else if (a == "--pdf" && hasValue) {
-            pdf = args[++i];
-        } else if (a == "--fields" && hasValue) {
-            if (!tickFields(state, args[++i])) return 2;
-        } else if (a == "--notes") {
-            state.printBigReview = 1;
-        } else if (a == "--sort" && hasValue) {
-            if (!setSortField(state, args[++i])) return 2;
-        } else if ((a == "--from" || a == "--to") && hasValue) {
-            if (!setBound(a == "--from" ? state.rangeLow : state.rangeHigh, args[++i], a.c_str())) return 2;
-        } else if (a == "--paper" && hasValue) {
-            if (!takePaper(args[++i], options.paper)) return 2;
-        } else if (a.starts_with("-") || !path.empty()) {
-            return 2;
-        } else {
-            path = a;
-        }
-    }
-    if (path.empty() || pdf.empty()) return 2;
+    const Option table[] = {
+        switchOption("--quiet", quiet),
+        textOption("--pdf", pdf),
+        {"--fields", true, [&](const std::string& v) { return tickFields(state, v); }},
+        {"--notes", false,
+         [&](const std::string&) {
+             state.printBigReview = 1;
+             return true;
+         }},
+        {"--sort", true, [&](const std::string& v) { return setSortField(state, v); }},
+        {"--from", true, [&](const std::string& v) { return setBound(state.rangeLow, v, "--from"); }},
+        {"--to", true, [&](const std::string& v) { return setBound(state.rangeHigh, v, "--to"); }},
+        {"--paper", true, [&](const std::string& v) { return takePaper(v, options.paper); }},
+    };
+    std::string* const operands[] = {&path};
+    if (!readOptions(args, table, operands) || path.empty() || pdf.empty()) return 2;
     const reports::ReportDefinition definition = reports::customReportDefinition(state);
     return reportToPdf(definition, path, reports::captionsOf(state), options, pdf, quiet);
 }

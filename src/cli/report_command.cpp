@@ -11,6 +11,7 @@
 #include "app/program_state.h"
 #include "app/settings.h"
 #include "cli/commands.h"
+#include "cli/options.h"
 #include "cli/progress.h"
 #include "cli/report_output.h"
 #include "platform/dialogs/dialog_service.h"
@@ -94,32 +95,20 @@ int runReport(const Args& args) {
     if (!args.empty() && args[0] == "custom") return runCustomReport(Args(args.begin() + 1, args.end()));
     std::string name, path, pdf;
     reports::ReportOptions options;
-    bool bad = false, quiet = false;
-    for (size_t i = 0; i < args.size() && !bad; ++i) {
-        const std::string& a = args[i];
-        const bool hasValue = i + 1 < args.size();
-        if (a == "--quiet") {
-            quiet = true;
-        } else if (a == "--pdf" && hasValue) {
-            pdf = args[++i];
-        } else if ((a == "--from" || a == "--to") && hasValue) {
-            if (!takeWholeNumber(args[++i], "page number", a == "--from" ? options.fromPage : options.toPage))
-                return 2;
-        } else if (a == "--start-at" && hasValue) {
-            if (!takeWholeNumber(args[++i], "label number", options.firstLabel)) return 2;
-        } else if (a == "--paper" && hasValue) {
-            if (!takePaper(args[++i], options.paper)) return 2;
-        } else if (a.starts_with("-")) {
-            bad = true;
-        } else if (name.empty()) {
-            name = a;
-        } else if (path.empty()) {
-            path = a;
-        } else {
-            bad = true;
-        }
-    }
-    if (bad || name.empty() || path.empty() || pdf.empty()) return 2;
+    bool quiet = false;
+    const Option table[] = {
+        switchOption("--quiet", quiet),
+        textOption("--pdf", pdf),
+        {"--from", true,
+         [&](const std::string& v) { return takeWholeNumber(v, "page number", options.fromPage); }},
+        {"--to", true,
+         [&](const std::string& v) { return takeWholeNumber(v, "page number", options.toPage); }},
+        {"--start-at", true,
+         [&](const std::string& v) { return takeWholeNumber(v, "label number", options.firstLabel); }},
+        {"--paper", true, [&](const std::string& v) { return takePaper(v, options.paper); }},
+    };
+    std::string* const operands[] = {&name, &path};
+    if (!readOptions(args, table, operands) || name.empty() || path.empty() || pdf.empty()) return 2;
     const reports::ReportDefinition* def = reports::findReport(name);
     if (!def) {
         std::fprintf(stderr, "There is no report called %s (quillery-cli report --list names them)\n",

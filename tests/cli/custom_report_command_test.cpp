@@ -80,6 +80,8 @@ TEST_F(CustomReportCommand, RefusesUnknownFieldsAndCaptionsAndWritesNothing) {
                   1,
                   "no book of the collection is listed"},
              Case{{"report", "custom", qly}, 2, "Usage: quillery-cli report NAME"},
+             Case{{"report", "custom", qly, qly, "--pdf", pdf}, 2, "Usage: quillery-cli report NAME"},
+             Case{{"report", "custom", qly, "--pdf", pdf, "--sort"}, 2, "Usage: quillery-cli report NAME"},
          }) {
         CliResult r = runCli(c.args);
         EXPECT_EQ(r.status, c.status) << c.says << "\n" << r.out;
