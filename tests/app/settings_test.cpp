@@ -3,15 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "platform/profile/profile.h"
-#include "platform/profile/temp_dir.h"
+#include "support/temp_folder.h"
 
 using namespace quillery::app;
 using quillery::testing::readFile;
-using quillery::testing::TempDir;
+using quillery::testing::TempFolder;
 using quillery::testing::writeFile;
 
 TEST(Settings, NoSettingsFileGivesTheDefaults) {
-    TempDir dir;
+    TempFolder dir;
     const std::string ini = dir.file("quillery.ini");
     ProgramState state;
     setupInitVariables(state, ini);
@@ -35,7 +35,7 @@ TEST(Settings, NoSettingsFileGivesTheDefaults) {
 }
 
 TEST(Settings, CaptionsComeFromTheFileCutToTheirWidth) {
-    TempDir dir;
+    TempFolder dir;
     const std::string ini = dir.file("quillery.ini");
     writeFile(ini,
               "[field1]\nf1=Book Titles\n"                      // 12 characters: cut to 9
@@ -72,7 +72,7 @@ TEST(Settings, CaptionsComeFromTheFileCutToTheirWidth) {
 }
 
 TEST(Settings, WritingKeepsEveryOtherLineAndTheCurrency) {
-    TempDir dir;
+    TempFolder dir;
     const std::string ini = dir.file("quillery.ini");
     const std::string before =
         "; Quillery settings, edited by hand\r\n"

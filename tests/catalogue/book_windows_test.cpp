@@ -15,6 +15,7 @@
 #include "catalogue/catalogue_window_decl.h"
 #include "catalogue/catalogue_window_fixture.h"
 #include "catalogue/information_windows.h"
+#include "support/temp_folder.h"
 
 using namespace quillery;
 using namespace quillery::catalogue;
@@ -169,9 +170,8 @@ TEST(ViewGraphic, WindowIsSizedFromThePicture) {
 
 TEST(ViewGraphic, PictureLargerThanTheScreenIsScaledToFitWithOkOnScreen) {
     testApp();
-    const std::string path =
-        (std::filesystem::temp_directory_path() / ("qly-tall-picture-" + std::to_string(::getpid()) + ".png"))
-            .string();
+    const quillery::testing::TempFolder folder{"tall-picture"};
+    const std::string path = folder.file("tall.png");
     QImage tall(2400, 3600, QImage::Format_RGB32);
     tall.fill(Qt::darkGreen);
     ASSERT_TRUE(tall.save(QString::fromStdString(path)));
@@ -193,7 +193,6 @@ TEST(ViewGraphic, PictureLargerThanTheScreenIsScaledToFitWithOkOnScreen) {
     });
     viewGraphic(path);
     EXPECT_TRUE(script.done());
-    std::filesystem::remove(path);
 }
 
 TEST(NotesPage, OpensAtItsDeclaredSizeAndItsTextGrowsWithTheWindow) {

@@ -16,7 +16,8 @@
 #include "platform/records/keyed_file.h"
 #include "platform/ui/script.h"
 #include "store/book_record.h"
-#include "store/header_record.h"
+#include "support/collection_writer.h"
+#include "support/temp_folder.h"
 
 inline QApplication& testApp() {
     static int argc = 1;
@@ -30,21 +31,14 @@ class CatalogueWindowTest : public ::testing::Test {
   protected:
     void SetUp() override {
         testApp();
-        m_dir = std::filesystem::temp_directory_path() /
-                ("qly-catalogue-window-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(m_dir);
-        std::filesystem::create_directories(m_dir);
+        m_dir = m_folder.path();
         m_oldDir = std::filesystem::current_path();
         std::filesystem::current_path(m_dir);
         m_options.settingsFile = (m_dir / "quillery.ini").string();
         m_options.splash = false;
         m_options.large = quillery::catalogue::CatalogueWindowOptions::Large::Never;
     }
-    void TearDown() override {
-        std::filesystem::current_path(m_oldDir);
-        std::filesystem::remove_all(m_dir);
-    }
+    void TearDown() override { std::filesystem::current_path(m_oldDir); }
 
     // The catalogue window's title for collection `path`.
     static std::string titleFor(const std::string& path) {
@@ -60,24 +54,15 @@ class CatalogueWindowTest : public ::testing::Test {
 
   protected:
     static void makeCollection(const std::string& path, const std::vector<Book>& books) {
-        using namespace quillery;
-        store::BookRecord rec;
-        records::KeyedFile f(store::bookFileDecl(), {rec.image(), store::kRecordSize});
-        f.setName(path);
-        ASSERT_EQ(f.create(), 0);
-        ASSERT_EQ(f.open(), 0);
-        store::makeHeaderRecord(rec);
-        ASSERT_EQ(f.add(), 0);
-        for (const Book& b : books) {
-            rec.clear();
-            rec.title = b.title;
-            rec.author = b.author;
-            rec.category = b.category;
-            ASSERT_TRUE(rec.value.setCents(b.valueCents));
-            store::buildKeys(rec);
-            ASSERT_EQ(f.add(), 0);
+        std::vector<quillery::store::BookRecord> recs(books.size());
+        for (size_t i = 0; i < books.size(); ++i) {
+            recs[i].title = books[i].title;
+            recs[i].author = books[i].author;
+            recs[i].category = books[i].category;
+            ASSERT_TRUE(recs[i].value.setCents(books[i].valueCents));
+            quillery::store::buildKeys(recs[i]);
         }
-        ASSERT_EQ(f.close(), 0);
+        quillery::testing::writeCollection(path, recs);
     }
 
   public:
@@ -113,6 +98,7 @@ class CatalogueWindowTest : public ::testing::Test {
         quillery::catalogue::catalogueWindow(m_state, script, m_options);
     }
 
+    quillery::testing::TempFolder m_folder{"catalogue-window"};
     std::filesystem::path m_dir, m_oldDir;
     quillery::app::ProgramState m_state;
     quillery::catalogue::CatalogueWindowOptions m_options;

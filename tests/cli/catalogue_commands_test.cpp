@@ -1,47 +1,38 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
+#include <iterator>
+#include <vector>
 
 #include "cli/cli_run.h"
 #include "platform/records/keyed_file.h"
 #include "store/book_record.h"
-#include "store/header_record.h"
+#include "support/collection_writer.h"
+#include "support/temp_folder.h"
 
 using namespace quillery;
-namespace fs = std::filesystem;
 
 namespace {
 
-std::string shelf() {
-    fs::path d = fs::temp_directory_path() / ("qly-cli-" + std::to_string(::getpid()) + "-catalogue");
-    fs::remove_all(d);
-    fs::create_directories(d);
-    std::string path = (d / "books.qly").string();
-    store::BookRecord rec;
-    records::KeyedFile f(store::bookFileDecl(), {rec.image(), store::kRecordSize});
-    f.setName(path);
-    EXPECT_EQ(f.create(), 0);
-    EXPECT_EQ(f.open(), 0);
-    store::makeHeaderRecord(rec);
-    EXPECT_EQ(f.add(), 0);
+// A collection in `folder`: the header, two books and a deleted version of one of them.
+std::string shelf(const quillery::testing::TempFolder& folder) {
+    const std::string path = folder.file("books.qly");
     const char* books[][3] = {{"emma", "Austen", ""}, {"Walden", "", ""}, {"Emma", "Austen", "deleted"}};
-    for (auto& b : books) {
-        rec.clear();
-        rec.title = b[0];
-        rec.author = b[1];
-        rec.deleted = b[2][0] ? 1 : 0;
-        store::buildKeys(rec);
-        EXPECT_EQ(f.add(), 0);
+    std::vector<store::BookRecord> recs(std::size(books));
+    for (size_t i = 0; i < recs.size(); ++i) {
+        recs[i].title = books[i][0];
+        recs[i].author = books[i][1];
+        recs[i].deleted = books[i][2][0] ? 1 : 0;
+        store::buildKeys(recs[i]);
     }
-    EXPECT_EQ(f.close(), 0);
+    quillery::testing::writeCollection(path, recs);
     return path;
 }
 
 }  // namespace
 
 TEST(CliCatalogue, ListAndFindPrintTheWindowsKeys) {
-    const std::string path = shelf();
+    const quillery::testing::TempFolder folder{"cli"};
+    const std::string path = shelf(folder);
     struct Case {
         std::vector<std::string> args;
         int status;
@@ -69,5 +60,4 @@ TEST(CliCatalogue, ListAndFindPrintTheWindowsKeys) {
     f.setName(path);
     ASSERT_EQ(f.open(), 0);
     EXPECT_EQ(f.records(), 4);
-    fs::remove_all(fs::path(path).parent_path());
 }

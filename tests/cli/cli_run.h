@@ -36,12 +36,3 @@ inline CliResult runCli(const std::vector<std::string>& args) {
     r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
     return r;
 }
-
-// An empty folder of this process for the test `name`, made anew.
-inline std::filesystem::path scratch(const char* name) {
-    namespace fs = std::filesystem;
-    fs::path d = fs::temp_directory_path() / ("qly-cli-" + std::to_string(::getpid()) + "-" + name);
-    fs::remove_all(d);
-    fs::create_directories(d);
-    return d;
-}

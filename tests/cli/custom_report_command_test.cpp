@@ -26,7 +26,7 @@ class CustomReportCommand : public ::testing::Test {
                   {.title = "Never Printed", .author = "Gone", .deleted = true}});
     }
     void TearDown() override { ::unsetenv("XDG_CONFIG_HOME"); }
-    Folder folder;
+    quillery::testing::TempFolder folder{"reports"};
     std::string qly = folder.file("shelf.qly");
     std::string pdf = folder.file("custom.pdf");
 };

@@ -8,6 +8,7 @@
 
 #include "cli/cli_run.h"
 #include "store/damaged_collection.h"
+#include "support/temp_folder.h"
 
 using namespace quillery;
 namespace fs = std::filesystem;
@@ -19,7 +20,8 @@ bool says(const CliResult& r, const std::string& text) { return r.out.find(text)
 }  // namespace
 
 TEST(CliDamagedFile, EveryReadingCommandFailsNamingTheFile) {
-    fs::path d = scratch("damaged");
+    const quillery::testing::TempFolder folder{"cli"};
+    const fs::path d = folder.path();
     const std::string path = (d / "shelf.qly").string();
     quillery::testing::writeDamagedCollection(path);
     const std::string reason = path + ": database disk image is malformed (11)";
@@ -45,12 +47,12 @@ TEST(CliDamagedFile, EveryReadingCommandFailsNamingTheFile) {
     EXPECT_EQ(r.status, 1) << r.out;
     EXPECT_TRUE(says(r, "records that cannot be read could not be mended; the file was left as it is"))
         << r.out;
-    fs::remove_all(d);
 }
 // A zeroed page of an index cannot even be dropped in place; the repair writes the file anew from
 // its records.
 TEST(CliDamagedFile, RepairRebuildsAKeyWhosePageIsDamaged) {
-    fs::path d = scratch("damaged-key");
+    const quillery::testing::TempFolder folder{"cli"};
+    const fs::path d = folder.path();
     const std::string path = (d / "shelf.qly").string();
     quillery::testing::writeBooks(path, 600);
     quillery::testing::zeroLeafPage(path, "key_ISBNKEY");
@@ -71,5 +73,4 @@ TEST(CliDamagedFile, RepairRebuildsAKeyWhosePageIsDamaged) {
     EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 600);
     EXPECT_TRUE(says(r, "Book 0600 (Author 0600)\n"));
     EXPECT_EQ(std::distance(fs::directory_iterator(d), fs::directory_iterator()), 1);
-    fs::remove_all(d);
 }

@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "cli/cli_run.h"
+#include "support/temp_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -18,8 +19,8 @@ std::string slurp(const fs::path& p) {
 }
 
 TEST(CliExchange, ExportAndImportRoundTripWithTheirTargets) {
-    const fs::path d = fs::temp_directory_path() / ("qly-cli-exchange-" + std::to_string(::getpid()));
-    fs::remove_all(d);
+    const quillery::testing::TempFolder folder{"cli"};
+    const fs::path d = folder.path();
     fs::create_directories(d / "my.books");
     const std::string lib = (d / "my.books" / "library.qly").string();
     ASSERT_EQ(runCli({"create", lib}).status, 0);
@@ -65,7 +66,6 @@ TEST(CliExchange, ExportAndImportRoundTripWithTheirTargets) {
         << bad.out;
     EXPECT_NE(bad.out.find("bad.QLY was not made."), std::string::npos) << bad.out;
     EXPECT_EQ(slurp(d / "copy.csv").substr(0, 4), "\"\",\"");
-    fs::remove_all(d);
 }
 
 }  // namespace

@@ -8,12 +8,14 @@
 #include "cli/cli_run.h"
 #include "platform/records/keyed_file.h"
 #include "store/book_record.h"
+#include "support/temp_folder.h"
 
 using namespace quillery;
 namespace fs = std::filesystem;
 
 TEST(CliCreate, MakesACollectionHoldingOnlyItsStampedHeader) {
-    fs::path d = scratch("create");
+    const quillery::testing::TempFolder folder{"cli"};
+    const fs::path d = folder.path();
     std::string path = (d / "new.qly").string();
     CliResult r = runCli({"create", path});
     ASSERT_EQ(r.status, 0) << r.out;
@@ -29,11 +31,11 @@ TEST(CliCreate, MakesACollectionHoldingOnlyItsStampedHeader) {
     EXPECT_EQ(rec.changed.date, rec.created.date);
     EXPECT_EQ(rec.changed.time, rec.created.time);
     (void)f.close();
-    fs::remove_all(d);
 }
 
 TEST(CliCreate, RefusesAnExistingFileUnlessForced) {
-    fs::path d = scratch("create-existing");
+    const quillery::testing::TempFolder folder{"cli"};
+    const fs::path d = folder.path();
     const std::string books = (d / "books.qly").string();
     const std::string notes = (d / "notes.txt").string();
     ASSERT_EQ(runCli({"create", books}).status, 0);
@@ -50,11 +52,11 @@ TEST(CliCreate, RefusesAnExistingFileUnlessForced) {
     EXPECT_EQ(r.status, 0) << r.out;
     EXPECT_EQ(runCli({"check", notes}).status, 0);
     EXPECT_EQ(runCli({"create", books, notes}).status, 2);
-    fs::remove_all(d);
 }
 
 TEST(CliCheck, SaysWhatItFoundInTheProgramsWords) {
-    fs::path d = scratch("check");
+    const quillery::testing::TempFolder folder{"cli"};
+    const fs::path d = folder.path();
     std::string good = (d / "good.qly").string();
     ASSERT_EQ(runCli({"create", good}).status, 0);
     std::ofstream(d / "text.qly") << "title,author\r\n";
@@ -76,11 +78,11 @@ TEST(CliCheck, SaysWhatItFoundInTheProgramsWords) {
         EXPECT_NE(r.out.find(c.says), std::string::npos) << r.out;
     }
     EXPECT_FALSE(fs::exists(d / "missing.qly"));  // a check creates nothing
-    fs::remove_all(d);
 }
 
 TEST(CliCheck, RepairsDamagedKeysOnlyWhenAsked) {
-    fs::path d = scratch("repair");
+    const quillery::testing::TempFolder folder{"cli"};
+    const fs::path d = folder.path();
     std::string path = (d / "b.qly").string();
     ASSERT_EQ(runCli({"create", path}).status, 0);
     sqlite3* db = nullptr;
@@ -93,5 +95,4 @@ TEST(CliCheck, RepairsDamagedKeysOnlyWhenAsked) {
     r = runCli({"check", path, "--repair"});
     EXPECT_EQ(r.status, 0) << r.out;
     EXPECT_EQ(runCli({"check", path}).status, 0);
-    fs::remove_all(d);
 }

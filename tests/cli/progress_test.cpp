@@ -8,6 +8,7 @@
 
 #include "cli/cli_run.h"
 #include "cli/terminal_run.h"
+#include "support/temp_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -24,9 +25,8 @@ void writeCsv(const fs::path& path, int books) {
 }
 
 TEST(CliProgress, ImportAndExportCountOnATerminalOnly) {
-    const fs::path d = fs::temp_directory_path() / ("qly-cli-progress-" + std::to_string(::getpid()));
-    fs::remove_all(d);
-    fs::create_directories(d);
+    const quillery::testing::TempFolder folder{"cli"};
+    const fs::path d = folder.path();
     writeCsv(d / "books.csv", 2000);
     const std::string csv = (d / "books.csv").string(), qly = (d / "books.qly").string();
 
@@ -67,7 +67,6 @@ TEST(CliProgress, ImportAndExportCountOnATerminalOnly) {
               std::string::npos)
         << bad.out;
     EXPECT_TRUE(bad.out.ends_with("bad.QLY was not made.\n")) << bad.out;
-    fs::remove_all(d);
 }
 
 }  // namespace

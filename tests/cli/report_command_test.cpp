@@ -27,7 +27,7 @@ class ReportCommand : public ::testing::Test {
     void setCaption2(const std::string& name) {
         std::ofstream(folder.file("config/quillery/quillery.ini")) << "[field2]\nf2=" << name << "\n";
     }
-    Folder folder;
+    quillery::testing::TempFolder folder{"reports"};
     std::string qly = folder.file("shelf.qly");
     std::string pdf = folder.file("out.pdf");
 };

@@ -2,30 +2,22 @@
 #include "custom/custom_queue.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
+#include <vector>
 
-#include "platform/records/keyed_file.h"
 #include "store/damaged_collection.h"
-#include "store/header_record.h"
+#include "support/collection_writer.h"
+#include "support/temp_folder.h"
 
 using namespace quillery;
 
 TEST(CustomQueue, EachFieldListsItsOwnValuesOfLiveBooks) {
-    const std::string path =
-        (std::filesystem::temp_directory_path() / ("qly-custom-queue-" + std::to_string(::getpid()) + ".qly"))
-            .string();
-    store::BookRecord rec;
-    records::KeyedFile file(store::bookFileDecl(), {rec.image(), store::kRecordSize});
-    file.setName(path);
-    ASSERT_EQ(file.create(), 0);
-    ASSERT_EQ(file.open(), 0);
-    store::makeHeaderRecord(rec);
-    ASSERT_EQ(file.add(), 0);
+    const quillery::testing::TempFolder folder{"custom-queue"};
+    const std::string path = folder.file("books.qly");
+    std::vector<store::BookRecord> books;
     // Two books that give every field a value of its own, and a deleted one that gives others.
     auto book = [&](const std::string& v, int64_t cents, uint8_t deleted) {
-        rec.clear();
+        store::BookRecord& rec = books.emplace_back();
         rec.title = v + " title";
         rec.author = v + " author";
         rec.location = v + " location";
@@ -44,12 +36,11 @@ TEST(CustomQueue, EachFieldListsItsOwnValuesOfLiveBooks) {
         rec.custom2 = v + " custom2";
         rec.deleted = deleted;
         store::buildKeys(rec);
-        ASSERT_EQ(file.add(), 0);
     };
     book("b", 1250, 0);
     book("a", 300, 0);
     book("gone", 999, 1);
-    ASSERT_EQ(file.close(), 0);
+    quillery::testing::writeCollection(path, books);
 
     const char* suffix[] = {"title",    "author",    "location",  "edition",   "category", "review",
                             "rating",   "isbn",      "condition", "publisher", "length",   "",
@@ -66,17 +57,14 @@ TEST(CustomQueue, EachFieldListsItsOwnValuesOfLiveBooks) {
     }
     EXPECT_TRUE(custom::buildCustomQueue(path, nullptr).values.empty());
     EXPECT_FALSE(custom::buildCustomQueue(path + ".missing", &fields[0]).whole);
-    std::filesystem::remove(path);
 }
 
 TEST(CustomQueue, ADamagedPageGivesNoListRatherThanAShortOne) {
-    const std::string path = (std::filesystem::temp_directory_path() /
-                              ("qly-custom-queue-damaged-" + std::to_string(::getpid()) + ".qly"))
-                                 .string();
+    const quillery::testing::TempFolder folder{"custom-queue"};
+    const std::string path = folder.file("damaged.qly");
     quillery::testing::writeDamagedCollection(path);
     const custom::CustomQueue queue = custom::buildCustomQueue(path, &custom::kCustomFields[0]);
     EXPECT_FALSE(queue.whole);
     EXPECT_TRUE(queue.values.empty());
     EXPECT_NE(queue.errorText.find("(11)"), std::string::npos) << queue.errorText;
-    std::filesystem::remove(path);
 }

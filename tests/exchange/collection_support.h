@@ -12,21 +12,9 @@
 #include "platform/records/error.h"
 #include "platform/records/keyed_file.h"
 #include "store/book_record.h"
+#include "support/collection_writer.h"
 
 namespace quillery::testing {
-
-inline void makeCollection(const std::string& path, const std::vector<store::BookRecord>& recs) {
-    store::BookRecord buf;
-    records::KeyedFile file(store::bookFileDecl(), std::span<char>(buf.image(), store::kRecordSize));
-    file.setName(path);
-    ASSERT_EQ(file.create(), 0);
-    ASSERT_EQ(file.open(), 0);
-    for (const auto& r : recs) {
-        buf = r;
-        ASSERT_EQ(file.add(), 0);
-    }
-    ASSERT_EQ(file.close(), 0);
-}
 
 // Every record in physical order; `openCode` gets the open's result (46 for keys never built).
 inline std::vector<store::BookRecord> readCollection(const std::string& path, int* openCode = nullptr) {

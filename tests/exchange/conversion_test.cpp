@@ -16,8 +16,8 @@
 #include "exchange/csv_import.h"
 #include "exchange/csv_test_support.h"
 #include "exchange/target_name.h"
-#include "exchange/temp_dir.h"
 #include "store/header_record.h"
+#include "support/temp_folder.h"
 
 using namespace quillery;
 using quillery::testing::fieldText;
@@ -86,10 +86,10 @@ TEST(TargetName, OnlyTheFileNamesExtensionChanges) {
 // The whole road: a collection out to a file and back gives the same records, header first, and a
 // new collection whose keys are built (it opens cleanly and reads in key order).
 TEST(Conversion, ExportThenImportGivesTheSameCollection) {
-    quillery::testing::TempDir dir;
+    quillery::testing::TempFolder dir;
     const std::string source = dir.file("library.qly");
     const auto books = sampleBooks();
-    quillery::testing::makeCollection(source, books);
+    quillery::testing::writeRecords(source, books);
 
     // The window holds the collection open while it is exported.
     BookRecord windowRecord;
@@ -107,7 +107,7 @@ TEST(Conversion, ExportThenImportGivesTheSameCollection) {
     EXPECT_EQ(ui.startedCalls(), 1);
     EXPECT_EQ(ui.finishedCalls(), 1);
     EXPECT_TRUE(ui.asked.empty());
-    const std::string text = quillery::testing::readBytes(csv);
+    const std::string text = quillery::testing::readFile(csv);
     // The header record is the first line: blank text, its creation stamp.
     const std::string headerStart = "\"\",\"\",0.00,";
     EXPECT_EQ(text.substr(0, headerStart.size()), headerStart);
@@ -137,11 +137,11 @@ TEST(Conversion, ExportThenImportGivesTheSameCollection) {
 }
 
 TEST(Conversion, ImportOfAThousandLinesCountsToAThousand) {
-    quillery::testing::TempDir dir;
+    quillery::testing::TempFolder dir;
     std::string file;
     for (int i = 1; i <= 1000; ++i)
         file += "\"Book " + std::to_string(i) + "\",\"\"," + std::to_string(i) + ".5\r\n";
-    quillery::testing::writeBytes(dir.file("books.csv"), file);
+    quillery::testing::writeFile(dir.file("books.csv"), file);
     RecordingUi ui;
     auto r = exchange::convertFromCsv(dir.file("books.csv"), dir.file("books.QLY"), ui);
     EXPECT_EQ(r.outcome, Outcome::Done);
@@ -157,8 +157,8 @@ TEST(Conversion, ImportOfAThousandLinesCountsToAThousand) {
 }
 
 TEST(Conversion, WindowsFileImportsWithItsAccentedLetters) {
-    quillery::testing::TempDir dir;
-    quillery::testing::writeBytes(
+    quillery::testing::TempFolder dir;
+    quillery::testing::writeFile(
         dir.file("old.csv"),
         "\"\"\r\n\"Les Mis\xe9rables\",\"\",9.99,\"\",\"\",\"Roman\",\"Victor Hugo\","
         "\"\",\"Salle \xe0 manger\"\r\n\"\x84"
@@ -182,9 +182,9 @@ TEST(Conversion, WindowsFileImportsWithItsAccentedLetters) {
 // Another program leaves the sort keys blank: a book with a title gets them as a save would set
 // them, so that it is listed under its title and author; keys given in the file are kept.
 TEST(Conversion, BooksWithBlankSortKeysGetThemAtImport) {
-    quillery::testing::TempDir dir;
+    quillery::testing::TempFolder dir;
     using quillery::testing::line;
-    quillery::testing::writeBytes(
+    quillery::testing::writeFile(
         dir.file("other.csv"),
         "\r\n" + line({{1, "Dune"}, {7, "Frank Herbert"}}) + line({{1, "Emma"}}) +
             line({{1, "Kept"}, {7, "Ann"}, {29, "given author key"}, {32, "given title key"}}) +
@@ -211,26 +211,26 @@ TEST(Conversion, BooksWithBlankSortKeysGetThemAtImport) {
 // An existing target is replaced only on Yes; No leaves it exactly as it was. A collection that is
 // open is not replaced even on Yes.
 TEST(Conversion, ExistingTargetsAreReplacedOnlyWhenConfirmed) {
-    quillery::testing::TempDir dir;
+    quillery::testing::TempFolder dir;
     const std::string source = dir.file("lib.qly");
-    quillery::testing::makeCollection(source, sampleBooks());
+    quillery::testing::writeRecords(source, sampleBooks());
     const std::string csv = dir.file("lib.CSV");
-    quillery::testing::writeBytes(csv, "keep me");
+    quillery::testing::writeFile(csv, "keep me");
 
     RecordingUi no;
     EXPECT_EQ(exchange::convertToCsv(source, csv, no).outcome, Outcome::Cancelled);
     EXPECT_EQ(no.asked, std::vector<std::string>{csv});
-    EXPECT_EQ(quillery::testing::readBytes(csv), "keep me");
+    EXPECT_EQ(quillery::testing::readFile(csv), "keep me");
     RecordingUi yes;
     yes.replace = true;
     EXPECT_EQ(exchange::convertToCsv(source, csv, yes).outcome, Outcome::Done);
-    EXPECT_EQ(quillery::testing::readBytes(csv).substr(0, 3), "\"\",");
+    EXPECT_EQ(quillery::testing::readFile(csv).substr(0, 3), "\"\",");
 
     // Import over an existing collection.
-    quillery::testing::writeBytes(dir.file("new.csv"), "\"Only\"\r\n");
-    const std::string before = quillery::testing::readBytes(source);
+    quillery::testing::writeFile(dir.file("new.csv"), "\"Only\"\r\n");
+    const std::string before = quillery::testing::readFile(source);
     EXPECT_EQ(exchange::convertFromCsv(dir.file("new.csv"), source, no).outcome, Outcome::Cancelled);
-    EXPECT_EQ(quillery::testing::readBytes(source), before);
+    EXPECT_EQ(quillery::testing::readFile(source), before);
 
     BookRecord held;
     records::KeyedFile window(store::bookFileDecl(), std::span<char>(held.image(), store::kRecordSize));
@@ -256,9 +256,9 @@ TEST(Conversion, ExistingTargetsAreReplacedOnlyWhenConfirmed) {
 }
 
 TEST(Conversion, FailuresAreReportedAndStopTheConversion) {
-    quillery::testing::TempDir dir;
-    quillery::testing::writeBytes(dir.file("text.qly"), "not a collection\r\n");
-    quillery::testing::makeCollection(dir.file("odd.CSV"), sampleBooks());
+    quillery::testing::TempFolder dir;
+    quillery::testing::writeFile(dir.file("text.qly"), "not a collection\r\n");
+    quillery::testing::writeRecords(dir.file("odd.CSV"), sampleBooks());
     struct Case {
         const char* name;
         bool exportIt;
@@ -312,11 +312,11 @@ TEST(Conversion, FailuresAreReportedAndStopTheConversion) {
 // Only a file is read, and only a file or a new name is written: a pipe, a device or a folder is
 // refused at once with a message naming it, never waited on or read without end.
 TEST(Conversion, PipesDevicesAndFoldersAreRefused) {
-    quillery::testing::TempDir dir;
+    quillery::testing::TempFolder dir;
     const std::string fifo = dir.file("pipe.csv");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     std::filesystem::create_directory(dir.file("folder.csv"));
-    quillery::testing::makeCollection(dir.file("lib.qly"), sampleBooks());
+    quillery::testing::writeRecords(dir.file("lib.qly"), sampleBooks());
     const auto notAFile = [](const std::string& path) {
         return "Error: " + path + " is not a file (a folder, a pipe or a device)";
     };
@@ -351,9 +351,9 @@ TEST(Conversion, PipesDevicesAndFoldersAreRefused) {
 // A bad line stops the import before anything is replaced: the old collection stays as it was, and
 // no partial collection is left beside it.
 TEST(Conversion, ImportStoppedByABadNumberLeavesTheTargetAsItWas) {
-    quillery::testing::TempDir dir;
-    quillery::testing::writeBytes(dir.file("bad.csv"),
-                                  "\"\"\r\n\"One\",\"\",1.00\r\n\"Two\",\"\",123456.00\r\n\"Three\"\r\n");
+    quillery::testing::TempFolder dir;
+    quillery::testing::writeFile(dir.file("bad.csv"),
+                                 "\"\"\r\n\"One\",\"\",1.00\r\n\"Two\",\"\",123456.00\r\n\"Three\"\r\n");
     const std::string target = dir.file("bad.QLY");
     const std::string numberError = "Error: " + dir.file("bad.csv") +
                                     ": Line 3: the number 123456.00 in column 3 (BUYPRICE) is outside "
@@ -364,22 +364,22 @@ TEST(Conversion, ImportStoppedByABadNumberLeavesTheTargetAsItWas) {
     EXPECT_EQ(ui.messages, (std::vector<std::string>{numberError, target + " was not made."}));
     EXPECT_FALSE(std::filesystem::exists(target));
 
-    quillery::testing::makeCollection(target, sampleBooks());
-    const std::string before = quillery::testing::readBytes(target);
+    quillery::testing::writeRecords(target, sampleBooks());
+    const std::string before = quillery::testing::readFile(target);
     RecordingUi force;
     force.replace = true;
     EXPECT_EQ(exchange::convertFromCsv(dir.file("bad.csv"), target, force).outcome, Outcome::Failed);
     EXPECT_EQ(force.messages, (std::vector<std::string>{numberError, target + " is left as it was."}));
-    EXPECT_EQ(quillery::testing::readBytes(target), before);
+    EXPECT_EQ(quillery::testing::readFile(target), before);
     EXPECT_EQ(quillery::testing::namesIn(dir.path()), (std::vector<std::string>{"bad.QLY", "bad.csv"}));
 }
 
 // The window runs a conversion a slice at a time between timer ticks, and may end it early.
 TEST(Conversion, SlicedConversionsCanBeStopped) {
-    quillery::testing::TempDir dir;
+    quillery::testing::TempFolder dir;
     std::string file;
     for (int i = 1; i <= 5; ++i) file += "\"Book " + std::to_string(i) + "\"\r\n";
-    quillery::testing::writeBytes(dir.file("five.csv"), file);
+    quillery::testing::writeFile(dir.file("five.csv"), file);
     const auto past = exchange::CsvImport::Clock::now();
 
     RecordingUi ui;
@@ -406,7 +406,7 @@ TEST(Conversion, SlicedConversionsCanBeStopped) {
     EXPECT_EQ(readCollection(dir.file("all.qly")).size(), 5u);
 
     RecordingUi out;
-    quillery::testing::writeBytes(dir.file("all.CSV"), "old lines\r\n");
+    quillery::testing::writeFile(dir.file("all.CSV"), "old lines\r\n");
     out.replace = true;
     exchange::CsvExport exportJob(out);
     ASSERT_TRUE(exportJob.start(dir.file("all.qly"), dir.file("all.CSV")));
@@ -414,7 +414,7 @@ TEST(Conversion, SlicedConversionsCanBeStopped) {
     exportJob.stop();
     EXPECT_EQ(out.messages,
               std::vector<std::string>{"Stopped: " + dir.file("all.CSV") + " is left as it was."});
-    EXPECT_EQ(quillery::testing::readBytes(dir.file("all.CSV")), "old lines\r\n");
+    EXPECT_EQ(quillery::testing::readFile(dir.file("all.CSV")), "old lines\r\n");
     EXPECT_EQ(quillery::testing::namesIn(dir.path()),
               (std::vector<std::string>{"all.CSV", "all.qly", "five.csv"}));
 }
@@ -422,8 +422,8 @@ TEST(Conversion, SlicedConversionsCanBeStopped) {
 // What a killed run left beside the target is removed by the next conversion to it, but only when
 // the process that made it is gone; a file of a process that still lives is left alone.
 TEST(Conversion, LeftoversOfKilledRunsGoWithTheNextConversion) {
-    quillery::testing::TempDir dir;
-    quillery::testing::writeBytes(dir.file("books.csv"), "\"Only\"\r\n");
+    quillery::testing::TempFolder dir;
+    quillery::testing::writeFile(dir.file("books.csv"), "\"Only\"\r\n");
     const pid_t gone = ::fork();
     if (gone == 0) ::_exit(0);
     ::waitpid(gone, nullptr, 0);
@@ -431,7 +431,7 @@ TEST(Conversion, LeftoversOfKilledRunsGoWithTheNextConversion) {
     const std::string alive = "books.QLY.new-1-1";  // the first process lives as long as the machine
     for (const std::string& name : {dead, dead + "-journal", dead + ".new-" + std::to_string(gone) + "-2",
                                     alive, std::string("books.QLY.new-x")})
-        quillery::testing::writeBytes(dir.file(name), "partial");
+        quillery::testing::writeFile(dir.file(name), "partial");
     RecordingUi ui;
     ASSERT_EQ(exchange::convertFromCsv(dir.file("books.csv"), dir.file("books.QLY"), ui).outcome,
               Outcome::Done);
@@ -442,16 +442,16 @@ TEST(Conversion, LeftoversOfKilledRunsGoWithTheNextConversion) {
 // A write that fails (the disk is full, here a file size limit of the process) is an error and not
 // a finished conversion, and the file that was there stays as it was.
 TEST(Conversion, ConversionsOnAFullDiskLeaveTheTargetAsItWas) {
-    quillery::testing::TempDir dir;
+    quillery::testing::TempFolder dir;
     std::string lines;
     for (int i = 0; i < 400; ++i)
         lines += quillery::testing::line({{1, "Book " + std::to_string(i)}, {34, std::string(3000, 'n')}});
-    quillery::testing::writeBytes(dir.file("full.csv"), lines);
+    quillery::testing::writeFile(dir.file("full.csv"), lines);
     RecordingUi first;
     ASSERT_EQ(exchange::convertFromCsv(dir.file("full.csv"), dir.file("lib.qly"), first).outcome,
               Outcome::Done);
-    quillery::testing::writeBytes(dir.file("lib.CSV"), "old lines\r\n");
-    const std::string collectionBefore = quillery::testing::readBytes(dir.file("lib.qly"));
+    quillery::testing::writeFile(dir.file("lib.CSV"), "old lines\r\n");
+    const std::string collectionBefore = quillery::testing::readFile(dir.file("lib.qly"));
 
     struct Case {
         const char* name;
@@ -465,7 +465,7 @@ TEST(Conversion, ConversionsOnAFullDiskLeaveTheTargetAsItWas) {
     };
     for (const Case& c : table) {
         SCOPED_TRACE(c.name);
-        const std::string before = quillery::testing::readBytes(c.target);
+        const std::string before = quillery::testing::readFile(c.target);
         const int status = quillery::testing::inChild([&] {
             quillery::testing::limitFileSize(512 << 10);
             RecordingUi ui;
@@ -477,11 +477,11 @@ TEST(Conversion, ConversionsOnAFullDiskLeaveTheTargetAsItWas) {
             return ui.messages[1] == c.target + " is left as it was." ? 0 : 3;
         });
         EXPECT_EQ(status, 0);
-        EXPECT_EQ(quillery::testing::readBytes(c.target), before);
+        EXPECT_EQ(quillery::testing::readFile(c.target), before);
         EXPECT_EQ(quillery::testing::namesIn(dir.path()),
                   (std::vector<std::string>{"full.csv", "lib.CSV", "lib.qly"}));
     }
-    EXPECT_EQ(quillery::testing::readBytes(dir.file("lib.qly")), collectionBefore);
+    EXPECT_EQ(quillery::testing::readFile(dir.file("lib.qly")), collectionBefore);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "exchange/csv_test_support.h"
-#include "exchange/temp_dir.h"
+#include "support/temp_folder.h"
 
 using namespace quillery;
 using quillery::testing::fieldText;
@@ -146,9 +146,9 @@ class CsvReaderCases : public ::testing::TestWithParam<Case> {};
 
 TEST_P(CsvReaderCases, ReadsAsExpected) {
     const Case& c = GetParam();
-    quillery::testing::TempDir dir;
+    quillery::testing::TempFolder dir;
     const std::string path = dir.file("in.csv");
-    quillery::testing::writeBytes(path, c.file);
+    quillery::testing::writeFile(path, c.file);
     const auto result = readAll(path);
     EXPECT_EQ(result.endCode, records::kRecordNotAvailable) << result.endMessage;
     ASSERT_EQ(result.records.size(), c.records);
@@ -207,8 +207,8 @@ TEST(CsvReader, NumbersReadAsTheirLongestLeadingPart) {
     };
     std::string file;
     for (const Num& n : table) file += line({{1, "\"T\""}, {n.column, n.written}, {4, "\"after\""}});
-    quillery::testing::TempDir dir;
-    quillery::testing::writeBytes(dir.file("n.csv"), file);
+    quillery::testing::TempFolder dir;
+    quillery::testing::writeFile(dir.file("n.csv"), file);
     const auto result = readAll(dir.file("n.csv"));
     ASSERT_EQ(result.records.size(), std::size(table)) << result.endMessage;
     const auto& decl = store::bookFileDecl();
@@ -247,8 +247,8 @@ TEST(CsvReader, NumberOutOfRangeOrAValueLeftOpenNamesTheLine) {
     };
     for (const Bad& b : table) {
         SCOPED_TRACE(b.message);
-        quillery::testing::TempDir dir;
-        quillery::testing::writeBytes(dir.file("bad.csv"), b.file);
+        quillery::testing::TempFolder dir;
+        quillery::testing::writeFile(dir.file("bad.csv"), b.file);
         const auto result = readAll(dir.file("bad.csv"));
         EXPECT_EQ(result.records.size(), b.before);
         EXPECT_EQ(result.endCode, records::kFileSystemError);
@@ -260,10 +260,10 @@ TEST(CsvReader, NumberOutOfRangeOrAValueLeftOpenNamesTheLine) {
 // file stays as it is, however far from the stray byte. The lines where bytes were converted are
 // counted.
 TEST(CsvReader, BytesThatAreNotUtf8AreReadAsWindows1252OneByOne) {
-    quillery::testing::TempDir dir;
+    quillery::testing::TempFolder dir;
     const std::string cp1252 = "\"Caf\xe9 cr\xe8me\",\"\x80 5\",1\r\n\"\x93quoted\x94 \xe0 la carte\"\r\n" +
                                line({{1, "\"" + std::string(60, '\xe9') + "\""}});
-    quillery::testing::writeBytes(dir.file("w.csv"), cp1252);
+    quillery::testing::writeFile(dir.file("w.csv"), cp1252);
     auto result = readAll(dir.file("w.csv"));
     ASSERT_EQ(result.records.size(), 3u);
     EXPECT_EQ(fieldText(result.records[0], "TITLE"), "Caf\xc3\xa9 cr\xc3\xa8me");
@@ -279,7 +279,7 @@ TEST(CsvReader, BytesThatAreNotUtf8AreReadAsWindows1252OneByOne) {
     const std::string filler = line({{1, "\"filler\""}, {34, "\"" + std::string(3000, 'n') + "\""}});
     while (mixed.size() < (size_t(3) << 20)) mixed += filler;
     mixed += "\"stray \xe9 and \x80\"\r\n";
-    quillery::testing::writeBytes(dir.file("m.csv"), mixed);
+    quillery::testing::writeFile(dir.file("m.csv"), mixed);
     result = readAll(dir.file("m.csv"));
     ASSERT_GT(result.records.size(), 2u);
     EXPECT_EQ(fieldText(result.records.front(), "TITLE"), "\xc3\xa9");
@@ -298,7 +298,7 @@ TEST(CsvReader, BytesThatAreNotUtf8AreReadAsWindows1252OneByOne) {
         {"\"one\n\xe9\ntwo\xe9\"\r\n", 2},
     };
     for (const Count& c : counts) {
-        quillery::testing::writeBytes(dir.file("c.csv"), c.file);
+        quillery::testing::writeFile(dir.file("c.csv"), c.file);
         exchange::CsvReader reader(store::bookFileDecl());
         ASSERT_EQ(reader.open(dir.file("c.csv")), 0);
         store::BookRecord rec;
@@ -310,7 +310,7 @@ TEST(CsvReader, BytesThatAreNotUtf8AreReadAsWindows1252OneByOne) {
 
 // A character that the reading's pieces (1 MiB) cut in two is read whole, not as Windows-1252.
 TEST(CsvReader, CharactersCutBetweenReadingPiecesStayWhole) {
-    quillery::testing::TempDir dir;
+    quillery::testing::TempFolder dir;
     const std::string characters[] = {"\xc3\xa9", "\xe2\x82\xac", "\xf0\x9d\x84\x9e"};
     for (const std::string& ch : characters) {
         for (size_t cut = 1; cut < ch.size(); ++cut) {
@@ -318,7 +318,7 @@ TEST(CsvReader, CharactersCutBetweenReadingPiecesStayWhole) {
             const size_t start = (size_t(1) << 20) - cut;
             const std::string file = "x," + std::string(start - 5, 'p') + "\r\n\"" + ch + "\"\r\n";
             ASSERT_EQ(file.find(ch), start);
-            quillery::testing::writeBytes(dir.file("cut.csv"), file);
+            quillery::testing::writeFile(dir.file("cut.csv"), file);
             exchange::CsvReader reader(store::bookFileDecl());
             ASSERT_EQ(reader.open(dir.file("cut.csv")), 0);
             store::BookRecord rec;
@@ -333,14 +333,14 @@ TEST(CsvReader, CharactersCutBetweenReadingPiecesStayWhole) {
 // Whether records end at line feeds is decided for the whole file: one CR LF anywhere, even past the
 // first megabytes, makes CR LF the only record terminator.
 TEST(CsvReader, OneCrLfAnywhereKeepsLineFeedsInsideRecords) {
-    quillery::testing::TempDir dir;
+    quillery::testing::TempFolder dir;
     std::string lf;
     while (lf.size() < (size_t(3) << 20)) lf += "\"A book\",x\n";
-    quillery::testing::writeBytes(dir.file("lf.csv"), lf);
+    quillery::testing::writeFile(dir.file("lf.csv"), lf);
     exchange::CsvReader reader(store::bookFileDecl());
     ASSERT_EQ(reader.open(dir.file("lf.csv")), 0);
     EXPECT_TRUE(reader.lineFeedEnds());
-    quillery::testing::writeBytes(dir.file("crlf.csv"), lf + "\"last\"\r\n");
+    quillery::testing::writeFile(dir.file("crlf.csv"), lf + "\"last\"\r\n");
     ASSERT_EQ(reader.open(dir.file("crlf.csv")), 0);
     EXPECT_FALSE(reader.lineFeedEnds());
     store::BookRecord rec;
@@ -350,10 +350,10 @@ TEST(CsvReader, OneCrLfAnywhereKeepsLineFeedsInsideRecords) {
 }
 
 TEST(CsvReader, MissingFileAndReadingPastTheEnd) {
-    quillery::testing::TempDir dir;
+    quillery::testing::TempFolder dir;
     exchange::CsvReader reader(store::bookFileDecl());
     EXPECT_EQ(reader.open(dir.file("none.csv")), records::kFileNotFound);
-    quillery::testing::writeBytes(dir.file("one.csv"), "\"A\"\r\n");
+    quillery::testing::writeFile(dir.file("one.csv"), "\"A\"\r\n");
     ASSERT_EQ(reader.open(dir.file("one.csv")), 0);
     store::BookRecord rec;
     EXPECT_EQ(reader.next(rec.image()), 0);

@@ -9,7 +9,7 @@
 
 #include "exchange/child_process.h"
 #include "exchange/csv_test_support.h"
-#include "exchange/temp_dir.h"
+#include "support/temp_folder.h"
 
 using namespace quillery;
 using store::BookRecord;
@@ -17,12 +17,12 @@ using store::BookRecord;
 namespace {
 
 std::string writeOne(const BookRecord& rec) {
-    quillery::testing::TempDir dir;
+    quillery::testing::TempFolder dir;
     exchange::CsvWriter writer(store::bookFileDecl());
     EXPECT_EQ(writer.create(dir.file("out.csv"), dir.file("out.csv")), 0);
     EXPECT_EQ(writer.append(rec.image()), 0);
     EXPECT_EQ(writer.close(), 0);
-    return quillery::testing::readBytes(dir.file("out.csv"));
+    return quillery::testing::readFile(dir.file("out.csv"));
 }
 
 TEST(CsvWriter, WritesAllColumnsInOrder) {
@@ -98,7 +98,7 @@ TEST(CsvWriter, WrittenRecordsReadBackIdentical) {
     recs[3].rating = "*****";
     store::buildKeys(recs[3]);
 
-    quillery::testing::TempDir dir;
+    quillery::testing::TempFolder dir;
     exchange::CsvWriter writer(store::bookFileDecl());
     ASSERT_EQ(writer.create(dir.file("rt.csv"), dir.file("rt.csv")), 0);
     for (const BookRecord& r : recs) ASSERT_EQ(writer.append(r.image()), 0);
@@ -120,13 +120,13 @@ TEST(CsvWriter, WrittenRecordsReadBackIdentical) {
 // The writer fills only a file of its own: never one that is there already, and a failed write
 // (here past a file size limit, as on a full disk) is an error named after the file shown.
 TEST(CsvWriter, CreateAndWriteFailuresAreErrors) {
-    quillery::testing::TempDir dir;
+    quillery::testing::TempFolder dir;
     exchange::CsvWriter writer(store::bookFileDecl());
     EXPECT_EQ(writer.create(dir.file("no/such/folder.csv"), "shown.csv"), records::kFileNotFound);
     EXPECT_FALSE(writer.isOpen());
-    quillery::testing::writeBytes(dir.file("there.csv"), "keep");
+    quillery::testing::writeFile(dir.file("there.csv"), "keep");
     EXPECT_NE(writer.create(dir.file("there.csv"), "shown.csv"), 0);
-    EXPECT_EQ(quillery::testing::readBytes(dir.file("there.csv")), "keep");
+    EXPECT_EQ(quillery::testing::readFile(dir.file("there.csv")), "keep");
 
     const int status = quillery::testing::inChild([&] {
         quillery::testing::limitFileSize(1 << 20);

@@ -22,35 +22,16 @@
 #include "exchange/csv_export.h"
 #include "exchange/csv_import.h"
 #include "exchange/csv_test_support.h"
-#include "exchange/temp_dir.h"
+#include "support/temp_folder.h"
 
 using namespace quillery;
 using quillery::testing::RecordingUi;
+using quillery::testing::TempFolder;
 using Outcome = exchange::ConversionResult::Outcome;
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-// A folder in memory when there is one, else in the temporary folder.
-class KillFolder {
-  public:
-    KillFolder() {
-        std::string tmpl = std::filesystem::is_directory("/dev/shm") ? "/dev/shm/qly-kill-XXXXXX"
-                                                                     : m_fallback.file("kill-XXXXXX");
-        if (::mkdtemp(tmpl.data())) m_path = tmpl;
-    }
-    ~KillFolder() {
-        std::error_code ec;
-        if (!m_path.empty()) std::filesystem::remove_all(m_path, ec);
-    }
-    std::string file(const std::string& name) const { return m_path + "/" + name; }
-    const std::string& path() const { return m_path; }
-
-  private:
-    quillery::testing::TempDir m_fallback;
-    std::string m_path;
-};
 
 std::string booksCsv(const std::string& prefix, int count) {
     std::string out = quillery::testing::line({});
@@ -138,12 +119,12 @@ void killAtRandomMoments(std::uint32_t seed, std::chrono::microseconds whole, Co
 }
 
 TEST(KilledConversion, ImportLeavesTheOldCollectionOrTheNewOne) {
-    KillFolder dir;
+    TempFolder dir{"kill", TempFolder::Place::Memory};
     ASSERT_FALSE(dir.path().empty());
     const std::string target = dir.file("library.qly");
     const std::string csv[2] = {dir.file("first.csv"), dir.file("second.csv")};
-    quillery::testing::writeBytes(csv[0], booksCsv("First", 800));
-    quillery::testing::writeBytes(csv[1], booksCsv("Second", 1200));
+    quillery::testing::writeFile(csv[0], booksCsv("First", 800));
+    quillery::testing::writeFile(csv[1], booksCsv("Second", 1200));
     std::vector<std::string> expected[2];
     for (int i = 0; i < 2; ++i) {
         RecordingUi ui;
@@ -180,19 +161,19 @@ TEST(KilledConversion, ImportLeavesTheOldCollectionOrTheNewOne) {
 }
 
 TEST(KilledConversion, ExportLeavesTheOldFileOrTheNewOne) {
-    KillFolder dir;
+    TempFolder dir{"kill", TempFolder::Place::Memory};
     ASSERT_FALSE(dir.path().empty());
     const std::string target = dir.file("library.CSV");
     const std::string collection[2] = {dir.file("first.qly"), dir.file("second.qly")};
     std::string expected[2];
     for (int i = 0; i < 2; ++i) {
         const std::string csv = dir.file("source" + std::to_string(i) + ".csv");
-        quillery::testing::writeBytes(csv, booksCsv(i ? "Second" : "First", i ? 2500 : 1500));
+        quillery::testing::writeFile(csv, booksCsv(i ? "Second" : "First", i ? 2500 : 1500));
         RecordingUi ui;
         ASSERT_EQ(exchange::convertFromCsv(csv, collection[i], ui).outcome, Outcome::Done);
         ui.replace = true;
         ASSERT_EQ(exchange::convertToCsv(collection[i], target, ui).outcome, Outcome::Done);
-        expected[i] = quillery::testing::readBytes(target);
+        expected[i] = quillery::testing::readFile(target);
     }
     // The target holds the first collection's export after this.
     const auto whole =
@@ -201,7 +182,7 @@ TEST(KilledConversion, ExportLeavesTheOldFileOrTheNewOne) {
         20261222, whole,
         [&](int source, RecordingUi& ui) { return exchange::convertToCsv(collection[source], target, ui); },
         [&](int attempt, int& holds, int other) {
-            const std::string now = quillery::testing::readBytes(target);
+            const std::string now = quillery::testing::readFile(target);
             if (now == expected[other]) {
                 holds = other;
             } else {

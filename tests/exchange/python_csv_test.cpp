@@ -12,7 +12,7 @@
 #include "exchange/csv_export.h"
 #include "exchange/csv_import.h"
 #include "exchange/csv_test_support.h"
-#include "exchange/temp_dir.h"
+#include "support/temp_folder.h"
 
 using namespace quillery;
 using quillery::testing::fieldText;
@@ -21,8 +21,8 @@ namespace {
 
 bool havePython() { return std::system("python3 -c '' >/dev/null 2>&1") == 0; }
 
-int runPython(const quillery::testing::TempDir& dir, const std::string& script, const std::string& args) {
-    quillery::testing::writeBytes(dir.file("script.py"), script);
+int runPython(const quillery::testing::TempFolder& dir, const std::string& script, const std::string& args) {
+    quillery::testing::writeFile(dir.file("script.py"), script);
     return std::system(("python3 " + dir.file("script.py") + " " + args).c_str());
 }
 
@@ -32,7 +32,7 @@ TEST(PythonCsv, MinimalQuotingFileImports) {
     if (!havePython()) GTEST_SKIP() << "python3 is not installed";
     for (const std::string ends : {"crlf", "lf"}) {
         SCOPED_TRACE(ends);
-        quillery::testing::TempDir dir;
+        quillery::testing::TempFolder dir;
         const std::string script = R"PY(
 import csv, sys
 end = "\r\n" if sys.argv[2] == "crlf" else "\n"
@@ -94,8 +94,8 @@ TEST(PythonCsv, ReadsOurExportAsTheSameValues) {
     recs[2].title = "Plain";
     recs[2].changed.date = -2147483647 - 1;
 
-    quillery::testing::TempDir dir;
-    quillery::testing::makeCollection(dir.file("ours.qly"), recs);
+    quillery::testing::TempFolder dir;
+    quillery::testing::writeRecords(dir.file("ours.qly"), recs);
     quillery::testing::RecordingUi ui;
     ASSERT_EQ(exchange::convertToCsv(dir.file("ours.qly"), dir.file("ours.csv"), ui).outcome,
               exchange::ConversionResult::Outcome::Done);

@@ -21,7 +21,7 @@
 #include "exchange/csv_export.h"
 #include "exchange/csv_import.h"
 #include "exchange/csv_test_support.h"
-#include "exchange/temp_dir.h"
+#include "support/temp_folder.h"
 
 using namespace quillery;
 using quillery::testing::RecordingUi;
@@ -75,10 +75,10 @@ int reported(pid_t pid) {
 }
 
 TEST(RacingImports, EveryReportedOutcomeMatchesTheFileLeft) {
-    quillery::testing::TempDir dir;
+    quillery::testing::TempFolder dir;
     const std::string csv[2] = {dir.file("first.csv"), dir.file("second.csv")};
-    quillery::testing::writeBytes(csv[0], booksCsv("First", 400));
-    quillery::testing::writeBytes(csv[1], booksCsv("Second", 600));
+    quillery::testing::writeFile(csv[0], booksCsv("First", 400));
+    quillery::testing::writeFile(csv[1], booksCsv("Second", 600));
     const std::string old = dir.file("old.qly");
     std::vector<std::string> expected[2];
     for (int i = 0; i < 2; ++i) {
@@ -93,7 +93,7 @@ TEST(RacingImports, EveryReportedOutcomeMatchesTheFileLeft) {
     for (int race = 0; race < 40; ++race) {
         const bool force = race % 2 == 0;  // replacing a collection, or making a new one
         const std::string target = dir.file("race" + std::to_string(race) + ".qly");
-        if (force) quillery::testing::makeCollection(target, {});
+        if (force) quillery::testing::writeRecords(target, {});
         int go[2];
         ASSERT_EQ(::pipe(go), 0);
         const auto lag = std::chrono::microseconds(rng() % 30000);
@@ -131,10 +131,10 @@ TEST(RacingImports, EveryReportedOutcomeMatchesTheFileLeft) {
 // its journal is live, so the import does not remove it and does not replace the file; once that
 // writer commits, the collection holds its change.
 TEST(RacingImports, ALiveJournalIsNeverRemoved) {
-    quillery::testing::TempDir dir;
+    quillery::testing::TempFolder dir;
     const std::string target = dir.file("library.qly");
-    quillery::testing::makeCollection(target, {});
-    quillery::testing::writeBytes(dir.file("new.csv"), booksCsv("New", 10));
+    quillery::testing::writeRecords(target, {});
+    quillery::testing::writeFile(dir.file("new.csv"), booksCsv("New", 10));
     int ready[2], go[2];
     ASSERT_EQ(::pipe(ready), 0);
     ASSERT_EQ(::pipe(go), 0);
@@ -176,11 +176,11 @@ TEST(RacingImports, ALiveJournalIsNeverRemoved) {
 // A collection that another program has open is neither exported nor replaced, and the message
 // says who holds it.
 TEST(RacingImports, ACollectionAnotherProgramHoldsIsNamedWithItsHolder) {
-    quillery::testing::TempDir dir;
+    quillery::testing::TempFolder dir;
     const std::string held = dir.file("held.qly");
-    quillery::testing::makeCollection(held, {});
-    quillery::testing::writeBytes(dir.file("new.csv"), booksCsv("New", 3));
-    const std::string before = quillery::testing::readBytes(held);
+    quillery::testing::writeRecords(held, {});
+    quillery::testing::writeFile(dir.file("new.csv"), booksCsv("New", 3));
+    const std::string before = quillery::testing::readFile(held);
     int ready[2], go[2];
     ASSERT_EQ(::pipe(ready), 0);
     ASSERT_EQ(::pipe(go), 0);
@@ -215,7 +215,7 @@ TEST(RacingImports, ACollectionAnotherProgramHoldsIsNamedWithItsHolder) {
     EXPECT_TRUE(in.asked.empty());
     ::close(go[1]);
     EXPECT_EQ(reported(holder), 0);
-    EXPECT_EQ(quillery::testing::readBytes(held), before);
+    EXPECT_EQ(quillery::testing::readFile(held), before);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// Small collections on disk for the report tests: books made field by field, a folder that goes
-// with the test, and the text of a report's PDF.
+// Small collections on disk for the report tests: books made field by field, and the text of a
+// report's PDF.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/records/keyed_file.h"
 #include "platform/text/date_text.h"
 #include "platform/text/decimal.h"
 #include "store/book_record.h"
-#include "store/header_record.h"
+#include "support/collection_writer.h"
+#include "support/temp_folder.h"
 
 namespace quillery::reports {
 
@@ -51,20 +51,10 @@ inline store::BookRecord recordOf(const Book& b) {
 
 // A collection as the catalogue makes it: the header record, then the books.
 inline void writeShelf(const std::string& path, const std::vector<Book>& books) {
-    auto buf = std::make_unique<store::BookRecord>();
-    records::KeyedFile file(store::bookFileDecl(), std::span<char>(buf->image(), store::kRecordSize));
-    file.setName(path);
-    ASSERT_EQ(file.create(), 0);
-    ASSERT_EQ(file.open(), 0);
-    store::makeHeaderRecord(*buf);
-    ASSERT_EQ(file.add(), 0);
-    ASSERT_EQ(file.begin(), 0);
-    for (const Book& b : books) {
-        *buf = recordOf(b);
-        ASSERT_EQ(file.add(), 0);
-    }
-    ASSERT_EQ(file.commit(), 0);
-    ASSERT_EQ(file.close(), 0);
+    std::vector<store::BookRecord> records;
+    records.reserve(books.size());
+    for (const Book& b : books) records.push_back(recordOf(b));
+    quillery::testing::writeCollection(path, records);
 }
 
 // The stored text of a date (day, month, year).
@@ -72,23 +62,5 @@ inline std::string dateText(int year, int month, int day) {
     const std::string typed = std::to_string(month) + "/" + std::to_string(day) + "/" + std::to_string(year);
     return text::dateFieldText(text::parseDayD1(typed, year).value());
 }
-
-class Folder {
-  public:
-    Folder() {
-        static int serial = 0;
-        m_path = std::filesystem::temp_directory_path() /
-                 ("qly-reports-" + std::to_string(::getpid()) + "-" + std::to_string(++serial));
-        std::filesystem::create_directories(m_path);
-    }
-    ~Folder() {
-        std::error_code ec;
-        std::filesystem::remove_all(m_path, ec);
-    }
-    std::string file(const std::string& name) const { return (m_path / name).string(); }
-
-  private:
-    std::filesystem::path m_path;
-};
 
 }  // namespace quillery::reports

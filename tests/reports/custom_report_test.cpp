@@ -59,7 +59,7 @@ class CustomReport : public ::testing::Test {
         return out;
     }
 
-    Folder m_folder;
+    quillery::testing::TempFolder m_folder{"reports"};
     dialogs::ScriptedDialogs m_dialogs;
     app::ProgramState m_state;
     int64_t m_printed = 0;

@@ -41,7 +41,7 @@ class FullListings : public ::testing::Test {
         lastPdf = pdf;
         return reporting::pdfLayoutText(pdf);
     }
-    Folder folder;
+    quillery::testing::TempFolder folder{"reports"};
     dialogs::ScriptedDialogs dialogs;
     std::string qly = folder.file("shelf.qly");
     std::string lastPdf;

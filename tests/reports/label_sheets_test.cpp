@@ -65,7 +65,7 @@ class LabelSheets : public ::testing::Test {
         return s;
     }
 
-    Folder folder;
+    quillery::testing::TempFolder folder{"reports"};
     dialogs::ScriptedDialogs dialogs;
 };
 

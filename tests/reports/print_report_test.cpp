@@ -11,6 +11,7 @@
 #include "platform/ui/script.h"
 #include "platform/ui/test_app.h"
 #include "reports/report_pages.h"
+#include "support/temp_folder.h"
 
 namespace quillery::reports {
 namespace {
@@ -36,10 +37,9 @@ class PrintReportTest : public ::testing::Test {
         ::unsetenv("PRINTER");
         ::unsetenv("LPDEST");
         testApp();
-        m_dir = std::filesystem::temp_directory_path() / ("qly-print-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(m_dir);
+        m_dir = m_folder.path();
     }
-    void TearDown() override { std::filesystem::remove_all(m_dir); }
+    quillery::testing::TempFolder m_folder{"print"};
     std::filesystem::path m_dir;
 };
 

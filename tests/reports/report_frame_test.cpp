@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "platform/dialogs/scripted_dialogs.h"
+#include "platform/records/keyed_file.h"
 #include "platform/reporting/pdf_text.h"
 #include "platform/ui/test_app.h"
 #include "reports/book_shelf.h"
@@ -34,7 +35,7 @@ class ReportFrame : public ::testing::Test {
   protected:
     void SetUp() override { testApp(); }
     const ReportDefinition& title() const { return *findReport("title"); }
-    Folder folder;
+    quillery::testing::TempFolder folder{"reports"};
     dialogs::ScriptedDialogs dialogs;
 };
 

@@ -14,6 +14,7 @@
 #include "reports/default_captions.h"
 #include "reports/report_definition.h"
 #include "reports/report_preview_decl.h"
+#include "support/temp_folder.h"
 
 namespace quillery::reports {
 namespace {
@@ -30,19 +31,15 @@ class ReportProcedureTest : public ::testing::Test {
     void SetUp() override {
         ::setenv("CUPS_SERVER", "/nonexistent/quillery-cups.sock", 1);  // a desktop without a printer
         testApp();
-        m_dir = std::filesystem::temp_directory_path() /
-                ("qly-report-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(m_dir);
-        std::filesystem::create_directories(m_dir);
+        m_dir = m_folder.path();
         m_books = (m_dir / "books.qly").string();
     }
-    void TearDown() override { std::filesystem::remove_all(m_dir); }
 
     int runTitleReport(Script& script, std::chrono::milliseconds slice = kReportSlice) {
         return runReportProcedure(*findReport("title"), m_books, defaultCaptions(), script, slice);
     }
 
+    quillery::testing::TempFolder m_folder{"report"};
     std::filesystem::path m_dir;
     std::string m_books;
 };

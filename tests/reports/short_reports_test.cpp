@@ -86,8 +86,9 @@ class ShortReport : public ::testing::TestWithParam<Case> {
 };
 
 // pdftotext -layout of the report over the shelf, with `captions`.
-std::string reportText(const Folder& folder, const char* name, const Captions& captions,
-                       dialogs::ScriptedDialogs& dialogs, std::string* valueLine = nullptr) {
+std::string reportText(const quillery::testing::TempFolder& folder, const char* name,
+                       const Captions& captions, dialogs::ScriptedDialogs& dialogs,
+                       std::string* valueLine = nullptr) {
     const std::string qly = folder.file("shelf.qly");
     writeShelf(qly, shelf());
     const ReportDefinition* def = findReport(name);
@@ -113,7 +114,7 @@ std::string oneBlank(const std::string& text) {
 
 TEST_P(ShortReport, ListsTheBooksItsFilterPassesInKeyOrderUnderTheCaptions) {
     const Case& c = GetParam();
-    Folder folder;
+    quillery::testing::TempFolder folder{"reports"};
     dialogs::ScriptedDialogs dialogs;
     const std::string text = reportText(folder, c.report, defaultCaptions(), dialogs);
     EXPECT_TRUE(dialogs.messages().empty());
@@ -164,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ShortReports, CaptionTwoSetToGenreTitlesAndHeadsTheCategoryReport) {
     testApp();
-    Folder folder;
+    quillery::testing::TempFolder folder{"reports"};
     dialogs::ScriptedDialogs dialogs;
     Captions captions = defaultCaptions();
     captions[1] = "Genre";
@@ -182,7 +183,7 @@ TEST(ShortReports, CaptionTwoSetToGenreTitlesAndHeadsTheCategoryReport) {
 
 TEST(ShortReports, ValueReportTotalsThePrintedBooksAndLeavesAZeroPriceBlank) {
     testApp();
-    Folder folder;
+    quillery::testing::TempFolder folder{"reports"};
     dialogs::ScriptedDialogs dialogs;
     const std::string text = reportText(folder, "value", defaultCaptions(), dialogs);
     // Cranford: value $2.50, price 0.00 shown blank; Emma: $10.00 and $8.00; Beowulf (value 0) is
@@ -214,7 +215,7 @@ TEST(ShortReports, ATotalWiderThanItsRoomIsShownWholeInsideIt) {
     // Two books at the highest value a book holds: the totals have ten characters, more than their
     // rectangles take at their size; a cut total would read as another sum.
     testApp();
-    Folder folder;
+    quillery::testing::TempFolder folder{"reports"};
     const std::string qly = folder.file("dear.qly");
     writeShelf(qly, {Book{.title = "Folio", .valueCents = 9999999, .buyCents = 9999999},
                      Book{.title = "Quarto", .valueCents = 9999999, .buyCents = 9999999}});
@@ -239,7 +240,7 @@ TEST(ShortReports, ATotalWiderThanItsRoomIsShownWholeInsideIt) {
 
 TEST(ShortReports, ALocationLongerThanEighteenCharactersPrintsItsFirstEighteen) {
     testApp();
-    Folder folder;
+    quillery::testing::TempFolder folder{"reports"};
     dialogs::ScriptedDialogs dialogs;
     const std::string text = reportText(folder, "location", defaultCaptions(), dialogs);
     EXPECT_NE(text.find("Attic box under th"), std::string::npos) << text;

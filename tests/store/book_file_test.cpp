@@ -10,6 +10,7 @@
 #include "platform/records/filtered_view.h"
 #include "platform/records/keyed_file.h"
 #include "store/book_record.h"
+#include "support/temp_folder.h"
 
 namespace quillery::store {
 namespace {
@@ -18,23 +19,18 @@ using records::KeyedFile;
 
 class BookFile : public ::testing::Test {
   protected:
-    std::string dir;
+    quillery::testing::TempFolder folder{"books"};
     BookRecord rec;
     KeyedFile file{bookFileDecl(), std::span<char>(rec.image(), kRecordSize)};
 
     void SetUp() override {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "qly-books-XXXXXX").string();
-        dir = mkdtemp(tmpl.data());
-        file.setName(dir + "/books.qly");
+        file.setName(folder.file("books.qly"));
         ASSERT_EQ(file.create(), 0);
         ASSERT_EQ(file.open(), 0);
         rec.clear();
         ASSERT_EQ(file.add(), 0);  // the header record
     }
-    void TearDown() override {
-        (void)file.close();
-        std::filesystem::remove_all(dir);
-    }
+    void TearDown() override { (void)file.close(); }
     void addBook(std::string_view title, std::string_view author, int valueCents = 0,
                  std::string_view givenTo = "", uint8_t deleted = 0) {
         rec.clear();

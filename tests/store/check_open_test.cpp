@@ -10,38 +10,26 @@
 #include "platform/records/error.h"
 #include "store/book_record.h"
 #include "store/header_record.h"
+#include "support/collection_writer.h"
+#include "support/temp_folder.h"
 
 using namespace quillery;
 using dialogs::Halted;
 using dialogs::ScriptedDialogs;
-namespace fs = std::filesystem;
 
 namespace {
 
 class CheckOpenTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        m_dir = fs::temp_directory_path() / ("qly-checkopen-" + std::to_string(::getpid()) + "-" +
-                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(m_dir);
-        fs::create_directories(m_dir);
-        m_file.setName((m_dir / "books.qly").string());
-    }
-    void TearDown() override {
-        (void)m_file.close();
-        fs::remove_all(m_dir);
-    }
+    void SetUp() override { m_file.setName(m_folder.file("books.qly")); }
+    void TearDown() override { (void)m_file.close(); }
 
     // A collection with its header record and one book.
     void makeCollection() {
-        ASSERT_EQ(m_file.create(), 0);
-        ASSERT_EQ(m_file.open(), 0);
-        store::makeHeaderRecord(m_rec);
-        ASSERT_EQ(m_file.add(), 0);
-        m_rec.title = "Emma";
-        store::buildKeys(m_rec);
-        ASSERT_EQ(m_file.add(), 0);
-        ASSERT_EQ(m_file.close(), 0);
+        store::BookRecord emma;
+        emma.title = "Emma";
+        store::buildKeys(emma);
+        quillery::testing::writeCollection(m_file.name(), {&emma, 1});
     }
 
     void dropIndex(const char* name) {
@@ -52,7 +40,7 @@ class CheckOpenTest : public ::testing::Test {
         sqlite3_close(db);
     }
 
-    fs::path m_dir;
+    quillery::testing::TempFolder m_folder{"check-open"};
     store::BookRecord m_rec;
     records::KeyedFile m_file{store::bookFileDecl(), {m_rec.image(), store::kRecordSize}};
     ScriptedDialogs m_dialogs;

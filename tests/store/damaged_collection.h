@@ -8,14 +8,15 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <span>
 #include <string>
 #include <vector>
 
-#include "platform/records/keyed_file.h"
 #include "store/book_record.h"
-#include "store/header_record.h"
+#include "support/collection_writer.h"
 
 namespace quillery::testing {
 
@@ -28,29 +29,20 @@ struct LostRecords {
 // Writes a collection at `path`: its header record, then `books` books "Book 0001" ... by
 // "Author 0001" ..., in five categories ("Novels", "Poetry", ...), each with a line of notes.
 inline void writeBooks(const std::string& path, int books) {
-    store::BookRecord rec;
-    records::KeyedFile file(store::bookFileDecl(), {rec.image(), store::kRecordSize});
-    file.setName(path);
-    ASSERT_EQ(file.create(), 0);
-    ASSERT_EQ(file.open(), 0);
-    store::makeHeaderRecord(rec);
-    ASSERT_EQ(file.add(), 0);
-    ASSERT_EQ(file.begin(), 0);
     static const char* const kCategories[] = {"Novels", "Poetry", "History", "Travel", "Science"};
+    std::vector<store::BookRecord> recs(size_t(std::max(books, 0)));
     for (int i = 1; i <= books; ++i) {
+        store::BookRecord& rec = recs[size_t(i - 1)];
         char number[16];
         std::snprintf(number, sizeof number, "%04d", i);
-        rec.clear();
         rec.title = std::string("Book ") + number;
         rec.author = std::string("Author ") + number;
         rec.category = kCategories[i % 5];
         rec.contents = std::string("Notes on book ") + number + " of the shelf by the window.";
         rec.titleKey = rec.title.str() + " (" + rec.author.str() + ")";
         rec.authorKey = rec.author.str() + " (" + rec.title.str() + ")";
-        ASSERT_EQ(file.add(), 0);
     }
-    ASSERT_EQ(file.commit(), 0);
-    ASSERT_EQ(file.close(), 0);
+    writeCollection(path, recs);
 }
 
 namespace detail {

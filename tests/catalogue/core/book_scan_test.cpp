@@ -17,6 +17,7 @@
 #include "platform/records/table_pages.h"
 #include "platform/text/fixed_string.h"
 #include "platform/text/upper_case.h"
+#include "store/header_record.h"
 
 using namespace quillery;
 using namespace quillery::catalogue;

@@ -18,7 +18,8 @@
 #include "platform/dialogs/scripted_dialogs.h"
 #include "platform/records/keyed_file.h"
 #include "store/book_record.h"
-#include "store/header_record.h"
+#include "support/collection_writer.h"
+#include "support/temp_folder.h"
 
 namespace quillery::catalogue::testing {
 
@@ -135,43 +136,27 @@ struct RawFile {
 
 // Writes a new collection at `path`: the header record, then `books` in order. Returns their pointers.
 inline std::vector<int32_t> writeCollection(const std::string& path, const std::vector<Book>& books) {
-    auto rec = std::make_unique<store::BookRecord>();
-    records::KeyedFile file(store::bookFileDecl(), std::span<char>(rec->image(), store::kRecordSize));
-    file.setName(path);
-    EXPECT_EQ(file.create(), 0);
-    EXPECT_EQ(file.open(records::kShareReadWrite), 0);
-    store::makeHeaderRecord(*rec);
-    EXPECT_EQ(file.add(), 0);
-    std::vector<int32_t> pointers;
-    for (const Book& b : books) {
-        rec->clear();
-        rec->title = b.title;
-        rec->author = b.author;
-        rec->category = b.category;
-        rec->contents = b.notes;
-        rec->deleted = b.deleted;
-        store::buildKeys(*rec);
-        EXPECT_EQ(file.add(), 0);
-        pointers.push_back(file.pointer());
+    std::vector<store::BookRecord> recs(books.size());
+    for (size_t i = 0; i < books.size(); ++i) {
+        recs[i].title = books[i].title;
+        recs[i].author = books[i].author;
+        recs[i].category = books[i].category;
+        recs[i].contents = books[i].notes;
+        recs[i].deleted = books[i].deleted;
+        store::buildKeys(recs[i]);
     }
-    EXPECT_EQ(file.close(), 0);
-    return pointers;
+    return ::quillery::testing::writeCollection(path, recs);
 }
 
 class CatalogueTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "qly-catalogue-XXXXXX").string();
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-        dir = tmpl;
+        dir = m_folder.path();
         path = dir + "/books.qly";
         cat = std::make_unique<Catalogue>(view, dialogs,
                                           [this](const std::string& p) { remembered.push_back(p); });
     }
-    void TearDown() override {
-        cat.reset();
-        std::filesystem::remove_all(dir);
-    }
+    void TearDown() override { cat.reset(); }
 
     void open(const std::vector<Book>& books) {
         writeCollection(path, books);
@@ -204,6 +189,7 @@ class CatalogueTest : public ::testing::Test {
         return row >= 0 && row < st().actQueue->size() ? st().actQueue->key(row) : "<none>";
     }
 
+    ::quillery::testing::TempFolder m_folder{"catalogue"};
     std::string dir;
     std::string path;
     RecordingView view;

@@ -65,13 +65,9 @@ void report(int fd, char kind, int n) {
 TEST_F(CatalogueTest, KilledWriterLosesNoReturnedSave) {
     // A kill loses nothing the kernel holds, so memory-backed files test the same all-or-nothing
     // commits while keeping the test quick.
-    if (std::filesystem::is_directory("/dev/shm")) {
-        std::string tmpl = "/dev/shm/qly-crash-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-        std::filesystem::remove_all(dir);
-        dir = tmpl;
-        path = dir + "/books.qly";
-    }
+    const ::quillery::testing::TempFolder memory{"crash", ::quillery::testing::TempFolder::Place::Memory};
+    dir = memory.path();
+    path = dir + "/books.qly";
     writeCollection(path, {});
     std::mt19937 rng(20261220);
     std::uniform_int_distribution<int> pause(0, 20000);  // microseconds

@@ -8,6 +8,7 @@
 #include "catalogue/core/collection_query.h"
 #include "platform/records/error.h"
 #include "store/damaged_collection.h"
+#include "support/temp_folder.h"
 
 namespace quillery::catalogue::testing {
 namespace {
@@ -95,9 +96,8 @@ TEST_F(DamagedCollection, ABookOnTheDamagedPageIsNotShownAndTheStoresReasonIs) {
 }
 
 TEST(CollectionQuery, ADamagedPageFailsTheListAndTheSearch) {
-    const std::string path = (std::filesystem::temp_directory_path() /
-                              ("qly-query-damaged-" + std::to_string(::getpid()) + ".qly"))
-                                 .string();
+    const ::quillery::testing::TempFolder folder{"query-damaged"};
+    const std::string path = folder.file("damaged.qly");
     writeDamagedCollection(path);
     std::vector<std::string> keys;
     EXPECT_EQ(listCollection(path, false, keys), records::kFileSystemError);
@@ -106,7 +106,6 @@ TEST(CollectionQuery, ADamagedPageFailsTheListAndTheSearch) {
     EXPECT_EQ(findInCollection(path, "Book", false, keys), records::kFileSystemError);
     EXPECT_TRUE(keys.empty());
     EXPECT_EQ(records::fileErrorCode(), "11");
-    std::filesystem::remove(path);
 }
 
 }  // namespace

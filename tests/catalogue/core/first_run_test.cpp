@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "catalogue/core/catalogue_fixture.h"
+#include "support/temp_folder.h"
 
 namespace quillery::catalogue::testing {
 namespace {
@@ -15,7 +16,8 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(FirstRun, OpensWhatIsThereAndCreatesOnlyUnderAFreeName) {
-    const fs::path dir = fs::temp_directory_path() / ("qly-first-run-" + std::to_string(::getpid()));
+    const ::quillery::testing::TempFolder folder{"first-run"};
+    const fs::path dir = folder.file("run");
     struct Case {
         const char* what;
         std::function<void()> lay;
@@ -54,7 +56,6 @@ TEST(FirstRun, OpensWhatIsThereAndCreatesOnlyUnderAFreeName) {
     }
     // A relative choice in the working folder stays relative.
     EXPECT_EQ(firstRunCollection().path.find('/'), std::string::npos);
-    fs::remove_all(dir);
 }
 
 }  // namespace

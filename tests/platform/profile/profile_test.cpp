@@ -7,15 +7,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "platform/profile/temp_dir.h"
+#include "support/temp_folder.h"
 
 using namespace quillery::profile;
 using quillery::testing::readFile;
-using quillery::testing::TempDir;
+using quillery::testing::TempFolder;
 using quillery::testing::writeFile;
 
 TEST(Profile, ReadsEntriesWithoutRegardToCase) {
-    TempDir dir;
+    TempFolder dir;
     const std::string ini = dir.file("quillery.ini");
     writeFile(ini,
               "\xEF\xBB\xBF[CurrentFile]\r\n"
@@ -83,7 +83,7 @@ TEST(Profile, WritingOneEntryKeepsEveryOtherByte) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TempDir dir;
+        TempFolder dir;
         const std::string ini = dir.file("quillery.ini");
         writeFile(ini, c.before);
         WriteStatus s = writeEntry(ini, c.section, c.entry, c.value);
@@ -94,7 +94,7 @@ TEST(Profile, WritingOneEntryKeepsEveryOtherByte) {
 }
 
 TEST(Profile, WritesSeveralEntriesAtOnceOrNone) {
-    TempDir dir;
+    TempFolder dir;
     const std::string ini = dir.file("quillery.ini");
     writeFile(ini, "[field1]\nf1=Old\n");
     ASSERT_TRUE(writeEntries(ini, {{"field1", "f1", "Name"}, {"field2", "f2", "Kind"}}).ok());
@@ -105,7 +105,7 @@ TEST(Profile, WritesSeveralEntriesAtOnceOrNone) {
 }
 
 TEST(Profile, RefusesWhatCannotBeALine) {
-    TempDir dir;
+    TempFolder dir;
     const std::string ini = dir.file("quillery.ini");
     const std::string before = "[a]\nb=1\n";
     writeFile(ini, before);
@@ -130,7 +130,7 @@ TEST(Profile, RefusesWhatCannotBeALine) {
 }
 
 TEST(Profile, WriteReplacesTheFileAtomically) {
-    TempDir dir;
+    TempFolder dir;
     const std::string ini = dir.file("quillery.ini");
     writeFile(ini, "[a]\nb=1\n");
     ASSERT_EQ(::chmod(ini.c_str(), 0640), 0);
@@ -159,7 +159,7 @@ TEST(Profile, FailedWriteLeavesTheOldFileIntact) {
     // A write that runs out of room half-way (a file size limit works even for the superuser). Run in
     // a child process so the limit cannot touch the test's own files.
     {
-        TempDir dir;
+        TempFolder dir;
         const std::string ini = dir.file("quillery.ini");
         writeFile(ini, before);
         pid_t pid = ::fork();
@@ -179,13 +179,13 @@ TEST(Profile, FailedWriteLeavesTheOldFileIntact) {
     }
     // A folder that is not a folder.
     {
-        TempDir dir;
+        TempFolder dir;
         writeFile(dir.file("plain"), "");
         EXPECT_EQ(writeEntry(dir.file("plain/quillery.ini"), "a", "b", "1").error(), WriteError::WriteFailed);
     }
     // A folder without write permission (the superuser ignores permissions, so only for others).
     if (::geteuid() != 0) {
-        TempDir dir;
+        TempFolder dir;
         const std::string ini = dir.file("quillery.ini");
         writeFile(ini, before);
         ASSERT_EQ(::chmod(dir.path().c_str(), 0555), 0);
@@ -201,7 +201,7 @@ TEST(Profile, FailedWriteLeavesTheOldFileIntact) {
 // none is replaced, and neither call waits. Each case runs in a child with an alarm, so a hang fails
 // the test instead of holding it, and with a memory limit, so an unbounded read fails it too.
 TEST(Profile, ReadsOnlyARegularFileOfASensibleSize) {
-    TempDir dir;
+    TempFolder dir;
     const std::string fifo = dir.file("fifo.ini");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     const std::string zero = dir.file("zero.ini");

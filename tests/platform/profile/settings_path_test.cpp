@@ -6,10 +6,10 @@
 #include <optional>
 
 #include "platform/profile/profile.h"
-#include "platform/profile/temp_dir.h"
+#include "support/temp_folder.h"
 
 using namespace quillery::profile;
-using quillery::testing::TempDir;
+using quillery::testing::TempFolder;
 
 namespace {
 
@@ -38,7 +38,7 @@ class ScopedEnv {
 }  // namespace
 
 TEST(SettingsPath, FollowsTheConfigurationFolderRules) {
-    TempDir dir;
+    TempFolder dir;
     {
         ScopedEnv xdg("XDG_CONFIG_HOME", dir.path().c_str());
         EXPECT_EQ(settingsPath(), dir.path() + "/quillery/quillery.ini");

@@ -8,6 +8,7 @@
 #include "platform/records/filter_eval.h"
 #include "platform/records/filter_parser.h"
 #include "platform/records/filtered_view.h"
+#include "support/temp_folder.h"
 
 namespace quillery::records {
 namespace {
@@ -15,7 +16,7 @@ namespace {
 using fixture::PeopleFile;
 using fixture::person;
 using fixture::Person;
-using fixture::TempDir;
+using quillery::testing::TempFolder;
 
 bool passes(const std::string& filter, const Person& p, const Bindings& vars = Bindings()) {
     FilterProgram prog;
@@ -145,7 +146,7 @@ TEST(Filter, NumbersAndTheirTextFormsAreExact) {
 }
 
 TEST(FilteredView, DeliversThePassingRecordsInKeyOrder) {
-    TempDir dir;
+    TempFolder dir;
     PeopleFile f(dir.file("view.qly"));
     ASSERT_EQ(f.file.create(), 0);
     ASSERT_EQ(f.file.open(), 0);

@@ -10,6 +10,7 @@
 
 #include "people.h"
 #include "platform/records/error.h"
+#include "support/temp_folder.h"
 
 namespace quillery::records {
 namespace {
@@ -17,7 +18,7 @@ namespace {
 using fixture::PeopleFile;
 using fixture::person;
 using fixture::Person;
-using fixture::TempDir;
+using quillery::testing::TempFolder;
 
 // Runs one statement on a file through SQLite directly, as another program would.
 void rawExec(const std::string& path, const std::string& sql) {
@@ -32,7 +33,7 @@ void rawExec(const std::string& path, const std::string& sql) {
 
 class KeyedFileTest : public ::testing::Test {
   protected:
-    TempDir dir;
+    TempFolder dir;
     std::string path = dir.file("people.qly");
     PeopleFile f{path};
 
@@ -111,7 +112,7 @@ TEST_F(KeyedFileTest, PutRewritesTheCurrentRecordInPlace) {
 }
 
 TEST(KeyedFileOpen, ReportsWhatIsWrongWithTheFile) {
-    TempDir dir;
+    TempFolder dir;
     auto write = [&](const std::string& name, const std::string& bytes) {
         std::ofstream(dir.file(name), std::ios::binary) << bytes;
         return dir.file(name);

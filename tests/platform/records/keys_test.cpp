@@ -8,13 +8,14 @@
 #include "platform/records/error.h"
 #include "platform/records/keyed_file.h"
 #include "platform/records/schema.h"
+#include "support/temp_folder.h"
 
 namespace quillery::records {
 namespace {
 
 using fixture::PeopleFile;
 using fixture::person;
-using fixture::TempDir;
+using quillery::testing::TempFolder;
 
 // Runs SQL on the file as another program would.
 void raw(const std::string& path, const std::string& sql) {
@@ -29,7 +30,7 @@ void raw(const std::string& path, const std::string& sql) {
 
 class Keys : public ::testing::Test {
   protected:
-    TempDir dir;
+    TempFolder dir;
     std::string path = dir.file("keys.qly");
 
     void SetUp() override {

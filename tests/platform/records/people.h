@@ -1,12 +1,10 @@
 // A small layout of our own for the store's tests: a few texts, numbers of every type and keys with
-// every attribute, plus a temporary folder per test.
+// every attribute.
 #pragma once
 
-#include <stdlib.h>
 #include <unistd.h>
 
 #include <cstring>
-#include <filesystem>
 #include <string>
 
 #include "platform/records/file_decl.h"
@@ -69,24 +67,6 @@ inline Person person(std::string_view name, std::string_view city = "", int age 
     p.flag = flag;
     return p;
 }
-
-// A folder of its own under the system's temporary folder, removed after the test.
-class TempDir {
-  public:
-    TempDir() {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "qly-records-XXXXXX").string();
-        m_path = mkdtemp(tmpl.data());
-    }
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(m_path, ec);
-    }
-    std::string file(const std::string& name) const { return m_path + "/" + name; }
-    const std::string& path() const { return m_path; }
-
-  private:
-    std::string m_path;
-};
 
 // A KeyedFile of people together with its record buffer.
 struct PeopleFile {

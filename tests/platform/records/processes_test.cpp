@@ -13,6 +13,7 @@
 #include "people.h"
 #include "platform/records/error.h"
 #include "platform/records/keyed_file.h"
+#include "support/temp_folder.h"
 
 namespace quillery::records {
 namespace {
@@ -20,7 +21,7 @@ namespace {
 using fixture::HelperProcess;
 using fixture::PeopleFile;
 using fixture::person;
-using fixture::TempDir;
+using quillery::testing::TempFolder;
 
 std::string integrity(const std::string& path) {
     sqlite3* db = nullptr;
@@ -38,7 +39,7 @@ std::string integrity(const std::string& path) {
 
 class Processes : public ::testing::Test {
   protected:
-    TempDir dir;
+    TempFolder dir;
     std::string path = dir.file("shared.qly");
 
     void SetUp() override {

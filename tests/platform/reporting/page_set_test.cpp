@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "platform/reporting/gui_app.h"
+#include "support/temp_folder.h"
 
 namespace quillery::reporting {
 namespace {
@@ -41,8 +42,8 @@ QPicture pageWithText(const QString& text, int xMils, int yMils) {
 TEST(PageSet, PagesReplayIntoAPdfWhereTheyWereRecordedAndTheFolderGoesWithTheSet) {
     ensureGuiApp();
     std::string folder;
-    std::string pdf =
-        std::filesystem::temp_directory_path() / ("qly-pages-" + std::to_string(::getpid()) + ".pdf");
+    const quillery::testing::TempFolder pdfFolder{"pages"};
+    const std::string pdf = pdfFolder.file("pages.pdf");
     {
         PageSet pages;
         ASSERT_TRUE(pages.ok());
@@ -66,7 +67,6 @@ TEST(PageSet, PagesReplayIntoAPdfWhereTheyWereRecordedAndTheFolderGoesWithTheSet
     std::string info = run("pdfinfo " + pdf);
     EXPECT_TRUE(std::regex_search(info, std::regex(R"re(Pages:\s+2\n)re")));
     EXPECT_NE(info.find("612 x 792"), std::string::npos);
-    std::filesystem::remove(pdf);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "platform/reporting/band_placement.h"
 #include "platform/reporting/gui_app.h"
 #include "platform/reporting/pdf_text.h"
+#include "support/temp_folder.h"
 
 namespace quillery::reporting {
 namespace {
@@ -39,11 +40,6 @@ class Values : public ValueSource {
     mutable std::map<std::string, int> m_names;
     mutable std::vector<std::string> m_handles;
 };
-
-std::string tempPdf(const std::string& name) {
-    return std::filesystem::temp_directory_path() /
-           ("qly-" + name + "-" + std::to_string(::getpid()) + ".pdf");
-}
 
 // Labels of one stock placed one after another: where each lands and on which page.
 struct Stock {
@@ -164,7 +160,8 @@ TEST(Report, FieldsLandWhereTheLayoutPutsThemAndSumsAddUpThePrintedBands) {
     ASSERT_TRUE(r.print(-1).ok);
     ASSERT_TRUE(r.print(9).ok);
     ASSERT_TRUE(r.end().ok);
-    const std::string pdf = tempPdf("fields");
+    const quillery::testing::TempFolder folder{"report"};
+    const std::string pdf = folder.file("fields.pdf");
     ASSERT_TRUE(writePdf(r.pages(), 1, 1, pdf).ok);
     auto words = pdfWords(pdf);
     // points = thousandths * 72 / 1000; text tops within a few hundredths of an inch
@@ -189,7 +186,6 @@ TEST(Report, FieldsLandWhereTheLayoutPutsThemAndSumsAddUpThePrintedBands) {
     const PdfWord* pageNo = findWord(words, "1");
     ASSERT_NE(pageNo, nullptr);
     EXPECT_NEAR(pageNo->xMax, (6000 + 875) * 0.072, 1.5);
-    std::filesystem::remove(pdf);
 }
 
 std::string longNotes(int words) {
@@ -214,7 +210,8 @@ TEST(Report, ATextBoxLongerThanAPageGrowsAndGoesOnOverThePagesWithNothingLost) {
     ASSERT_TRUE(r.print(-1).ok);
     ASSERT_TRUE(r.end().ok);
     ASSERT_GE(r.pages().count(), 3);
-    const std::string pdf = tempPdf("notes");
+    const quillery::testing::TempFolder folder{"report"};
+    const std::string pdf = folder.file("notes.pdf");
     ASSERT_TRUE(writePdf(r.pages(), 1, r.pages().count(), pdf).ok);
     auto words = pdfWords(pdf);
     int next = 1, lastPage = 1;
@@ -241,7 +238,6 @@ TEST(Report, ATextBoxLongerThanAPageGrowsAndGoesOnOverThePagesWithNothingLost) {
     ASSERT_NE(end, nullptr);
     EXPECT_EQ(end->page, lastPage);
     EXPECT_GT(end->yMin, lastY);
-    std::filesystem::remove(pdf);
 }
 
 TEST(Report, ATextBoxThatFitsGrowsItsBandAndMovesWhatIsBelowIt) {
@@ -253,7 +249,8 @@ TEST(Report, ATextBoxThatFitsGrowsItsBandAndMovesWhatIsBelowIt) {
     v.values = {{"TITLE", "Next"}, {"VALUE", text::Decimal()}};
     ASSERT_TRUE(r.print(-1).ok);
     ASSERT_TRUE(r.end().ok);
-    const std::string pdf = tempPdf("grow");
+    const quillery::testing::TempFolder folder{"report"};
+    const std::string pdf = folder.file("grow.pdf");
     ASSERT_TRUE(writePdf(r.pages(), 1, 1, pdf).ok);
     auto words = pdfWords(pdf);
     const PdfWord* lastWord = findWord(words, "word60");
@@ -263,7 +260,6 @@ TEST(Report, ATextBoxThatFitsGrowsItsBandAndMovesWhatIsBelowIt) {
     EXPECT_GT(lastWord->yMin, (1000 + 250 + 200) * 0.072);  // more than the declared 200
     EXPECT_GT(end->yMin, lastWord->yMin);
     EXPECT_GT(next->yMin, end->yMin);
-    std::filesystem::remove(pdf);
 }
 
 TEST(Report, OnlyThePagesOfTheRangeAreRecordedAndLayingOutStopsAfterIt) {
@@ -279,7 +275,8 @@ TEST(Report, OnlyThePagesOfTheRangeAreRecordedAndLayingOutStopsAfterIt) {
     ASSERT_TRUE(r.end().ok);
     EXPECT_EQ(printed, 36 * 3 + 1);  // the first book of page 4 ends it
     EXPECT_EQ(r.pages().count(), 2);
-    const std::string pdf = tempPdf("range");
+    const quillery::testing::TempFolder folder{"report"};
+    const std::string pdf = folder.file("range.pdf");
     ASSERT_TRUE(writePdf(r.pages(), 1, 2, pdf).ok);
     std::string text = pdfLayoutText(pdf);
     EXPECT_EQ(text.find("Book36 "), std::string::npos);
@@ -289,7 +286,6 @@ TEST(Report, OnlyThePagesOfTheRangeAreRecordedAndLayingOutStopsAfterIt) {
     auto words = pdfWords(pdf);
     EXPECT_NE(findWord(words, "2", 1), nullptr);  // page numbers are those of the report
     EXPECT_NE(findWord(words, "3", 2), nullptr);
-    std::filesystem::remove(pdf);
 }
 
 }  // namespace

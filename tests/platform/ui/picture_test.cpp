@@ -19,6 +19,7 @@
 #include "platform/ui/picture_loader.h"
 #include "platform/ui/resources.h"
 #include "platform/ui/window.h"
+#include "support/temp_folder.h"
 #include "test_app.h"
 
 using namespace quillery::ui;
@@ -30,15 +31,14 @@ class PictureTest : public ::testing::Test {
   protected:
     void SetUp() override {
         testApp();
-        m_dir = fs::temp_directory_path() / ("quillery_pictures_" + std::to_string(::getpid()));
-        fs::create_directories(m_dir);
+        m_dir = m_folder.path();
     }
-    void TearDown() override { fs::remove_all(m_dir); }
     std::string path(const std::string& name) const { return (m_dir / name).string(); }
     void writeBytes(const std::string& name, const std::vector<uint8_t>& bytes) const {
         std::ofstream(path(name), std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
+    quillery::testing::TempFolder m_folder{"pictures"};
     fs::path m_dir;
 };
 
