@@ -13,7 +13,8 @@ namespace fs = std::filesystem;
 
 TempFolder::TempFolder(std::string_view purpose, Place place) {
     const fs::path memory = "/dev/shm";
-    const fs::path base = place == Place::Memory && fs::is_directory(memory) ? memory : fs::temp_directory_path();
+    const fs::path base =
+        place == Place::Memory && fs::is_directory(memory) ? memory : fs::temp_directory_path();
     std::string tmpl = (base / ("qly-" + std::string(purpose) + "-XXXXXX")).string();
     if (::mkdtemp(tmpl.data()))
         m_path = tmpl;
@@ -25,9 +26,10 @@ TempFolder::~TempFolder() {
     if (m_path.empty()) return;
     std::error_code ec;
     fs::permissions(m_path, fs::perms::owner_all, fs::perm_options::add, ec);
-    for (auto it = fs::recursive_directory_iterator(m_path, ec); !ec && it != fs::recursive_directory_iterator();
-         it.increment(ec)) {
-        if (it->is_directory(ec)) fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ec);
+    for (auto it = fs::recursive_directory_iterator(m_path, ec);
+         !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+        if (it->is_directory(ec))
+            fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ec);
     }
     fs::remove_all(m_path, ec);
 }
@@ -42,7 +44,8 @@ std::vector<std::string> TempFolder::namesIn(const fs::path& folder) {
 }
 
 void writeFile(const std::string& path, std::string_view bytes) {
-    std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(), std::streamsize(bytes.size()));
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        .write(bytes.data(), std::streamsize(bytes.size()));
 }
 
 std::string readFile(const std::string& path) {
