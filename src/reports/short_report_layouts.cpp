@@ -3,6 +3,10 @@
 // Positions in thousandths of an inch; bands relative to the page, controls relative to their band.
 #include "reports/short_report_layouts.h"
 
+#include <array>
+#include <cstddef>
+#include <span>
+
 namespace quillery::reports {
 
 namespace {
@@ -78,233 +82,191 @@ constexpr ControlDecl kCategoryDetail[] = {
 constexpr BandDecl kCategoryBands[] = {{-1, {0, 0, kNatural, 469}, kCategoryDetail}};
 constexpr BandDecl kCategoryHeaderBand{0, {1000, 600, 6000, 1406}, kCategoryHeader};
 
-// The two-line layouts: heading geometry, sort field and partner of each.
+// The two-line layouts: the picture and title of each, then the same frame round the headings of
+// its first line (the sort field and its partner) and of the title and author line; each book
+// prints its sort field and partner, and under them the same title and author line.
+constexpr Box kSortHeading{63, 875, kNatural, kNatural};
+constexpr Box kPartnerHeading{3344, 865, kNatural, 208};
+constexpr ControlDecl kTitleAuthorHeadings[] = {
+    field("FIELD1", kCaption, {63, 1104, kNatural, kNatural}, kHeading),
+    field("FIELD3", kCaption, {3344, 1104, kNatural, 198}, kHeading),
+};
+constexpr ControlDecl kTitleAuthorLine[] = {
+    field("MOV:TITLE", "s45", {63, 281, 3146, 208}, kField),
+    field("MOV:AUTHOR", "s35", {3344, 281, 2688, 208}, kField),
+};
+
+// The controls of the pieces one after another.
+template <size_t... N>
+constexpr std::array<ControlDecl, (N + ...)> joined(const ControlDecl (&... pieces)[N]) {
+    std::array<ControlDecl, (N + ...)> all{};
+    size_t i = 0;
+    auto put = [&](const auto& piece) {
+        for (const ControlDecl& c : piece) all[i++] = c;
+    };
+    (put(pieces), ...);
+    return all;
+}
+
+template <size_t N>
+constexpr auto twoLineHeading(const ControlDecl (&top)[N], ControlDecl sort, ControlDecl partner) {
+    return joined(top, {frame({21, 813, 5979, 521}), sort, partner}, kTitleAuthorHeadings);
+}
+constexpr auto twoLineDetail(ControlDecl sort, ControlDecl partner) {
+    return joined({line({10, 10, 5979, 0}), sort, partner}, kTitleAuthorLine);
+}
+constexpr BandDecl twoLineBand(std::span<const ControlDecl> detail) {
+    return {-1, {0, 0, kNatural, 469}, detail};
+}
+constexpr BandDecl twoLineHeaderBand(std::span<const ControlDecl> heading) {
+    return {0, {1000, 600, 6000, 1406}, heading};
+}
+
 // Location
-constexpr ControlDecl kLocationHeader[] = {
+constexpr ControlDecl kLocationTop[] = {
     picture("BOOK.BMP", {708, 94, 646, 656}),
     fixedText("Quillery sorted by -", {1542, 354, 2594, 302}, kTitle),
     field("FIELD4", kCaption, {4125, 365, 1177, 323}, kTitle),
-    frame({21, 813, 5979, 521}),
-    field("FIELD4", kCaption, {63, 875, kNatural, kNatural}, kHeading),
-    field("FIELD2", kCaption, {3344, 865, kNatural, 208}, kHeading),
-    field("FIELD1", kCaption, {63, 1104, kNatural, kNatural}, kHeading),
-    field("FIELD3", kCaption, {3344, 1104, kNatural, 198}, kHeading),
 };
-constexpr ControlDecl kLocationDetail[] = {
-    line({10, 10, 5979, 0}),
-    field("MOV:LOCATION", "s18", {63, 52, kNatural, kNatural}, kBoldField),
-    field("MOV:CATEGORY", "s30", {3344, 52, 2333, 198}, kField),
-    field("MOV:TITLE", "s45", {63, 281, 3146, 208}, kField),
-    field("MOV:AUTHOR", "s35", {3344, 281, 2688, 208}, kField),
-};
-constexpr BandDecl kLocationBands[] = {{-1, {0, 0, kNatural, 469}, kLocationDetail}};
-constexpr BandDecl kLocationHeaderBand{0, {1000, 600, 6000, 1406}, kLocationHeader};
+constexpr auto kLocationHeader =
+    twoLineHeading(kLocationTop, field("FIELD4", kCaption, kSortHeading, kHeading),
+                   field("FIELD2", kCaption, kPartnerHeading, kHeading));
+constexpr auto kLocationDetail =
+    twoLineDetail(field("MOV:LOCATION", "s18", {63, 52, kNatural, kNatural}, kBoldField),
+                  field("MOV:CATEGORY", "s30", {3344, 52, 2333, 198}, kField));
+constexpr BandDecl kLocationBands[] = {twoLineBand(kLocationDetail)};
+constexpr BandDecl kLocationHeaderBand = twoLineHeaderBand(kLocationHeader);
 
 // PrintDate
-constexpr ControlDecl kPrintDateHeader[] = {
+constexpr ControlDecl kPrintDateTop[] = {
     picture("BOOK.BMP", {490, 94, 646, 656}),
     fixedText("Quillery sorted by -", {1323, 354, 2604, 302}, kTitle),
     field("FIELD11", kCaption, {3927, 365, 1198, 323}, kTitle),
-    frame({21, 813, 5979, 521}),
-    field("FIELD11", kCaption, {63, 875, kNatural, kNatural}, kHeading),
-    field("FIELD2", kCaption, {3344, 865, kNatural, 208}, kHeading),
-    field("FIELD1", kCaption, {63, 1104, kNatural, kNatural}, kHeading),
-    field("FIELD3", kCaption, {3344, 1104, kNatural, 198}, kHeading),
 };
-constexpr ControlDecl kPrintDateDetail[] = {
-    line({10, 10, 5979, 0}),
-    field("MOV:PRINTDATE", "s20", {63, 52, kNatural, kNatural}, kBoldField),
-    field("MOV:CATEGORY", "s30", {3344, 52, 2333, 198}, kField),
-    field("MOV:TITLE", "s45", {63, 281, 3146, 208}, kField),
-    field("MOV:AUTHOR", "s35", {3344, 281, 2688, 208}, kField),
-};
-constexpr BandDecl kPrintDateBands[] = {{-1, {0, 0, kNatural, 469}, kPrintDateDetail}};
-constexpr BandDecl kPrintDateHeaderBand{0, {1000, 600, 6000, 1406}, kPrintDateHeader};
+constexpr auto kPrintDateHeader =
+    twoLineHeading(kPrintDateTop, field("FIELD11", kCaption, kSortHeading, kHeading),
+                   field("FIELD2", kCaption, kPartnerHeading, kHeading));
+constexpr auto kPrintDateDetail =
+    twoLineDetail(field("MOV:PRINTDATE", "s20", {63, 52, kNatural, kNatural}, kBoldField),
+                  field("MOV:CATEGORY", "s30", {3344, 52, 2333, 198}, kField));
+constexpr BandDecl kPrintDateBands[] = {twoLineBand(kPrintDateDetail)};
+constexpr BandDecl kPrintDateHeaderBand = twoLineHeaderBand(kPrintDateHeader);
 
 // Edition
-constexpr ControlDecl kEditionHeader[] = {
+constexpr ControlDecl kEditionTop[] = {
     picture("BOOK.BMP", {625, 94, 646, 656}),
     fixedText("Quillery sorted by -", {1458, 354, 2635, 271}, kTitle),
     field("FIELD5", kCaption, {4063, 365, 1323, 323}, kTitle),
-    frame({21, 813, 5979, 521}),
-    field("FIELD5", kCaption, {63, 875, kNatural, kNatural}, kHeading),
-    field("FIELD2", kCaption, {3344, 865, kNatural, 208}, kHeading),
-    field("FIELD1", kCaption, {63, 1104, kNatural, kNatural}, kHeading),
-    field("FIELD3", kCaption, {3344, 1104, kNatural, 198}, kHeading),
 };
-constexpr ControlDecl kEditionDetail[] = {
-    line({10, 10, 5979, 0}),
-    field("MOV:EDITION", "s35", {63, 52, 2719, 198}, kBoldField),
-    field("MOV:CATEGORY", "s30", {3344, 52, 2333, 198}, kField),
-    field("MOV:TITLE", "s45", {63, 281, 3146, 208}, kField),
-    field("MOV:AUTHOR", "s35", {3344, 281, 2688, 208}, kField),
-};
-constexpr BandDecl kEditionBands[] = {{-1, {0, 0, kNatural, 469}, kEditionDetail}};
-constexpr BandDecl kEditionHeaderBand{0, {1000, 600, 6000, 1406}, kEditionHeader};
+constexpr auto kEditionHeader = twoLineHeading(kEditionTop, field("FIELD5", kCaption, kSortHeading, kHeading),
+                                               field("FIELD2", kCaption, kPartnerHeading, kHeading));
+constexpr auto kEditionDetail = twoLineDetail(field("MOV:EDITION", "s35", {63, 52, 2719, 198}, kBoldField),
+                                              field("MOV:CATEGORY", "s30", {3344, 52, 2333, 198}, kField));
+constexpr BandDecl kEditionBands[] = {twoLineBand(kEditionDetail)};
+constexpr BandDecl kEditionHeaderBand = twoLineHeaderBand(kEditionHeader);
 
 // Isbn
-constexpr ControlDecl kIsbnHeader[] = {
+constexpr ControlDecl kIsbnTop[] = {
     picture("BOOK.BMP", {677, 94, 646, 656}),
     fixedText("Quillery sorted by -", {1510, 354, 2688, 302}, kTitle),
     field("FIELD9", kCaption, {4104, 365, 1219, 323}, kTitle),
-    frame({21, 813, 5979, 521}),
-    field("FIELD9", kCaption, {63, 875, kNatural, kNatural}, kHeading),
-    field("FIELD2", kCaption, {3344, 865, kNatural, 208}, kHeading),
-    field("FIELD1", kCaption, {63, 1104, kNatural, kNatural}, kHeading),
-    field("FIELD3", kCaption, {3344, 1104, kNatural, 198}, kHeading),
 };
-constexpr ControlDecl kIsbnDetail[] = {
-    line({10, 10, 5979, 0}),
-    field("MOV:ISBN", "s35", {63, 52, kNatural, kNatural}, kBoldField),
-    field("MOV:CATEGORY", "s30", {3344, 52, 2333, 198}, kField),
-    field("MOV:TITLE", "s45", {63, 281, 3146, 208}, kField),
-    field("MOV:AUTHOR", "s35", {3344, 281, 2688, 208}, kField),
-};
-constexpr BandDecl kIsbnBands[] = {{-1, {0, 0, kNatural, 469}, kIsbnDetail}};
-constexpr BandDecl kIsbnHeaderBand{0, {1000, 600, 6000, 1406}, kIsbnHeader};
+constexpr auto kIsbnHeader = twoLineHeading(kIsbnTop, field("FIELD9", kCaption, kSortHeading, kHeading),
+                                            field("FIELD2", kCaption, kPartnerHeading, kHeading));
+constexpr auto kIsbnDetail = twoLineDetail(field("MOV:ISBN", "s35", {63, 52, kNatural, kNatural}, kBoldField),
+                                           field("MOV:CATEGORY", "s30", {3344, 52, 2333, 198}, kField));
+constexpr BandDecl kIsbnBands[] = {twoLineBand(kIsbnDetail)};
+constexpr BandDecl kIsbnHeaderBand = twoLineHeaderBand(kIsbnHeader);
 
 // Custom1
-constexpr ControlDecl kCustom1Header[] = {
+constexpr ControlDecl kCustom1Top[] = {
     picture("BOOK.BMP", {615, 94, 646, 656}),
     fixedText("Quillery sorted by -", {1448, 354, 2646, 271}, kTitle),
     field("FIELD17", kCaption, {4073, 365, 1323, 292}, kTitle),
-    frame({21, 813, 5979, 521}),
-    field("FIELD17", kCaption, {63, 875, kNatural, kNatural}, kHeading),
-    field("FIELD2", kCaption, {3344, 865, kNatural, 208}, kHeading),
-    field("FIELD1", kCaption, {63, 1104, kNatural, kNatural}, kHeading),
-    field("FIELD3", kCaption, {3344, 1104, kNatural, 198}, kHeading),
 };
-constexpr ControlDecl kCustom1Detail[] = {
-    line({10, 10, 5979, 0}),
-    field("MOV:CUSTOM1", "s35", {63, 52, 2719, 198}, kBoldField),
-    field("MOV:CATEGORY", "s30", {3344, 52, 2333, 198}, kField),
-    field("MOV:TITLE", "s45", {63, 281, 3146, 208}, kField),
-    field("MOV:AUTHOR", "s35", {3344, 281, 2688, 208}, kField),
-};
-constexpr BandDecl kCustom1Bands[] = {{-1, {0, 0, kNatural, 469}, kCustom1Detail}};
-constexpr BandDecl kCustom1HeaderBand{0, {1000, 600, 6000, 1406}, kCustom1Header};
+constexpr auto kCustom1Header =
+    twoLineHeading(kCustom1Top, field("FIELD17", kCaption, kSortHeading, kHeading),
+                   field("FIELD2", kCaption, kPartnerHeading, kHeading));
+constexpr auto kCustom1Detail = twoLineDetail(field("MOV:CUSTOM1", "s35", {63, 52, 2719, 198}, kBoldField),
+                                              field("MOV:CATEGORY", "s30", {3344, 52, 2333, 198}, kField));
+constexpr BandDecl kCustom1Bands[] = {twoLineBand(kCustom1Detail)};
+constexpr BandDecl kCustom1HeaderBand = twoLineHeaderBand(kCustom1Header);
 
 // Custom2
-constexpr ControlDecl kCustom2Header[] = {
+constexpr ControlDecl kCustom2Top[] = {
     picture("BOOK.BMP", {625, 94, 646, 656}),
     fixedText("Quillery sorted by -", {1458, 354, 2594, 271}, kTitle),
     field("FIELD18", kCaption, {4063, 365, 1323, 323}, kTitle),
-    frame({21, 813, 5979, 521}),
-    field("FIELD18", kCaption, {63, 875, kNatural, kNatural}, kHeading),
-    field("FIELD2", kCaption, {3344, 865, kNatural, 208}, kHeading),
-    field("FIELD1", kCaption, {63, 1104, kNatural, kNatural}, kHeading),
-    field("FIELD3", kCaption, {3344, 1104, kNatural, 198}, kHeading),
 };
-constexpr ControlDecl kCustom2Detail[] = {
-    line({10, 10, 5979, 0}),
-    field("MOV:CUSTOM2", "s35", {63, 52, 2719, 198}, kBoldField),
-    field("MOV:CATEGORY", "s30", {3344, 52, 2333, 198}, kField),
-    field("MOV:TITLE", "s45", {63, 281, 3146, 208}, kField),
-    field("MOV:AUTHOR", "s35", {3344, 281, 2688, 208}, kField),
-};
-constexpr BandDecl kCustom2Bands[] = {{-1, {0, 0, kNatural, 469}, kCustom2Detail}};
-constexpr BandDecl kCustom2HeaderBand{0, {1000, 600, 6000, 1406}, kCustom2Header};
+constexpr auto kCustom2Header =
+    twoLineHeading(kCustom2Top, field("FIELD18", kCaption, kSortHeading, kHeading),
+                   field("FIELD2", kCaption, kPartnerHeading, kHeading));
+constexpr auto kCustom2Detail = twoLineDetail(field("MOV:CUSTOM2", "s35", {63, 52, 2719, 198}, kBoldField),
+                                              field("MOV:CATEGORY", "s30", {3344, 52, 2333, 198}, kField));
+constexpr BandDecl kCustom2Bands[] = {twoLineBand(kCustom2Detail)};
+constexpr BandDecl kCustom2HeaderBand = twoLineHeaderBand(kCustom2Header);
 
 // Value
-constexpr ControlDecl kValueHeader[] = {
+constexpr ControlDecl kValueTop[] = {
     picture("BOOK.BMP", {729, 94, 646, 656}),
     fixedText("Quillery sorted by -", {1490, 375, 2594, 292}, kTitle),
     field("FIELD8", kCaption, {4073, 385, 1208, 323}, kTitle),
-    frame({21, 813, 5979, 521}),
-    field("FIELD8", kCaption, {63, 875, kNatural, kNatural}, kHeading),
-    field("FIELD14", kCaption, {3344, 865, kNatural, 208}, kHeading),
-    field("FIELD1", kCaption, {63, 1104, kNatural, kNatural}, kHeading),
-    field("FIELD3", kCaption, {3344, 1104, kNatural, 198}, kHeading),
 };
-constexpr ControlDecl kValueDetail[] = {
-    line({10, 10, 5979, 0}),
-    field("MOV:VALUE", "N$9.2B", {63, 52, 2719, 198}, kBoldField),
-    field("MOV:BUYPRICE", "N$9.2B", {3344, 52, 2333, 198}, kField),
-    field("MOV:TITLE", "s45", {63, 281, 3146, 208}, kField),
-    field("MOV:AUTHOR", "s35", {3344, 281, 2688, 208}, kField),
-};
-constexpr BandDecl kValueBands[] = {{-1, {0, 0, kNatural, 469}, kValueDetail}};
-constexpr BandDecl kValueHeaderBand{0, {1000, 600, 6000, 1406}, kValueHeader};
+constexpr auto kValueHeader = twoLineHeading(kValueTop, field("FIELD8", kCaption, kSortHeading, kHeading),
+                                             field("FIELD14", kCaption, kPartnerHeading, kHeading));
+constexpr auto kValueDetail = twoLineDetail(field("MOV:VALUE", "N$9.2B", {63, 52, 2719, 198}, kBoldField),
+                                            field("MOV:BUYPRICE", "N$9.2B", {3344, 52, 2333, 198}, kField));
+constexpr BandDecl kValueBands[] = {twoLineBand(kValueDetail)};
+constexpr BandDecl kValueHeaderBand = twoLineHeaderBand(kValueHeader);
 
 // GivenTo
-constexpr ControlDecl kGivenToHeader[] = {
+constexpr ControlDecl kGivenToTop[] = {
     picture("BOOK.BMP", {667, 94, 646, 656}),
     fixedText("Quillery sorted by - Given To", {1510, 344, 3656, 281}, kTitle),
-    frame({21, 813, 5979, 521}),
-    fixedText("Given To", {63, 875, kNatural, kNatural}, kHeading),
-    fixedText("Date Given", {3344, 865, kNatural, 208}, kHeading),
-    field("FIELD1", kCaption, {63, 1104, kNatural, kNatural}, kHeading),
-    field("FIELD3", kCaption, {3344, 1104, kNatural, 198}, kHeading),
 };
-constexpr ControlDecl kGivenToDetail[] = {
-    line({10, 10, 5979, 0}),
-    field("MOV:GIVENTO", "s35", {63, 52, 2719, 198}, kBoldField),
-    field("MOV:DATEGIVEN", "d1", {3344, 52, 2594, 198}, kField),
-    field("MOV:TITLE", "s45", {63, 281, 3146, 208}, kField),
-    field("MOV:AUTHOR", "s35", {3344, 281, 2688, 208}, kField),
-};
-constexpr BandDecl kGivenToBands[] = {{-1, {0, 0, kNatural, 469}, kGivenToDetail}};
-constexpr BandDecl kGivenToHeaderBand{0, {1000, 600, 6000, 1406}, kGivenToHeader};
+constexpr auto kGivenToHeader = twoLineHeading(kGivenToTop, fixedText("Given To", kSortHeading, kHeading),
+                                               fixedText("Date Given", kPartnerHeading, kHeading));
+constexpr auto kGivenToDetail = twoLineDetail(field("MOV:GIVENTO", "s35", {63, 52, 2719, 198}, kBoldField),
+                                              field("MOV:DATEGIVEN", "d1", {3344, 52, 2594, 198}, kField));
+constexpr BandDecl kGivenToBands[] = {twoLineBand(kGivenToDetail)};
+constexpr BandDecl kGivenToHeaderBand = twoLineHeaderBand(kGivenToHeader);
 
 // DateGiven
-constexpr ControlDecl kDateGivenHeader[] = {
+constexpr ControlDecl kDateGivenTop[] = {
     picture("BOOK.BMP", {667, 94, 646, 656}),
     fixedText("Quillery sorted by - Date Given", {1500, 354, 3833, 292}, kTitle),
-    frame({21, 813, 5979, 521}),
-    fixedText("Date Given", {63, 875, kNatural, kNatural}, kHeading),
-    fixedText("Given To", {3344, 865, kNatural, 208}, kHeading),
-    field("FIELD1", kCaption, {63, 1104, kNatural, kNatural}, kHeading),
-    field("FIELD3", kCaption, {3344, 1104, kNatural, 198}, kHeading),
 };
-constexpr ControlDecl kDateGivenDetail[] = {
-    line({10, 10, 5979, 0}),
-    field("MOV:DATEGIVEN", "d1", {63, 52, 2719, 198}, kBoldField),
-    field("MOV:GIVENTO", "s35", {3344, 52, 2594, 198}, kField),
-    field("MOV:TITLE", "s45", {63, 281, 3146, 208}, kField),
-    field("MOV:AUTHOR", "s35", {3344, 281, 2688, 208}, kField),
-};
-constexpr BandDecl kDateGivenBands[] = {{-1, {0, 0, kNatural, 469}, kDateGivenDetail}};
-constexpr BandDecl kDateGivenHeaderBand{0, {1000, 600, 6000, 1406}, kDateGivenHeader};
+constexpr auto kDateGivenHeader =
+    twoLineHeading(kDateGivenTop, fixedText("Date Given", kSortHeading, kHeading),
+                   fixedText("Given To", kPartnerHeading, kHeading));
+constexpr auto kDateGivenDetail = twoLineDetail(field("MOV:DATEGIVEN", "d1", {63, 52, 2719, 198}, kBoldField),
+                                                field("MOV:GIVENTO", "s35", {3344, 52, 2594, 198}, kField));
+constexpr BandDecl kDateGivenBands[] = {twoLineBand(kDateGivenDetail)};
+constexpr BandDecl kDateGivenHeaderBand = twoLineHeaderBand(kDateGivenHeader);
 
 // LentTo
-constexpr ControlDecl kLentToHeader[] = {
+constexpr ControlDecl kLentToTop[] = {
     picture("BOOK.BMP", {854, 94, 646, 656}),
     fixedText("Quillery sorted by - Lent To", {1688, 354, 3542, 292}, kTitle),
-    frame({21, 813, 5979, 521}),
-    fixedText("Lent To", {63, 875, kNatural, kNatural}, kHeading),
-    fixedText("Date Lent", {3344, 865, kNatural, 208}, kHeading),
-    field("FIELD1", kCaption, {63, 1104, kNatural, kNatural}, kHeading),
-    field("FIELD3", kCaption, {3344, 1104, kNatural, 198}, kHeading),
 };
-constexpr ControlDecl kLentToDetail[] = {
-    line({10, 10, 5979, 0}),
-    field("MOV:LENTTO", "s35", {63, 52, 2719, 198}, kBoldField),
-    field("MOV:DATELENT", "d1", {3344, 52, 2333, 198}, kField),
-    field("MOV:TITLE", "s45", {63, 281, 3146, 208}, kField),
-    field("MOV:AUTHOR", "s35", {3344, 281, 2688, 208}, kField),
-};
-constexpr BandDecl kLentToBands[] = {{-1, {0, 0, kNatural, 469}, kLentToDetail}};
-constexpr BandDecl kLentToHeaderBand{0, {1000, 600, 6000, 1406}, kLentToHeader};
+constexpr auto kLentToHeader = twoLineHeading(kLentToTop, fixedText("Lent To", kSortHeading, kHeading),
+                                              fixedText("Date Lent", kPartnerHeading, kHeading));
+constexpr auto kLentToDetail = twoLineDetail(field("MOV:LENTTO", "s35", {63, 52, 2719, 198}, kBoldField),
+                                             field("MOV:DATELENT", "d1", {3344, 52, 2333, 198}, kField));
+constexpr BandDecl kLentToBands[] = {twoLineBand(kLentToDetail)};
+constexpr BandDecl kLentToHeaderBand = twoLineHeaderBand(kLentToHeader);
 
 // LentDate
-constexpr ControlDecl kLentDateHeader[] = {
+constexpr ControlDecl kLentDateTop[] = {
     picture("BOOK.BMP", {771, 94, 646, 656}),
     fixedText("Quillery sorted by - Date Lent", {1531, 385, 3781, 271}, kTitle),
-    frame({21, 813, 5979, 521}),
-    fixedText("Date Lent", {63, 875, kNatural, kNatural}, kHeading),
-    fixedText("Lent To", {3344, 865, kNatural, 208}, kHeading),
-    field("FIELD1", kCaption, {63, 1104, kNatural, kNatural}, kHeading),
-    field("FIELD3", kCaption, {3344, 1104, kNatural, 198}, kHeading),
 };
-constexpr ControlDecl kLentDateDetail[] = {
-    line({10, 10, 5979, 0}),
-    field("MOV:DATELENT", "d1", {63, 52, 2719, 198}, kBoldField),
-    field("MOV:LENTTO", "s35", {3344, 52, 2594, 198}, kField),
-    field("MOV:TITLE", "s45", {63, 281, 3146, 208}, kField),
-    field("MOV:AUTHOR", "s35", {3344, 281, 2688, 208}, kField),
-};
-constexpr BandDecl kLentDateBands[] = {{-1, {0, 0, kNatural, 469}, kLentDateDetail}};
-constexpr BandDecl kLentDateHeaderBand{0, {1000, 600, 6000, 1406}, kLentDateHeader};
+constexpr auto kLentDateHeader = twoLineHeading(kLentDateTop, fixedText("Date Lent", kSortHeading, kHeading),
+                                                fixedText("Lent To", kPartnerHeading, kHeading));
+constexpr auto kLentDateDetail = twoLineDetail(field("MOV:DATELENT", "d1", {63, 52, 2719, 198}, kBoldField),
+                                               field("MOV:LENTTO", "s35", {3344, 52, 2594, 198}, kField));
+constexpr BandDecl kLentDateBands[] = {twoLineBand(kLentDateDetail)};
+constexpr BandDecl kLentDateHeaderBand = twoLineHeaderBand(kLentDateHeader);
 
 // The value report's totals, printed once after the last book.
 constexpr FontDecl kTotals = arial(9, kBold);
