@@ -63,25 +63,6 @@ constexpr ControlDecl kAuthorDetail[] = {
 constexpr BandDecl kAuthorBands[] = {{-1, {0, 0, kNatural, 240}, kAuthorDetail}};
 constexpr BandDecl kAuthorHeaderBand{0, {1000, 600, 6000, 1063}, kAuthorHeader};
 
-// Category: the sort field alone on the first line.
-constexpr ControlDecl kCategoryHeader[] = {
-    picture("BOOK.BMP", {646, 94, 646, 656}),
-    fixedText("Quillery sorted by - ", {1479, 365, 2615, 271}, kTitle),
-    field("FIELD2", kCaption, {4104, 375, 1250, 323}, kTitle),
-    frame({21, 813, 5979, 521}),
-    field("FIELD2", kCaption, {52, 875, kNatural, kNatural}, kHeading),
-    field("FIELD1", kCaption, {52, 1104, kNatural, kNatural}, kHeading),
-    field("FIELD3", kCaption, {3354, 1104, kNatural, 198}, kHeading),
-};
-constexpr ControlDecl kCategoryDetail[] = {
-    line({10, 10, 5979, 0}),
-    field("MOV:CATEGORY", "s30", {52, 73, 2333, 198}, kBoldField),
-    field("MOV:TITLE", "s45", {52, 281, 3146, 208}, kField),
-    field("MOV:AUTHOR", "s35", {3354, 281, 2688, 208}, kField),
-};
-constexpr BandDecl kCategoryBands[] = {{-1, {0, 0, kNatural, 469}, kCategoryDetail}};
-constexpr BandDecl kCategoryHeaderBand{0, {1000, 600, 6000, 1406}, kCategoryHeader};
-
 // The two-line layouts: the picture and title of each, then the same frame round the headings of
 // its first line (the sort field and its partner) and of the title and author line; each book
 // prints its sort field and partner, and under them the same title and author line.
@@ -121,6 +102,26 @@ constexpr BandDecl twoLineBand(std::span<const ControlDecl> detail) {
 constexpr BandDecl twoLineHeaderBand(std::span<const ControlDecl> heading) {
     return {0, {1000, 600, 6000, 1406}, heading};
 }
+
+// Category: the sort field alone on the first line, its headings and title and author line a
+// little to the left of the others': it shares only their bands.
+constexpr ControlDecl kCategoryHeader[] = {
+    picture("BOOK.BMP", {646, 94, 646, 656}),
+    fixedText("Quillery sorted by - ", {1479, 365, 2615, 271}, kTitle),
+    field("FIELD2", kCaption, {4104, 375, 1250, 323}, kTitle),
+    frame({21, 813, 5979, 521}),
+    field("FIELD2", kCaption, {52, 875, kNatural, kNatural}, kHeading),
+    field("FIELD1", kCaption, {52, 1104, kNatural, kNatural}, kHeading),
+    field("FIELD3", kCaption, {3354, 1104, kNatural, 198}, kHeading),
+};
+constexpr ControlDecl kCategoryDetail[] = {
+    line({10, 10, 5979, 0}),
+    field("MOV:CATEGORY", "s30", {52, 73, 2333, 198}, kBoldField),
+    field("MOV:TITLE", "s45", {52, 281, 3146, 208}, kField),
+    field("MOV:AUTHOR", "s35", {3354, 281, 2688, 208}, kField),
+};
+constexpr BandDecl kCategoryBands[] = {twoLineBand(kCategoryDetail)};
+constexpr BandDecl kCategoryHeaderBand = twoLineHeaderBand(kCategoryHeader);
 
 // Location
 constexpr ControlDecl kLocationTop[] = {
