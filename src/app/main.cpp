@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "app/command_line.h"
-#include "app/program_state.h"
 #include "catalogue/catalogue_window.h"
 #include "platform/profile/settings_path.h"
 #include "platform/ui/help_window.h"
 #include "platform/ui/qt_dialogs.h"
+#include "state/program_state.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName("Quillery");
     quillery::ui::setHelpFile("Book.hlp");
     quillery::ui::QtDialogs dialogs;
-    quillery::app::ProgramState state;
+    quillery::state::ProgramState state;
     quillery::catalogue::CatalogueWindowOptions options;
     options.settingsFile = quillery::profile::settingsPath();
     // Remembered whole, so that the next start finds it from any folder, as a file chosen in the

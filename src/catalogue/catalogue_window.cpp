@@ -4,7 +4,6 @@
 #include <array>
 #include <functional>
 
-#include "app/settings.h"
 #include "catalogue/book_windows.h"
 #include "catalogue/catalogue_window_decl.h"
 #include "catalogue/catalogue_window_view.h"
@@ -23,6 +22,7 @@
 #include "reports/custom_report.h"
 #include "reports/report_definition.h"
 #include "reports/report_procedure.h"
+#include "state/settings.h"
 #include "store/book_record.h"
 
 namespace quillery::catalogue {
@@ -61,7 +61,7 @@ bool savesTheBook(int control) {
 
 class CatalogueWindow {
   public:
-    CatalogueWindow(app::ProgramState& state, dialogs::DialogService& dialogs,
+    CatalogueWindow(state::ProgramState& state, dialogs::DialogService& dialogs,
                     const CatalogueWindowOptions& options)
         : m_state(state),
           m_dialogs(dialogs),
@@ -80,8 +80,8 @@ class CatalogueWindow {
     // Steps between loading the window and its first event.
     void startUp() {
         ui::setHelpFile("book.hlp");
-        app::setupInitVariables(m_state, m_options.settingsFile);
-        app::loadWebAddresses(m_state, m_options.settingsFile);
+        state::setupInitVariables(m_state, m_options.settingsFile);
+        state::loadWebAddresses(m_state, m_options.settingsFile);
         if (m_options.splash) splashWindow();
         m_window.open();
         m_window.setIcon("book.ico");
@@ -99,7 +99,7 @@ class CatalogueWindow {
         m_window.alert(ui::kKeyDelete, kBookList);
         applyCaptions();
         m_window.selectTab(kAllTab);
-        app::readCollectionPath(m_state, m_options.settingsFile);
+        state::readCollectionPath(m_state, m_options.settingsFile);
         // The first run opens "Example.qly" when there is one, and else makes "Newfile.qly" holding
         // its header record, as File, New does, and says so once; it never replaces a file.
         const bool named = !m_options.collection.empty();
@@ -351,7 +351,7 @@ class CatalogueWindow {
         m_catalogue.find(s.findString, s.ignoreCase);
     }
 
-    app::ProgramState& m_state;
+    state::ProgramState& m_state;
     dialogs::DialogService& m_dialogs;
     const CatalogueWindowOptions& m_options;
     ui::Window m_window;
@@ -362,7 +362,7 @@ class CatalogueWindow {
 
 }  // namespace
 
-void catalogueWindow(app::ProgramState& state, dialogs::DialogService& dialogs,
+void catalogueWindow(state::ProgramState& state, dialogs::DialogService& dialogs,
                      const CatalogueWindowOptions& options) {
     CatalogueWindow p(state, dialogs, options);
     p.run();

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "app/program_state.h"
 #include "platform/dialogs/dialog_service.h"
+#include "state/program_state.h"
 
 namespace quillery::catalogue {
 
@@ -23,7 +23,7 @@ struct CatalogueWindowOptions {
 
 // Runs the catalogue window until it closes. `state` holds the program-wide variables; message
 // boxes and file dialogs go through `dialogs`.
-void catalogueWindow(app::ProgramState& state, dialogs::DialogService& dialogs,
+void catalogueWindow(state::ProgramState& state, dialogs::DialogService& dialogs,
                      const CatalogueWindowOptions& options);
 
 }  // namespace quillery::catalogue

@@ -2,8 +2,8 @@
 // file: each asks for the file to convert, writes the target beside it and shows its progress.
 #pragma once
 
-#include "app/program_state.h"
 #include "platform/dialogs/dialog_service.h"
+#include "state/program_state.h"
 
 namespace quillery::catalogue {
 
@@ -11,12 +11,12 @@ namespace quillery::catalogue {
 // sourceName), writes every record of it to the same name with the extension "CSV", and sets
 // sourceName, conversionCollectionPath, csvFile and targetName. The collection open in the catalogue window
 // may be chosen; it is read through a file object of its own and left as it is.
-void toCsv(app::ProgramState& state, dialogs::DialogService& dialogs);
+void toCsv(state::ProgramState& state, dialogs::DialogService& dialogs);
 
 // FROMCSV: "Convert From .CSV (comma-delimited) File...". Asks for a comma-delimited file (the
 // dialog starts at sourceName), builds a new collection under the same name with the extension
 // "QLY", and sets sourceName, csvFile, conversionCollectionPath and targetName. The new collection is not
 // opened.
-void fromCsv(app::ProgramState& state, dialogs::DialogService& dialogs);
+void fromCsv(state::ProgramState& state, dialogs::DialogService& dialogs);
 
 }  // namespace quillery::catalogue

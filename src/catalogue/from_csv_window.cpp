@@ -8,7 +8,7 @@
 
 namespace quillery::catalogue {
 
-void fromCsv(app::ProgramState& state, dialogs::DialogService& dialogs) {
+void fromCsv(state::ProgramState& state, dialogs::DialogService& dialogs) {
     const auto chosen = dialogs.openFile({.title = "Select File to Convert from .CSV",
                                           .filter = "Comma-Delimited|*.CSV|ALL|*.*",
                                           .initial = state.sourceName.str()});

@@ -8,7 +8,7 @@
 
 namespace quillery::catalogue {
 
-void toCsv(app::ProgramState& state, dialogs::DialogService& dialogs) {
+void toCsv(state::ProgramState& state, dialogs::DialogService& dialogs) {
     const auto chosen = dialogs.openFile({.title = "Select File to Convert to .CSV",
                                           .filter = "Quillery|*.QLY|ALL|*.*",
                                           .initial = state.sourceName.str()});

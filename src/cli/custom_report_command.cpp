@@ -4,19 +4,19 @@
 #include <string>
 #include <string_view>
 
-#include "app/program_state.h"
-#include "app/settings.h"
 #include "cli/options.h"
 #include "cli/report_output.h"
 #include "custom/fields/custom_fields.h"
 #include "platform/profile/settings_path.h"
 #include "reports/custom_report.h"
+#include "state/program_state.h"
+#include "state/settings.h"
 
 namespace quillery::cli {
 
 namespace {
 
-using app::ProgramState;
+using state::ProgramState;
 
 // What `part` gives for each field of the table, in table order, separated by ", ".
 template <class Part>
@@ -72,7 +72,7 @@ bool setBound(text::FixedString<100>& bound, const std::string& value, const cha
 
 int runCustomReport(const Args& args) {
     ProgramState state;
-    app::setupInitVariables(state, profile::settingsPath());
+    state::setupInitVariables(state, profile::settingsPath());
     std::string path, pdf;
     reports::ReportOptions options;
     bool quiet = false;

@@ -15,7 +15,6 @@ const Command kCommands[] = {
      "a new collection holding only its header record", "--force\treplace an existing FILE.qly"},
     {"check", quillery::cli::runCheck, "check FILE.qly [--repair]",
      "reads every record and key, says what it found", "--repair\trebuild damaged keys"},
-#ifdef QUILLERY_CLI_EXCHANGE
     {"export", quillery::cli::runExport, "export FILE.qly [--to FILE.csv] [--force] [--quiet]",
      "a comma-delimited copy of the collection",
      "--to FILE.csv\tthe file to write (default: FILE.qly with the extension .CSV)\n"
@@ -26,14 +25,10 @@ const Command kCommands[] = {
      "--to FILE.qly\tthe collection to make (default: FILE.csv with the extension .QLY)\n"
      "--force\treplace an existing FILE.qly\n"
      "--quiet\tno progress line on a terminal"},
-#endif
-#ifdef QUILLERY_CLI_CATALOGUE
     {"list", quillery::cli::runList, "list FILE.qly [--by-author]", "the list the catalogue window shows",
      "--by-author\tin author order instead of title order"},
     {"find", quillery::cli::runFind, "find TEXT FILE.qly [--ignore-case]",
      "the books Find lists, by their keys", "--ignore-case\tmatch TEXT whatever its letter case"},
-#endif
-#ifdef QUILLERY_CLI_REPORTS
     {"report", quillery::cli::runReport,
      "report NAME FILE.qly --pdf OUT.pdf [--from N] [--to M] [--paper SIZE] [--start-at N] [--quiet]",
      "a report or label sheet of the Reports and Labels menus as a PDF file",
@@ -50,7 +45,6 @@ const Command kCommands[] = {
      "\tisbn, condition, publisher, length, value, publish-date, print-date, custom1, custom2\n"
      "--notes\tprint the notes of each book\n"
      "--sort CAPTION\tthe caption of the field to sort by (default: the order the books are stored in)"},
-#endif
 };
 
 bool isHelp(std::string_view a) { return a == "--help" || a == "-h"; }

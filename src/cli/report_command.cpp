@@ -8,8 +8,6 @@
 #include <filesystem>
 #include <string>
 
-#include "app/program_state.h"
-#include "app/settings.h"
 #include "cli/commands.h"
 #include "cli/options.h"
 #include "cli/progress.h"
@@ -18,6 +16,8 @@
 #include "platform/profile/settings_path.h"
 #include "reports/custom_report.h"
 #include "reports/report_run.h"
+#include "state/program_state.h"
+#include "state/settings.h"
 
 namespace quillery::cli {
 
@@ -62,8 +62,8 @@ class ReportLine : public reports::ReportProgress {
 };
 
 reports::Captions captionsInForce() {
-    app::ProgramState state;
-    app::setupInitVariables(state, profile::settingsPath());
+    state::ProgramState state;
+    state::setupInitVariables(state, profile::settingsPath());
     return reports::captionsOf(state);
 }
 

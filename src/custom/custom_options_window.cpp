@@ -110,7 +110,7 @@ constexpr WindowDecl kOptionsWindow{.title = "Set Custom Report Options",
 
 class CustomOptions {
   public:
-    CustomOptions(app::ProgramState& state, const std::function<void()>& print,
+    CustomOptions(state::ProgramState& state, const std::function<void()>& print,
                   dialogs::DialogService& dialogs)
         : m_state(state), m_print(print), m_dialogs(dialogs), m_window(kOptionsWindow) {}
 
@@ -186,7 +186,7 @@ class CustomOptions {
         range = m_state.customQueue[size_t(row)];
     }
 
-    app::ProgramState& m_state;
+    state::ProgramState& m_state;
     const std::function<void()>& m_print;
     dialogs::DialogService& m_dialogs;
     Window m_window;
@@ -196,7 +196,7 @@ class CustomOptions {
 
 }  // namespace
 
-void customOptions(app::ProgramState& state, const std::function<void()>& print,
+void customOptions(state::ProgramState& state, const std::function<void()>& print,
                    dialogs::DialogService& dialogs) {
     CustomOptions(state, print, dialogs).run();
 }

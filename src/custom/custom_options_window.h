@@ -4,8 +4,8 @@
 
 #include <functional>
 
-#include "app/program_state.h"
 #include "platform/dialogs/dialog_service.h"
+#include "state/program_state.h"
 
 namespace quillery::custom {
 
@@ -36,7 +36,7 @@ enum CustomOptionsControl : int {
 // closes the window; Print is disabled while `print` is empty. Cancel sets state.cancelPrint to 1,
 // so that the caller does not reload the collection; any other way out leaves it 0. When the
 // collection cannot be read whole, `dialogs` says so and both range drop-downs stay empty.
-void customOptions(app::ProgramState& state, const std::function<void()>& print,
+void customOptions(state::ProgramState& state, const std::function<void()>& print,
                    dialogs::DialogService& dialogs);
 
 }  // namespace quillery::custom

@@ -1,8 +1,8 @@
 // The field names window: its declaration and its event loop.
 #include "custom/field_names_window.h"
 
-#include "app/settings.h"
 #include "platform/ui/window.h"
+#include "state/settings.h"
 
 namespace quillery::custom {
 
@@ -116,17 +116,17 @@ constexpr WindowDecl kFieldNamesWindow{.title = "Set Field Names",
                                        .controls = kFieldNamesControls};
 
 // A caption of the state as a bound variable: the entry edits the caption itself.
-Binding captionBinding(app::ProgramState& state, int n) {
+Binding captionBinding(state::ProgramState& state, int n) {
     return {[&state, n] { return std::string(state.field(n)); },
             [&state, n](std::string_view v) { state.setField(n, v); }};
 }
-Binding defaultBinding(app::ProgramState& state, int n) {
+Binding defaultBinding(state::ProgramState& state, int n) {
     return {[&state, n] { return std::string(state.def(n)); }, [](std::string_view) {}};
 }
 
-void saveNames(const app::ProgramState& state, const std::string& settingsFile,
+void saveNames(const state::ProgramState& state, const std::string& settingsFile,
                dialogs::DialogService& dialogs) {
-    const profile::WriteStatus written = app::writeFieldSettings(state, settingsFile);
+    const profile::WriteStatus written = state::writeFieldSettings(state, settingsFile);
     if (written.ok()) return;
     dialogs.message({.text = "The field names could not be saved; they are in force until Quillery ends.|" +
                              written.message(),
@@ -136,9 +136,10 @@ void saveNames(const app::ProgramState& state, const std::string& settingsFile,
 
 }  // namespace
 
-void customNames(app::ProgramState& state, const std::string& settingsFile, dialogs::DialogService& dialogs) {
+void customNames(state::ProgramState& state, const std::string& settingsFile,
+                 dialogs::DialogService& dialogs) {
     Window w(kFieldNamesWindow);
-    for (int n = 1; n <= app::kCaptionCount; ++n) {
+    for (int n = 1; n <= state::kCaptionCount; ++n) {
         w.bind(defaultOf(n), defaultBinding(state, n));
         w.bind(nameOf(n), captionBinding(state, n));
     }
@@ -152,7 +153,7 @@ void customNames(app::ProgramState& state, const std::string& settingsFile, dial
                 w.close();
                 break;
             case kResetButton:
-                for (int n = 1; n <= app::kCaptionCount; ++n) state.setField(n, state.def(n));
+                for (int n = 1; n <= state::kCaptionCount; ++n) state.setField(n, state.def(n));
                 w.display();
                 break;
             case kCancelButton:

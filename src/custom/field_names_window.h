@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "app/program_state.h"
 #include "platform/dialogs/dialog_service.h"
+#include "state/program_state.h"
 
 namespace quillery::custom {
 
@@ -33,6 +33,7 @@ constexpr int nameOf(int n) { return kFirstName + n - 1; }
 // captions and the four pass-through settings to `settingsFile` in one replacement of the file,
 // keeping its other lines; when that fails, `dialogs` shows why, and the names stay in force for
 // this run only. Cancel and the close box write nothing.
-void customNames(app::ProgramState& state, const std::string& settingsFile, dialogs::DialogService& dialogs);
+void customNames(state::ProgramState& state, const std::string& settingsFile,
+                 dialogs::DialogService& dialogs);
 
 }  // namespace quillery::custom

@@ -9,7 +9,7 @@ namespace quillery::reports {
 
 namespace {
 
-using app::ProgramState;
+using state::ProgramState;
 
 std::string customMenuText(const Captions&) { return "Custom Report"; }
 
@@ -17,7 +17,7 @@ std::string customMenuText(const Captions&) { return "Custom Report"; }
 
 Captions captionsOf(const ProgramState& state) {
     Captions c;
-    for (int n = 1; n <= app::kCaptionCount; ++n) c[size_t(n - 1)] = std::string(state.field(n));
+    for (int n = 1; n <= state::kCaptionCount; ++n) c[size_t(n - 1)] = std::string(state.field(n));
     return c;
 }
 

@@ -3,9 +3,9 @@
 // field lies in the chosen range.
 #pragma once
 
-#include "app/program_state.h"
 #include "platform/dialogs/dialog_service.h"
 #include "reports/report_definition.h"
+#include "state/program_state.h"
 
 namespace quillery::reports {
 
@@ -22,15 +22,15 @@ inline constexpr const char* kDefaultRangeHigh = "zzzzzzzzzzzz";
 // and the collection's header record are never printed. Per book: the ticked fields' lines in the
 // order title, author, location, edition, category, condition, publisher, rating, review, print
 // date, value, length, ISBN, publish date, custom 1, custom 2; the notes when ticked; the line.
-ReportDefinition customReportDefinition(app::ProgramState& state);
+ReportDefinition customReportDefinition(state::ProgramState& state);
 
 // CUSTOMREPORT2 as the options window's Print runs it: the report procedure over the collection at
 // state.collectionPath with its progress window, page choice, preview and printer, through
 // `dialogs`. The collection is released when it returns; the caller opens it again. Sets and
 // returns GLOBALRESPONSE (1 completed, 2 otherwise, 0 when the page choice was cancelled).
-int customReport2(app::ProgramState& state, dialogs::DialogService& dialogs);
+int customReport2(state::ProgramState& state, dialogs::DialogService& dialogs);
 
 // The captions of `state` as the report frame takes them.
-Captions captionsOf(const app::ProgramState& state);
+Captions captionsOf(const state::ProgramState& state);
 
 }  // namespace quillery::reports

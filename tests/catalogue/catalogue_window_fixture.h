@@ -10,11 +10,11 @@
 #include <functional>
 #include <string>
 
-#include "app/program_state.h"
 #include "catalogue/catalogue_window.h"
 #include "catalogue/core/catalogue_state.h"
 #include "platform/records/keyed_file.h"
 #include "platform/ui/script.h"
+#include "state/program_state.h"
 #include "store/book_record.h"
 #include "support/collection_writer.h"
 #include "support/temp_folder.h"
@@ -100,6 +100,6 @@ class CatalogueWindowTest : public ::testing::Test {
 
     quillery::testing::TempFolder m_folder{"catalogue-window"};
     std::filesystem::path m_dir, m_oldDir;
-    quillery::app::ProgramState m_state;
+    quillery::state::ProgramState m_state;
     quillery::catalogue::CatalogueWindowOptions m_options;
 };

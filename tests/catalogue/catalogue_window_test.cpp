@@ -115,7 +115,7 @@ TEST_F(CatalogueWindowTest, LongestCaptionsFitTheirRoomInBothLayouts) {
     std::ofstream(m_options.settingsFile) << "[field10]\nf10=WORLDWIDE MARKET\n[field13]\nf13=Provenance\n";
     for (auto large : {CatalogueWindowOptions::Large::Never, CatalogueWindowOptions::Large::Always}) {
         m_options.large = large;
-        m_state = app::ProgramState();
+        m_state = state::ProgramState();
         Script script;
         script.on(std::string(kTitleString) + " (*", [](User& u) {
             for (int field : {kFieldCopyDate, kFieldCondition}) {
@@ -200,7 +200,7 @@ TEST_F(CatalogueWindowTest, LargeLayoutMovesTheControlsAndSoundsOnce) {
     };
     for (const Case& c : cases) {
         m_options.large = c.large;
-        m_state = app::ProgramState();
+        m_state = state::ProgramState();
         std::filesystem::remove(m_options.settingsFile);  // each a first start
         Script script;
         script.on(titleFor("Example.qly"), [&c](User& u) {

@@ -94,7 +94,7 @@ TEST_F(CatalogueWindowTest, ALongPathIsOpenedAgainWholeAtTheNextStart) {
         EXPECT_EQ(u.window().text(kFieldTitle), "Emma");
         u.choose(kFileExit);
     });
-    m_state = app::ProgramState();
+    m_state = state::ProgramState();
     run(again);
     EXPECT_TRUE(again.done());
 }
@@ -142,7 +142,7 @@ TEST_F(CatalogueWindowTest, ACollectionThatCannotBeOpenedIsReportedNotShownAsEmp
             EXPECT_EQ(u.window().text(kTotalEntries), "0");
             u.choose(kFileExit);
         });
-        m_state = app::ProgramState();
+        m_state = state::ProgramState();
         run(script);
         EXPECT_TRUE(script.done());
         ASSERT_EQ(script.messages().size(), 1u);

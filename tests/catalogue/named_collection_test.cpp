@@ -22,7 +22,7 @@ TEST_F(CatalogueWindowTest, NamedCollectionOpensInsteadOfTheLastOneAndIsRemember
         SCOPED_TRACE(firstRun ? "first run" : "after a run on Example.qly");
         std::filesystem::remove(m_options.settingsFile);
         if (!firstRun) std::ofstream(m_options.settingsFile) << "[CurrentFile]\nCinelogFile=Example.qly\n";
-        m_state = app::ProgramState();
+        m_state = state::ProgramState();
         m_options.collection = named;
         Script script;
         script.on(titleFor(named), [](User& u) {
@@ -38,7 +38,7 @@ TEST_F(CatalogueWindowTest, NamedCollectionOpensInsteadOfTheLastOneAndIsRemember
     EXPECT_FALSE(std::filesystem::exists("Newfile.qly"));
 
     // The next start without a name opens it again.
-    m_state = app::ProgramState();
+    m_state = state::ProgramState();
     m_options.collection.clear();
     Script again;
     again.on(titleFor(named), [](User& u) { u.close(); });
@@ -59,7 +59,7 @@ TEST_F(CatalogueWindowTest, NamedCollectionThatCannotBeOpenedIsReportedAsFileOpe
     run(byMenu);
     ASSERT_TRUE(byMenu.done());
 
-    m_state = app::ProgramState();
+    m_state = state::ProgramState();
     m_options.collection = bad;
     Script named;
     named.answerMessage(dialogs::kOk, "Can't Open Quillery");

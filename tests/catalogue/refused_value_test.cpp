@@ -28,7 +28,7 @@ TEST_F(CatalogueWindowTest, RefusedNumberStaysSelectedAndSaveNamesTheFieldInstea
     const std::string title = titleFor("Example.qly");
     for (const char* refused : {"7,50", "Fine", "150000"}) {
         SCOPED_TRACE(refused);
-        m_state = app::ProgramState();
+        m_state = state::ProgramState();
         std::filesystem::remove(m_options.settingsFile);  // each a first start, titled as one
         Script script;
         script.answerMessage(dialogs::kOk, "Can't Save Book");  // Save

@@ -44,7 +44,7 @@ TEST_F(CatalogueWindowTest, DISABLED_Screenshots) {
          {Shot{CatalogueWindowOptions::Large::Never, "catalogue-window.png", "notes-page.png"},
           Shot{CatalogueWindowOptions::Large::Always, "catalogue-window-large.png", nullptr}}) {
         m_options.large = shot.large;
-        m_state = app::ProgramState();
+        m_state = state::ProgramState();
         std::filesystem::remove(m_options.settingsFile);
         Script script;
         script.on(title, [&](User& u) {

@@ -6,10 +6,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/settings.h"
 #include "catalogue/catalogue_window_decl.h"
 #include "catalogue/catalogue_window_fixture.h"
 #include "platform/profile/profile.h"
+#include "state/settings.h"
 
 using namespace quillery;
 using namespace quillery::catalogue;
@@ -113,14 +113,14 @@ TEST_F(FieldNamesTest, ResetThenOkWritesTheDefaultsInOrderAndKeepsEveryOtherLine
     openFromMenu(script);
     // Every name renamed first, so that a name the reset leaves out shows.
     script.on("Set Field Names", [](User& u) {
-        for (int n = 1; n <= app::kCaptionCount; ++n) u.type(nameOf(n), "Name" + std::to_string(n));
+        for (int n = 1; n <= state::kCaptionCount; ++n) u.type(nameOf(n), "Name" + std::to_string(n));
         u.press(kResetButton);
     });
     script.on("Set Field Names", [](User& u) {
         EXPECT_EQ(u.text(nameOf(3)), "Author");
         EXPECT_EQ(u.text(nameOf(5)), "Edition");
-        for (int n = 1; n <= app::kCaptionCount; ++n)
-            EXPECT_EQ(u.text(nameOf(n)), app::kDefaultCaptions[size_t(n - 1)]) << "caption " << n;
+        for (int n = 1; n <= state::kCaptionCount; ++n)
+            EXPECT_EQ(u.text(nameOf(n)), state::kDefaultCaptions[size_t(n - 1)]) << "caption " << n;
         u.press(kOkButton);
     });
     script.on(m_title, [](User& u) {
@@ -138,7 +138,7 @@ TEST_F(FieldNamesTest, ResetThenOkWritesTheDefaultsInOrderAndKeepsEveryOtherLine
     for (int n = 1; n <= 18; ++n) {
         if (n == 3) continue;
         want += "[field" + std::to_string(n) + "]\r\nf" + std::to_string(n) + "=" +
-                std::string(app::kDefaultCaptions[size_t(n - 1)]) + "\r\n";
+                std::string(state::kDefaultCaptions[size_t(n - 1)]) + "\r\n";
     }
     want +=
         "[fieldcurr]\r\nfcurr=US\r\n[fielddate]\r\nfdate=mdy\r\n[fieldfont]\r\nffont=1\r\n"
@@ -181,7 +181,7 @@ TEST_F(FieldNamesTest, ResetThenCancelShowsTheDefaultsUntilTheEndAndLeavesTheFil
         EXPECT_EQ(u.text(captionOf(kFieldAuthor)), "Writer:");
         u.choose(kFileExit);
     });
-    app::ProgramState fresh;
+    state::ProgramState fresh;
     catalogue::catalogueWindow(fresh, again, m_options);
     EXPECT_TRUE(again.done());
 }
@@ -208,7 +208,7 @@ TEST_F(FieldNamesTest, BlankNameIsWrittenEmptyAndComesBackAsTheDefaultAtTheNextS
         EXPECT_EQ(u.text(kFirstCaption), "Title:");
         u.choose(kFileExit);
     });
-    app::ProgramState fresh;
+    state::ProgramState fresh;
     catalogue::catalogueWindow(fresh, again, m_options);
     EXPECT_TRUE(again.done());
 }

@@ -8,11 +8,11 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/settings.h"
 #include "platform/dialogs/scripted_dialogs.h"
 #include "platform/reporting/pdf_text.h"
 #include "platform/ui/test_app.h"
 #include "reports/book_shelf.h"
+#include "state/settings.h"
 
 namespace quillery::reports {
 namespace {
@@ -21,8 +21,8 @@ class CustomReport : public ::testing::Test {
   protected:
     void SetUp() override {
         testApp();
-        for (int n = 1; n <= app::kCaptionCount; ++n)
-            m_state.setField(n, app::kDefaultCaptions[size_t(n - 1)]);
+        for (int n = 1; n <= state::kCaptionCount; ++n)
+            m_state.setField(n, state::kDefaultCaptions[size_t(n - 1)]);
     }
 
     // Runs the report over `books` and returns its text; `printed` is the number of books printed.
@@ -61,7 +61,7 @@ class CustomReport : public ::testing::Test {
 
     quillery::testing::TempFolder m_folder{"reports"};
     dialogs::ScriptedDialogs m_dialogs;
-    app::ProgramState m_state;
+    state::ProgramState m_state;
     int64_t m_printed = 0;
 };
 
@@ -157,14 +157,14 @@ TEST_F(CustomReport, EqualCaptionsSortByTheEarlierFieldOfTheTable) {
 }
 
 TEST_F(CustomReport, TickedLinesPrintInTheOrderOfTheBandTableUnderTheirCaptions) {
-    for (const auto& f :
-         {&app::ProgramState::printTitle, &app::ProgramState::printAuthor, &app::ProgramState::printLocation,
-          &app::ProgramState::printEdition, &app::ProgramState::printCategory,
-          &app::ProgramState::printCondition, &app::ProgramState::printPublisher,
-          &app::ProgramState::printRating, &app::ProgramState::printReview,
-          &app::ProgramState::printPrintDate, &app::ProgramState::printValue, &app::ProgramState::printLength,
-          &app::ProgramState::printIsbn, &app::ProgramState::printCopyDate, &app::ProgramState::printCustom1,
-          &app::ProgramState::printCustom2})
+    for (const auto& f : {&state::ProgramState::printTitle, &state::ProgramState::printAuthor,
+                          &state::ProgramState::printLocation, &state::ProgramState::printEdition,
+                          &state::ProgramState::printCategory, &state::ProgramState::printCondition,
+                          &state::ProgramState::printPublisher, &state::ProgramState::printRating,
+                          &state::ProgramState::printReview, &state::ProgramState::printPrintDate,
+                          &state::ProgramState::printValue, &state::ProgramState::printLength,
+                          &state::ProgramState::printIsbn, &state::ProgramState::printCopyDate,
+                          &state::ProgramState::printCustom1, &state::ProgramState::printCustom2})
         m_state.*f = 1;
     m_state.setField(10, "First printed");
     const std::string text =

@@ -3,14 +3,14 @@
 
 #include <string>
 
-#include "app/program_state.h"
 #include "reports/report_run.h"
+#include "state/program_state.h"
 
 namespace quillery::reports {
 
 inline Captions defaultCaptions() {
     Captions c;
-    for (size_t i = 0; i < c.size(); ++i) c[i] = std::string(app::kDefaultCaptions[i]);
+    for (size_t i = 0; i < c.size(); ++i) c[i] = std::string(state::kDefaultCaptions[i]);
     return c;
 }
 

@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/program_state.h"
 #include "platform/reporting/pdf_text.h"
 #include "platform/ui/script.h"
 #include "platform/ui/test_app.h"
@@ -14,6 +13,7 @@
 #include "reports/default_captions.h"
 #include "reports/report_definition.h"
 #include "reports/report_preview_decl.h"
+#include "state/program_state.h"
 #include "support/temp_folder.h"
 
 namespace quillery::reports {

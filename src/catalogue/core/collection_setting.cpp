@@ -3,16 +3,16 @@
 
 #include <memory>
 
-#include "app/settings.h"
+#include "state/settings.h"
 
 namespace quillery::catalogue {
 
-RememberCollection rememberInSettings(app::ProgramState& program, std::string settingsFile,
+RememberCollection rememberInSettings(state::ProgramState& program, std::string settingsFile,
                                       dialogs::DialogService& dialogs) {
     auto told = std::make_shared<bool>(false);
     return [&program, &dialogs, told, settingsFile = std::move(settingsFile)](const std::string& path) {
         program.collectionPath = path;
-        const profile::WriteStatus written = app::writeCollectionPath(program, settingsFile);
+        const profile::WriteStatus written = state::writeCollectionPath(program, settingsFile);
         if (written.ok() || *told) return;
         // Once: the opening goes on, and every later opening would fail the same way.
         *told = true;

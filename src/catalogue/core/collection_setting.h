@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "app/program_state.h"
 #include "catalogue/core/catalogue.h"
 #include "platform/dialogs/dialog_service.h"
+#include "state/program_state.h"
 
 namespace quillery::catalogue {
 
@@ -15,7 +15,7 @@ namespace quillery::catalogue {
 // `settingsFile`. `program` and `dialogs` must outlive the catalogue. A settings file that cannot be
 // written (its folder is a file, it is no regular file, ...) is reported under "Can't Write
 // Settings" the first time only, and the opening goes on.
-RememberCollection rememberInSettings(app::ProgramState& program, std::string settingsFile,
+RememberCollection rememberInSettings(state::ProgramState& program, std::string settingsFile,
                                       dialogs::DialogService& dialogs);
 
 }  // namespace quillery::catalogue

@@ -10,7 +10,7 @@ std::string valueOf(const store::BookRecord& book) {
     return records::textForm(records::FilterValue::ofCents(book.value.cents()));
 }
 
-const CustomField* customFieldNamed(const app::ProgramState& state, std::string_view customKey) {
+const CustomField* customFieldNamed(const state::ProgramState& state, std::string_view customKey) {
     const std::string_view key = text::rtrim(customKey);
     if (key.empty()) return nullptr;  // no sort field chosen, even while a caption is blank
     for (const CustomField& f : kCustomFields)

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/program_state.h"
+#include "state/program_state.h"
 #include "store/book_record.h"
 
 namespace quillery::custom {
@@ -24,7 +24,7 @@ struct CustomField {
     const char* picture;  // the display picture of the value on that line
     bool emphasised;      // the value in bold italic (the title), else in the line's plain font
     const char* option;   // the use name of its check box in the options window: "?PRINTTITLE"
-    uint8_t app::ProgramState::*print;  // PRINTTITLE ...: 1 = the report prints this field
+    uint8_t state::ProgramState::*print;  // PRINTTITLE ...: 1 = the report prints this field
     // The book's value for the range drop-downs, without trailing blanks (blank = none).
     std::string (*value)(const store::BookRecord& book);
 };
@@ -44,37 +44,37 @@ inline constexpr int kFirstFieldBand = -2;  // the first line of a book; the las
 // sort caption is matched against the captions. The buy price and buy date are not offered.
 inline constexpr std::array<CustomField, kCustomFieldCount> kCustomFields = {{
     {"title", 1, "MOV:Title", store::kTitleKeyKey, -2, "s45", true, "?PRINTTITLE",
-     &app::ProgramState::printTitle, textOf<&store::BookRecord::title>},
+     &state::ProgramState::printTitle, textOf<&store::BookRecord::title>},
     {"author", 3, "MOV:author", store::kAuthorKeyKey, -3, "s35", false, "?PRINTAUTHOR",
-     &app::ProgramState::printAuthor, textOf<&store::BookRecord::author>},
+     &state::ProgramState::printAuthor, textOf<&store::BookRecord::author>},
     {"location", 4, "MOV:location", store::kLocationKey, -4, "s35", false, "?PRINTLOCATION",
-     &app::ProgramState::printLocation, textOf<&store::BookRecord::location>},
+     &state::ProgramState::printLocation, textOf<&store::BookRecord::location>},
     {"edition", 5, "MOV:edition", store::kEditionKey, -5, "s35", false, "?PRINTEDITION",
-     &app::ProgramState::printEdition, textOf<&store::BookRecord::edition>},
+     &state::ProgramState::printEdition, textOf<&store::BookRecord::edition>},
     {"category", 2, "MOV:Category", store::kCategoryKey, -6, "s24", false, "?PRINTCATEGORY",
-     &app::ProgramState::printCategory, textOf<&store::BookRecord::category>},
+     &state::ProgramState::printCategory, textOf<&store::BookRecord::category>},
     {"review", 6, "MOV:Review", store::kReviewKey, -10, "s10", false, "?PRINTREVIEW",
-     &app::ProgramState::printReview, textOf<&store::BookRecord::review>},
+     &state::ProgramState::printReview, textOf<&store::BookRecord::review>},
     {"rating", 15, "MOV:Rating", store::kRatingKey, -9, "s15", false, "?PRINTRATING",
-     &app::ProgramState::printRating, textOf<&store::BookRecord::rating>},
-    {"isbn", 9, "MOV:ISBN", store::kIsbnKey, -14, "s18", false, "?PRINTISBN", &app::ProgramState::printIsbn,
+     &state::ProgramState::printRating, textOf<&store::BookRecord::rating>},
+    {"isbn", 9, "MOV:ISBN", store::kIsbnKey, -14, "s18", false, "?PRINTISBN", &state::ProgramState::printIsbn,
      textOf<&store::BookRecord::isbn>},
     {"condition", 13, "MOV:Condition", store::kConditionKey, -7, "s35", false, "?PRINTCONDITION",
-     &app::ProgramState::printCondition, textOf<&store::BookRecord::condition>},
+     &state::ProgramState::printCondition, textOf<&store::BookRecord::condition>},
     {"publisher", 12, "MOV:Publisher", store::kPublisherKey, -8, "s35", false, "?PRINTPUBLISHER",
-     &app::ProgramState::printPublisher, textOf<&store::BookRecord::publisher>},
+     &state::ProgramState::printPublisher, textOf<&store::BookRecord::publisher>},
     {"length", 7, "MOV:Length", store::kLengthKey, -13, "s15", false, "?PRINTLENGTH",
-     &app::ProgramState::printLength, textOf<&store::BookRecord::length>},
+     &state::ProgramState::printLength, textOf<&store::BookRecord::length>},
     {"value", 8, "MOV:Value", store::kValueKey, -12, "N$9.2B", false, "?PRINTVALUE",
-     &app::ProgramState::printValue, valueOf},
+     &state::ProgramState::printValue, valueOf},
     {"publish-date", 10, "MOV:CopyDate", store::kCopyDateKey, -15, "s15", false, "?PRINTCOPYDATE",
-     &app::ProgramState::printCopyDate, textOf<&store::BookRecord::copyDate>},
+     &state::ProgramState::printCopyDate, textOf<&store::BookRecord::copyDate>},
     {"print-date", 11, "MOV:PrintDate", store::kPrintDateKey, -11, "s15", false, "?PRINTPRINTDATE",
-     &app::ProgramState::printPrintDate, textOf<&store::BookRecord::printDate>},
+     &state::ProgramState::printPrintDate, textOf<&store::BookRecord::printDate>},
     {"custom1", 17, "MOV:Custom1", store::kCustom1Key, -16, "s20", false, "?PRINTCUSTOM1",
-     &app::ProgramState::printCustom1, textOf<&store::BookRecord::custom1>},
+     &state::ProgramState::printCustom1, textOf<&store::BookRecord::custom1>},
     {"custom2", 18, "MOV:Custom2", store::kCustom2Key, -17, "s20", false, "?PRINTCUSTOM2",
-     &app::ProgramState::printCustom2, textOf<&store::BookRecord::custom2>},
+     &state::ProgramState::printCustom2, textOf<&store::BookRecord::custom2>},
 }};
 
 // Every band of kFirstFieldBand .. kFirstFieldBand - 15 holds the line of exactly one field.
@@ -102,12 +102,14 @@ inline constexpr const char* kCaptionUse[] = {"",         "?FIELD1",  "?FIELD2",
                                               "?FIELD10", "?FIELD11", "?FIELD12", "?FIELD13", "?FIELD14",
                                               "?FIELD15", "?FIELD16", "?FIELD17", "?FIELD18"};
 // The display picture that shows caption n whole: "s15" for caption 10, else "s9".
-constexpr const char* captionPicture(int n) { return app::ProgramState::fieldWidth(n) == 15 ? "s15" : "s9"; }
+constexpr const char* captionPicture(int n) {
+    return state::ProgramState::fieldWidth(n) == 15 ? "s15" : "s9";
+}
 
 // The first field of the table whose caption equals `customKey` (both without trailing blanks,
 // exactly, letter case counting); null when none does. A blank key names no field, even while a
 // caption has been left blank.
-const CustomField* customFieldNamed(const app::ProgramState& state, std::string_view customKey);
+const CustomField* customFieldNamed(const state::ProgramState& state, std::string_view customKey);
 
 // The field --fields calls `name` (exactly, as kCustomFields spells it); null when none is.
 const CustomField* customFieldCalled(std::string_view name);

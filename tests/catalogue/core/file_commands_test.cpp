@@ -3,10 +3,10 @@
 
 #include <filesystem>
 
-#include "app/settings.h"
 #include "catalogue/core/collection_query.h"
 #include "catalogue/core/collection_setting.h"
 #include "catalogue_fixture.h"
+#include "state/settings.h"
 
 using namespace quillery;
 using namespace quillery::catalogue;
@@ -87,7 +87,7 @@ TEST_F(CatalogueTest, ASettingsFileThatCannotBeWrittenIsReportedOnce) {
     // The configuration folder is a file.
     writeCollection(dir + "/quillery", {});
     const std::string settings = dir + "/quillery/quillery.ini";
-    app::ProgramState program;
+    state::ProgramState program;
     RecordingView otherView;
     Catalogue withSettings(otherView, dialogs, rememberInSettings(program, settings, dialogs));
     writeCollection(path, {{"Emma", "Austen"}});
@@ -104,7 +104,7 @@ TEST_F(CatalogueTest, ASettingsFileThatCannotBeWrittenIsReportedOnce) {
 
 TEST_F(CatalogueTest, EveryOpeningNamesTheCollectionInTheSettingsFile) {
     const std::string settings = dir + "/quillery.ini";
-    app::ProgramState program;
+    state::ProgramState program;
     RecordingView otherView;
     Catalogue withSettings(otherView, dialogs, rememberInSettings(program, settings, dialogs));
     writeCollection(path, {{"Emma", "Austen"}});
@@ -113,7 +113,7 @@ TEST_F(CatalogueTest, EveryOpeningNamesTheCollectionInTheSettingsFile) {
     const std::string copy = dir + "/copy.qly";
     withSettings.saveCollectionAs(copy);
     EXPECT_EQ(program.collectionPath.str(), copy);
-    app::ProgramState read;
-    app::readCollectionPath(read, settings);
+    state::ProgramState read;
+    state::readCollectionPath(read, settings);
     EXPECT_EQ(read.collectionPath.str(), copy);
 }

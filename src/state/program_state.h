@@ -12,7 +12,7 @@
 
 #include "platform/text/fixed_string.h"
 
-namespace quillery::app {
+namespace quillery::state {
 
 using text::FixedString;
 
@@ -95,4 +95,4 @@ struct ProgramState {
     static constexpr size_t fieldWidth(int n) { return n == 10 ? 15 : 9; }
 };
 
-}  // namespace quillery::app
+}  // namespace quillery::state

@@ -1,5 +1,5 @@
 // Start-up loading and write-back of the settings file's entries.
-#include "app/settings.h"
+#include "state/settings.h"
 
 #include <filesystem>
 #include <system_error>
@@ -7,7 +7,7 @@
 
 #include "platform/profile/profile.h"
 
-namespace quillery::app {
+namespace quillery::state {
 namespace {
 
 // The four settings that are loaded and written back but used by nothing else.
@@ -77,4 +77,4 @@ void loadWebAddresses(ProgramState& state, const std::string& settingsFile) {
     state.makerPage = profile::readEntry(settingsFile, "Web", "MakerPage");
 }
 
-}  // namespace quillery::app
+}  // namespace quillery::state

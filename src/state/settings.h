@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "app/program_state.h"
 #include "platform/profile/write_status.h"
+#include "state/program_state.h"
 
-namespace quillery::app {
+namespace quillery::state {
 
 // Section and entry of caption n: "field1"/"f1" ... "field18"/"f18".
 std::string captionSection(int n);
@@ -37,4 +37,4 @@ void readCollectionPath(ProgramState& state, const std::string& settingsFile);
 // installation names none.
 void loadWebAddresses(ProgramState& state, const std::string& settingsFile);
 
-}  // namespace quillery::app
+}  // namespace quillery::state

@@ -1,8 +1,8 @@
 // Numbered access to the eighteen captions, which are named members so that code reads like the
 // variables it uses (state.field3 is the author's caption).
-#include "app/program_state.h"
+#include "state/program_state.h"
 
-namespace quillery::app {
+namespace quillery::state {
 namespace {
 
 using Narrow = FixedString<9> ProgramState::*;
@@ -57,4 +57,4 @@ void ProgramState::setDef(int n, std::string_view caption) {
         (this->*kDefs[static_cast<size_t>(n - 1)]) = caption;
 }
 
-}  // namespace quillery::app
+}  // namespace quillery::state

@@ -1,11 +1,11 @@
-#include "app/settings.h"
+#include "state/settings.h"
 
 #include <gtest/gtest.h>
 
 #include "platform/profile/profile.h"
 #include "support/temp_folder.h"
 
-using namespace quillery::app;
+using namespace quillery::state;
 using quillery::testing::readFile;
 using quillery::testing::TempFolder;
 using quillery::testing::writeFile;
