@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "exchange/file_error.h"
+#include "platform/files/file_io.h"
 #include "platform/records/error.h"
 #include "platform/text/fixed_string.h"
 #include "platform/text/packed.h"
@@ -113,7 +114,7 @@ int CsvWriter::append(const char* image) {
 int CsvWriter::writeOut() {
     size_t done = 0;
     while (done < m_used) {
-        const ssize_t n = ::write(m_fd, m_buf.data() + done, m_used - done);
+        const ssize_t n = files::write(m_fd, m_buf.data() + done, m_used - done);
         if (n < 0) {
             if (errno == EINTR) continue;
             const int err = errno;
@@ -146,7 +147,7 @@ int CsvWriter::close() {
         return 0;
     }
     int rc = writeOut();
-    if (rc == 0 && ::fdatasync(m_fd) != 0) rc = setFileError(errno, "Cannot write", m_shownAs);
+    if (rc == 0 && files::dataSync(m_fd) != 0) rc = setFileError(errno, "Cannot write", m_shownAs);
     const int fd = m_fd;
     m_fd = -1;
     if (::close(fd) != 0 && rc == 0) return setFileError(errno, "Cannot write", m_shownAs);

@@ -17,9 +17,11 @@
 #include "exchange/csv_test_support.h"
 #include "exchange/target_name.h"
 #include "store/header_record.h"
+#include "support/file_fault.h"
 #include "support/temp_folder.h"
 
 using namespace quillery;
+using quillery::files::Fault;
 using quillery::testing::fieldText;
 using quillery::testing::readCollection;
 using quillery::testing::RecordingUi;
@@ -482,6 +484,78 @@ TEST(Conversion, ConversionsOnAFullDiskLeaveTheTargetAsItWas) {
                   (std::vector<std::string>{"full.csv", "lib.CSV", "lib.qly"}));
     }
     EXPECT_EQ(quillery::testing::readFile(dir.file("lib.qly")), collectionBefore);
+}
+
+// Each write and each sync of a conversion failed in turn, the writes as on a full disk and the
+// syncs as on a failing device: every one ends the conversion with its reason, and the target and
+// its folder are as they were.
+TEST(Conversion, EachFailedWriteOrSyncLeavesTheTargetAsItWas) {
+    quillery::testing::TempFolder dir;
+    std::string lines;
+    for (int i = 0; i < 3; ++i) lines += quillery::testing::line({{1, "Book " + std::to_string(i)}});
+    quillery::testing::writeFile(dir.file("books.csv"), lines);
+    RecordingUi first;
+    ASSERT_EQ(exchange::convertFromCsv(dir.file("books.csv"), dir.file("lib.qly"), first).outcome,
+              Outcome::Done);
+    quillery::testing::writeFile(dir.file("lib.CSV"), "old lines\r\n");
+    const std::vector<std::string> names = quillery::testing::namesIn(dir.path());
+
+    struct Case {
+        const char* name;
+        bool exportIt;
+        std::string source, target, reason[2];  // the reason for a failed write, then for a sync
+    };
+    const Case table[] = {
+        {"export",
+         true,
+         dir.file("lib.qly"),
+         dir.file("lib.CSV"),
+         {"Error: Cannot write " + dir.file("lib.CSV") + ": No space left on device",
+          "Error: Cannot write " + dir.file("lib.CSV") + ": Input/output error"}},
+        {"import",
+         false,
+         dir.file("books.csv"),
+         dir.file("lib.qly"),
+         {"Error: " + dir.file("lib.qly") + ": database or disk is full",
+          "Error: " + dir.file("lib.qly") + ": disk I/O error"}},
+    };
+    auto convert = [](const Case& c, const std::string& target, RecordingUi& ui) {
+        ui.replace = true;
+        return c.exportIt ? exchange::convertToCsv(c.source, target, ui)
+                          : exchange::convertFromCsv(c.source, target, ui);
+    };
+    for (const Case& c : table) {
+        // How many writes and syncs a whole conversion makes, counted on a target of its own.
+        const std::string counted = dir.file(c.exportIt ? "counted.CSV" : "counted.qly");
+        int steps[2] = {0, 0};
+        {
+            quillery::testing::FileFault none(Fault::Write, 0, EIO);
+            RecordingUi ui;
+            ASSERT_EQ(convert(c, counted, ui).outcome, Outcome::Done) << c.name;
+            steps[0] = quillery::files::writesSeen();
+            steps[1] = quillery::files::syncsSeen();
+        }
+        std::filesystem::remove(counted);
+        EXPECT_GT(steps[0], 0) << c.name;
+        EXPECT_GT(steps[1], 0) << c.name;
+        const std::string before = quillery::testing::readFile(c.target);
+        for (int sync = 0; sync < 2; ++sync) {
+            for (int n = 1; n <= steps[sync]; ++n) {
+                const quillery::testing::FileFaultCase fault{sync ? Fault::Sync : Fault::Write, n,
+                                                             sync ? EIO : ENOSPC};
+                SCOPED_TRACE(std::string(c.name) + ", " + describe(fault));
+                quillery::testing::FileFault failing(fault);
+                RecordingUi ui;
+                const auto r = convert(c, c.target, ui);
+                ASSERT_TRUE(failing.happened());
+                EXPECT_EQ(r.outcome, Outcome::Failed);
+                EXPECT_EQ(ui.messages,
+                          (std::vector<std::string>{c.reason[sync], c.target + " is left as it was."}));
+                EXPECT_EQ(quillery::testing::readFile(c.target), before);
+                EXPECT_EQ(quillery::testing::namesIn(dir.path()), names);
+            }
+        }
+    }
 }
 
 }  // namespace

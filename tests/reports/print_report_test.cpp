@@ -3,14 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 
+#include "platform/reporting/page_set.h"
 #include "platform/reporting/printer_output.h"
 #include "platform/ui/script.h"
 #include "platform/ui/test_app.h"
 #include "reports/report_pages.h"
+#include "support/file_fault.h"
 #include "support/temp_folder.h"
 
 namespace quillery::reports {
@@ -80,6 +84,35 @@ TEST_F(PrintReportTest, DecliningThePdfOrItsDialogIsNoSuccess) {
     EXPECT_NE(script.messages().back().text.find("Can't write"), std::string::npos);
     EXPECT_TRUE(script.done());
     EXPECT_TRUE(std::filesystem::is_empty(m_dir));
+}
+
+// A PDF whose write or sync fails, as on a full disk or a failing device, is said with its reason,
+// and the PDF of an earlier run stays whole beside nothing else.
+TEST_F(PrintReportTest, APdfThatCannotBeWrittenLeavesTheOldOneWhole) {
+    auto old = numberedPages(1);
+    auto pages = numberedPages(3);
+    ASSERT_TRUE(old && pages);
+    const std::string pdf = (m_dir / "books.pdf").string();
+    ASSERT_TRUE(reporting::writePdf(*old, 1, 1, pdf).ok);
+    const std::string before = quillery::testing::readFile(pdf);
+    using files::Fault;
+    const quillery::testing::FileFaultCase faults[] = {{Fault::Write, 1, ENOSPC}, {Fault::Sync, 1, EIO}};
+    for (const auto& c : faults) {
+        SCOPED_TRACE(describe(c));
+        Script script;
+        script.answerMessage(dialogs::kYes, "Print the Report");
+        script.answerFile(pdf, "Save the Report as a PDF File");
+        script.answerMessage(dialogs::kOk, "Print the Report");
+        quillery::testing::FileFault failing(c);
+        EXPECT_FALSE(printReport(*pages, -1, -1, "Books", script));
+        EXPECT_TRUE(failing.happened());
+        EXPECT_TRUE(script.done());
+        EXPECT_NE(script.messages().back().text.find("Can't write " + pdf + ": " + std::strerror(c.err)),
+                  std::string::npos)
+            << script.messages().back().text;
+        EXPECT_EQ(quillery::testing::readFile(pdf), before);
+        EXPECT_EQ(quillery::testing::namesIn(m_dir), std::vector<std::string>{"books.pdf"});
+    }
 }
 
 }  // namespace

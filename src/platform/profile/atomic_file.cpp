@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/files/file_io.h"
+
 namespace quillery::profile {
 namespace {
 
@@ -17,18 +19,6 @@ namespace fs = std::filesystem;
 
 WriteStatus failed(const std::string& what, const std::string& path, int err) {
     return WriteStatus::failure(WriteError::WriteFailed, what + " " + path + ": " + std::strerror(err));
-}
-
-bool writeAll(int fd, std::string_view data) {
-    while (!data.empty()) {
-        ssize_t n = ::write(fd, data.data(), data.size());
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        data.remove_prefix(static_cast<size_t>(n));
-    }
-    return true;
 }
 
 }  // namespace
@@ -96,8 +86,8 @@ WriteStatus replaceFileAtomically(const std::string& path, std::string_view cont
     if (::stat(target.c_str(), &old) == 0 && ::fchmod(fd, old.st_mode & 07777) != 0) {
         return abandon("Cannot keep the permissions of");
     }
-    if (!writeAll(fd, contents)) return abandon("Cannot write");
-    if (::fsync(fd) != 0) return abandon("Cannot flush");
+    if (!files::writeAll(fd, contents)) return abandon("Cannot write");
+    if (files::sync(fd) != 0) return abandon("Cannot flush");
     if (::close(fd) != 0) {
         int err = errno;
         ::unlink(tmp.c_str());

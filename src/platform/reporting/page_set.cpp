@@ -1,6 +1,7 @@
 // Page pictures on disk and their replay on any paged device.
 #include "platform/reporting/page_set.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QPageSize>
@@ -11,6 +12,11 @@
 #include <QSaveFile>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <string_view>
+
+#include "platform/files/file_io.h"
 
 namespace quillery::reporting {
 
@@ -89,20 +95,27 @@ OutputResult replayPages(const PageSet& pages, int first, int last, QPagedPaintD
 }
 
 OutputResult writePdf(const PageSet& pages, int first, int last, const std::string& path) {
-    QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly))
-        return {false, "Can't write " + path + ": " + file.errorString().toStdString()};
+    // Made whole in memory first, then written and synced beside the old file, which it replaces
+    // in one step only when all of it is on disk.
+    QByteArray bytes;
     {
-        QPdfWriter pdf(&file);
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter pdf(&buffer);
         pdf.setResolution(1200);
         pdf.setPageSize(QPageSize(QSizeF(pages.paper().widthMils / 1000.0, pages.paper().heightMils / 1000.0),
                                   QPageSize::Inch));
         pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-        OutputResult r = replayPages(pages, first, last, pdf);
-        if (!r.ok) {
-            file.cancelWriting();
-            return r;
-        }
+        if (OutputResult r = replayPages(pages, first, last, pdf); !r.ok) return r;
+    }
+    QSaveFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::WriteOnly))
+        return {false, "Can't write " + path + ": " + file.errorString().toStdString()};
+    if (!files::writeAll(file.handle(), std::string_view(bytes.constData(), size_t(bytes.size()))) ||
+        files::sync(file.handle()) != 0) {
+        const int err = errno;
+        file.cancelWriting();
+        return {false, "Can't write " + path + ": " + std::strerror(err)};
     }
     if (!file.commit()) return {false, "Can't write " + path + ": " + file.errorString().toStdString()};
     return {};

@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <cerrno>
+
 #include "catalogue_fixture.h"
+#include "support/file_fault.h"
 
 using namespace quillery;
 using namespace quillery::catalogue;
@@ -194,6 +197,40 @@ TEST_F(CatalogueTest, FailedSaveRollsBackAndKeepsTheEdits) {
     EXPECT_EQ(selectedKey(), "Emma edited (Austen)");
     cat->closeCollection();
     EXPECT_EQ(liveTitles(path), (std::vector<std::string>{"Persuasion", "Walden", "Emma edited"}));
+}
+
+// A save whose write or sync fails, as on a full disk or a failing device, says so in the window's
+// words; the file keeps the old book, and the edit stays on screen to be saved again.
+TEST_F(CatalogueTest, SaveOnAFailingDiskKeepsTheOldBookAndTheEdits) {
+    using ::quillery::files::Fault;
+    struct Case {
+        ::quillery::testing::FileFaultCase fault;
+        std::string says;
+    };
+    const Case cases[] = {{{Fault::Write, 1, ENOSPC}, "          database or disk is full (13)"},
+                          {{Fault::Sync, 1, EIO}, "          disk I/O error (1034)"}};
+    for (const auto& [c, says] : cases) {
+        SCOPED_TRACE(describe(c));
+        path = dir + "/" + std::to_string(int(c.what)) + ".qly";
+        ::quillery::testing::FileFault counting(Fault::Write, 0, 0);  // the collection opens through the seam
+        open(kShelf);
+        pick("Emma");
+        dialogs.answerMessage(dialogs::kOk, "Can't Add Saved Record");
+        {
+            ::quillery::testing::FileFault failing(c);
+            retitle("Emma edited");
+            EXPECT_TRUE(failing.happened());
+        }
+        EXPECT_TRUE(dialogs.scriptDone());
+        ASSERT_FALSE(dialogs.messages().empty());
+        EXPECT_EQ(dialogs.messages().back().text, says);
+        EXPECT_EQ(shownTitle(), "Emma edited");
+        EXPECT_EQ(liveTitles(path), (std::vector<std::string>{"Emma", "Persuasion", "Walden"}));
+        cat->saveBook();
+        EXPECT_EQ(selectedKey(), "Emma edited (Austen)");
+        cat->closeCollection();
+        EXPECT_EQ(liveTitles(path), (std::vector<std::string>{"Persuasion", "Walden", "Emma edited"}));
+    }
 }
 
 // Whatever purges records or changes the collection leaves no undo entry behind that could

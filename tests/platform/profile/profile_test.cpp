@@ -7,9 +7,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
+
+#include "support/file_fault.h"
 #include "support/temp_folder.h"
 
 using namespace quillery::profile;
+using quillery::files::Fault;
+using quillery::testing::FileFault;
+using quillery::testing::FileFaultCase;
 using quillery::testing::readFile;
 using quillery::testing::TempFolder;
 using quillery::testing::writeFile;
@@ -183,14 +190,21 @@ TEST(Profile, FailedWriteLeavesTheOldFileIntact) {
         writeFile(dir.file("plain"), "");
         EXPECT_EQ(writeEntry(dir.file("plain/quillery.ini"), "a", "b", "1").error(), WriteError::WriteFailed);
     }
-    // A folder without write permission (the superuser ignores permissions, so only for others).
-    if (::geteuid() != 0) {
+    // A disk that refuses the new file: the folder made read-only, the disk full, the device failing
+    // as the file is flushed. Each leaves the old file and nothing else, and says why.
+    const FileFaultCase faults[] = {
+        {Fault::Write, 1, EACCES}, {Fault::Write, 1, ENOSPC}, {Fault::Sync, 1, EIO}};
+    for (const FileFaultCase& c : faults) {
+        SCOPED_TRACE(describe(c));
         TempFolder dir;
         const std::string ini = dir.file("quillery.ini");
         writeFile(ini, before);
-        ASSERT_EQ(::chmod(dir.path().c_str(), 0555), 0);
+        FileFault fault(c);
         WriteStatus s = writeEntry(ini, "a", "b", "2");
+        EXPECT_TRUE(fault.happened());
         EXPECT_EQ(s.error(), WriteError::WriteFailed);
+        const std::string step = c.what == Fault::Write ? "Cannot write " : "Cannot flush ";
+        EXPECT_EQ(s.message(), step + ini + ": " + std::strerror(c.err));
         EXPECT_EQ(readFile(ini), before);
         EXPECT_EQ(dir.names(), std::vector<std::string>{"quillery.ini"});
     }

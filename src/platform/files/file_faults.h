@@ -1,0 +1,21 @@
+// For tests only: makes a chosen write or sync of the program's files fail, the way a full disk, a
+// failing device or a file made read-only underneath the program would. Counts the writes and syncs
+// of file_io.h and of every collection file opened after the call, through SQLite's own file layer.
+#pragma once
+
+namespace quillery::files {
+
+enum class Fault { Write, Sync };
+
+// From now on the `nth` write (or sync) fails with `err` (ENOSPC, EIO, EACCES, ...), once; the
+// others run. Counting starts again at each call.
+void failNth(Fault what, int nth, int err);
+// Every write and sync runs again.
+void clearFaults();
+// How many writes and syncs ran or failed since the last failNth(): lets a test walk through each.
+int writesSeen();
+int syncsSeen();
+// Whether the fault set by failNth() has happened.
+bool faultHappened();
+
+}  // namespace quillery::files
