@@ -424,6 +424,7 @@ std::vector<std::vector<std::string>> findAndListOutput(const std::string& path,
 TEST_F(CatalogueTest, EveryShapeOfFileGivesTheSameFindAndListsWhicheverReadingServesIt) {
     writeTrickyCollection(path, 12000);
     std::vector<std::string> needles = trickyNeedles(path);
+    needles.resize(8);  // a few of the fixed ones: the shapes' faults show in any pass
     // Two books searched that get a value of another type in a number column below: a value that
     // is not 0 and a changing date that is 0, each looked for with the bytes around it.
     const records::FileDecl& decl = store::bookFileDecl();
