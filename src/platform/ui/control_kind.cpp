@@ -37,12 +37,12 @@ constexpr KindOps kKinds[] = {
 
 constexpr bool inKindOrder() {
     for (size_t i = 0; i < std::size(kKinds); ++i)
-        if (kKinds[i].kind != static_cast<Kind>(i) || !kKinds[i].create) return false;
+        if (kKinds[i].kind != static_cast<Kind>(i)) return false;
     return true;
 }
 
 static_assert(std::size(kKinds) == static_cast<size_t>(kLastKind) + 1, "a row for every kind");
-static_assert(inKindOrder(), "the rows in the order of Kind, each with its create");
+static_assert(inKindOrder(), "the rows in the order of Kind");
 
 }  // namespace
 

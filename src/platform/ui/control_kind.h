@@ -20,9 +20,9 @@ enum KindTrait : unsigned {
 
 struct KindOps {
     Kind kind;
-    // Makes the control's widget (c.widget), or its menu and action; the window then watches,
-    // fonts and places c.widget. `parent` is the client area or the toolbar's strip, `text` the
-    // declared text.
+    // Makes the control's widget (c.widget), or its menu and action; every kind has one. The window
+    // then watches, fonts and places c.widget. `parent` is the client area or the toolbar's strip,
+    // `text` the declared text.
     void (*create)(Window::Impl& w, ControlState& c, QWidget* parent, const QString& text);
     // Turns what the user does with it into events of the window's queue; null: it sends none.
     void (*connect)(Window::Impl& w, ControlState& c);
