@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "platform/ui/control_kind.h"
+#include "platform/ui/literal_text.h"
 
 namespace quillery::ui::kinds {
 
@@ -51,6 +52,15 @@ void connectCheck(Window::Impl& w, ControlState& c) {
 
 void showCheck(ControlState& c, const std::string& stored, const QString&) {
     static_cast<QCheckBox*>(c.widget.data())->setChecked(std::atoi(stored.c_str()) != 0);
+}
+
+void setButtonText(Window::Impl&, ControlState& c, const QString& text) {
+    if (auto* b = qobject_cast<QAbstractButton*>(c.widget.data())) b->setText(literalText(text));
+}
+
+QString buttonText(const Window::Impl&, const ControlState& c) {
+    auto* b = qobject_cast<QAbstractButton*>(c.widget.data());
+    return b ? shownText(b->text()) : QString();
 }
 
 }  // namespace quillery::ui::kinds

@@ -112,4 +112,30 @@ std::optional<QString> readSpin(Window::Impl& w, ControlState& c) {
     return std::nullopt;
 }
 
+void setEntryText(Window::Impl&, ControlState& c, const QString& text) {
+    if (auto* e = qobject_cast<QLineEdit*>(c.widget.data())) {
+        e->setText(text);
+        e->setModified(false);
+    }
+}
+
+QString entryText(const Window::Impl&, const ControlState& c) {
+    auto* e = qobject_cast<QLineEdit*>(c.widget.data());
+    return e ? e->text() : QString();
+}
+
+void setTextBoxText(Window::Impl&, ControlState& c, const QString& text) {
+    if (auto* t = qobject_cast<QPlainTextEdit*>(c.widget.data())) t->setPlainText(text);
+}
+
+QString textBoxText(const Window::Impl&, const ControlState& c) {
+    auto* t = qobject_cast<QPlainTextEdit*>(c.widget.data());
+    return t ? t->toPlainText() : QString();
+}
+
+QString spinText(const Window::Impl&, const ControlState& c) {
+    auto* s = qobject_cast<QSpinBox*>(c.widget.data());
+    return s ? s->text() : QString();
+}
+
 }  // namespace quillery::ui::kinds

@@ -5,6 +5,7 @@
 #include <QScrollArea>
 
 #include "platform/ui/control_kind.h"
+#include "platform/ui/literal_text.h"
 #include "platform/ui/picture_label.h"
 
 namespace quillery::ui::kinds {
@@ -33,6 +34,15 @@ void createPanel(Window::Impl&, ControlState& c, QWidget* parent, const QString&
     f->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     f->setAttribute(Qt::WA_TransparentForMouseEvents);
     c.widget = f;
+}
+
+void setBoxTitle(Window::Impl&, ControlState& c, const QString& text) {
+    if (auto* g = qobject_cast<QGroupBox*>(c.widget.data())) g->setTitle(literalText(text));
+}
+
+QString boxTitle(const Window::Impl&, const ControlState& c) {
+    auto* g = qobject_cast<QGroupBox*>(c.widget.data());
+    return g ? shownText(g->title()) : QString();
 }
 
 }  // namespace quillery::ui::kinds

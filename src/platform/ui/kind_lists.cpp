@@ -97,4 +97,18 @@ void connectList(Window::Impl& w, ControlState& c) {
     });
 }
 
+void setComboText(Window::Impl&, ControlState& c, const QString& text) {
+    auto* cb = qobject_cast<QComboBox*>(c.widget.data());
+    if (!cb) return;
+    if (cb->lineEdit())
+        cb->setEditText(text);
+    else
+        cb->setCurrentIndex(cb->findText(text));
+}
+
+QString comboText(const Window::Impl&, const ControlState& c) {
+    auto* cb = qobject_cast<QComboBox*>(c.widget.data());
+    return cb ? cb->currentText() : QString();
+}
+
 }  // namespace quillery::ui::kinds

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "platform/ui/control_kind.h"
+#include "platform/ui/literal_text.h"
 #include "platform/ui/picture_loader.h"
 
 namespace quillery::ui::kinds {
@@ -61,6 +62,22 @@ void showMenuItem(ControlState& c, const std::string& stored, const QString&) {
 void createSeparator(Window::Impl& w, ControlState& c, QWidget*, const QString&) {
     QMenu* m = parentMenu(w, c.decl);
     c.action = m ? m->addSeparator() : w.top->menuBar()->addSeparator();
+}
+
+void setMenuText(Window::Impl&, ControlState& c, const QString& text) {
+    if (c.menu) c.menu->setTitle(literalText(text));
+}
+
+QString menuText(const Window::Impl&, const ControlState& c) {
+    return c.menu ? shownText(c.menu->title()) : QString();
+}
+
+void setMenuItemText(Window::Impl&, ControlState& c, const QString& text) {
+    if (c.action) c.action->setText(literalText(text));
+}
+
+QString menuItemText(const Window::Impl&, const ControlState& c) {
+    return c.action ? shownText(c.action->text()) : QString();
 }
 
 }  // namespace quillery::ui::kinds

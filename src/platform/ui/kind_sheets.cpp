@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/ui/control_kind.h"
+#include "platform/ui/literal_text.h"
 
 namespace quillery::ui::kinds {
 
@@ -40,6 +41,24 @@ void createTab(Window::Impl& w, ControlState& c, QWidget*, const QString& text) 
     if (sheet->widget)
         sheet->tabBar->setGeometry(2, 0, std::max(1, sheet->widget->width() - 4),
                                    sheet->tabBar->sizeHint().height());
+}
+
+std::pair<QTabBar*, int> tabOf(const Window::Impl& w, const ControlState& tab) {
+    const ControlState* sheet = w.find(tab.decl.parent);
+    if (!sheet || !sheet->tabBar) return {nullptr, -1};
+    QTabBar* bar = sheet->tabBar.data();
+    for (int i = 0; i < bar->count(); ++i)
+        if (bar->tabData(i).toInt() == tab.decl.number) return {bar, i};
+    return {bar, -1};
+}
+
+void setTabText(Window::Impl& w, ControlState& c, const QString& text) {
+    if (auto [bar, i] = tabOf(w, c); i >= 0) bar->setTabText(i, literalText(text));
+}
+
+QString tabText(const Window::Impl& w, const ControlState& c) {
+    auto [bar, i] = tabOf(w, c);
+    return i >= 0 ? shownText(bar->tabText(i)) : QString();
 }
 
 }  // namespace quillery::ui::kinds

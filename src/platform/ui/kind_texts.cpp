@@ -22,4 +22,16 @@ void showLabel(ControlState& c, const std::string&, const QString& shown) {
     static_cast<QLabel*>(c.widget.data())->setText(shown);
 }
 
+void setLabelText(Window::Impl& w, ControlState& c, const QString& text) {
+    if (auto* l = qobject_cast<QLabel*>(c.widget.data())) {
+        l->setText(text);
+        w.fitText(c);
+    }
+}
+
+QString labelText(const Window::Impl&, const ControlState& c) {
+    auto* l = qobject_cast<QLabel*>(c.widget.data());
+    return l ? l->text() : QString();
+}
+
 }  // namespace quillery::ui::kinds

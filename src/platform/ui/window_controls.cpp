@@ -7,7 +7,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCursor>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -19,7 +18,6 @@
 #include <QTextBlock>
 
 #include "platform/ui/control_kind.h"
-#include "platform/ui/literal_text.h"
 #include "platform/ui/picture_label.h"
 #include "platform/ui/picture_loader.h"
 #include "platform/ui/script.h"
@@ -79,60 +77,14 @@ void Window::setText(int control, std::string_view text) {
     ControlState* c = m_impl->find(control);
     if (!c) return;
     Impl::Quiet q(*m_impl);
-    QString t = qs(text);
-    // Where "&" marks a shortcut, a text set at run time shows its "&" instead.
-    const QString literal = literalText(t);
-    if (c->decl.kind == Kind::Tab) {
-        if (ControlState* sheet = m_impl->find(c->decl.parent); sheet && sheet->tabBar)
-            for (int i = 0; i < sheet->tabBar->count(); ++i)
-                if (sheet->tabBar->tabData(i).toInt() == control) sheet->tabBar->setTabText(i, literal);
-        return;
-    }
-    if (c->decl.kind == Kind::Menu && c->menu) {
-        c->menu->setTitle(literal);
-        return;
-    }
-    if (c->action && c->decl.kind == Kind::MenuItem) {
-        c->action->setText(literal);
-        return;
-    }
-    QWidget* w = c->widget;
-    if (auto* l = qobject_cast<QLabel*>(w)) {
-        l->setText(t);
-        m_impl->fitText(*c);
-    } else if (auto* e = qobject_cast<QLineEdit*>(w))
-        e->setText(t), e->setModified(false);
-    else if (auto* p = qobject_cast<QPlainTextEdit*>(w))
-        p->setPlainText(t);
-    else if (auto* cb = qobject_cast<QComboBox*>(w))
-        cb->lineEdit() ? cb->setEditText(t) : cb->setCurrentIndex(cb->findText(t));
-    else if (auto* b = qobject_cast<QAbstractButton*>(w))
-        b->setText(literal);
-    else if (auto* g = qobject_cast<QGroupBox*>(w))
-        g->setTitle(literal);
+    if (auto set = kindOps(c->decl.kind).setText) set(*m_impl, *c, qs(text));
 }
 
 std::string Window::text(int control) const {
     const ControlState* c = m_impl->find(control);
     if (!c) return {};
-    if (c->decl.kind == Kind::Tab) {
-        if (const ControlState* sheet = m_impl->find(c->decl.parent); sheet && sheet->tabBar)
-            for (int i = 0; i < sheet->tabBar->count(); ++i)
-                if (sheet->tabBar->tabData(i).toInt() == control)
-                    return str(shownText(sheet->tabBar->tabText(i)));
-        return {};
-    }
-    if (c->decl.kind == Kind::Menu && c->menu) return str(shownText(c->menu->title()));
-    if (c->action && c->decl.kind == Kind::MenuItem) return str(shownText(c->action->text()));
-    QWidget* w = c->widget;
-    if (auto* l = qobject_cast<QLabel*>(w)) return str(l->text());
-    if (auto* e = qobject_cast<QLineEdit*>(w)) return str(e->text());
-    if (auto* p = qobject_cast<QPlainTextEdit*>(w)) return str(p->toPlainText());
-    if (auto* cb = qobject_cast<QComboBox*>(w)) return str(cb->currentText());
-    if (auto* b = qobject_cast<QAbstractButton*>(w)) return str(shownText(b->text()));
-    if (auto* g = qobject_cast<QGroupBox*>(w)) return str(shownText(g->title()));
-    if (auto* s = qobject_cast<QSpinBox*>(w)) return str(s->text());
-    return {};
+    auto get = kindOps(c->decl.kind).text;
+    return get ? str(get(*m_impl, *c)) : std::string();
 }
 
 void Window::setIcon(int control, std::string_view picture) {
@@ -181,9 +133,7 @@ void Window::setEnabled(int control, bool enabled) {
     ControlState* c = m_impl->find(control);
     if (!c) return;
     if (c->decl.kind == Kind::Tab) {
-        if (ControlState* sheet = m_impl->find(c->decl.parent); sheet && sheet->tabBar)
-            for (int i = 0; i < sheet->tabBar->count(); ++i)
-                if (sheet->tabBar->tabData(i).toInt() == control) sheet->tabBar->setTabEnabled(i, enabled);
+        if (auto [bar, i] = kinds::tabOf(*m_impl, *c); i >= 0) bar->setTabEnabled(i, enabled);
         return;
     }
     if (c->action) c->action->setEnabled(enabled);
@@ -194,10 +144,8 @@ bool Window::isEnabled(int control) const {
     const ControlState* c = m_impl->find(control);
     if (!c) return false;
     if (c->decl.kind == Kind::Tab) {
-        if (const ControlState* sheet = m_impl->find(c->decl.parent); sheet && sheet->tabBar)
-            for (int i = 0; i < sheet->tabBar->count(); ++i)
-                if (sheet->tabBar->tabData(i).toInt() == control) return sheet->tabBar->isTabEnabled(i);
-        return false;
+        auto [bar, i] = kinds::tabOf(*m_impl, *c);
+        return i >= 0 && bar->isTabEnabled(i);
     }
     if (c->action && c->decl.kind != Kind::Menu) return c->action->isEnabled();
     if (c->widget) return c->widget->isEnabled();

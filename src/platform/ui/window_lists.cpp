@@ -18,6 +18,7 @@
 #include <QTabBar>
 #include <QTextBlock>
 
+#include "platform/ui/control_kind.h"
 #include "platform/ui/literal_text.h"
 #include "platform/ui/picture_label.h"
 #include "platform/ui/picture_loader.h"
@@ -125,11 +126,10 @@ void Window::createTab(int sheet, int tab, std::string_view text) {
 void Window::selectTab(int tab) {
     ControlState* c = m_impl->find(tab);
     if (!c || c->decl.kind != Kind::Tab) return;
-    ControlState* sheet = m_impl->find(c->decl.parent);
-    if (!sheet || !sheet->tabBar) return;
+    auto [bar, i] = kinds::tabOf(*m_impl, *c);
+    if (!bar) return;
     Impl::Quiet q(*m_impl);
-    for (int i = 0; i < sheet->tabBar->count(); ++i)
-        if (sheet->tabBar->tabData(i).toInt() == tab) sheet->tabBar->setCurrentIndex(i);
+    if (i >= 0) bar->setCurrentIndex(i);
     m_impl->updateVisibility();
 }
 
