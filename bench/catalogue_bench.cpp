@@ -91,7 +91,8 @@ void BM_ReadAllRecords(benchmark::State& state) {
         if (f.open() != 0) state.SkipWithError("open");
         if (framed) (void)f.begin(1);
         int n = 0;
-        for (f.set(); f.next() == 0;) ++n;
+        if (f.set() == 0)
+            while (f.next() == 0) ++n;
         benchmark::DoNotOptimize(n);
         if (framed) (void)f.commit();
         (void)f.close();

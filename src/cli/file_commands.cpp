@@ -17,8 +17,8 @@ namespace quillery::cli {
 
 namespace {
 
-int fail(const std::string& path) {
-    std::fprintf(stderr, "%s: %s\n", path.c_str(), store::warningErrorText().c_str());
+int fail(const std::string& path, const records::Status& status) {
+    std::fprintf(stderr, "%s: %s\n", path.c_str(), store::warningErrorText(status).c_str());
     return 1;
 }
 
@@ -33,16 +33,19 @@ void sayProblems(const std::string& path, const std::vector<std::string>& proble
 // Builds every key anew: in place, or, when the damage keeps the old keys from being dropped, by
 // writing the file anew from its records beside it. Works on an open or a closed file, and leaves it
 // open in `mode` on success.
-int mendKeys(records::KeyedFile& file, uint8_t mode) {
-    if (file.buildKeys() == 0) return file.isOpen() ? 0 : file.open(mode);
+records::Status mendKeys(records::KeyedFile& file, uint8_t mode) {
+    if (file.buildKeys() == 0) return file.isOpen() ? records::Status() : file.open(mode);
+    // A file that stays open is refused by rebuild(), which says so.
     (void)file.close();
-    if (int rc = file.rebuild(); rc != 0) return rc;
+    if (records::Status status = file.rebuild(); !status.ok()) return status;
     return file.open(mode);
 }
 
-// A repair that could not mend the records: what was wrong, and that no record was changed.
-int cannotMend(const std::string& path, bool keysRebuilt) {
-    std::fprintf(stderr, "%s: damaged collection: %s\n", path.c_str(), store::warningErrorText().c_str());
+// A repair that could not mend the records (`status` says why): what was wrong, and that no
+// record was changed.
+int cannotMend(const std::string& path, const records::Status& status, bool keysRebuilt) {
+    std::fprintf(stderr, "%s: damaged collection: %s\n", path.c_str(),
+                 store::warningErrorText(status).c_str());
     std::fprintf(stderr, "%s: records that cannot be read could not be mended; %s\n", path.c_str(),
                  keysRebuilt ? "no record was changed" : "the file was left as it is");
     return 1;
@@ -72,12 +75,12 @@ int runCreate(const Args& args) {
     store::BookRecord rec;
     records::KeyedFile file(store::bookFileDecl(), {rec.image(), store::kRecordSize});
     file.setName(path);
-    if (file.create() != 0) return fail(path);
-    if (file.open() != 0) return fail(path);
+    records::Status status = file.create();
+    if (status.ok()) status = file.open();
     store::makeHeaderRecord(rec);
-    if (file.add() != 0) return fail(path);
-    if (file.close() != 0) return fail(path);
-    return 0;
+    if (status.ok()) status = file.add();
+    if (status.ok()) status = file.close();
+    return status.ok() ? 0 : fail(path, status);
 }
 
 int runCheck(const Args& args) {
@@ -99,38 +102,37 @@ int runCheck(const Args& args) {
     file.setName(path);
     // Read-only and sharing everything, so a collection the window holds can be checked too.
     const uint8_t mode = repair ? records::kShareReadWrite : (records::kReadOnly | records::kDenyNone);
-    int code = file.open(mode);
-    if (code == records::kIsLocked) {
-        (void)file.send("Recover=10");
-        code = file.open(mode);
+    records::Status status = file.open(mode);
+    if (status == records::kIsLocked) {
+        file.send("Recover=10");
+        status = file.open(mode);
     }
     bool mended = false;
-    if (code == records::kRebuildKey && repair) {
-        if (mendKeys(file, mode) != 0) return cannotMend(path, false);
+    if (status == records::kRebuildKey && repair) {
+        if (records::Status mend = mendKeys(file, mode); !mend.ok()) return cannotMend(path, mend, false);
         std::printf("%s: keys rebuilt\n", path.c_str());
         mended = true;
-        code = 0;
+        status = records::Status();
     }
-    if (code != 0) return fail(path);
+    if (!status.ok()) return fail(path, status);
     const int64_t n = file.records();
-    if (records::errorCode() != 0) return fail(path);
+    if (!records::lastError().ok()) return fail(path, records::lastError());
     // Every record and every key entry is read: a damaged page is found wherever it lies.
     std::vector<std::string> problems;
-    int checked = file.checkWhole(problems);
-    if (checked != 0 && repair) {
+    records::Status checked = file.checkWhole(problems);
+    if (!checked.ok() && repair) {
         sayProblems(path, problems);
         problems.clear();
-        if (mendKeys(file, mode) != 0) return cannotMend(path, mended);
+        if (records::Status mend = mendKeys(file, mode); !mend.ok()) return cannotMend(path, mend, mended);
         std::printf("%s: keys rebuilt\n", path.c_str());
         mended = true;
         checked = file.checkWhole(problems);
     }
-    if (checked != 0) {
-        const records::SavedError failure = records::savedError();
+    if (!checked.ok()) {
         sayProblems(path, problems);
-        records::restoreError(failure);
-        if (repair) return cannotMend(path, mended);
-        std::fprintf(stderr, "%s: damaged collection: %s\n", path.c_str(), store::warningErrorText().c_str());
+        if (repair) return cannotMend(path, checked, mended);
+        std::fprintf(stderr, "%s: damaged collection: %s\n", path.c_str(),
+                     store::warningErrorText(checked).c_str());
         return 1;
     }
     std::printf("%s: sound collection, %lld records\n", path.c_str(), static_cast<long long>(n));

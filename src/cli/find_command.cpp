@@ -23,8 +23,8 @@ int runFind(const Args& args) {
     const std::string& text = operands[0];
     const std::string& path = operands[1];
     std::vector<std::string> keys;
-    if (catalogue::findInCollection(path, text, ignoreCase, keys) != 0) {
-        std::fprintf(stderr, "%s: %s\n", path.c_str(), store::warningErrorText().c_str());
+    if (records::Status found = catalogue::findInCollection(path, text, ignoreCase, keys); !found.ok()) {
+        std::fprintf(stderr, "%s: %s\n", path.c_str(), store::warningErrorText(found).c_str());
         return 1;
     }
     if (keys.empty()) {

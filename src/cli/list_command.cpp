@@ -25,8 +25,8 @@ int runList(const Args& args) {
     }
     if (bad || path.empty()) return 2;
     std::vector<std::string> keys;
-    if (catalogue::listCollection(path, byAuthor, keys) != 0) {
-        std::fprintf(stderr, "%s: %s\n", path.c_str(), store::warningErrorText().c_str());
+    if (records::Status listed = catalogue::listCollection(path, byAuthor, keys); !listed.ok()) {
+        std::fprintf(stderr, "%s: %s\n", path.c_str(), store::warningErrorText(listed).c_str());
         return 1;
     }
     for (const auto& k : keys) std::printf("%s\n", k.c_str());

@@ -6,12 +6,13 @@
 namespace quillery::exchange {
 
 std::string errorMessage(const std::string& file) {
-    if (records::errorCode() == records::kFileSystemError && !records::fileError().empty()) {
-        const std::string own = records::fileError();
+    const records::Status& status = records::lastError();
+    if (status == records::kFileSystemError && !status.message().empty()) {
+        const std::string& own = status.message();
         if (own.find(file) != std::string::npos) return "Error: " + own;
         return "Error: " + file + ": " + own;
     }
-    return "Error: " + records::errorText() + ": " + file;
+    return "Error: " + std::string(status.text()) + ": " + file;
 }
 
 std::string sameFileMessage(const std::string& file) {

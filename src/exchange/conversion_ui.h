@@ -14,8 +14,8 @@ namespace quillery::exchange {
 struct [[nodiscard]] ConversionResult {
     enum class Outcome { Done, Cancelled, Failed };
     Outcome outcome = Outcome::Done;
-    int code = 0;       // the error code that stopped a failed conversion
-    int64_t count = 0;  // records written
+    records::Status status;  // what stopped a failed conversion
+    int64_t count = 0;       // records written
 };
 
 class ConversionUi {
@@ -35,7 +35,7 @@ class ConversionUi {
     virtual void finished() {}
 };
 
-// "Error: ", the description of the current program-wide error and the file it concerns: the
+// "Error: ", the description of the thread's last error (records/error.h) and the file it concerns: the
 // error text of its code and `file` ("Error: File Not Found: /data/books.csv"), or for code 90 the
 // store's own message, which names `file` if it does not already ("Error: /data/books.csv: Line 17:
 // the number ...").

@@ -21,7 +21,7 @@ CsvExport::~CsvExport() {
 
 void CsvExport::fail(const std::string& message) {
     m_result.outcome = ConversionResult::Outcome::Failed;
-    m_result.code = records::errorCode();
+    m_result.status = records::lastError();
     m_ui.message(message);
 }
 
@@ -42,7 +42,7 @@ bool CsvExport::start(const std::string& source, const std::string& target) {
     std::error_code ec;
     if (std::filesystem::equivalent(source, target, ec)) {
         m_ui.message(sameFileMessage(target));
-        m_result = {ConversionResult::Outcome::Failed, records::kAccessDenied, 0};
+        m_result = {ConversionResult::Outcome::Failed, records::Status::error(records::kAccessDenied), 0};
         (void)m_file.close();
         return false;
     }
@@ -70,7 +70,7 @@ bool CsvExport::start(const std::string& source, const std::string& target) {
 
 bool CsvExport::step(Clock::time_point until) {
     while (m_running) {
-        const int rc = m_file.next();
+        const records::Status rc = m_file.next();
         if (rc == records::kRecordNotAvailable) {
             if (m_writer.close() != 0)
                 failLeavingTarget(errorMessage(m_replacement.target()));

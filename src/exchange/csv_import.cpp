@@ -19,7 +19,7 @@ CsvImport::~CsvImport() { (void)m_file.close(); }
 
 void CsvImport::fail(const std::string& message) {
     m_result.outcome = ConversionResult::Outcome::Failed;
-    m_result.code = records::errorCode();
+    m_result.status = records::lastError();
     m_ui.message(message);
 }
 
@@ -32,7 +32,7 @@ bool CsvImport::start(const std::string& source, const std::string& target) {
     std::error_code ec;
     if (std::filesystem::equivalent(source, target, ec)) {
         m_ui.message(sameFileMessage(target));
-        m_result = {ConversionResult::Outcome::Failed, records::kAccessDenied, 0};
+        m_result = {ConversionResult::Outcome::Failed, records::Status::error(records::kAccessDenied), 0};
         return false;
     }
     if (m_replacement.claim(target) != 0) {
@@ -61,7 +61,7 @@ bool CsvImport::start(const std::string& source, const std::string& target) {
 
 bool CsvImport::step(Clock::time_point until) {
     while (m_running) {
-        const int rc = m_reader.next(m_csv.image());
+        const records::Status rc = m_reader.next(m_csv.image());
         if (rc == records::kRecordNotAvailable) {
             if (m_file.buildKeys() != 0 || m_file.commit() != 0 || m_file.close() != 0) {
                 fail(errorMessage(m_replacement.target()));

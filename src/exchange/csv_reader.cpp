@@ -78,18 +78,18 @@ void CsvReader::close() {
     m_pos = m_end = nullptr;
 }
 
-int CsvReader::open(const std::string& path) {
+records::Status CsvReader::open(const std::string& path) {
     close();
     m_path = path;
     // Without waiting for a writer: a pipe is refused below, never waited on.
     m_fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (m_fd < 0) return setFileError(errno, "Cannot read", path);
+    if (m_fd < 0) return fileError(errno, "Cannot read", path);
     struct stat st;
     if (::fstat(m_fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         // A pipe, a device or a folder has no end that can be counted on (/dev/zero never ends).
         close();
-        records::setFileSystemError("type", path + " is not a file (a folder, a pipe or a device)");
-        return records::errorCode();
+        return records::noted(
+            records::Status::fileSystem("type", path + " is not a file (a folder, a pipe or a device)"));
     }
     ::fcntl(m_fd, F_SETFL, ::fcntl(m_fd, F_GETFL) & ~O_NONBLOCK);
     m_buf.resize(3 * (kChunk + 4) + kSlack);
@@ -107,7 +107,7 @@ int CsvReader::open(const std::string& path) {
             if (errno == EINTR) continue;
             const int err = errno;
             close();
-            return setFileError(err, "Cannot read", path);
+            return fileError(err, "Cannot read", path);
         }
         if (n == 0) break;
         const char* start = m_raw.data();
@@ -129,7 +129,7 @@ int CsvReader::open(const std::string& path) {
     if (::lseek(m_fd, bom ? 3 : 0, SEEK_SET) < 0) {
         const int err = errno;
         close();
-        return setFileError(err, "Cannot read", path);
+        return fileError(err, "Cannot read", path);
     }
     m_decoder = MixedDecoder();
     m_rawHeld = 0;
@@ -138,8 +138,7 @@ int CsvReader::open(const std::string& path) {
     m_readErrno = 0;
     m_done = false;
     m_linesBefore = 0;
-    records::clearError();
-    return 0;
+    return records::noted(records::Status());
 }
 
 bool CsvReader::refill() {
@@ -264,12 +263,12 @@ int64_t CsvReader::lineAtPosition() const {
     return m_linesBefore + std::count(static_cast<const char*>(m_buf.data()), m_pos, '\n') + 1;
 }
 
-int CsvReader::readNumber(const records::FieldDecl& field, size_t column, char* image) {
+records::Status CsvReader::readNumber(const records::FieldDecl& field, size_t column, char* image) {
     if (*m_pos == '"') {
         // A number in quotation marks reads as zero; the whole enclosed value is passed over, so a
         // comma inside it does not shift the columns after it.
         readEnclosed(nullptr);
-        return 0;
+        return records::Status();
     }
     NumberScanner scan(field.type == records::FieldType::Decimal);
     for (;;) {
@@ -306,40 +305,36 @@ int CsvReader::readNumber(const records::FieldDecl& field, size_t column, char* 
         case records::FieldType::String:
             break;
     }
-    if (!range) return 0;
+    if (!range) return records::Status();
     m_done = true;
-    records::setFileSystemError(
+    return records::noted(records::Status::fileSystem(
         "CSV", "Line " + std::to_string(lineAtPosition()) + ": the number " + std::string(scan.text()) +
-                   " in column " + std::to_string(column + 1) + " (" + field.name + ") is outside " + range);
-    return records::errorCode();
+                   " in column " + std::to_string(column + 1) + " (" + field.name + ") is outside " + range));
 }
 
-int CsvReader::unclosedValue(size_t column) {
+records::Status CsvReader::unclosedValue(size_t column) {
     m_done = true;
     const std::string field = column < m_decl.fields.size() ? " (" + m_decl.fields[column].name + ")" : "";
-    records::setFileSystemError("CSV", "Line " + std::to_string(lineAtPosition()) +
-                                           ": the file ends inside the value in column " +
-                                           std::to_string(column + 1) + field +
-                                           ", whose closing quotation mark is missing; the lines after its "
-                                           "opening one would become part of it");
-    return records::errorCode();
+    return records::noted(records::Status::fileSystem(
+        "CSV", "Line " + std::to_string(lineAtPosition()) + ": the file ends inside the value in column " +
+                   std::to_string(column + 1) + field +
+                   ", whose closing quotation mark is missing; the lines after its opening one would become "
+                   "part of it"));
 }
 
-int CsvReader::fail() {
+records::Status CsvReader::fail() {
     m_done = true;
-    return setFileError(m_readErrno, "Cannot read", m_path);
+    return fileError(m_readErrno, "Cannot read", m_path);
 }
 
-int CsvReader::next(char* image) {
+records::Status CsvReader::next(char* image) {
     if (m_fd < 0 || m_done) {
-        records::setError(records::kRecordNotAvailable);
-        return records::errorCode();
+        return records::noted(records::Status::error(records::kRecordNotAvailable));
     }
     if ((m_pos == m_end && !refill()) || *m_pos == kCtrlZ) {
         m_done = true;
         if (m_readErrno) return fail();
-        records::setError(records::kRecordNotAvailable);
-        return records::errorCode();
+        return records::noted(records::Status::error(records::kRecordNotAvailable));
     }
     std::memcpy(image, m_cleared.data(), m_cleared.size());
     const std::vector<records::FieldDecl>& fields = m_decl.fields;
@@ -366,8 +361,8 @@ int CsvReader::next(char* image) {
                 else
                     readBare(&sink);
                 sink.finish();
-            } else if (const int rc = readNumber(fields[column], column, image); rc != 0) {
-                return rc;
+            } else if (records::Status status = readNumber(fields[column], column, image); !status.ok()) {
+                return status;
             }
             if (m_openAtEnd) return unclosedValue(column);
             skipRest();
@@ -380,8 +375,7 @@ int CsvReader::next(char* image) {
         ++m_pos;  // the field delimiter
     }
     if (m_readErrno) return fail();
-    records::clearError();
-    return 0;
+    return records::noted(records::Status());
 }
 
 }  // namespace quillery::exchange

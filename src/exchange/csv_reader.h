@@ -8,6 +8,7 @@
 
 #include "exchange/text_encoding.h"
 #include "platform/records/file_decl.h"
+#include "platform/records/status.h"
 
 namespace quillery::exchange {
 
@@ -24,13 +25,13 @@ class CsvReader {
     // where that happened). Records end in CR LF; in a file with no CR LF anywhere, at a line feed
     // outside quotation marks. A UTF-8 byte order mark at the start is skipped. 2, 5 or 90 when it cannot be
     // read; 90 also for anything that is not a file (a pipe, a device, a folder), which is never read.
-    [[nodiscard]] int open(const std::string& path);
+    [[nodiscard]] records::Status open(const std::string& path);
     // Reads the next record into `image` (decl.recordSize bytes, cleared first): 0, or 33 when
     // there is none left (the end of the file, or a Ctrl-Z where a record would start). 90 when the
     // file cannot be read on, a number does not fit its field, or the file ends inside a quoted
     // value ("Line 17: ..."; the line is the physical line, counting line feeds); the record is
     // then not delivered and reading ends.
-    [[nodiscard]] int next(char* image);
+    [[nodiscard]] records::Status next(char* image);
     void close();
     bool isOpen() const { return m_fd >= 0; }
 
@@ -49,10 +50,10 @@ class CsvReader {
     void skipRest();
     void readEnclosed(Sink* sink);
     void readBare(Sink* sink);
-    int readNumber(const records::FieldDecl& field, size_t column, char* image);
+    records::Status readNumber(const records::FieldDecl& field, size_t column, char* image);
     int64_t lineAtPosition() const;
-    int fail();
-    int unclosedValue(size_t column);
+    records::Status fail();
+    records::Status unclosedValue(size_t column);
 
     const records::FileDecl& m_decl;
     std::vector<char> m_cleared;  // a cleared record image

@@ -33,16 +33,15 @@ CsvWriter::~CsvWriter() {
     if (m_fd >= 0) ::close(m_fd);
 }
 
-int CsvWriter::create(const std::string& path, const std::string& shownAs) {
-    if (m_fd >= 0) (void)close();
+records::Status CsvWriter::create(const std::string& path, const std::string& shownAs) {
+    if (m_fd >= 0) (void)close();  // the writer is used for one file at a time: nothing to lose
     m_shownAs = shownAs;
     m_fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (m_fd < 0) return setFileError(errno, "Cannot create", shownAs);
+    if (m_fd < 0) return fileError(errno, "Cannot create", shownAs);
     m_buf.resize(kFlushAt + longestLine(m_decl));
     m_used = 0;
     m_written = 0;
-    records::clearError();
-    return 0;
+    return records::noted(records::Status());
 }
 
 void CsvWriter::appendText(const char* data, size_t size) {
@@ -61,10 +60,9 @@ void CsvWriter::appendText(const char* data, size_t size) {
     m_used = size_t(out - m_buf.data());
 }
 
-int CsvWriter::append(const char* image) {
+records::Status CsvWriter::append(const char* image) {
     if (m_fd < 0) {
-        records::setError(records::kAccessDenied);
-        return records::errorCode();
+        return records::noted(records::Status::error(records::kAccessDenied));
     }
     bool first = true;
     for (const records::FieldDecl& f : m_decl.fields) {
@@ -107,11 +105,10 @@ int CsvWriter::append(const char* image) {
     m_buf[m_used++] = '\r';
     m_buf[m_used++] = '\n';
     if (m_used >= kFlushAt) return writeOut();
-    records::clearError();
-    return 0;
+    return records::noted(records::Status());
 }
 
-int CsvWriter::writeOut() {
+records::Status CsvWriter::writeOut() {
     size_t done = 0;
     while (done < m_used) {
         const ssize_t n = files::write(m_fd, m_buf.data() + done, m_used - done);
@@ -120,7 +117,7 @@ int CsvWriter::writeOut() {
             const int err = errno;
             // What could not be written is dropped, so that close() does not try again.
             m_used = 0;
-            return setFileError(err, "Cannot write", m_shownAs);
+            return fileError(err, "Cannot write", m_shownAs);
         }
         done += size_t(n);
     }
@@ -129,31 +126,27 @@ int CsvWriter::writeOut() {
     (void)::sync_file_range(m_fd, off_t(m_written), off_t(m_used), SYNC_FILE_RANGE_WRITE);
     m_written += m_used;
     m_used = 0;
-    records::clearError();
-    return 0;
+    return records::noted(records::Status());
 }
 
-int CsvWriter::flush() {
+records::Status CsvWriter::flush() {
     if (m_fd < 0) {
-        records::clearError();
-        return 0;
+        return records::noted(records::Status());
     }
     return writeOut();
 }
 
-int CsvWriter::close() {
+records::Status CsvWriter::close() {
     if (m_fd < 0) {
-        records::clearError();
-        return 0;
+        return records::noted(records::Status());
     }
-    int rc = writeOut();
-    if (rc == 0 && files::dataSync(m_fd) != 0) rc = setFileError(errno, "Cannot write", m_shownAs);
+    records::Status status = writeOut();
+    if (status.ok() && files::dataSync(m_fd) != 0) status = fileError(errno, "Cannot write", m_shownAs);
     const int fd = m_fd;
     m_fd = -1;
-    if (::close(fd) != 0 && rc == 0) return setFileError(errno, "Cannot write", m_shownAs);
-    if (rc != 0) return rc;
-    records::clearError();
-    return 0;
+    if (::close(fd) != 0 && status.ok()) return fileError(errno, "Cannot write", m_shownAs);
+    if (!status.ok()) return status;
+    return records::noted(records::Status());
 }
 
 void CsvWriter::discard() {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/records/file_decl.h"
+#include "platform/records/status.h"
 
 namespace quillery::exchange {
 
@@ -21,21 +22,21 @@ class CsvWriter {
     // Creates `path` as a new empty file and opens it for writing; a file of that name is never
     // emptied (5 or 90 then: the writer fills only a file of its own, which its caller renames over
     // the user's). Messages name the file `shownAs`. 2, 5 or 90 when it cannot.
-    [[nodiscard]] int create(const std::string& path, const std::string& shownAs);
+    [[nodiscard]] records::Status create(const std::string& path, const std::string& shownAs);
     // Adds one line for the record image `image` (decl.recordSize bytes). Lines are gathered in a
     // large buffer and written in big pieces; a failed write shows here or at flush()/close().
-    [[nodiscard]] int append(const char* image);
+    [[nodiscard]] records::Status append(const char* image);
     // Writes out what is buffered.
-    [[nodiscard]] int flush();
+    [[nodiscard]] records::Status flush();
     // Flushes, syncs the file to disk and closes it; 0 on success. Not an error if the file is not
     // open.
-    [[nodiscard]] int close();
+    [[nodiscard]] records::Status close();
     // Closes the file without writing out what is buffered (the file is to be thrown away).
     void discard();
     bool isOpen() const { return m_fd >= 0; }
 
   private:
-    int writeOut();
+    records::Status writeOut();
     void appendText(const char* data, size_t size);
 
     const records::FileDecl& m_decl;

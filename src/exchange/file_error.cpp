@@ -8,22 +8,19 @@
 
 namespace quillery::exchange {
 
-int setFileError(int err, const char* what, const std::string& path) {
+records::Status fileError(int err, const char* what, const std::string& path) {
     switch (err) {
         case ENOENT:
         case ENOTDIR:
-            records::setError(records::kFileNotFound);
-            break;
+            return records::noted(records::Status::error(records::kFileNotFound));
         case EACCES:
         case EPERM:
         case EROFS:
-            records::setError(records::kAccessDenied);
-            break;
+            return records::noted(records::Status::error(records::kAccessDenied));
         default:
-            records::setFileSystemError(std::to_string(err),
-                                        std::string(what) + " " + path + ": " + std::strerror(err));
+            return records::noted(records::Status::fileSystem(
+                std::to_string(err), std::string(what) + " " + path + ": " + std::strerror(err)));
     }
-    return records::errorCode();
 }
 
 }  // namespace quillery::exchange

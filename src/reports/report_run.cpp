@@ -94,9 +94,8 @@ struct ReportRun::State {
 
     // GETNEXTRECORD: false at the end of the view or when the read failed (warned).
     bool getNextRecord() {
-        const int code = view.next();
-        if (code != records::kNoError) {
-            if (code != records::kRecordNotAvailable) {
+        if (records::Status read = view.next(); !read.ok()) {
+            if (read != records::kRecordNotAvailable) {
                 store::standardWarning(dialogs, store::kWarnRecordRetrieval, "Cinelog");
                 warning = store::kWarnRecordRetrieval;
             }
@@ -110,9 +109,9 @@ struct ReportRun::State {
     void release() {
         if (!filesOpened) return;
         filesOpened = false;
-        (void)file.send("QUICKSCAN=off");
+        file.send("QUICKSCAN=off");
         view.close();
-        (void)file.close();
+        (void)file.close();  // a report only reads: its close has nothing to lose
         --g_collectionUsers;
     }
 
@@ -138,7 +137,7 @@ bool ReportRun::start() {
     store::checkOpen(s.dialogs, s.file, uint8_t{1});
     ++g_collectionUsers;
     s.filesOpened = true;
-    (void)s.file.send("QUICKSCAN=on");
+    s.file.send("QUICKSCAN=on");
     // Every record of the file is an upper bound of what the view delivers; the opening before a
     // report has purged the ones no view passes (deleted and superseded books).
     s.toProcess = std::max<int64_t>(1, s.file.records());
@@ -233,7 +232,7 @@ ReportResult ReportRun::finish() {
     const Phase ended = s.phase;
     if (ended == Phase::Finished) return r;
     s.phase = Phase::Finished;
-    if (s.filesOpened) (void)s.file.send("QUICKSCAN=off");
+    if (s.filesOpened) s.file.send("QUICKSCAN=off");
     if (ended == Phase::Abandoned) {
         r.outcome = ReportOutcome::Abandoned;
         return r;

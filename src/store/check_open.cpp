@@ -1,7 +1,6 @@
 // The opening of a file for the report procedures, with its repairs and warnings.
 #include "store/check_open.h"
 
-#include "platform/records/error.h"
 #include "store/warnings.h"
 
 namespace quillery::store {
@@ -20,12 +19,12 @@ void createFile(dialogs::DialogService& dialogs, records::KeyedFile& file, uint8
 void checkOpen(dialogs::DialogService& dialogs, records::KeyedFile& file,
                std::optional<uint8_t> overrideCreate, std::optional<uint8_t> overrideOpenMode) {
     const uint8_t mode = overrideOpenMode.value_or(records::kShareReadWrite);
-    int code = file.open(mode);
-    if (code == records::kIsLocked) {
-        (void)file.send("Recover=10");
-        code = file.open(mode);
+    records::Status status = file.open(mode);
+    if (status == records::kIsLocked) {
+        file.send("Recover=10");
+        status = file.open(mode);
     }
-    switch (code) {
+    switch (status.code()) {
         case records::kNoError:
         case records::kAlreadyOpen:
             return;
@@ -39,10 +38,11 @@ void checkOpen(dialogs::DialogService& dialogs, records::KeyedFile& file,
             break;
         case records::kRebuildKey:
             if (standardWarning(dialogs, kWarnInvalidKey, file.name()) != 0) {
-                if (file.buildKeys() != 0)
+                status = file.buildKeys();
+                if (!status.ok())
                     standardWarning(dialogs, kWarnKeyRebuildError, file.name());
                 else
-                    (void)file.open(mode);
+                    status = file.open(mode);
             }
             break;
         case records::kInvalidLayout:
@@ -51,7 +51,7 @@ void checkOpen(dialogs::DialogService& dialogs, records::KeyedFile& file,
         default:
             break;
     }
-    if (records::errorCode() != 0) {
+    if (!status.ok()) {
         if (standardWarning(dialogs, kWarnFileAccessError, file.name()) != 0) halt(dialogs, "Disk Error");
     }
 }

@@ -3,7 +3,6 @@
 
 #include <cstdlib>
 
-#include "platform/records/error.h"
 #include "platform/text/fixed_string.h"
 
 namespace quillery::store {
@@ -14,28 +13,27 @@ using text::rtrim;
 namespace {
 
 // For a file system error, the store's own message and code, e.g. "database disk image is malformed (11)".
-std::string fileSystemErrorText() {
-    return std::string(rtrim(records::fileError())) + " (" + std::string(rtrim(records::fileErrorCode())) +
-           ")";
+std::string fileSystemErrorText(const records::Status& status) {
+    return std::string(rtrim(status.message())) + " (" + std::string(rtrim(status.fileCode())) + ")";
 }
 
 }  // namespace
 
-std::string warningErrorText() {
+std::string warningErrorText(const records::Status& status) {
     std::string t;
-    if (records::errorCode() == records::kFileSystemError)
-        t = fileSystemErrorText();
+    if (status == records::kFileSystemError)
+        t = fileSystemErrorText(status);
     else
-        t = std::string(rtrim(records::errorText())) + " (" + std::to_string(records::errorCode()) + ")";
+        t = std::string(rtrim(status.text())) + " (" + std::to_string(status.code()) + ")";
     if (t.size() > 150) t = std::string(text::utf8Prefix(t, 150));
     return t;
 }
 
-void checkError(dialogs::DialogService& dialogs, std::string_view caption) {
-    if (records::errorCode() == 0) return;
+void checkError(dialogs::DialogService& dialogs, std::string_view caption, const records::Status& status) {
+    if (status.ok()) return;
     // "File System Error" alone says nothing: the store's own message and code say what failed.
     const std::string text =
-        records::errorCode() == records::kFileSystemError ? fileSystemErrorText() : records::errorText();
+        status == records::kFileSystemError ? fileSystemErrorText(status) : std::string(status.text());
     dialogs.message(
         {std::string(10, ' ') + text, std::string(caption), Icon::Information, dialogs::kOk, dialogs::kOk});
 }

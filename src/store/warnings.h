@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/dialogs/dialog_service.h"
+#include "platform/records/error.h"
 
 namespace quillery::store {
 
@@ -22,21 +23,24 @@ enum Warning : int {
     kWarnViewOpen = 36,
 };
 
-// The error text of the current error code as the warnings show it: for code 90 the store's own
-// message and code, else the error text and the code, e.g. "File Not Found (2)"; cut at 150.
-std::string warningErrorText();
+// The error text of `status` (the thread's last error unless given) as the warnings show it: for
+// code 90 the store's own message and code, else the error text and the code, e.g. "File Not Found
+// (2)"; cut at 150.
+std::string warningErrorText(const records::Status& status = records::lastError());
 
-// CHECKERROR: when the error code is not 0, shows ten blanks and the error text (no code) under
-// `caption` with an OK button; for code 90 the store's own message and code in its place, e.g.
-// "database disk image is malformed (11)". Does nothing when the code is 0.
-void checkError(dialogs::DialogService& dialogs, std::string_view caption);
+// CHECKERROR: when `status` (the thread's last error unless given) is a failure, shows ten blanks
+// and its error text (no code) under `caption` with an OK button; for code 90 the store's own
+// message and code in its place, e.g. "database disk image is malformed (11)". Does nothing on
+// success.
+void checkError(dialogs::DialogService& dialogs, std::string_view caption,
+                const records::Status& status = records::lastError());
 
 // Asks whether to rebuild the invalid key of `file` (Yes or No, Yes the default); returns the button.
 unsigned askRebuildKey(dialogs::DialogService& dialogs, std::string_view file);
 
 // STANDARDWARNING: shows warning `warningId` about `text1` (`text2` is unused by the warnings
-// here) and returns its result. Warnings that end the program do not return (dialogs.halt(0)).
-// An unknown number shows nothing and returns 0.
+// here) with the thread's last error and returns its result. Warnings that end the program do not return
+// (dialogs.halt(0)). An unknown number shows nothing and returns 0.
 int standardWarning(dialogs::DialogService& dialogs, int warningId, std::string_view text1 = {},
                     std::string_view text2 = {});
 

@@ -22,7 +22,7 @@ inline std::vector<store::BookRecord> readCollection(const std::string& path, in
     store::BookRecord buf;
     records::KeyedFile file(store::bookFileDecl(), std::span<char>(buf.image(), store::kRecordSize));
     file.setName(path);
-    const int rc = file.open();
+    const int rc = file.open().code();
     if (openCode) *openCode = rc;
     if (rc != 0) return out;
     EXPECT_EQ(file.set(), 0);

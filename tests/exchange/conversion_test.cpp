@@ -301,7 +301,7 @@ TEST(Conversion, FailuresAreReportedAndStopTheConversion) {
         auto r = c.exportIt ? exchange::convertToCsv(c.source, c.target, ui)
                             : exchange::convertFromCsv(c.source, c.target, ui);
         EXPECT_EQ(r.outcome, Outcome::Failed);
-        EXPECT_NE(r.code, 0);
+        EXPECT_FALSE(r.status.ok());
         EXPECT_EQ(ui.messages, c.messages);
         EXPECT_TRUE(ui.counts.empty());
         if (c.source != c.target) {

@@ -53,13 +53,13 @@ struct ReadResult {
 inline ReadResult readAll(const std::string& path) {
     ReadResult r;
     exchange::CsvReader reader(store::bookFileDecl());
-    if (int rc = reader.open(path); rc != 0) {
+    if (int rc = reader.open(path).code(); rc != 0) {
         r.endCode = rc;
         return r;
     }
     store::BookRecord rec;
     for (;;) {
-        const int rc = reader.next(rec.image());
+        const int rc = reader.next(rec.image()).code();
         if (rc != 0) {
             r.endCode = rc;
             r.endMessage = records::fileError();

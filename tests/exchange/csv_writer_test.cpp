@@ -134,8 +134,8 @@ TEST(CsvWriter, CreateAndWriteFailuresAreErrors) {
         BookRecord r;
         r.contents = std::string(5000, 'x');
         int rc = 0;
-        for (int i = 0; i < 2000 && rc == 0; ++i) rc = writer.append(r.image());
-        if (rc == 0) rc = writer.close();
+        for (int i = 0; i < 2000 && rc == 0; ++i) rc = writer.append(r.image()).code();
+        if (rc == 0) rc = writer.close().code();
         if (rc != records::kFileSystemError) return 2;
         return records::fileError() == "Cannot write shown.csv: File too large" ? 0 : 3;
     });

@@ -11,6 +11,9 @@ using dialogs::ScriptedDialogs;
 
 namespace {
 
+// Makes `status` the thread's last error, as the store call that failed would have.
+void failWith(const records::Status& status) { (void)records::noted(status); }
+
 // Runs a warning that ends the program and returns the texts of its boxes.
 std::vector<dialogs::MessageRequest> runHalting(int warning, const char* caption, const char* name) {
     ScriptedDialogs d;
@@ -23,7 +26,7 @@ std::vector<dialogs::MessageRequest> runHalting(int warning, const char* caption
 }  // namespace
 
 TEST(StandardWarning, HaltingWarningsShowExactTexts) {
-    records::setError(records::kFileNotFound);
+    failWith(records::Status::error(records::kFileNotFound));
     struct Case {
         int warning;
         const char* caption;
@@ -56,7 +59,7 @@ TEST(StandardWarning, HaltingWarningsShowExactTexts) {
 }
 
 TEST(StandardWarning, ReturningWarnings) {
-    records::setError(records::kInvalidLayout);
+    failWith(records::Status::error(records::kInvalidLayout));
     ScriptedDialogs d;
     d.answerMessage(dialogs::kOk, "File Access Error");
     EXPECT_EQ(store::standardWarning(d, 30, "b.qly"), 1);
@@ -78,7 +81,7 @@ TEST(StandardWarning, ReturningWarnings) {
 }
 
 TEST(StandardWarning, InvalidKeyAsksAndHaltsOnNo) {
-    records::setError(records::kRebuildKey);
+    failWith(records::Status::error(records::kRebuildKey));
     ScriptedDialogs d;
     d.answerMessage(dialogs::kYes, "Invalid Key");
     EXPECT_EQ(store::standardWarning(d, 2, "/c/b.qly"), 2);
@@ -92,20 +95,17 @@ TEST(StandardWarning, InvalidKeyAsksAndHaltsOnNo) {
 }
 
 TEST(StandardWarning, StoreFailureShowsTheStoresOwnMessageAndTextIsCut) {
-    records::setFileSystemError("13", "database or disk is full");
+    failWith(records::Status::fileSystem("13", "database or disk is full"));
     EXPECT_EQ(store::warningErrorText(), "database or disk is full (13)");
-    records::setFileSystemError("1", std::string(200, 'x'));
-    EXPECT_EQ(store::warningErrorText().size(), 150u);
+    EXPECT_EQ(store::warningErrorText(records::Status::fileSystem("1", std::string(200, 'x'))).size(), 150u);
 }
 
 TEST(CheckError, ShowsNothingOnSuccessAndTenBlanksOnFailure) {
     ScriptedDialogs d;
-    records::clearError();
-    store::checkError(d, "Can't Create File");
+    store::checkError(d, "Can't Create File", records::Status());
     EXPECT_TRUE(d.messages().empty());
-    records::setError(records::kFileNotFound);
     d.answerMessage(dialogs::kOk, "Can't Open New File");
-    store::checkError(d, "Can't Open New File");
+    store::checkError(d, "Can't Open New File", records::Status::error(records::kFileNotFound));
     ASSERT_EQ(d.messages().size(), 1u);
     EXPECT_EQ(d.messages()[0].text, "          File Not Found");
     EXPECT_EQ(d.messages()[0].icon, dialogs::Icon::Information);
@@ -113,9 +113,9 @@ TEST(CheckError, ShowsNothingOnSuccessAndTenBlanksOnFailure) {
 
 TEST(CheckError, ShowsTheStoresOwnMessageForAFileSystemError) {
     ScriptedDialogs d;
-    records::setFileSystemError("11", "database disk image is malformed");
     d.answerMessage(dialogs::kOk, "Can't Select Quillery");
-    store::checkError(d, "Can't Select Quillery");
+    store::checkError(d, "Can't Select Quillery",
+                      records::Status::fileSystem("11", "database disk image is malformed"));
     ASSERT_EQ(d.messages().size(), 1u);
     EXPECT_EQ(d.messages()[0].text, "          database disk image is malformed (11)");
 }

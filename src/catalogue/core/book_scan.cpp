@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "catalogue/core/name_list.h"
-#include "platform/records/error.h"
 
 namespace quillery::catalogue {
 
@@ -55,7 +54,7 @@ ListEntry resultEntry(std::string_view titleKey, std::string_view authorKey, int
     return e;
 }
 
-int scanBooks(records::KeyedFile& file, ScanMode mode, bool collectNames, BookLists& lists) {
+records::Status scanBooks(records::KeyedFile& file, ScanMode mode, bool collectNames, BookLists& lists) {
     lists = {};
     static const int deleted = field("DELETED"), title = field("TITLE"), author = field("AUTHOR"),
                      category = field("CATEGORY"), authorKey = field("AUTHORKEY"),
@@ -64,24 +63,25 @@ int scanBooks(records::KeyedFile& file, ScanMode mode, bool collectNames, BookLi
     static const int fields = 1 + std::max({deleted, title, author, category, authorKey, titleKey});
     const int parts = records::KeyedFile::readingParts();
     std::vector<ListPart> found(static_cast<size_t>(parts));
-    int rc = file.readStored(parts, true, fields, [&](int part, const records::StoredRecord& record) {
-        ListPart& p = found[size_t(part)];
-        if (record.number(deleted) != 0 || record.text(title).empty()) {
-            p.unlisted.push_back(record.pointer());
-            return;
-        }
-        auto e = std::make_unique<ListEntry>();
-        e->pointer = record.pointer();
-        e->authorKey = record.text(authorKey);
-        e->titleKey = record.text(titleKey);
-        e->category = record.text(category);
-        if (collectNames) {
-            p.categories.add(e->category);
-            p.authors.add(record.text(author));
-        }
-        p.entries.push_back(std::move(e));
-    });
-    if (rc != records::kNoError) return rc;
+    records::Status read =
+        file.readStored(parts, true, fields, [&](int part, const records::StoredRecord& record) {
+            ListPart& p = found[size_t(part)];
+            if (record.number(deleted) != 0 || record.text(title).empty()) {
+                p.unlisted.push_back(record.pointer());
+                return;
+            }
+            auto e = std::make_unique<ListEntry>();
+            e->pointer = record.pointer();
+            e->authorKey = record.text(authorKey);
+            e->titleKey = record.text(titleKey);
+            e->category = record.text(category);
+            if (collectNames) {
+                p.categories.add(e->category);
+                p.authors.add(record.text(author));
+            }
+            p.entries.push_back(std::move(e));
+        });
+    if (!read.ok()) return read;
     NameCollector categories, authors;
     for (ListPart& p : found) {
         for (auto& e : p.entries) lists.entries.push_back(std::move(e));
@@ -90,25 +90,21 @@ int scanBooks(records::KeyedFile& file, ScanMode mode, bool collectNames, BookLi
     }
     lists.categories = categories.take();
     lists.authors = authors.take();
-    if (mode == ScanMode::ReadOnly) return records::kNoError;
+    if (mode == ScanMode::ReadOnly) return records::Status();
 
-    int firstError = records::kNoError;
-    records::SavedError firstFailure;
+    records::Status firstFailure;
     for (const ListPart& p : found) {
         for (int32_t pointer : p.unlisted) {
-            int removed = file.get(pointer);
-            if (removed == records::kNoError) removed = file.remove();
-            if (removed != records::kNoError && firstError == records::kNoError) {
-                firstError = removed;
-                firstFailure = records::savedError();
-            }
+            records::Status removed = file.get(pointer);
+            if (removed.ok()) removed = file.remove();
+            if (!removed.ok() && firstFailure.ok()) firstFailure = removed;
         }
     }
-    records::restoreError(firstFailure);
-    return firstError;
+    return firstFailure;
 }
 
-int scanMatches(records::KeyedFile& file, const TextSearch& search, std::vector<ListEntry>& matches) {
+records::Status scanMatches(records::KeyedFile& file, const TextSearch& search,
+                            std::vector<ListEntry>& matches) {
     matches.clear();
     static const int deleted = field("DELETED");
     static const int titleKey = field("TITLEKEY");
@@ -116,19 +112,20 @@ int scanMatches(records::KeyedFile& file, const TextSearch& search, std::vector<
     const int parts = records::KeyedFile::readingParts();
     std::vector<SearchPart> found(static_cast<size_t>(parts));
     const int fields = int(store::bookFileDecl().fields.size());
-    const int rc = file.readStored(parts, true, fields, [&](int part, const records::StoredRecord& record) {
-        if (record.number(deleted) != 0) return;
-        SearchPart& p = found[size_t(part)];
-        if (!search.occursInRecord(record, p.image)) return;
-        p.matches.push_back(resultEntry(record.text(titleKey), record.text(authorKey), record.pointer()));
-    });
-    if (rc != records::kNoError) return rc;
+    records::Status read =
+        file.readStored(parts, true, fields, [&](int part, const records::StoredRecord& record) {
+            if (record.number(deleted) != 0) return;
+            SearchPart& p = found[size_t(part)];
+            if (!search.occursInRecord(record, p.image)) return;
+            p.matches.push_back(resultEntry(record.text(titleKey), record.text(authorKey), record.pointer()));
+        });
+    if (!read.ok()) return read;
     size_t total = 0;
     for (const SearchPart& p : found) total += p.matches.size();
     matches.reserve(total);
     for (SearchPart& p : found)
         for (ListEntry& e : p.matches) matches.push_back(std::move(e));
-    return records::kNoError;
+    return records::Status();
 }
 
 }  // namespace quillery::catalogue

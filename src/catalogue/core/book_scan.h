@@ -44,19 +44,19 @@ struct BookLists {
 // from every listed book; a purge then deletes the records that are not listed. Only what the
 // lists need is read of each record (the deleted mark, title, author, category and the two sort
 // keys), as stored, on several threads; the record buffer is left alone. Returns 0 when the pass
-// reached the end of the file and every deletion worked; else the code of the read that failed
-// (the books after it were not met; the error code keeps the store's message; nothing was
-// deleted) or of the first deletion that failed. The caller frames a purge in a transaction.
-[[nodiscard]] int scanBooks(records::KeyedFile& file, ScanMode mode, bool collectNames, BookLists& lists);
+// reached the end of the file and every deletion worked; else the status of the read that failed
+// (the books after it were not met; nothing was deleted) or of the first deletion that failed.
+// The caller frames a purge in a transaction.
+[[nodiscard]] records::Status scanBooks(records::KeyedFile& file, ScanMode mode, bool collectNames,
+                                        BookLists& lists);
 
 // The result entries, in physical order, of every record after the header that is not marked
 // deleted and whose whole image (every field at its full width, numbers as stored) contains the
 // text of `search`. Books match whether or not they have a title. The records are searched as
 // stored, on several threads, without filling the record buffer; nothing is changed. Returns 0
-// when the pass reached the end of the file, else the code of the read that failed (the error
-// code keeps the store's message; `matches` is then empty: a part of the collection is never
-// passed off as the whole).
-[[nodiscard]] int scanMatches(records::KeyedFile& file, const TextSearch& search,
-                              std::vector<ListEntry>& matches);
+// when the pass reached the end of the file, else the status of the read that failed (`matches`
+// is then empty: a part of the collection is never passed off as the whole).
+[[nodiscard]] records::Status scanMatches(records::KeyedFile& file, const TextSearch& search,
+                                          std::vector<ListEntry>& matches);
 
 }  // namespace quillery::catalogue

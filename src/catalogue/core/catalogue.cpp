@@ -5,7 +5,6 @@
 #include <span>
 
 #include "catalogue/core/batch.h"
-#include "platform/records/error.h"
 #include "store/warnings.h"
 
 namespace quillery::catalogue {
@@ -18,10 +17,8 @@ Catalogue::Catalogue(CatalogueView& view, dialogs::DialogService& dialogs, Remem
 
 Catalogue::~Catalogue() = default;
 
-void Catalogue::check(int rc, std::string_view caption) {
-    if (rc == records::kNoError) return;
-    if (records::errorCode() != rc) records::setError(rc);
-    store::checkError(m_dialogs, caption);
+void Catalogue::check(const records::Status& status, std::string_view caption) {
+    store::checkError(m_dialogs, caption, status);
 }
 
 Catalogue::TabKind Catalogue::kindOf(int control) const {

@@ -108,8 +108,8 @@ class Catalogue {
     class Batch;
     enum class TabKind { All, Category, Results };
 
-    // Shows a failure (code `rc`, when not 0) under `caption` and goes on.
-    void check(int rc, std::string_view caption);
+    // Shows a failure (`status`, when not ok) under `caption` and goes on.
+    void check(const records::Status& status, std::string_view caption);
     TabKind kindOf(int control) const;
     void selectTab(int control);
     void selectRow(int row);
@@ -125,7 +125,7 @@ class Catalogue {
 
     // Lists (browse).
     void fillAllQueue(bool collectNames);
-    void dropUnreadCollection(bool framed);
+    void dropUnreadCollection(bool framed, const records::Status& failure);
     void insertQueue(int32_t pointer);
     // Removes the book's entries from the lists; with `fallBack` an emptied tab list returns to
     // "ALL" (a save that puts the book straight back checks that itself, afterwards).

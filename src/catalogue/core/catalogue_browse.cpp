@@ -181,9 +181,8 @@ void Catalogue::displaySelection() {
     m_shownPointer = e.pointer;
     s.letter = letterValue(s.actQueue->key(m_selectedRow));
     s.currentKeyType = e.keyType;
-    int rc = m_file.get(s.currentPointer);
-    if (rc != records::kNoError) {
-        check(rc, "Can't Select Quillery");
+    if (records::Status read = m_file.get(s.currentPointer); !read.ok()) {
+        check(read, "Can't Select Quillery");
         // Nothing of another record may pass for this book: a save would write it.
         s.currentPointer = 0;
         s.book.clear();

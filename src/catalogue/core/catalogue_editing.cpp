@@ -99,34 +99,34 @@ bool Catalogue::saveRecord() {
     Batch batch(*this);
     CatalogueState& s = m_state;
     if (s.currentPointer == 0) return true;  // no book is shown: nothing to save
-    int rc = m_file.begin(1);
-    if (rc != records::kNoError) {
-        check(rc, kCantAddSaved);
+    records::Status status = m_file.begin(1);
+    if (!status.ok()) {
+        check(status, kCantAddSaved);
         return false;
     }
     const int32_t oldPointer = s.currentPointer;
     s.change = s.book;
     // The shown version, as it was read, is marked as superseded. Reading it first makes sure the
     // rewrite lands on that record and no other.
-    rc = oldPointer != 0 ? m_file.get(oldPointer) : records::kRecordNotAvailable;
-    if (rc == records::kNoError) {
+    status = oldPointer != 0 ? m_file.get(oldPointer) : records::Status::error(records::kRecordNotAvailable);
+    if (status.ok()) {
         s.book = s.currentRecord;
         s.book.deleted = 1;
-        rc = m_file.put();
+        status = m_file.put();
     }
     int32_t newPointer = 0;
-    if (rc == records::kNoError) {
+    if (status.ok()) {
         s.book = s.change;
         store::buildKeys(s.book);
         s.book.deleted = 0;
         s.book.changed = store::stampNow();
-        rc = m_file.add();
+        status = m_file.add();
         newPointer = m_file.pointer();
     }
-    if (rc == records::kNoError) rc = m_file.commit();
-    if (rc != records::kNoError) {
+    if (status.ok()) status = m_file.commit();
+    if (!status.ok()) {
         // All or nothing: the book on disk stays as it was, the edits stay in the buffer.
-        check(rc, kCantAddSaved);
+        check(status, kCantAddSaved);
         (void)m_file.rollback();
         s.book = s.change;
         return false;
@@ -184,9 +184,9 @@ void Catalogue::deletePendingAdd() {
     if (s.pendingAdd == 0) return;
     const int32_t pending = s.pendingAdd;
     bool framed = m_file.begin(1) == records::kNoError;
-    int rc = m_file.get(pending);
+    const bool read = m_file.get(pending).ok();
     deleteQueue(pending);
-    if (rc == records::kNoError) (void)m_file.remove();  // only the record just read
+    if (read) (void)m_file.remove();  // only the record just read
     if (framed) (void)m_file.commit();
     s.pendingAdd = 0;
     if (s.currentPointer == pending) {
@@ -217,10 +217,10 @@ void Catalogue::deleteBook() {
     deleteQueue(s.currentPointer);
     // The book is marked with the fields as they are on screen, edits included.
     s.change = s.book;
-    int rc = m_file.get(s.currentPointer);
+    const bool read = m_file.get(s.currentPointer).ok();
     s.book = s.change;
     s.book.deleted = 1;
-    if (rc == records::kNoError) (void)m_file.put();
+    if (read) (void)m_file.put();
     setUndo(true);
     clampSelection();
     if (m_selectedRow < 0 && !s.actQueue->empty()) selectRow(s.actQueue->size() - 1);

@@ -65,16 +65,16 @@ void Catalogue::reloadCollection() {
 // damaged keys are rebuilt when the user agrees.
 void Catalogue::openOrSay() {
     const std::string path = m_file.name();
-    int rc = m_file.open(records::kShareReadWrite);
-    if (rc == records::kRebuildKey) {
+    records::Status status = m_file.open(records::kShareReadWrite);
+    if (status == records::kRebuildKey) {
         if (store::askRebuildKey(m_dialogs, path) != dialogs::kYes) return;
-        rc = m_file.buildKeys();
-        if (rc == records::kNoError) rc = m_file.open(records::kShareReadWrite);
+        status = m_file.buildKeys();
+        if (status.ok()) status = m_file.open(records::kShareReadWrite);
     }
     const bool shown = m_openFailureShown;
     m_openFailureShown = false;
-    if (rc == records::kNoError || rc == records::kAlreadyOpen || shown) return;
-    m_dialogs.message({"The collection " + path + " could not be opened: " + store::warningErrorText() +
+    if (status.ok() || status == records::kAlreadyOpen || shown) return;
+    m_dialogs.message({"The collection " + path + " could not be opened: " + store::warningErrorText(status) +
                            ".|Use the File menu to open another collection or to create a new one.",
                        "Can't Open Quillery", dialogs::Icon::Information, dialogs::kOk, dialogs::kOk});
 }
@@ -86,9 +86,8 @@ void Catalogue::fillAllQueue(bool collectNames) {
     if (!m_file.isOpen()) return;
     BookLists lists;
     bool framed = m_file.begin(1) == records::kNoError;
-    const int rc = scanBooks(m_file, ScanMode::Purge, collectNames, lists);
-    if (rc != records::kNoError) {
-        dropUnreadCollection(framed);
+    if (records::Status scanned = scanBooks(m_file, ScanMode::Purge, collectNames, lists); !scanned.ok()) {
+        dropUnreadCollection(framed, scanned);
         return;
     }
     if (framed) (void)m_file.commit();
@@ -105,9 +104,8 @@ void Catalogue::fillAllQueue(bool collectNames) {
 
 // A pass that stopped on a failed read met only part of the collection: listing that part would
 // pass it off as the whole. Nothing of the pass is kept in the file, the file is closed so that no
-// edit goes into it, the lists stay empty and the user is told the store's reason.
-void Catalogue::dropUnreadCollection(bool framed) {
-    const records::SavedError failure = records::savedError();
+// edit goes into it, the lists stay empty and the user is told the store's reason, `failure`.
+void Catalogue::dropUnreadCollection(bool framed, const records::Status& failure) {
     if (framed) (void)m_file.rollback();
     (void)m_file.close();
     CatalogueState& s = m_state;
@@ -119,9 +117,8 @@ void Catalogue::dropUnreadCollection(bool framed) {
     destroyCategoryTabs();
     selectTab(kAllTab);
     clearUndoHistory();
-    records::restoreError(failure);
     m_dialogs.message({"The collection " + m_file.name() +
-                           " could not be read whole: " + store::warningErrorText() +
+                           " could not be read whole: " + store::warningErrorText(failure) +
                            ".|Its books are not listed and nothing of it was changed.  Use the File menu "
                            "to open another collection or to create a new one.",
                        kUnreadCaption, dialogs::Icon::Information, dialogs::kOk, dialogs::kOk});
@@ -151,10 +148,10 @@ void Catalogue::newCollection(const std::string& path) {
     (void)m_file.close();
     m_file.setName(std::string(text::rtrim(path)));
     check(m_file.create(), "Can't Create File");
-    const int opened = m_file.open(records::kShareReadWrite);
+    const records::Status opened = m_file.open(records::kShareReadWrite);
     check(opened, "Can't Open New File");
     // The user was told already why the new file cannot be opened.
-    m_openFailureShown = opened != records::kNoError;
+    m_openFailureShown = !opened.ok();
     m_state.book.clear();
     m_state.book.created = store::stampNow();
     m_state.book.changed = m_state.book.created;
@@ -175,10 +172,10 @@ void Catalogue::openCollection(const std::string& path) {
 void Catalogue::saveCollectionAs(const std::string& path) {
     Batch batch(*this);
     if (m_file.isOpen()) check(m_file.close(), "Can't Close Quillery");
-    int rc = m_file.copy(std::string(text::rtrim(path)));
-    check(rc, "Can't Copy Quillery");
+    const records::Status copied = m_file.copy(std::string(text::rtrim(path)));
+    check(copied, "Can't Copy Quillery");
     // Without a copy there is nothing to move to: the current collection stays current.
-    if (rc == records::kNoError) {
+    if (copied.ok()) {
         m_state.collectionPath = path;
         m_file.setName(std::string(text::rtrim(path)));
     }

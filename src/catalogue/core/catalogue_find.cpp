@@ -37,12 +37,11 @@ void Catalogue::find(std::string_view text, bool ignoreCase) {
     // The pass reads the records as stored and leaves the record buffer, and so the shown book's
     // fields, alone.
     std::vector<ListEntry> matches;
-    const int rc = scanMatches(m_file, search, matches);
-    if (rc != records::kNoError) {
+    if (records::Status read = scanMatches(m_file, search, matches); !read.ok()) {
         // Results of part of the collection would pass for all of them.
         dialogs::MessageRequest box;
         box.text = "The collection " + m_file.name() +
-                   " could not be searched whole: " + store::warningErrorText() + ".";
+                   " could not be searched whole: " + store::warningErrorText(read) + ".";
         box.caption = "Can't Read Quillery";
         box.icon = dialogs::Icon::Information;
         m_dialogs.message(box);

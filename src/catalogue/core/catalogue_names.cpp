@@ -36,7 +36,7 @@ void Catalogue::deleteCategory() {
     // category that still has books must keep its tab.
     int row = s.categoryQueue.find(s.currentText);
     if (row < 0) {
-        check(records::kEntryNotFound, "Can't Get Sheet Choice");
+        check(records::Status::error(records::kEntryNotFound), "Can't Get Sheet Choice");
         return;
     }
     s.categoryQueue.removeAt(row);

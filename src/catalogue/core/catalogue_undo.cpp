@@ -39,9 +39,8 @@ void Catalogue::undo() {
             check(m_file.put(), "Can't Put Undo Save Record");
             deleteQueue(entry.pointer, false);
             int32_t restored = entry.oldPointer;
-            int rc = m_file.get(entry.oldPointer);
-            if (rc != records::kNoError) {
-                check(rc, "Can't Get Undo Old Record");
+            if (records::Status read = m_file.get(entry.oldPointer); !read.ok()) {
+                check(read, "Can't Get Undo Old Record");
                 // The saved version comes back instead; read it again so the rewrite lands on it.
                 restored = entry.pointer;
                 (void)m_file.get(entry.pointer);

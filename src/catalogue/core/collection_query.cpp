@@ -7,7 +7,6 @@
 #include "catalogue/core/book_scan.h"
 #include "catalogue/core/entry_list.h"
 #include "catalogue/core/text_search.h"
-#include "platform/records/error.h"
 
 namespace quillery::catalogue {
 
@@ -20,19 +19,14 @@ struct OpenedFile {
     std::unique_ptr<store::BookRecord> buffer = std::make_unique<store::BookRecord>();
     records::KeyedFile file{store::bookFileDecl(), std::span<char>(buffer->image(), store::kRecordSize)};
 
-    int open(const std::string& path) {
+    records::Status open(const std::string& path) {
         file.setName(path);
         return file.open(kQueryMode);
     }
 
-    // Closes the file after the failure `rc`, leaving the failure (with the store's message) as the
-    // error code for the caller to report.
-    int closeKeepingError(int rc) {
-        const records::SavedError failure = records::savedError();
-        (void)file.close();
-        records::restoreError(failure);
-        return rc;
-    }
+    // Closes the file, read to the end or not: the reading's status is what the caller reports, and
+    // a file opened to read only has nothing to lose at its close.
+    void close() { (void)file.close(); }
 };
 
 std::vector<std::string> keysOf(const EntryList& list) {
@@ -44,36 +38,34 @@ std::vector<std::string> keysOf(const EntryList& list) {
 
 }  // namespace
 
-int listCollection(const std::string& path, bool byAuthor, std::vector<std::string>& keys) {
+records::Status listCollection(const std::string& path, bool byAuthor, std::vector<std::string>& keys) {
     keys.clear();
     OpenedFile f;
-    if (int rc = f.open(path); rc != records::kNoError && rc != records::kAlreadyOpen) return rc;
+    if (records::Status opened = f.open(path); !opened.ok() && opened != records::kAlreadyOpen) return opened;
     BookLists lists;
-    const int rc = scanBooks(f.file, ScanMode::ReadOnly, false, lists);
-    if (rc != records::kNoError) return f.closeKeepingError(rc);
-    (void)f.file.close();
+    const records::Status scanned = scanBooks(f.file, ScanMode::ReadOnly, false, lists);
+    f.close();
+    if (!scanned.ok()) return scanned;
     EntryList list;
     list.assign(std::move(lists.entries), byAuthor ? KeyField::Author : KeyField::Title);
     keys = keysOf(list);
-    return records::kNoError;
+    return records::Status();
 }
 
-int findInCollection(const std::string& path, std::string_view text, bool ignoreCase,
-                     std::vector<std::string>& keys) {
+records::Status findInCollection(const std::string& path, std::string_view text, bool ignoreCase,
+                                 std::vector<std::string>& keys) {
     keys.clear();
     OpenedFile f;
-    if (int rc = f.open(path); rc != records::kNoError && rc != records::kAlreadyOpen) return rc;
+    if (records::Status opened = f.open(path); !opened.ok() && opened != records::kAlreadyOpen) return opened;
     TextSearch search(text, ignoreCase);
     std::vector<ListEntry> matches;
-    if (!search.empty()) {
-        const int rc = scanMatches(f.file, search, matches);
-        if (rc != records::kNoError) return f.closeKeepingError(rc);
-    }
-    (void)f.file.close();
+    const records::Status scanned = search.empty() ? records::Status() : scanMatches(f.file, search, matches);
+    f.close();
+    if (!scanned.ok()) return scanned;
     EntryList list;
     list.assign(std::move(matches), KeyField::Sort);
     keys = keysOf(list);
-    return records::kNoError;
+    return records::Status();
 }
 
 }  // namespace quillery::catalogue

@@ -7,20 +7,23 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/records/status.h"
+
 namespace quillery::catalogue {
 
 // The keys the window would list for the collection at `path` just after opening it: title keys
 // in title order, or author keys in author order with `byAuthor`. Records the opening would purge
 // (marked deleted, or without a title) are passed over, and the header record is never listed.
-// Returns 0, or the store's error code when the file cannot be opened (2, 5, 46, 47, ...) or a read
+// Returns 0, or the store's status when the file cannot be opened (2, 5, 46, 47, ...) or a read
 // fails before the end of the file (90 with the store's message, e.g. a damaged page); then `keys`
-// is empty and the error code tells why, never a part of the list passed off as the whole.
-[[nodiscard]] int listCollection(const std::string& path, bool byAuthor, std::vector<std::string>& keys);
+// is empty and the status tells why, never a part of the list passed off as the whole.
+[[nodiscard]] records::Status listCollection(const std::string& path, bool byAuthor,
+                                             std::vector<std::string>& keys);
 
 // The keys the results tab would list for a search of `text` (trailing blanks not counted) in the
 // collection at `path`, in the results tab's order. An empty text finds nothing. Fails as
 // listCollection() does.
-[[nodiscard]] int findInCollection(const std::string& path, std::string_view text, bool ignoreCase,
-                                   std::vector<std::string>& keys);
+[[nodiscard]] records::Status findInCollection(const std::string& path, std::string_view text,
+                                               bool ignoreCase, std::vector<std::string>& keys);
 
 }  // namespace quillery::catalogue

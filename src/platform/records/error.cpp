@@ -1,17 +1,13 @@
-// The program-wide error code: one per process, as the program has one thread.
+// The last error, one per thread.
 #include "platform/records/error.h"
+
+#include <cstring>
 
 namespace quillery::records {
 namespace {
 
-struct ErrorState {
-    int code = 0;
-    std::string fileCode;
-    std::string fileMessage;
-};
-
-ErrorState& state() {
-    static ErrorState s;
+Status& last() {
+    thread_local Status s;
     return s;
 }
 
@@ -48,31 +44,20 @@ std::string_view errorTextFor(int code) {
     }
 }
 
-int errorCode() { return state().code; }
-std::string errorText() { return std::string(errorTextFor(state().code)); }
-std::string fileErrorCode() { return state().fileCode; }
-std::string fileError() { return state().fileMessage; }
-
-void setError(int code) {
-    state().code = code;
-    state().fileCode.clear();
-    state().fileMessage.clear();
+Status systemFailure(const std::string& what, int err) {
+    return Status::fileSystem(std::to_string(err), what + ": " + std::strerror(err));
 }
 
-void setFileSystemError(std::string code, std::string message) {
-    state().code = kFileSystemError;
-    state().fileCode = std::move(code);
-    state().fileMessage = std::move(message);
+Status noted(Status status) {
+    last() = status;
+    return status;
 }
 
-void clearError() { setError(kNoError); }
+const Status& lastError() { return last(); }
 
-SavedError savedError() { return {state().code, state().fileCode, state().fileMessage}; }
-
-void restoreError(const SavedError& saved) {
-    state().code = saved.code;
-    state().fileCode = saved.fileCode;
-    state().fileMessage = saved.fileMessage;
-}
+int errorCode() { return last().code(); }
+std::string errorText() { return std::string(last().text()); }
+std::string fileErrorCode() { return last().fileCode(); }
+std::string fileError() { return last().message(); }
 
 }  // namespace quillery::records

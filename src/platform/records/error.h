@@ -1,48 +1,25 @@
-// The program-wide error code. Every file and list operation sets it (0 = success) and the caller
-// reads it at once; the codes and their texts are the store's own.
+// The last error of the thread: the status of the last store call that reports to the window
+// layer's error functions (errorCode(), errorText(), fileErrorCode(), fileError()), which show it
+// after the call. Each thread has its own, so a worker thread's failure never replaces the status
+// a window is about to show. The codes and their texts are in status.h.
 #pragma once
 
 #include <string>
-#include <string_view>
+
+#include "platform/records/status.h"
 
 namespace quillery::records {
 
-inline constexpr int kNoError = 0;
-inline constexpr int kFileNotFound = 2;         // "File Not Found"
-inline constexpr int kAccessDenied = 5;         // "Access Denied"
-inline constexpr int kEntryNotFound = 30;       // "Entry Not Found"
-inline constexpr int kIsLocked = 32;            // "File Is Already Locked"
-inline constexpr int kRecordNotAvailable = 33;  // "Record Not Available"
-inline constexpr int kRebuildKey = 46;          // "Key File Must Be Rebuilt"
-inline constexpr int kInvalidLayout = 47;       // "Invalid Record Declaration"
-inline constexpr int kAlreadyOpen = 52;         // "File Already Open"
-inline constexpr int kLogoutActive = 56;        // "LOGOUT Already Active"
-inline constexpr int kFileSystemError = 90;     // "File System Error"; see fileError()
-inline constexpr int kLogoutNotActive = 91;     // "LOGOUT Not Active"
+// Makes `status` the last error of this thread and returns it. The one place that sets it: the
+// store's public calls end in it, and so do the calls of other libraries that report through it.
+Status noted(Status status);
+// The last error of this thread (success before any call).
+const Status& lastError();
 
-// The text shown for `code`; empty for 0, "Unknown Error" for a code the store never sets.
-std::string_view errorTextFor(int code);
-
-// The current program-wide error code and its text.
+// The last error's code and text, and for code 90 the store's own code and message (else empty).
 int errorCode();
 std::string errorText();
-// For code 90: the store's own error code and message (SQLite's), else empty.
 std::string fileErrorCode();
 std::string fileError();
-
-void setError(int code);
-// Sets code 90 with the store's own code and message.
-void setFileSystemError(std::string code, std::string message);
-void clearError();
-
-// The error code with the store's own code and message, kept across calls that set it anew (a close
-// after a failed read, so that the read's failure is what the user is told).
-struct SavedError {
-    int code = kNoError;
-    std::string fileCode;
-    std::string fileMessage;
-};
-SavedError savedError();
-void restoreError(const SavedError& saved);
 
 }  // namespace quillery::records

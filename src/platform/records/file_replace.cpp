@@ -61,7 +61,7 @@ void syncFolderOf(const std::string& path) {
     }
 }
 
-int replaceWith(const std::string& temp, const std::string& dest) {
+Status replaceWith(const std::string& temp, const std::string& dest) {
     const std::string journal = dest + "-journal";
     // Kept open to the rename: the lock taken through it keeps writers out until the new file is in.
     int destFd = -1;
@@ -71,8 +71,7 @@ int replaceWith(const std::string& temp, const std::string& dest) {
         if (destFd >= 0 && !lockOutWriters(destFd)) {
             ::close(destFd);
             ::unlink(temp.c_str());
-            setError(kAccessDenied);
-            return kAccessDenied;
+            return Status::error(kAccessDenied);
         }
         ::unlink(journal.c_str());
     }
@@ -81,11 +80,10 @@ int replaceWith(const std::string& temp, const std::string& dest) {
     if (destFd >= 0) ::close(destFd);
     if (rc != 0) {
         ::unlink(temp.c_str());
-        setFileSystemError(std::to_string(err), dest + ": " + std::strerror(err));
-        return kFileSystemError;
+        return systemFailure(dest, err);
     }
     syncFolderOf(dest);
-    return kNoError;
+    return Status();
 }
 
 }  // namespace quillery::records

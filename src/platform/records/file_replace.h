@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "platform/records/status.h"
+
 namespace quillery::records {
 
 // The name of a temporary file beside `path`, for writing a whole file before it replaces `path`:
@@ -17,7 +19,7 @@ long tempOwner(const std::string& path, const std::string& name);
 // writer that died belongs to the file being replaced and would be played into the new one, so it
 // goes first; a journal that a live connection is writing is never removed (5 then). 0, 5, or 90
 // with the system's reason (temp is removed on failure).
-int replaceWith(const std::string& temp, const std::string& dest);
+[[nodiscard]] Status replaceWith(const std::string& temp, const std::string& dest);
 
 // Keeps every SQLite connection, of any process, from starting to write the file open at `fd`: a
 // lock on SQLite's own reserved-lock byte, held until `fd` is closed. False when a connection is

@@ -19,11 +19,6 @@ namespace quillery::records {
 
 namespace {
 
-int systemFailure(const std::string& path, int err) {
-    setFileSystemError(std::to_string(err), path + ": " + std::strerror(err));
-    return kFileSystemError;
-}
-
 std::string folderOf(const std::string& path) {
     const size_t slash = path.rfind('/');
     return slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
@@ -45,7 +40,9 @@ int renameNoReplace(const std::string& from, const std::string& to) {
 
 FileReplacement::~FileReplacement() { abandon(); }
 
-int FileReplacement::claim(const std::string& target) {
+Status FileReplacement::claim(const std::string& target) { return noted(claimHere(target)); }
+
+Status FileReplacement::claimHere(const std::string& target) {
     abandon();
     m_target = target;
     m_heldHere = m_appeared = m_existed = false;
@@ -57,18 +54,17 @@ int FileReplacement::claim(const std::string& target) {
     struct stat st;
     if (::stat(m_target.c_str(), &st) == 0) {
         if (!S_ISREG(st.st_mode)) {
-            setFileSystemError("type", m_target + " is not a file (a folder, a pipe or a device)");
-            return kFileSystemError;
+            return Status::fileSystem("type", m_target + " is not a file (a folder, a pipe or a device)");
         }
         m_heldHere = ShareLock::openHere(m_target);
-        if (int code = ShareLock::checkReplaceable(m_target); code != kNoError) return code;
+        if (Status status = ShareLock::checkReplaceable(m_target); !status.ok()) return status;
         // Nobody else may have it while it is being replaced, not even to read it.
-        const int code = m_lock.acquire(m_target, kReadWrite | kDenyAll);
-        if (code == kNoError) {
+        Status status = m_lock.acquire(m_target, kReadWrite | kDenyAll);
+        if (status.ok()) {
             m_existed = true;
             m_mode = st.st_mode & 07777;
-        } else if (code != kFileNotFound) {
-            return code;
+        } else if (status != kFileNotFound) {
+            return status;
         }
     } else if (errno != ENOENT) {
         return systemFailure(m_target, errno);
@@ -76,8 +72,7 @@ int FileReplacement::claim(const std::string& target) {
     removeLeftovers();
     m_temp = tempBeside(m_target);
     m_claimed = true;
-    clearError();
-    return kNoError;
+    return Status();
 }
 
 // Files that tempBeside() named for this target, left by a run that was killed: their process is
@@ -90,20 +85,21 @@ void FileReplacement::removeLeftovers() const {
         const long pid = tempOwner(m_target, e->d_name);
         if (pid == 0 || pid == long(getpid()) || !processIsGone(pid)) continue;
         const std::string path = folder + e->d_name;
-        if (ShareLock::checkReplaceable(path) != kNoError) continue;
+        if (!ShareLock::checkReplaceable(path).ok()) continue;
         ::unlink(path.c_str());
     }
     ::closedir(dir);
 }
 
-int FileReplacement::commit() {
+Status FileReplacement::commit() { return noted(commitHere()); }
+
+Status FileReplacement::commitHere() {
     if (!m_claimed) return systemFailure(m_target, EINVAL);
     // Another program has made, changed or removed the target meanwhile: its file stands.
     auto refuse = [this](bool appeared) {
         m_appeared = appeared;
         abandon();
-        setError(kAccessDenied);
-        return kAccessDenied;
+        return Status::error(kAccessDenied);
     };
     const std::string journal = m_target + "-journal";
     struct stat st;
@@ -138,8 +134,7 @@ int FileReplacement::commit() {
     syncFolderOf(m_target);
     m_claimed = false;
     m_lock.release();
-    clearError();
-    return kNoError;
+    return Status();
 }
 
 void FileReplacement::abandon() {

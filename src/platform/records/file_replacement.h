@@ -24,8 +24,8 @@ class FileReplacement {
     // process has died are removed.
     // 0; 5 when the target is open (heldHere() says whether in this process) or claimed by another
     // replacement; 90 when the target is not a regular file (a folder, a pipe, a device) or cannot be
-    // looked at (the program-wide error is set in every case).
-    [[nodiscard]] int claim(const std::string& target);
+    // looked at. The status is the thread's last error too.
+    [[nodiscard]] Status claim(const std::string& target);
 
     // The file replaced (a link followed) and where the new one is to be written.
     const std::string& target() const { return m_target; }
@@ -40,8 +40,8 @@ class FileReplacement {
     // replaced: if one has appeared meanwhile, or the target claimed was changed or removed by
     // another program, 5 (appearedMeanwhile() then says so). A journal of the old file is removed
     // only when no connection of any process is writing it (else 5). On failure the target is as it
-    // was and temp() is removed.
-    [[nodiscard]] int commit();
+    // was and temp() is removed. The status is the thread's last error too.
+    [[nodiscard]] Status commit();
     bool appearedMeanwhile() const { return m_appeared; }
 
     // Removes temp() and its journal and lets the target go; the target is untouched. Not an error
@@ -49,6 +49,8 @@ class FileReplacement {
     void abandon();
 
   private:
+    Status claimHere(const std::string& target);
+    Status commitHere();
     void removeLeftovers() const;
 
     std::string m_target;

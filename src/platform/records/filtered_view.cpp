@@ -7,42 +7,32 @@ namespace quillery::records {
 
 FilteredView::FilteredView(KeyedFile& file) : m_file(file) { m_program.decl = &file.decl(); }
 
-int FilteredView::setOrder(int key) {
+Status FilteredView::setOrder(int key) {
     if (key < -1 || (key >= 0 && size_t(key) >= m_file.decl().keys.size())) {
-        setFileSystemError("view", "no key " + std::to_string(key));
-        return kFileSystemError;
+        return noted(Status::fileSystem("view", "no key " + std::to_string(key)));
     }
     m_key = key;
-    clearError();
-    return kNoError;
+    return noted(Status());
 }
 
-int FilteredView::setFilter(std::string_view filter, const Bindings& vars) {
+Status FilteredView::setFilter(std::string_view filter, const Bindings& vars) {
     FilterError e = parseFilter(filter, m_file.decl(), vars, m_program);
-    if (!e.ok()) {
-        setFileSystemError("filter", e.message);
-        return kFileSystemError;
-    }
-    clearError();
-    return kNoError;
+    if (!e.ok()) return noted(Status::fileSystem("filter", e.message));
+    return noted(Status());
 }
 
-int FilteredView::open() {
-    int code = m_key < 0 ? m_file.set() : m_file.setKey(m_key);
-    m_open = code == kNoError;
-    return code;
+Status FilteredView::open() {
+    Status status = m_key < 0 ? m_file.set() : m_file.setKey(m_key);
+    m_open = status.ok();
+    return status;
 }
 
-int FilteredView::next() {
-    if (!m_open) {
-        setError(kRecordNotAvailable);
-        return kRecordNotAvailable;
-    }
+Status FilteredView::next() {
+    if (!m_open) return noted(Status::error(kRecordNotAvailable));
     const char* rec = m_file.record().data();
     while (true) {
-        int code = m_file.next();
-        if (code != kNoError) return code;
-        if (m_eval.matches(m_program, rec)) return kNoError;
+        Status status = m_file.next();  // the file's call has made its status the last error
+        if (!status.ok() || m_eval.matches(m_program, rec)) return status;
     }
 }
 

@@ -14,6 +14,7 @@
 
 namespace quillery::records {
 
+// Every call's status is the thread's last error too.
 class FilteredView {
   public:
     // `file` must outlive the view.
@@ -21,16 +22,16 @@ class FilteredView {
 
     // The order to read in: a key of the file (an index into decl().keys), or -1 for physical order
     // (the default). 90 for a key the file does not have.
-    int setOrder(int key);
+    [[nodiscard]] Status setOrder(int key);
     // The filter: an empty text lets every record pass. A text that does not parse sets 90 with a
-    // message naming the position and the reason (fileErrorCode() "filter"), and leaves the view
-    // without a filter, so that it delivers every record. Variables are read from `vars` now.
-    int setFilter(std::string_view filter, const Bindings& vars = Bindings());
+    // message naming the position and the reason (file code "filter"), and leaves the view without a
+    // filter, so that it delivers every record. Variables are read from `vars` now.
+    [[nodiscard]] Status setFilter(std::string_view filter, const Bindings& vars = Bindings());
 
     // Starts the reading at the first record of the order (the file's error codes).
-    int open();
+    [[nodiscard]] Status open();
     // Reads the next record that passes into the file's buffer; 33 at the end.
-    int next();
+    [[nodiscard]] Status next();
     void close();
 
   private:

@@ -13,11 +13,8 @@ namespace quillery::records {
 // middle in physical order) have their entries in every index they belong in. The samples cost a few
 // dozen index lookups, whatever the size of the file; a full check of every entry is left to
 // buildKeys() and to outside tools (PRAGMA integrity_check).
-int KeyedFile::Impl::checkKeyIndexes() {
-    auto damaged = [] {
-        setError(kRebuildKey);
-        return kRebuildKey;
-    };
+Status KeyedFile::Impl::checkKeyIndexes() {
+    auto damaged = [] { return Status::error(kRebuildKey); };
     if (keysStale) return damaged();
     std::unordered_map<std::string, std::string> present;
     {
@@ -39,7 +36,7 @@ int KeyedFile::Impl::checkKeyIndexes() {
         if (it == present.end() || it->second != schema::createIndexSql(decl, k)) return damaged();
         maintained.push_back(&k);
     }
-    if (maintained.empty()) return kNoError;
+    if (maintained.empty()) return Status();
 
     std::vector<Statement> probes(maintained.size());
     for (size_t i = 0; i < maintained.size(); ++i) {
@@ -84,10 +81,10 @@ int KeyedFile::Impl::checkKeyIndexes() {
             return sqliteFailure(db, rc);
         }
     }
-    return kNoError;
+    return Status();
 }
 
-int KeyedFile::Impl::buildAllKeys() {
+Status KeyedFile::Impl::buildAllKeys() {
     bool own = !inTransaction;
     pauseReading();
     if (own) {
@@ -103,37 +100,35 @@ int KeyedFile::Impl::buildAllKeys() {
         if (rc != SQLITE_OK) break;
         if (schema::isMaintained(k)) rc = exec(db, schema::createIndexSql(decl, k));
     }
-    int code = rc == SQLITE_OK ? setStaleMark(false) : sqliteFailure(db, rc);
+    Status status = rc == SQLITE_OK ? setStaleMark(false) : sqliteFailure(db, rc);
     if (own) {
-        if (code == kNoError) {
+        if (status.ok()) {
             rc = exec(db, "COMMIT");
-            if (rc != SQLITE_OK) code = sqliteFailure(db, rc);
+            if (rc != SQLITE_OK) status = sqliteFailure(db, rc);
         }
-        if (code != kNoError && !sqlite3_get_autocommit(db)) {
+        if (!status.ok() && !sqlite3_get_autocommit(db)) {
             exec(db, "ROLLBACK");
         }
-        if (code != kNoError) reloadStaleMark();
+        if (!status.ok()) reloadStaleMark();
     }
-    return code;
+    return status;
 }
 
-int KeyedFile::buildKeys() {
-    Impl& d = *m_impl;
+Status KeyedFile::Impl::buildKeys() {
+    Impl& d = *this;
     if (!d.db) {
         // A closed file: open it for this alone, without the key check that would refuse it.
-        if (int code = d.openDb(kShareReadWrite, false); code) return code;
-        int code = d.buildAllKeys();
+        if (Status status = d.openDb(kShareReadWrite, false); !status.ok()) return status;
+        Status status = d.buildAllKeys();
         d.closeDb();
-        return code ? code : succeed();
+        return status;
     }
-    if (int code = d.enter(); code) return code;
+    if (Status status = d.enter(); !status.ok()) return status;
     if (!d.canWrite()) {
-        setError(kAccessDenied);
-        return kAccessDenied;
+        return Status::error(kAccessDenied);
     }
     d.wroteInTransaction = true;
-    if (int code = d.buildAllKeys(); code) return code;
-    return succeed();
+    return d.buildAllKeys();
 }
 
 }  // namespace quillery::records

@@ -8,23 +8,24 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/records/error.h"
 #include "platform/records/keyed_file_impl.h"
 #include "platform/records/record_codec.h"
 #include "platform/records/schema.h"
 
 namespace quillery::records {
 
-int KeyedFile::Impl::stepWrite(sqlite3_stmt* st) {
+Status KeyedFile::Impl::stepWrite(sqlite3_stmt* st) {
     int rc = sqlite3_step(st);
     sqlite3_reset(st);
-    if (rc == SQLITE_DONE) return kNoError;
-    int code = sqliteFailure(db, rc);
+    if (rc == SQLITE_DONE) return Status();
+    Status failure = sqliteFailure(db, rc);
     if ((inTransaction || appendBatch) && sqlite3_get_autocommit(db)) {
         // SQLite gave the whole transaction up (a full disk, an I/O error): nothing of it was written.
         appendBatch = false;
         reloadStaleMark();
     }
-    return code;
+    return failure;
 }
 
 KeyedFile::KeyedFile(const FileDecl& decl, std::span<char> record)
@@ -32,7 +33,8 @@ KeyedFile::KeyedFile(const FileDecl& decl, std::span<char> record)
 
 KeyedFile::~KeyedFile() {
     if (m_impl->db) {
-        if (m_impl->appendBatch) m_impl->endAppendBatch();
+        // A failed last group is lost, as a crash would lose it; nobody is left to be told.
+        if (m_impl->appendBatch) (void)m_impl->endAppendBatch();
         m_impl->closeDb();
     }
 }
@@ -45,27 +47,58 @@ bool KeyedFile::isOpen() const { return m_impl->db != nullptr; }
 int32_t KeyedFile::pointer() const { return m_impl->current; }
 bool KeyedFile::inTransaction() const { return m_impl->inTransaction; }
 
-int KeyedFile::add() {
-    Impl& d = *m_impl;
-    if (int code = d.enterWrite(false); code) return code;
-    if (int code = d.prepare(d.insertStmt, schema::insertSql(d.decl)); code) return code;
+// Each call reports its status as the thread's last error, for the window layer's error functions.
+Status KeyedFile::create() { return noted(m_impl->create()); }
+Status KeyedFile::copy(const std::string& dest) { return noted(m_impl->copy(dest)); }
+Status KeyedFile::open(uint8_t mode) { return noted(m_impl->open(mode)); }
+Status KeyedFile::close() { return noted(m_impl->close()); }
+Status KeyedFile::set() { return noted(m_impl->set({})); }
+Status KeyedFile::set(std::span<const int> fields) { return noted(m_impl->set(fields)); }
+Status KeyedFile::setKey(int key) { return noted(m_impl->setKey(key)); }
+Status KeyedFile::next() { return noted(m_impl->next()); }
+Status KeyedFile::readStored(int parts, bool skipFirst, int fields,
+                             const std::function<void(int part, const StoredRecord& record)>& visit) {
+    return noted(m_impl->readStored(parts, skipFirst, fields, visit));
+}
+Status KeyedFile::get(int32_t pointer) { return noted(m_impl->get(pointer)); }
+int64_t KeyedFile::records() {
+    int64_t n = 0;
+    (void)noted(m_impl->count(n));  // a failed count is 0, its status the last error
+    return n;
+}
+Status KeyedFile::add() { return noted(m_impl->add()); }
+Status KeyedFile::put() { return noted(m_impl->put()); }
+Status KeyedFile::remove() { return noted(m_impl->remove()); }
+Status KeyedFile::append() { return noted(m_impl->append()); }
+Status KeyedFile::buildKeys() { return noted(m_impl->buildKeys()); }
+Status KeyedFile::checkWhole(std::vector<std::string>& problems) {
+    return noted(m_impl->checkWhole(problems));
+}
+Status KeyedFile::rebuild() { return noted(m_impl->rebuild()); }
+Status KeyedFile::begin(int timeoutSeconds) { return noted(m_impl->begin(timeoutSeconds)); }
+Status KeyedFile::commit() { return noted(m_impl->commit()); }
+Status KeyedFile::rollback() { return noted(m_impl->rollback()); }
+
+Status KeyedFile::Impl::add() {
+    Impl& d = *this;
+    if (Status status = d.enterWrite(false); !status.ok()) return status;
+    if (Status status = d.prepare(d.insertStmt, schema::insertSql(d.decl)); !status.ok()) return status;
     bindRecord(d.decl, d.insertStmt.get(), d.rec.data());
-    if (int code = d.stepWrite(d.insertStmt.get()); code) return code;
+    if (Status status = d.stepWrite(d.insertStmt.get()); !status.ok()) return status;
     d.current = int32_t(sqlite3_last_insert_rowid(d.db));
-    return succeed();
+    return Status();
 }
 
-int KeyedFile::append() {
-    Impl& d = *m_impl;
+Status KeyedFile::Impl::append() {
+    Impl& d = *this;
     if (!d.db) return d.notOpen();
     if (!d.canWrite()) {
-        setError(kAccessDenied);
-        return kAccessDenied;
+        return Status::error(kAccessDenied);
     }
     d.pauseReading();
     d.wroteInTransaction = true;
     if (d.appendBatch && d.batchedAppends >= kAppendsPerCommit)
-        if (int code = d.endAppendBatch(); code) return code;
+        if (Status status = d.endAppendBatch(); !status.ok()) return status;
     if (!d.inTransaction && !d.appendBatch) {
         // Appends outside a transaction are grouped, kAppendsPerCommit to a transaction, the last
         // group committed by the next other call (or close): a bulk load is not synced record by
@@ -79,32 +112,31 @@ int KeyedFile::append() {
     if (!d.keysStale) {
         // The first append drops the indexes and leaves a mark that buildKeys() clears: a load that
         // never reaches buildKeys() opens with 46.
-        if (int code = d.setStaleMark(true); code) return code;
+        if (Status status = d.setStaleMark(true); !status.ok()) return status;
         for (const KeyDecl& k : d.decl.keys) {
             int rc = exec(d.db, schema::dropIndexSql(k));
             if (rc != SQLITE_OK) return sqliteFailure(d.db, rc);
         }
     }
-    if (int code = d.prepare(d.insertStmt, schema::insertSql(d.decl)); code) return code;
+    if (Status status = d.prepare(d.insertStmt, schema::insertSql(d.decl)); !status.ok()) return status;
     bindRecord(d.decl, d.insertStmt.get(), d.rec.data());
-    if (int code = d.stepWrite(d.insertStmt.get()); code) return code;
+    if (Status status = d.stepWrite(d.insertStmt.get()); !status.ok()) return status;
     d.current = int32_t(sqlite3_last_insert_rowid(d.db));
-    return succeed();
+    return Status();
 }
 
-int KeyedFile::put() {
-    Impl& d = *m_impl;
-    if (int code = d.enterWrite(true); code) return code;
+Status KeyedFile::Impl::put() {
+    Impl& d = *this;
+    if (Status status = d.enterWrite(true); !status.ok()) return status;
     // Rewrite only the columns that changed, so that a save, which flips the deleted mark, touches
     // only the keys that hold it.
-    if (int code = d.prepare(d.getStmt, schema::getSql(d.decl)); code) return code;
+    if (Status status = d.prepare(d.getStmt, schema::getSql(d.decl)); !status.ok()) return status;
     sqlite3_bind_int64(d.getStmt.get(), 1, d.current);
     int rc = sqlite3_step(d.getStmt.get());
     if (rc != SQLITE_ROW) {
         d.getStmt.reset();
         if (rc == SQLITE_DONE) {
-            setError(kRecordNotAvailable);
-            return kRecordNotAvailable;
+            return Status::error(kRecordNotAvailable);
         }
         return sqliteFailure(d.db, rc);
     }
@@ -116,7 +148,7 @@ int KeyedFile::put() {
     std::vector<int> cols;
     for (size_t i = 0; i < n; ++i)
         if (!sameField(d.decl.fields[i], d.rec.data(), d.scratch.data())) cols.push_back(int(i));
-    if (cols.empty()) return succeed();
+    if (cols.empty()) return Status();
     if (n <= 64) {
         for (int c : cols) changed |= uint64_t(1) << c;
     } else {
@@ -135,33 +167,32 @@ int KeyedFile::put() {
                 (i ? ", \"" : "\"") + d.decl.fields[size_t(cols[i])].name + "\" = ?" + std::to_string(i + 1);
         sql += " WHERE pointer = ?" + std::to_string(cols.size() + 1);
     }
-    if (int code = d.prepare(st, sql); code) return code;
+    if (Status status = d.prepare(st, sql); !status.ok()) return status;
     for (size_t i = 0; i < cols.size(); ++i) bindField(d.decl, cols[i], st.get(), int(i + 1), d.rec.data());
     sqlite3_bind_int64(st.get(), int(cols.size() + 1), d.current);
-    if (int code = d.stepWrite(st.get()); code) return code;
-    return succeed();
+    if (Status status = d.stepWrite(st.get()); !status.ok()) return status;
+    return Status();
 }
 
-int KeyedFile::remove() {
-    Impl& d = *m_impl;
-    if (int code = d.enterWrite(true); code) return code;
-    if (int code = d.prepare(d.deleteStmt, "DELETE FROM records WHERE pointer = ?1"); code) return code;
+Status KeyedFile::Impl::remove() {
+    Impl& d = *this;
+    if (Status status = d.enterWrite(true); !status.ok()) return status;
+    if (Status status = d.prepare(d.deleteStmt, "DELETE FROM records WHERE pointer = ?1"); !status.ok())
+        return status;
     sqlite3_bind_int64(d.deleteStmt.get(), 1, d.current);
-    if (int code = d.stepWrite(d.deleteStmt.get()); code) return code;
+    if (Status status = d.stepWrite(d.deleteStmt.get()); !status.ok()) return status;
     if (sqlite3_changes(d.db) == 0) {
-        setError(kRecordNotAvailable);
-        return kRecordNotAvailable;
+        return Status::error(kRecordNotAvailable);
     }
     d.current = 0;
-    return succeed();
+    return Status();
 }
 
-int KeyedFile::begin(int timeoutSeconds) {
-    Impl& d = *m_impl;
-    if (int code = d.enter(); code) return code;
+Status KeyedFile::Impl::begin(int timeoutSeconds) {
+    Impl& d = *this;
+    if (Status status = d.enter(); !status.ok()) return status;
     if (d.inTransaction) {
-        setError(kLogoutActive);
-        return kLogoutActive;
+        return Status::error(kLogoutActive);
     }
     d.transactionGivenUp = false;
     d.pauseReading();
@@ -171,15 +202,14 @@ int KeyedFile::begin(int timeoutSeconds) {
     if (rc != SQLITE_OK) return sqliteFailure(d.db, rc);
     d.inTransaction = true;
     d.wroteInTransaction = false;
-    return succeed();
+    return Status();
 }
 
-int KeyedFile::commit() {
-    Impl& d = *m_impl;
-    if (int code = d.enter(); code) return code;
+Status KeyedFile::Impl::commit() {
+    Impl& d = *this;
+    if (Status status = d.enter(); !status.ok()) return status;
     if (!d.inTransaction) {
-        setError(kLogoutNotActive);
-        return kLogoutNotActive;
+        return Status::error(kLogoutNotActive);
     }
     if (sqlite3_get_autocommit(d.db)) {
         d.inTransaction = false;
@@ -191,7 +221,7 @@ int KeyedFile::commit() {
     d.pauseReading();
     int rc = exec(d.db, "COMMIT");
     if (rc != SQLITE_OK) {
-        int code = sqliteFailure(d.db, rc);
+        Status failure = sqliteFailure(d.db, rc);
         // Busy: the transaction is still open and may be committed again or rolled back. Otherwise
         // SQLite has rolled it back.
         if (sqlite3_get_autocommit(d.db)) {
@@ -199,23 +229,22 @@ int KeyedFile::commit() {
             d.transactionGivenUp = true;
             d.reloadStaleMark();
         }
-        return code;
+        return failure;
     }
     d.inTransaction = false;
-    return succeed();
+    return Status();
 }
 
-int KeyedFile::rollback() {
-    Impl& d = *m_impl;
-    if (int code = d.enter(); code) return code;
+Status KeyedFile::Impl::rollback() {
+    Impl& d = *this;
+    if (Status status = d.enter(); !status.ok()) return status;
     if (!d.inTransaction) {
         if (d.transactionGivenUp) {
             // The rollback a caller makes after a failed commit: already done by SQLite.
             d.transactionGivenUp = false;
-            return succeed();
+            return Status();
         }
-        setError(kLogoutNotActive);
-        return kLogoutNotActive;
+        return Status::error(kLogoutNotActive);
     }
     d.inTransaction = false;
     d.pauseReading();
@@ -224,10 +253,10 @@ int KeyedFile::rollback() {
         if (rc != SQLITE_OK) return sqliteFailure(d.db, rc);
     }
     d.reloadStaleMark();
-    return succeed();
+    return Status();
 }
 
-int KeyedFile::send(std::string_view option) {
+void KeyedFile::send(std::string_view option) {
     auto eq = option.find('=');
     std::string key(option.substr(0, eq));
     std::string value(eq == std::string_view::npos ? "" : option.substr(eq + 1));
@@ -243,7 +272,7 @@ int KeyedFile::send(std::string_view option) {
     } else if (key == "QUICKSCAN") {
         m_impl->quickScan = value == "ON";
     }
-    return succeed();
+    (void)noted(Status());  // success, which is all it reports
 }
 
 }  // namespace quillery::records

@@ -2,9 +2,9 @@
 // read in physical order or in the order of one of its keys, with transactions and share modes.
 // The file's schema is described in docs/collection-file.md.
 //
-// Every operation sets the program-wide error code (platform/records/error.h) and returns it, so
-// a caller can write `if (file.add() != 0)` or read errorCode() right after the call. Failures of
-// SQLite itself are 90 with SQLite's code and message (fileErrorCode(), fileError()); an operation
+// Every operation returns its Status (platform/records/status.h), which is also the thread's last
+// error (error.h) for the window layer's error functions: `if (file.add() != 0)`. Failures of SQLite
+// itself are 90 with SQLite's code and message (Status::fileCode(), Status::message()); an operation
 // on a closed file is 90 as well. Several objects of one process may have the same file open.
 #pragma once
 
@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/records/file_decl.h"
+#include "platform/records/status.h"
 #include "platform/records/stored_record.h"
 
 namespace quillery::records {
@@ -51,18 +52,18 @@ class KeyedFile {
     // Makes a new file under name() holding no records; replaces an existing file at once (the new
     // file is written beside it and renamed over it). The file is left closed. 52 when this object
     // has it open, 5 when another object or process has it open, 90 when the path cannot be written.
-    int create();
+    [[nodiscard]] Status create();
     // Copies the file under name() to `dest` (replacing dest at once), whole and consistent: its
     // last committed state, even while the file is open. 2 when there is no file, 5 when dest is open.
-    int copy(const std::string& dest);
+    [[nodiscard]] Status copy(const std::string& dest);
     // Opens the file under name(). 2 missing, 5 another process holds it in a way that forbids this
     // mode (or this mode forbids what it does), 32 another process keeps the database locked beyond
     // the wait (1 second, or as "Recover=N" says), 46 damaged keys (the file stays closed; buildKeys()
     // repairs them), 47 not a file of this layout (another database, a text file, empty, truncated),
     // 52 already open through this object (not a failure: the file stays open).
-    int open(uint8_t mode = kShareReadWrite);
+    [[nodiscard]] Status open(uint8_t mode = kShareReadWrite);
     // Closes the file; a transaction still open is rolled back. Not an error when it is closed.
-    int close();
+    [[nodiscard]] Status close();
     bool isOpen() const;
 
     // Sequential reading. set() starts at the first record in physical order (the order records were
@@ -71,13 +72,13 @@ class KeyedFile {
     // Records added, changed or deleted during a reading are safe: the reading goes on after the
     // position of the last record read. A reading left unfinished outside a transaction keeps
     // SQLite's read lock until the next set(), setKey(), write or close().
-    int set();
+    [[nodiscard]] Status set();
     // set() for a pass that needs only some fields of every record: next() fills only `fields`
     // (indices into decl().fields) of the buffer and leaves its other bytes as they were, and
     // SQLite reads no more of each record than those fields. The list is copied.
-    int set(std::span<const int> fields);
-    int setKey(int key);
-    int next();
+    [[nodiscard]] Status set(std::span<const int> fields);
+    [[nodiscard]] Status setKey(int key);
+    [[nodiscard]] Status next();
 
     // A reading of every record in physical order that fills no buffer: `visit(part, record)` is
     // handed each record as stored (stored_record.h), of which only the first `fields` fields in
@@ -91,51 +92,51 @@ class KeyedFile {
     // for different parts come at the same time on different threads. In a transaction that has
     // written (whose writes no other connection sees) the reading is one part on this connection.
     // The sequential reading and the current record are left as they were. Returns 0 when every
-    // record was met, else the code of the read that failed (32, 90), which the error code also
-    // holds.
-    int readStored(int parts, bool skipFirst, int fields,
-                   const std::function<void(int part, const StoredRecord& record)>& visit);
+    // record was met, else the status of the read that failed (32, 90). The worker threads leave the
+    // calling thread's last error alone and their own untouched.
+    [[nodiscard]] Status readStored(int parts, bool skipFirst, int fields,
+                                    const std::function<void(int part, const StoredRecord& record)>& visit);
     // The most parts readStored() uses on this machine.
     static int readingParts();
 
     // Reads the record at `pointer` into the buffer; 33 when there is none.
-    int get(int32_t pointer);
+    [[nodiscard]] Status get(int32_t pointer);
     // Pointer of the current record: the one last read, added or appended; 0 when none.
     int32_t pointer() const;
-    // Number of records in the file (records() also sets the error code: 0, or the reason it failed).
+    // Number of records in the file; 0 when it cannot be counted (the last error then says why).
     int64_t records();
 
     // Adds the buffer as a new record with a new pointer (pointers are never reused); keys upkept.
     // Writes through a handle opened to read only fail with 5.
-    int add();
+    [[nodiscard]] Status add();
     // Rewrites the current record from the buffer (only the fields that changed). 33 when there is
     // no current record or it has been deleted.
-    int put();
+    [[nodiscard]] Status put();
     // Deletes the current record for good; there is no current record afterwards. 33 when there is
     // none.
-    int remove();
+    [[nodiscard]] Status remove();
     // Adds the buffer without upkeep of the keys: a bulk load, to be followed by buildKeys(). The first
     // append drops the key indexes and marks the keys stale, so a file whose load never reached
     // buildKeys() opens with 46. Outside a transaction, appends are committed in groups (the last one
     // by the next call that is not an append, or by close()); a failure or a crash loses at most
     // the group it happens in. Reading in key order still works meanwhile (sorted as it reads).
-    int append();
+    [[nodiscard]] Status append();
     // Builds every maintained key anew in one pass (repairing damaged ones) and clears the bulk-load
     // mark. Works on an open file, or on a closed one given by name() (it then opens it with 0x22,
     // without the key check, and closes it).
-    int buildKeys();
+    [[nodiscard]] Status buildKeys();
 
     // Reads every record and every entry of every key and cross-checks them (SQLite's
     // integrity_check): 0 when the whole file is sound. Else 90 with SQLite's code and message for a
     // damaged file ("database disk image is malformed (11)"), and `problems` gets what was found, one
     // finding a line (at most 100). Costs a read of the whole file; an opening never does it.
-    int checkWhole(std::vector<std::string>& problems);
+    [[nodiscard]] Status checkWhole(std::vector<std::string>& problems);
     // Writes the closed file under name() anew beside it from its records alone (every record with
     // its pointer, the pointers given out, the layout marks) with every key built afresh, and renames
     // it over the file. Mends keys too damaged for buildKeys(), which must first drop them in place.
     // 52 when this object has the file open, 5 when another does, 2 when it is missing; 90 with
     // SQLite's message when a record cannot be read: the file is then left exactly as it was.
-    int rebuild();
+    [[nodiscard]] Status rebuild();
 
     // Transactions. begin() waits at most `timeoutSeconds` for other processes (then 32); 56 if one
     // is active. commit() or rollback() without one: 91. commit() is 32 while a reader of another
@@ -144,15 +145,16 @@ class KeyedFile {
     // such a commit is then 0, not 91). A transaction is all or
     // nothing, also when the process dies in it. On a handle opened to read only, a transaction is
     // a consistent view of the file.
-    int begin(int timeoutSeconds = 1);
-    int commit();
-    int rollback();
+    [[nodiscard]] Status begin(int timeoutSeconds = 1);
+    [[nodiscard]] Status commit();
+    [[nodiscard]] Status rollback();
     bool inTransaction() const;
 
     // Driver options: "Recover=N" (the next open waits up to N seconds for another process's lock),
     // "QUICKSCAN=on", "QUICKSCAN=off" (accepted; reading always streams). Unknown options are
-    // ignored with code 0. See docs/collection-file.md.
-    int send(std::string_view option);
+    // ignored. An option never fails: the last error is cleared, as after any call that succeeds.
+    // See docs/collection-file.md.
+    void send(std::string_view option);
 
     struct Impl;
 

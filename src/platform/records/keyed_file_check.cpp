@@ -5,10 +5,10 @@
 
 namespace quillery::records {
 
-int KeyedFile::checkWhole(std::vector<std::string>& problems) {
+Status KeyedFile::Impl::checkWhole(std::vector<std::string>& problems) {
     problems.clear();
-    Impl& d = *m_impl;
-    if (int code = d.enter(); code) return code;
+    Impl& d = *this;
+    if (Status status = d.enter(); !status.ok()) return status;
     d.pauseReading();
     Statement s;
     int rc = s.prepare(d.db, "PRAGMA integrity_check(100)");
@@ -23,7 +23,7 @@ int KeyedFile::checkWhole(std::vector<std::string>& problems) {
         if (problems.empty()) problems.push_back(sqlite3_errmsg(d.db));
         return sqliteFailure(d.db, rc);
     }
-    if (problems.empty()) return succeed();
+    if (problems.empty()) return Status();
     return sqliteFailure(nullptr, SQLITE_CORRUPT);
 }
 

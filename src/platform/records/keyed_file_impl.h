@@ -6,12 +6,12 @@
 
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
-#include "platform/records/error.h"
 #include "platform/records/file_decl.h"
 #include "platform/records/keyed_file.h"
 #include "platform/records/share_lock.h"
@@ -96,54 +96,52 @@ struct KeyedFile::Impl {
         current = 0;
     }
 
-    int notOpen() { return storeFailure("the file is not open"); }
+    Status notOpen() { return storeFailure("the file is not open"); }
 
     // Ends the grouping of appends made outside a transaction.
-    int endAppendBatch() {
-        if (!appendBatch) return kNoError;
+    Status endAppendBatch() {
+        if (!appendBatch) return Status();
         appendBatch = false;
-        if (sqlite3_get_autocommit(db)) return kNoError;  // already given up by SQLite
+        if (sqlite3_get_autocommit(db)) return Status();  // already given up by SQLite
         pauseReading();
         int rc = exec(db, "COMMIT");
         if (rc != SQLITE_OK) {
-            int code = sqliteFailure(db, rc);
+            Status failure = sqliteFailure(db, rc);
             if (!sqlite3_get_autocommit(db)) exec(db, "ROLLBACK");
             reloadStaleMark();
-            return code;
+            return failure;
         }
-        return kNoError;
+        return Status();
     }
 
     // Every operation but append() starts here.
-    int enter() {
+    Status enter() {
         if (!db) return notOpen();
         return endAppendBatch();
     }
 
     // Every write but append() starts here: the file must be open for writing and, when
     // `needCurrent`, have a current record; a reading in progress is paused.
-    int enterWrite(bool needCurrent) {
-        if (int code = enter(); code) return code;
+    Status enterWrite(bool needCurrent) {
+        if (Status status = enter(); !status.ok()) return status;
         if (!canWrite()) {
-            setError(kAccessDenied);
-            return kAccessDenied;
+            return Status::error(kAccessDenied);
         }
         if (needCurrent && current == 0) {
-            setError(kRecordNotAvailable);
-            return kRecordNotAvailable;
+            return Status::error(kRecordNotAvailable);
         }
         pauseReading();
         wroteInTransaction = true;
-        return kNoError;
+        return Status();
     }
 
-    int prepare(Statement& s, const std::string& sql) {
+    Status prepare(Statement& s, const std::string& sql) {
         if (s) {
             s.reset();
-            return kNoError;
+            return Status();
         }
         int rc = s.prepare(db, sql);
-        return rc == SQLITE_OK ? kNoError : sqliteFailure(db, rc);
+        return rc == SQLITE_OK ? Status() : sqliteFailure(db, rc);
     }
 
     void reloadStaleMark() {
@@ -156,7 +154,7 @@ struct KeyedFile::Impl {
         }
     }
 
-    int setStaleMark(bool stale) {
+    Status setStaleMark(bool stale) {
         Statement s;
         int rc = s.prepare(db, "INSERT OR REPLACE INTO meta (name, value) VALUES ('keys_stale', ?1)");
         if (rc == SQLITE_OK) {
@@ -165,16 +163,39 @@ struct KeyedFile::Impl {
         }
         if (rc != SQLITE_OK && rc != SQLITE_DONE) return sqliteFailure(db, rc);
         keysStale = stale;
-        return kNoError;
+        return Status();
     }
 
-    int openDb(uint8_t openMode, bool checkKeys);
-    int checkLayout();
-    int checkKeyIndexes();
-    int buildAllKeys();
-    int stepWrite(sqlite3_stmt* st);
-    int readNext();
-    int startReading();
+    Status openDb(uint8_t openMode, bool checkKeys);
+    Status checkLayout();
+    Status checkKeyIndexes();
+    Status buildAllKeys();
+    Status stepWrite(sqlite3_stmt* st);
+    Status readNext();
+    Status startReading();
+
+    // The bodies of KeyedFile's calls, which return them through noted().
+    Status create();
+    Status copy(const std::string& dest);
+    Status open(uint8_t mode);
+    Status close();
+    Status set(std::span<const int> fields);
+    Status setKey(int key);
+    Status next();
+    Status readStored(int parts, bool skipFirst, int fields,
+                      const std::function<void(int part, const StoredRecord& record)>& visit);
+    Status get(int32_t pointer);
+    Status count(int64_t& n);
+    Status add();
+    Status put();
+    Status remove();
+    Status append();
+    Status buildKeys();
+    Status checkWhole(std::vector<std::string>& problems);
+    Status rebuild();
+    Status begin(int timeoutSeconds);
+    Status commit();
+    Status rollback();
 };
 
 }  // namespace quillery::records

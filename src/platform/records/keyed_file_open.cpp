@@ -37,7 +37,7 @@ bool headerLooksSound(int fd) {
 
 }  // namespace
 
-int KeyedFile::Impl::checkLayout() {
+Status KeyedFile::Impl::checkLayout() {
     Statement s;
     int rc = s.prepare(db, "SELECT name, value FROM meta");
     if (rc != SQLITE_OK) {
@@ -45,8 +45,7 @@ int KeyedFile::Impl::checkLayout() {
         if (p == SQLITE_BUSY || p == SQLITE_LOCKED || rc == SQLITE_READONLY_ROLLBACK)
             return sqliteFailure(db, rc);
         if (p == SQLITE_ERROR || isCorruption(rc)) {
-            setError(kInvalidLayout);
-            return kInvalidLayout;
+            return Status::error(kInvalidLayout);
         }
         return sqliteFailure(db, rc);
     }
@@ -62,21 +61,18 @@ int KeyedFile::Impl::checkLayout() {
     }
     if (rc != SQLITE_DONE) {
         if (isCorruption(rc)) {
-            setError(kInvalidLayout);
-            return kInvalidLayout;
+            return Status::error(kInvalidLayout);
         }
         return sqliteFailure(db, rc);
     }
     if (format != schema::kFormatVersion || layout != decl.layoutName || print != schema::fingerprint(decl)) {
-        setError(kInvalidLayout);
-        return kInvalidLayout;
+        return Status::error(kInvalidLayout);
     }
     keysStale = !stale.empty() && stale != "0";
     // The columns themselves, in case another program changed the table.
     Statement cols;
     rc = cols.prepare(db, "SELECT name, type FROM pragma_table_info('records')");
-    if (rc != SQLITE_OK)
-        return isCorruption(rc) ? (setError(kInvalidLayout), kInvalidLayout) : sqliteFailure(db, rc);
+    if (rc != SQLITE_OK) return isCorruption(rc) ? Status::error(kInvalidLayout) : sqliteFailure(db, rc);
     size_t i = 0;
     bool ok = true;
     while ((rc = sqlite3_step(cols.get())) == SQLITE_ROW) {
@@ -92,21 +88,18 @@ int KeyedFile::Impl::checkLayout() {
         }
         ++i;
     }
-    if (rc != SQLITE_DONE)
-        return isCorruption(rc) ? (setError(kInvalidLayout), kInvalidLayout) : sqliteFailure(db, rc);
+    if (rc != SQLITE_DONE) return isCorruption(rc) ? Status::error(kInvalidLayout) : sqliteFailure(db, rc);
     if (!ok || i != decl.fields.size() + 1) {
-        setError(kInvalidLayout);
-        return kInvalidLayout;
+        return Status::error(kInvalidLayout);
     }
-    return kNoError;
+    return Status();
 }
 
-int KeyedFile::Impl::openDb(uint8_t openMode, bool checkKeys) {
+Status KeyedFile::Impl::openDb(uint8_t openMode, bool checkKeys) {
     if (!schema::declIsUsable(decl) || rec.size() != size_t(decl.recordSize)) {
-        setError(kInvalidLayout);
-        return kInvalidLayout;
+        return Status::error(kInvalidLayout);
     }
-    if (int code = lock.acquire(name, openMode); code != kNoError) return code;
+    if (Status status = lock.acquire(name, openMode); !status.ok()) return status;
     mode = openMode;
     // A writer that died in a commit leaves its journal beside the file, and the file itself
     // half-written until SQLite plays the journal back: the header says nothing before that.
@@ -114,29 +107,27 @@ int KeyedFile::Impl::openDb(uint8_t openMode, bool checkKeys) {
     const bool hotJournal = ::stat((name + "-journal").c_str(), &journal) == 0 && journal.st_size > 0;
     if (!hotJournal && !headerLooksSound(lock.fd())) {
         lock.release();
-        setError(kInvalidLayout);
-        return kInvalidLayout;
+        return Status::error(kInvalidLayout);
     }
     int flags = (canWrite() ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY) | SQLITE_OPEN_NOMUTEX;
     int rc = sqlite3_open_v2(name.c_str(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
-        int code = sqliteFailure(db, rc);
+        Status failure = sqliteFailure(db, rc);
         closeDb();
-        return code;
+        return failure;
     }
     sqlite3_extended_result_codes(db, 1);
     if (canWrite() && sqlite3_db_readonly(db, "main") == 1) {
         // SQLite opens a file it may not write for reading only, without a word: writing is denied.
         closeDb();
-        setError(kAccessDenied);
-        return kAccessDenied;
+        return Status::error(kAccessDenied);
     }
     int waitMs = recoverSeconds > 0 ? recoverSeconds * 1000 : kDefaultWaitMs;
     recoverSeconds = 0;
     sqlite3_busy_timeout(db, waitMs);
     clearLastSqliteFailure();
-    int code = checkLayout();
-    if (code == kIsLocked && lastSqliteFailure() == SQLITE_READONLY_ROLLBACK) {
+    Status status = checkLayout();
+    if (status == kIsLocked && lastSqliteFailure() == SQLITE_READONLY_ROLLBACK) {
         // A read-only handle cannot play back the journal of a writer that died in a transaction, so a
         // short read-write connection does it (SQLite rolls the journal back on its first read), and
         // the check runs again.
@@ -147,53 +138,45 @@ int KeyedFile::Impl::openDb(uint8_t openMode, bool checkKeys) {
             exec(fix, "SELECT count(*) FROM meta");
         }
         sqlite3_close_v2(fix);
-        code = checkLayout();
+        status = checkLayout();
     }
-    if (code == kNoError && canWrite()) {
+    if (status.ok() && canWrite()) {
         // Rollback journal (a closed collection is one file) and a sync at every commit.
         rc = exec(db, "PRAGMA journal_mode=DELETE");
         if (rc == SQLITE_OK) rc = exec(db, "PRAGMA synchronous=FULL");
-        if (rc != SQLITE_OK) code = sqliteFailure(db, rc);
+        if (rc != SQLITE_OK) status = sqliteFailure(db, rc);
     }
-    if (code == kNoError) exec(db, "PRAGMA cache_size=-16384");
-    if (code == kNoError && checkKeys) code = checkKeyIndexes();
-    if (code != kNoError) {
-        int keep = errorCode();
-        std::string fc = fileErrorCode(), fm = fileError();
+    if (status.ok()) exec(db, "PRAGMA cache_size=-16384");
+    if (status.ok() && checkKeys) status = checkKeyIndexes();
+    if (!status.ok()) {
         closeDb();
-        if (keep == kFileSystemError)
-            setFileSystemError(fc, fm);
-        else
-            setError(keep);
-        return code;
+        return status;
     }
     sqlite3_busy_timeout(db, kDefaultWaitMs);
     current = 0;
     order = Order::None;
-    return succeed();
+    return Status();
 }
 
-int KeyedFile::create() {
-    Impl& d = *m_impl;
+Status KeyedFile::Impl::create() {
+    Impl& d = *this;
     if (d.db) {
-        setError(kAlreadyOpen);
-        return kAlreadyOpen;
+        return Status::error(kAlreadyOpen);
     }
     if (!schema::declIsUsable(d.decl)) {
-        setError(kInvalidLayout);
-        return kInvalidLayout;
+        return Status::error(kInvalidLayout);
     }
-    if (int code = ShareLock::checkReplaceable(d.name); code) return code;
+    if (Status status = ShareLock::checkReplaceable(d.name); !status.ok()) return status;
     const std::string temp = tempBeside(d.name);
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(temp.c_str(), &db,
                              SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     auto fail = [&](int rc2) {
-        int code = sqliteFailure(db, rc2);
+        Status failure = sqliteFailure(db, rc2);
         if (db) sqlite3_close_v2(db);
         ::unlink(temp.c_str());
         ::unlink((temp + "-journal").c_str());
-        return code;
+        return failure;
     };
     if (rc != SQLITE_OK) return fail(rc);
     std::string sql = "PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL; BEGIN; " +
@@ -219,31 +202,29 @@ int KeyedFile::create() {
     meta.finalize();
     if ((rc = sqlite3_close(db)) != SQLITE_OK) return fail(rc);
     db = nullptr;
-    if (int code = replaceWith(temp, d.name); code) return code;
-    return succeed();
+    return replaceWith(temp, d.name);
 }
 
-int KeyedFile::copy(const std::string& dest) {
-    Impl& d = *m_impl;
+Status KeyedFile::Impl::copy(const std::string& dest) {
+    Impl& d = *this;
     if (d.db)
-        if (int code = d.endAppendBatch(); code) return code;
+        if (Status status = d.endAppendBatch(); !status.ok()) return status;
     struct stat st;
     if (::stat(d.name.c_str(), &st) != 0) {
-        setError(kFileNotFound);
-        return kFileNotFound;
+        return Status::error(kFileNotFound);
     }
-    if (int code = ShareLock::checkReplaceable(dest); code) return code;
+    if (Status status = ShareLock::checkReplaceable(dest); !status.ok()) return status;
     const std::string temp = tempBeside(dest);
     sqlite3* src = nullptr;
     sqlite3* dst = nullptr;
-    auto finish = [&](int code) {
+    auto finish = [&](Status status) {
         if (dst) sqlite3_close_v2(dst);
         if (src) sqlite3_close_v2(src);
-        if (code != kNoError) {
+        if (!status.ok()) {
             ::unlink(temp.c_str());
             ::unlink((temp + "-journal").c_str());
         }
-        return code;
+        return status;
     };
     int rc = sqlite3_open_v2(d.name.c_str(), &src, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) return finish(sqliteFailure(src, rc));
@@ -260,31 +241,25 @@ int KeyedFile::copy(const std::string& dest) {
     if (rc != SQLITE_OK) return finish(sqliteFailure(dst, rc));
     sqlite3_close_v2(dst);
     dst = nullptr;
-    if (int code = replaceWith(temp, dest); code) return finish(code);
-    finish(kNoError);
-    return succeed();
+    return finish(replaceWith(temp, dest));
 }
 
-int KeyedFile::open(uint8_t mode) {
-    Impl& d = *m_impl;
-    if (d.db) {
-        setError(kAlreadyOpen);
-        return kAlreadyOpen;
-    }
-    return d.openDb(mode, true);
+Status KeyedFile::Impl::open(uint8_t openMode) {
+    if (db) return Status::error(kAlreadyOpen);
+    return openDb(openMode, true);
 }
 
-int KeyedFile::close() {
-    Impl& d = *m_impl;
-    if (!d.db) return succeed();
-    int code = d.endAppendBatch();
+Status KeyedFile::Impl::close() {
+    Impl& d = *this;
+    if (!d.db) return Status();
+    Status status = d.endAppendBatch();
     if (d.inTransaction && !sqlite3_get_autocommit(d.db)) {
         // A transaction never committed is given up, as if the process had ended in it.
         d.pauseReading();
         exec(d.db, "ROLLBACK");
     }
     d.closeDb();
-    return code ? code : succeed();
+    return status;
 }
 
 }  // namespace quillery::records

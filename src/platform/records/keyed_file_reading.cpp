@@ -8,24 +8,25 @@
 
 namespace quillery::records {
 
-int KeyedFile::Impl::startReading() {
+Status KeyedFile::Impl::startReading() {
     if (order == Order::Physical && !readingFields.empty()) {
         if (preparedFields != readingFields) {
             physicalFieldsStmt.finalize();
             preparedFields.clear();
         }
-        if (int code = prepare(physicalFieldsStmt, schema::physicalReadSql(decl, readingFields)); code)
-            return code;
+        if (Status status = prepare(physicalFieldsStmt, schema::physicalReadSql(decl, readingFields));
+            !status.ok())
+            return status;
         preparedFields = readingFields;
         sqlite3_bind_int64(physicalFieldsStmt.get(), 1, delivered ? lastPointer : 0);
         reading = physicalFieldsStmt.get();
-        return kNoError;
+        return Status();
     }
     if (order == Order::Physical) {
-        if (int code = prepare(physicalStmt, schema::physicalReadSql(decl)); code) return code;
+        if (Status status = prepare(physicalStmt, schema::physicalReadSql(decl)); !status.ok()) return status;
         sqlite3_bind_int64(physicalStmt.get(), 1, delivered ? lastPointer : 0);
         reading = physicalStmt.get();
-        return kNoError;
+        return Status();
     }
     const KeyDecl& k = decl.keys[size_t(readKey)];
     if (keyStart.empty()) {
@@ -33,12 +34,13 @@ int KeyedFile::Impl::startReading() {
         keyResume.resize(decl.keys.size());
     }
     if (!delivered) {
-        if (int code = prepare(keyStart[size_t(readKey)], schema::keyStartSql(decl, k)); code) return code;
+        if (Status status = prepare(keyStart[size_t(readKey)], schema::keyStartSql(decl, k)); !status.ok())
+            return status;
         reading = keyStart[size_t(readKey)].get();
-        return kNoError;
+        return Status();
     }
     Statement& s = keyResume[size_t(readKey)];
-    if (int code = prepare(s, schema::keyResumeSql(decl, k)); code) return code;
+    if (Status status = prepare(s, schema::keyResumeSql(decl, k)); !status.ok()) return status;
     for (size_t c = 0; c < lastKey.size(); ++c) {
         if (lastKey[c].isText)
             sqlite3_bind_text(s.get(), int(c + 1), lastKey[c].text.data(), int(lastKey[c].text.size()),
@@ -48,17 +50,16 @@ int KeyedFile::Impl::startReading() {
     }
     sqlite3_bind_int64(s.get(), int(lastKey.size() + 1), lastPointer);
     reading = s.get();
-    return kNoError;
+    return Status();
 }
 
-int KeyedFile::Impl::readNext() {
+Status KeyedFile::Impl::readNext() {
     if (order == Order::None) {
-        setError(kRecordNotAvailable);
-        return kRecordNotAvailable;
+        return Status::error(kRecordNotAvailable);
     }
     for (int attempt = 0; attempt < 2; ++attempt) {
         if (!reading)
-            if (int code = startReading(); code) return code;
+            if (Status status = startReading(); !status.ok()) return status;
         int rc = sqlite3_step(reading);
         if (rc == SQLITE_ROW) {
             const bool someFields = order == Order::Physical && !readingFields.empty();
@@ -85,13 +86,12 @@ int KeyedFile::Impl::readNext() {
                 }
             }
             delivered = true;
-            return succeed();
+            return Status();
         }
         sqlite3_reset(reading);
         reading = nullptr;
         if (rc == SQLITE_DONE) {
-            setError(kRecordNotAvailable);
-            return kRecordNotAvailable;
+            return Status::error(kRecordNotAvailable);
         }
         if ((rc & 0xff) == SQLITE_ABORT)
             continue;  // a rollback ended the statement: start again after the last
@@ -100,11 +100,9 @@ int KeyedFile::Impl::readNext() {
     return sqliteFailure(db, SQLITE_ABORT);
 }
 
-int KeyedFile::set() { return set(std::span<const int>()); }
-
-int KeyedFile::set(std::span<const int> fields) {
-    Impl& d = *m_impl;
-    if (int code = d.enter(); code) return code;
+Status KeyedFile::Impl::set(std::span<const int> fields) {
+    Impl& d = *this;
+    if (Status status = d.enter(); !status.ok()) return status;
     for (int f : fields)
         if (f < 0 || size_t(f) >= d.decl.fields.size()) return storeFailure("no field " + std::to_string(f));
     d.pauseReading();
@@ -112,12 +110,12 @@ int KeyedFile::set(std::span<const int> fields) {
     d.order = Impl::Order::Physical;
     d.delivered = false;
     d.lastPointer = 0;
-    return succeed();
+    return Status();
 }
 
-int KeyedFile::setKey(int key) {
-    Impl& d = *m_impl;
-    if (int code = d.enter(); code) return code;
+Status KeyedFile::Impl::setKey(int key) {
+    Impl& d = *this;
+    if (Status status = d.enter(); !status.ok()) return status;
     if (key < 0 || size_t(key) >= d.decl.keys.size()) return storeFailure("no key " + std::to_string(key));
     d.pauseReading();
     d.order = Impl::Order::Key;
@@ -125,48 +123,44 @@ int KeyedFile::setKey(int key) {
     d.delivered = false;
     d.lastPointer = 0;
     d.lastKey.clear();
-    return succeed();
+    return Status();
 }
 
-int KeyedFile::next() {
-    Impl& d = *m_impl;
-    if (int code = d.enter(); code) return code;
+Status KeyedFile::Impl::next() {
+    Impl& d = *this;
+    if (Status status = d.enter(); !status.ok()) return status;
     return d.readNext();
 }
 
-int KeyedFile::get(int32_t pointer) {
-    Impl& d = *m_impl;
-    if (int code = d.enter(); code) return code;
-    if (int code = d.prepare(d.getStmt, schema::getSql(d.decl)); code) return code;
+Status KeyedFile::Impl::get(int32_t pointer) {
+    Impl& d = *this;
+    if (Status status = d.enter(); !status.ok()) return status;
+    if (Status status = d.prepare(d.getStmt, schema::getSql(d.decl)); !status.ok()) return status;
     sqlite3_bind_int64(d.getStmt.get(), 1, pointer);
     int rc = sqlite3_step(d.getStmt.get());
     if (rc == SQLITE_ROW) {
         readRecord(d.decl, d.getStmt.get(), d.rec.data());
         d.getStmt.reset();
         d.current = pointer;
-        return succeed();
+        return Status();
     }
     d.getStmt.reset();
     if (rc == SQLITE_DONE) {
-        setError(kRecordNotAvailable);
-        return kRecordNotAvailable;
+        return Status::error(kRecordNotAvailable);
     }
     return sqliteFailure(d.db, rc);
 }
 
-int64_t KeyedFile::records() {
-    Impl& d = *m_impl;
-    if (d.enter() != kNoError) return 0;
-    if (d.prepare(d.countStmt, "SELECT count(*) FROM records") != kNoError) return 0;
+Status KeyedFile::Impl::count(int64_t& n) {
+    Impl& d = *this;
+    n = 0;
+    if (Status status = d.enter(); !status.ok()) return status;
+    if (Status status = d.prepare(d.countStmt, "SELECT count(*) FROM records"); !status.ok()) return status;
     int rc = sqlite3_step(d.countStmt.get());
-    int64_t n = rc == SQLITE_ROW ? sqlite3_column_int64(d.countStmt.get(), 0) : 0;
+    if (rc == SQLITE_ROW) n = sqlite3_column_int64(d.countStmt.get(), 0);
     d.countStmt.reset();
-    if (rc != SQLITE_ROW) {
-        sqliteFailure(d.db, rc);
-        return 0;
-    }
-    succeed();
-    return n;
+    if (rc != SQLITE_ROW) return sqliteFailure(d.db, rc);
+    return Status();
 }
 
 }  // namespace quillery::records

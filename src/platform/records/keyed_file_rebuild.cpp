@@ -8,23 +8,21 @@
 
 namespace quillery::records {
 
-int KeyedFile::rebuild() {
-    Impl& d = *m_impl;
+Status KeyedFile::Impl::rebuild() {
+    Impl& d = *this;
     if (d.db) {
-        setError(kAlreadyOpen);
-        return kAlreadyOpen;
+        return Status::error(kAlreadyOpen);
     }
     struct stat st {};
     if (::stat(d.name.c_str(), &st) != 0) {
-        setError(kFileNotFound);
-        return kFileNotFound;
+        return Status::error(kFileNotFound);
     }
-    if (int code = ShareLock::checkReplaceable(d.name); code) return code;
+    if (Status status = ShareLock::checkReplaceable(d.name); !status.ok()) return status;
     const std::string temp = tempBeside(d.name);
-    auto discard = [&](int code) {
+    auto discard = [&](Status status) {
         ::unlink(temp.c_str());
         ::unlink((temp + "-journal").c_str());
-        return code;
+        return status;
     };
     sqlite3* src = nullptr;
     int rc = sqlite3_open_v2(d.name.c_str(), &src, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
@@ -40,25 +38,24 @@ int KeyedFile::rebuild() {
             if (rc == SQLITE_DONE) rc = SQLITE_OK;
         }
         if (rc != SQLITE_OK) {
-            const int code = sqliteFailure(src, rc);
+            Status failure = sqliteFailure(src, rc);
             vacuum.finalize();
             sqlite3_close_v2(src);
-            return discard(code);
+            return discard(failure);
         }
     }
     if (rc != SQLITE_OK) {
-        const int code = sqliteFailure(src, rc);
+        Status failure = sqliteFailure(src, rc);
         sqlite3_close_v2(src);
-        return discard(code);
+        return discard(failure);
     }
     sqlite3_close_v2(src);
     // Every key as this layout declares it (a missing or redefined one was copied as it was), built
     // and synced in the new file.
     KeyedFile fresh(d.decl, d.rec);
     fresh.setName(temp);
-    if (int code = fresh.buildKeys(); code) return discard(code);
-    if (int code = replaceWith(temp, d.name); code) return code;
-    return succeed();
+    if (Status status = fresh.buildKeys(); !status.ok()) return discard(status);
+    return replaceWith(temp, d.name);
 }
 
 }  // namespace quillery::records

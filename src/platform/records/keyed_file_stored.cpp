@@ -69,7 +69,7 @@ void readPartAlone(const std::string& name, const TablePages* pages, const FileD
         sqlite3_busy_timeout(db, 0);
         Statement st;
         if (st.prepare(db, schema::physicalRangeSql(decl)) == SQLITE_OK)
-            (void)readPart(decl, order, st.get(), index, part, visit);
+            (void)readPart(decl, order, st.get(), index, part, visit);  // an unfinished part is read again
     }
     sqlite3_close_v2(db);
 }
@@ -81,9 +81,9 @@ int KeyedFile::readingParts() {
     return std::clamp(cores, 1, kMaxParts);
 }
 
-int KeyedFile::readStored(int parts, bool skipFirst, int fields, const Visitor& visit) {
-    Impl& d = *m_impl;
-    if (int code = d.enter(); code) return code;
+Status KeyedFile::Impl::readStored(int parts, bool skipFirst, int fields, const Visitor& visit) {
+    Impl& d = *this;
+    if (Status status = d.enter(); !status.ok()) return status;
     d.pauseReading();
     // A transaction of our own, holding the read lock from the first read of the bounds to the
     // end; or the caller's, as long as it has nothing unwritten that only this connection sees.
@@ -91,9 +91,9 @@ int KeyedFile::readStored(int parts, bool skipFirst, int fields, const Visitor& 
     const bool shared = own || (d.inTransaction && !d.wroteInTransaction);
     if (own)
         if (int rc = exec(d.db, "BEGIN"); rc != SQLITE_OK) return sqliteFailure(d.db, rc);
-    auto finish = [&](int code) {
+    auto finish = [&](Status status) {
         if (own && !sqlite3_get_autocommit(d.db)) exec(d.db, "COMMIT");
-        return code;
+        return status;
     };
 
     Statement bounds;
@@ -102,7 +102,7 @@ int KeyedFile::readStored(int parts, bool skipFirst, int fields, const Visitor& 
                             "type = 'table' AND name = 'records') FROM records");
     if (rc == SQLITE_OK) rc = sqlite3_step(bounds.get());
     if (rc != SQLITE_ROW) return finish(sqliteFailure(d.db, rc));
-    if (sqlite3_column_type(bounds.get(), 0) == SQLITE_NULL) return finish(succeed());  // no records
+    if (sqlite3_column_type(bounds.get(), 0) == SQLITE_NULL) return finish(Status());  // no records
     const int64_t first = sqlite3_column_int64(bounds.get(), 0);
     const int64_t last = sqlite3_column_int64(bounds.get(), 1);
     const int64_t root = sqlite3_column_int64(bounds.get(), 2);
@@ -113,7 +113,7 @@ int KeyedFile::readStored(int parts, bool skipFirst, int fields, const Visitor& 
     if (shared && root > 0 && root <= UINT32_MAX) table.emplace(d.lock.fd(), uint32_t(root), d.decl, fields);
     const TablePages* pages = table && table->usable() ? &*table : nullptr;
     const int64_t after = skipFirst ? first : first - 1;
-    if (last <= after) return finish(succeed());
+    if (last <= after) return finish(Status());
 
     const int64_t most = shared ? std::clamp(parts, 1, kMaxParts) : 1;
     const int64_t n = std::clamp<int64_t>((last - after) / kPointersPerPart, 1, most);
@@ -123,14 +123,15 @@ int KeyedFile::readStored(int parts, bool skipFirst, int fields, const Visitor& 
         ranges[size_t(k)].last = after + (last - after) * (k + 1) / n;
     }
     const std::vector<int> order = StoredRecord::imageOrder(d.decl);
-    if (int code = d.prepare(d.rangeStmt, schema::physicalRangeSql(d.decl)); code) return finish(code);
+    if (Status status = d.prepare(d.rangeStmt, schema::physicalRangeSql(d.decl)); !status.ok())
+        return finish(status);
 
     std::vector<std::thread> threads;
     for (int64_t k = 1; k < n; ++k)
         threads.emplace_back(readPartAlone, std::cref(d.name), pages, std::cref(d.decl), std::cref(order),
                              int(k), std::ref(ranges[size_t(k)]), std::cref(visit));
     if (!readPartFromPages(pages, d.decl, order, 0, ranges[0], visit))
-        (void)readPart(d.decl, order, d.rangeStmt.get(), 0, ranges[0], visit);
+        (void)readPart(d.decl, order, d.rangeStmt.get(), 0, ranges[0], visit);  // read again below
     for (std::thread& t : threads) t.join();
     // What a part could not read on its own, this connection reads now, in part order.
     for (int64_t k = 0; k < n; ++k) {
@@ -143,7 +144,7 @@ int KeyedFile::readStored(int parts, bool skipFirst, int fields, const Visitor& 
         }
     }
     d.rangeStmt.reset();
-    return finish(succeed());
+    return finish(Status());
 }
 
 }  // namespace quillery::records

@@ -91,11 +91,6 @@ bool conflicts(int fd, uint8_t mode) {
            (deniesWrite(mode) && heldByOthers(fd, kHasWrite));
 }
 
-int systemError(const std::string& what, int err) {
-    setFileSystemError(std::to_string(err), what + ": " + std::strerror(err));
-    return kFileSystemError;
-}
-
 int openFd(const std::string& path, bool& writable) {
     int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
     writable = fd >= 0;
@@ -120,15 +115,14 @@ class Guard {
 
 }  // namespace
 
-int ShareLock::acquire(const std::string& path, uint8_t mode) {
+Status ShareLock::acquire(const std::string& path, uint8_t mode) {
     release();
     struct stat st;
     if (::stat(path.c_str(), &st) != 0) {
         if (errno == ENOENT || errno == ENOTDIR) {
-            setError(kFileNotFound);
-            return kFileNotFound;
+            return Status::error(kFileNotFound);
         }
-        return systemError(path, errno);
+        return systemFailure(path, errno);
     }
     auto key = std::make_pair(uint64_t(st.st_dev), uint64_t(st.st_ino));
     Entry& e = registry()[key];
@@ -140,10 +134,9 @@ int ShareLock::acquire(const std::string& path, uint8_t mode) {
             int err = errno;
             registry().erase(key);
             if (err == EACCES) {
-                setError(kAccessDenied);
-                return kAccessDenied;
+                return Status::error(kAccessDenied);
             }
-            return systemError(path, err);
+            return systemFailure(path, err);
         }
         e.fd = fd;
         e.writable = writable;
@@ -163,15 +156,14 @@ int ShareLock::acquire(const std::string& path, uint8_t mode) {
             ::close(e.fd);
             registry().erase(key);
         }
-        setError(kAccessDenied);
-        return kAccessDenied;
+        return Status::error(kAccessDenied);
     }
     ++e.handles;
     m_held = true;
     m_dev = key.first;
     m_ino = key.second;
     m_mode = mode;
-    return kNoError;
+    return Status();
 }
 
 void ShareLock::release() {
@@ -205,26 +197,24 @@ bool ShareLock::openHere(const std::string& path) {
     return it != registry().end() && it->second.pid == getpid() && it->second.handles > 0;
 }
 
-int ShareLock::checkReplaceable(const std::string& path) {
+Status ShareLock::checkReplaceable(const std::string& path) {
     struct stat st;
-    if (::stat(path.c_str(), &st) != 0) return kNoError;
+    if (::stat(path.c_str(), &st) != 0) return Status();
     if (openHere(path)) {
-        setError(kAccessDenied);
-        return kAccessDenied;
+        return Status::error(kAccessDenied);
     }
     // No handle of this process has the file, so no SQLite connection of ours holds a lock on it that
     // closing this descriptor could drop.
     bool writable = false;
     int fd = openFd(path, writable);
-    if (fd < 0) return kNoError;  // unreadable: replacing it will report what is wrong
+    if (fd < 0) return Status();  // unreadable: replacing it will report what is wrong
     bool held = false;
     for (int b = 0; b < kByteCount; ++b) held = held || heldByOthers(fd, b);
     ::close(fd);
     if (held) {
-        setError(kAccessDenied);
-        return kAccessDenied;
+        return Status::error(kAccessDenied);
     }
-    return kNoError;
+    return Status();
 }
 
 }  // namespace quillery::records

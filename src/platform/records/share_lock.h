@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/records/status.h"
+
 namespace quillery::records {
 
 class ShareLock {
@@ -18,17 +20,17 @@ class ShareLock {
 
     // Takes the share locks of `mode` (an open mode byte) on the file at `path`. 0 on success, 5 when
     // another process holds the file in a way that forbids this mode or this mode forbids what another
-    // process does, 2 when the file does not exist, 90 when the file cannot be opened at all (the
-    // program-wide error is set in every case). Handles of this process never conflict with each other.
-    int acquire(const std::string& path, uint8_t mode);
+    // process does, 2 when the file does not exist, 90 when the file cannot be opened at all. Handles
+    // of this process never conflict with each other.
+    [[nodiscard]] Status acquire(const std::string& path, uint8_t mode);
     void release();
     bool held() const { return m_held; }
     // The descriptor this process keeps for the file while held (for reading its header); -1 if none.
     int fd() const;
 
     // Whether the file at `path` may be replaced: no handle of this process has it open and no other
-    // process holds it. 0, 5, or 90 (error set). A missing file may be replaced.
-    static int checkReplaceable(const std::string& path);
+    // process holds it. 0, 5, or 90. A missing file may be replaced.
+    [[nodiscard]] static Status checkReplaceable(const std::string& path);
     // Whether a handle of this process has the file at `path` open.
     static bool openHere(const std::string& path);
 

@@ -1,13 +1,11 @@
-// SQLite results to program-wide codes.
+// SQLite results to statuses.
 #include "platform/records/sqlite_result.h"
-
-#include "platform/records/error.h"
 
 namespace quillery::records {
 namespace {
 
 int& lastResult() {
-    static int rc = SQLITE_OK;
+    thread_local int rc = SQLITE_OK;
     return rc;
 }
 
@@ -16,28 +14,18 @@ int& lastResult() {
 int lastSqliteFailure() { return lastResult(); }
 void clearLastSqliteFailure() { lastResult() = SQLITE_OK; }
 
-int sqliteFailure(sqlite3* db, int rc) {
+Status sqliteFailure(sqlite3* db, int rc) {
     lastResult() = rc;
     int primary = rc & 0xff;
     if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED || rc == SQLITE_READONLY_ROLLBACK) {
-        setError(kIsLocked);
-        return kIsLocked;
+        return Status::error(kIsLocked);
     }
     const char* msg = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
     if (!msg || !*msg) msg = sqlite3_errstr(rc);
-    setFileSystemError(std::to_string(rc), msg);
-    return kFileSystemError;
+    return Status::fileSystem(std::to_string(rc), msg);
 }
 
-int storeFailure(const std::string& message) {
-    setFileSystemError("quillery", message);
-    return kFileSystemError;
-}
-
-int succeed() {
-    clearError();
-    return kNoError;
-}
+Status storeFailure(const std::string& message) { return Status::fileSystem("quillery", message); }
 
 int exec(sqlite3* db, const std::string& sql) {
     return sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);

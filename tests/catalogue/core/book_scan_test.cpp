@@ -266,9 +266,8 @@ TEST_F(CatalogueTest, PassesOverADamagedFileReportTheFailureNotAShortResult) {
     }
 
     std::vector<std::string> keys = {"left over"};
-    EXPECT_NE(findInCollection(path, "a", false, keys), 0);
+    EXPECT_EQ(findInCollection(path, "a", false, keys), records::kFileSystemError);
     EXPECT_TRUE(keys.empty());
-    EXPECT_EQ(records::errorCode(), records::kFileSystemError);
     keys = {"left over"};
     EXPECT_NE(listCollection(path, false, keys), 0);
     EXPECT_TRUE(keys.empty());

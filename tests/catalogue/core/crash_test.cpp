@@ -126,7 +126,7 @@ TEST_F(CatalogueTest, KilledWriterLosesNoReturnedSave) {
 
         // Open as the window does, and compare with every save that returned.
         cat->file().setName(path);
-        int rc = cat->file().open(records::kShareReadWrite);
+        int rc = cat->file().open(records::kShareReadWrite).code();
         ASSERT_EQ(rc, 0) << "cycle " << cycle << ": " << records::errorText() << " " << records::fileError();
         cat->setCollection(path);
         cat->reloadCollection();

@@ -100,12 +100,14 @@ TEST(CollectionQuery, ADamagedPageFailsTheListAndTheSearch) {
     const std::string path = folder.file("damaged.qly");
     writeDamagedCollection(path);
     std::vector<std::string> keys;
-    EXPECT_EQ(listCollection(path, false, keys), records::kFileSystemError);
+    const records::Status listed = listCollection(path, false, keys);
+    EXPECT_EQ(listed, records::kFileSystemError);
     EXPECT_TRUE(keys.empty());
-    EXPECT_EQ(records::fileError(), "database disk image is malformed");
-    EXPECT_EQ(findInCollection(path, "Book", false, keys), records::kFileSystemError);
+    EXPECT_EQ(listed.message(), "database disk image is malformed");
+    const records::Status found = findInCollection(path, "Book", false, keys);
+    EXPECT_EQ(found, records::kFileSystemError);
     EXPECT_TRUE(keys.empty());
-    EXPECT_EQ(records::fileErrorCode(), "11");
+    EXPECT_EQ(found.fileCode(), "11");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <fstream>
 #include <string>
+#include <thread>
 
 #include "people.h"
 #include "platform/records/error.h"
@@ -345,9 +346,43 @@ TEST_F(KeyedFileTest, CreateReplacesAClosedFileWithAnEmptyOne) {
     EXPECT_EQ(bad.file.create(), kFileSystemError);
 }
 
+// Each thread has its own last error: a failure on a worker thread (as the Find pass runs them)
+// neither replaces nor clears the one a window of the main thread is about to show, and the
+// worker's own calls report to it alone.
+TEST_F(KeyedFileTest, EachThreadHasItsOwnLastError) {
+    PeopleFile missing(dir.file("missing.qly"));
+    ASSERT_EQ(missing.file.open(), kFileNotFound);
+    Status workerFailure, workerAfterSuccess;
+    std::thread worker([&] {
+        EXPECT_TRUE(lastError().ok()) << "a new thread starts with no error";
+        PeopleFile other(path);
+        workerFailure = other.file.rollback();  // not open: 90
+        EXPECT_EQ(lastError().message(), workerFailure.message());
+        ASSERT_EQ(other.file.open(kReadOnly | kDenyNone), 0);
+        workerAfterSuccess = lastError();
+        (void)other.file.close();  // read only: nothing to lose
+    });
+    worker.join();
+    EXPECT_EQ(workerFailure, kFileSystemError);
+    EXPECT_EQ(workerFailure.message(), "the file is not open");
+    EXPECT_TRUE(workerAfterSuccess.ok());
+    EXPECT_EQ(errorCode(), kFileNotFound);
+    EXPECT_EQ(errorText(), "File Not Found");
+
+    // A reading on several threads reports on the calling thread only, with the reading's status.
+    for (int i = 0; i < 3; ++i) ASSERT_EQ(f.add(person("reader" + std::to_string(i))), 0);
+    ASSERT_EQ(missing.file.open(), kFileNotFound);
+    int seen = 0;
+    ASSERT_EQ(f.file.readStored(4, false, 1, [&](int, const StoredRecord&) { ++seen; }), 0);
+    EXPECT_EQ(seen, 3);
+    EXPECT_TRUE(lastError().ok());
+}
+
 TEST_F(KeyedFileTest, OptionsAreAccepted) {
-    for (const char* o : {"Recover=10", "QUICKSCAN=on", "QUICKSCAN=off", "quickscan=ON", "Nonsense", ""})
-        EXPECT_EQ(f.file.send(o), 0) << o;
+    for (const char* o : {"Recover=10", "QUICKSCAN=on", "QUICKSCAN=off", "quickscan=ON", "Nonsense", ""}) {
+        f.file.send(o);
+        EXPECT_EQ(errorCode(), 0) << o;
+    }
     EXPECT_EQ(f.add(person("still works")), 0);
 }
 

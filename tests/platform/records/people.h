@@ -77,11 +77,11 @@ struct PeopleFile {
 
     int add(const Person& p) {
         rec = p;
-        return file.add();
+        return file.add().code();
     }
     int append(const Person& p) {
         rec = p;
-        return file.append();
+        return file.append().code();
     }
     // Names read by a whole reading in physical order (key < 0) or key order.
     std::string names(int key = -1) {

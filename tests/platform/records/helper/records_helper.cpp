@@ -46,9 +46,9 @@ int main(int argc, char** argv) {
         if (cmd == "open") {
             unsigned mode = 0x22;
             in >> std::hex >> mode;
-            code = f.file.open(uint8_t(mode));
+            code = f.file.open(uint8_t(mode)).code();
         } else if (cmd == "close") {
-            code = f.file.close();
+            code = f.file.close().code();
         } else if (cmd == "add") {
             std::string name;
             in >> name;
@@ -74,19 +74,19 @@ int main(int argc, char** argv) {
             }
             text = std::to_string(done);
         } else if (cmd == "begin") {
-            code = f.file.begin();
+            code = f.file.begin().code();
         } else if (cmd == "commit") {
-            code = f.file.commit();
+            code = f.file.commit().code();
         } else if (cmd == "rollback") {
-            code = f.file.rollback();
+            code = f.file.rollback().code();
         } else if (cmd == "batch") {
             // batch N: one transaction adding N records, committed.
             int n = 0;
             in >> n;
-            code = f.file.begin();
+            code = f.file.begin().code();
             for (int i = 0; i < n && code == 0; ++i)
                 code = f.add(fixture::person("batch" + std::to_string(i)));
-            if (code == 0) code = f.file.commit();
+            if (code == 0) code = f.file.commit().code();
         } else if (cmd == "count") {
             text = std::to_string(f.file.records());
             code = errorCode();

@@ -1,0 +1,63 @@
+// A Status is the result of a store call: success, or one of the store's error codes with its text,
+// and for code 90 the store's own code and message (SQLite's, the system's, or the store's own).
+// Every call of platform/records returns one; the caller looks at it at once.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace quillery::records {
+
+inline constexpr int kNoError = 0;
+inline constexpr int kFileNotFound = 2;         // "File Not Found"
+inline constexpr int kAccessDenied = 5;         // "Access Denied"
+inline constexpr int kEntryNotFound = 30;       // "Entry Not Found"
+inline constexpr int kIsLocked = 32;            // "File Is Already Locked"
+inline constexpr int kRecordNotAvailable = 33;  // "Record Not Available"
+inline constexpr int kRebuildKey = 46;          // "Key File Must Be Rebuilt"
+inline constexpr int kInvalidLayout = 47;       // "Invalid Record Declaration"
+inline constexpr int kAlreadyOpen = 52;         // "File Already Open"
+inline constexpr int kLogoutActive = 56;        // "LOGOUT Already Active"
+inline constexpr int kFileSystemError = 90;     // "File System Error"; see Status::fileSystem()
+inline constexpr int kLogoutNotActive = 91;     // "LOGOUT Not Active"
+
+// The text shown for `code`; empty for 0, "Unknown Error" for a code the store never sets.
+std::string_view errorTextFor(int code);
+
+class [[nodiscard]] Status {
+  public:
+    // Success.
+    Status() = default;
+    // A failure with one of the codes above and no message of the store's own (code 0 is success).
+    static Status error(int code) { return Status(code, {}, {}); }
+    // Code 90 with the store's own code ("11" from SQLite, an errno, "quillery", "filter", ...) and
+    // message.
+    static Status fileSystem(std::string fileCode, std::string message) {
+        return Status(kFileSystemError, std::move(fileCode), std::move(message));
+    }
+
+    bool ok() const { return m_code == kNoError; }
+    int code() const { return m_code; }
+    // The text of the code ("File Not Found"); empty on success.
+    std::string_view text() const { return errorTextFor(m_code); }
+    // For code 90: the store's own code and message; else empty.
+    const std::string& fileCode() const { return m_fileCode; }
+    const std::string& message() const { return m_message; }
+
+    // A status is compared with a code: `if (file.open() == kRebuildKey)`.
+    friend bool operator==(const Status& s, int code) { return s.m_code == code; }
+
+  private:
+    Status(int code, std::string fileCode, std::string message)
+        : m_code(code), m_fileCode(std::move(fileCode)), m_message(std::move(message)) {}
+
+    int m_code = kNoError;
+    std::string m_fileCode;
+    std::string m_message;
+};
+
+// Code 90 for the system's error `err` (an errno) about `what`: "<what>: <the system's reason>".
+Status systemFailure(const std::string& what, int err);
+
+}  // namespace quillery::records
