@@ -15,8 +15,7 @@ int64_t collectionRecords(const std::string& path) {
     records::KeyedFile file(store::bookFileDecl(), {rec.image(), store::kRecordSize});
     file.setName(path);
     if (file.open(records::kReadOnly | records::kDenyNone) != records::kNoError) return 0;
-    const int64_t n = file.records();
-    (void)file.close();
+    const int64_t n = file.records();  // the file closes as it goes
     return n > 0 ? n : 0;
 }
 

@@ -16,8 +16,11 @@ CsvExport::CsvExport(ConversionUi& ui)
 
 CsvExport::~CsvExport() {
     m_writer.discard();
-    (void)m_file.close();
+    closeSource();
 }
+
+// The collection is open to read only: its close has nothing to lose.
+void CsvExport::closeSource() { (void)m_file.close(); }
 
 void CsvExport::fail(const std::string& message) {
     m_result.outcome = ConversionResult::Outcome::Failed;
@@ -36,31 +39,31 @@ bool CsvExport::start(const std::string& source, const std::string& target) {
     m_file.setName(source);
     if (m_file.open(records::kReadOnly | records::kDenyWrite) != 0 || m_file.set() != 0) {
         fail(collectionOpenMessage(source));
-        (void)m_file.close();
+        closeSource();
         return false;
     }
     std::error_code ec;
     if (std::filesystem::equivalent(source, target, ec)) {
         m_ui.message(sameFileMessage(target));
         m_result = {ConversionResult::Outcome::Failed, records::Status::error(records::kAccessDenied), 0};
-        (void)m_file.close();
+        closeSource();
         return false;
     }
     if (m_replacement.claim(target) != 0) {
         fail(replacementMessage(m_replacement));
-        (void)m_file.close();
+        closeSource();
         return false;
     }
     if (m_replacement.targetExisted() && !m_ui.confirmReplace(m_replacement.target())) {
         m_replacement.abandon();
         m_result.outcome = ConversionResult::Outcome::Cancelled;
-        (void)m_file.close();
+        closeSource();
         return false;
     }
     if (m_writer.create(m_replacement.temp(), m_replacement.target()) != 0) {
         fail(errorMessage(m_replacement.target()));
         m_replacement.abandon();
-        (void)m_file.close();
+        closeSource();
         return false;
     }
     m_running = true;
@@ -110,7 +113,7 @@ void CsvExport::end() {
     m_running = false;
     m_writer.discard();
     m_replacement.abandon();
-    (void)m_file.close();
+    closeSource();
     m_ui.finished();
 }
 

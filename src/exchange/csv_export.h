@@ -52,6 +52,7 @@ class CsvExport : public ConversionJob {
   private:
     void fail(const std::string& message);
     void failLeavingTarget(const std::string& message);
+    void closeSource();
     void end();
 
     ConversionUi& m_ui;

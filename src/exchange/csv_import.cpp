@@ -15,13 +15,14 @@ CsvImport::CsvImport(ConversionUi& ui)
       m_reader(store::bookFileDecl()),
       m_file(store::bookFileDecl(), std::span<char>(m_in.image(), store::kRecordSize)) {}
 
-CsvImport::~CsvImport() { (void)m_file.close(); }
-
 void CsvImport::fail(const std::string& message) {
     m_result.outcome = ConversionResult::Outcome::Failed;
     m_result.status = records::lastError();
     m_ui.message(message);
 }
+
+// The new file is closed before the replacement removes it.
+CsvImport::~CsvImport() { (void)m_file.close(); }  // thrown away: its close has nothing to lose
 
 bool CsvImport::start(const std::string& source, const std::string& target) {
     m_source = source;
@@ -49,7 +50,7 @@ bool CsvImport::start(const std::string& source, const std::string& target) {
     // end, instead of group by group.
     if (m_file.create() != 0 || m_file.open(records::kShareReadWrite) != 0 || m_file.begin() != 0) {
         fail(errorMessage(m_replacement.target()));
-        (void)m_file.close();
+        (void)m_file.close();  // the new file is thrown away: its close has nothing to lose
         m_replacement.abandon();
         m_ui.message(untouchedNote(m_replacement));
         return false;
@@ -105,6 +106,7 @@ void CsvImport::stop() {
 // removed and the target let go.
 void CsvImport::end() {
     m_running = false;
+    // After a load that succeeded the file is closed already; else it is thrown away.
     (void)m_file.close();
     m_replacement.abandon();
     m_reader.close();

@@ -127,7 +127,7 @@ bool Catalogue::saveRecord() {
     if (!status.ok()) {
         // All or nothing: the book on disk stays as it was, the edits stay in the buffer.
         check(status, kCantAddSaved);
-        (void)m_file.rollback();
+        (void)m_file.rollback();  // the failure is shown; a failed rollback leaves nothing written either
         s.book = s.change;
         return false;
     }
@@ -176,7 +176,7 @@ void Catalogue::chooseGraphic() {
         return;
     }
     m_state.book.graphicFile = *file;
-    (void)saveRecord();
+    (void)saveRecord();  // a failed save has told the user and kept the picture in the buffer
 }
 
 void Catalogue::deletePendingAdd() {
@@ -186,6 +186,8 @@ void Catalogue::deletePendingAdd() {
     bool framed = m_file.begin(1) == records::kNoError;
     const bool read = m_file.get(pending).ok();
     deleteQueue(pending);
+    // An addition is stored marked deleted until it is saved, so one that cannot be removed now is
+    // purged at the next opening: a failure here loses nothing, and the row has gone already.
     if (read) (void)m_file.remove();  // only the record just read
     if (framed) (void)m_file.commit();
     s.pendingAdd = 0;
@@ -220,6 +222,8 @@ void Catalogue::deleteBook() {
     const bool read = m_file.get(s.currentPointer).ok();
     s.book = s.change;
     s.book.deleted = 1;
+    // The deletion is silent, as it has always been: a mark that cannot be written leaves the book
+    // listed again at the next opening, and its undo entry is recorded either way.
     if (read) (void)m_file.put();
     setUndo(true);
     clampSelection();

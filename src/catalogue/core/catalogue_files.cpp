@@ -90,6 +90,8 @@ void Catalogue::fillAllQueue(bool collectNames) {
         dropUnreadCollection(framed, scanned);
         return;
     }
+    // A purge that cannot be committed is made again at the next opening: the books listed are the
+    // same either way.
     if (framed) (void)m_file.commit();
     // Sorting once gives the same order as inserting one by one, and keeps the pass linear.
     s.allQueue.assign(std::move(lists.entries), s.sortByAuthor ? KeyField::Author : KeyField::Title);
@@ -106,8 +108,10 @@ void Catalogue::fillAllQueue(bool collectNames) {
 // pass it off as the whole. Nothing of the pass is kept in the file, the file is closed so that no
 // edit goes into it, the lists stay empty and the user is told the store's reason, `failure`.
 void Catalogue::dropUnreadCollection(bool framed, const records::Status& failure) {
+    // The purge is undone; a rollback that fails has nothing left to undo, as SQLite has then given
+    // the transaction up, and the user is told the pass's own failure either way.
     if (framed) (void)m_file.rollback();
-    (void)m_file.close();
+    closeCollection();
     CatalogueState& s = m_state;
     s.allQueue.clear();
     s.tabQueue.clear();
@@ -145,7 +149,7 @@ void Catalogue::fileSaveAs() {
 void Catalogue::newCollection(const std::string& path) {
     Batch batch(*this);
     m_state.collectionPath = path;
-    (void)m_file.close();
+    closeCollection();
     m_file.setName(std::string(text::rtrim(path)));
     check(m_file.create(), "Can't Create File");
     const records::Status opened = m_file.open(records::kShareReadWrite);
@@ -156,7 +160,7 @@ void Catalogue::newCollection(const std::string& path) {
     m_state.book.created = store::stampNow();
     m_state.book.changed = m_state.book.created;
     check(m_file.add(), "Can't Add First Record");
-    (void)m_file.close();
+    closeCollection();
     setNewDuplicate(true);
     reloadCollection();
 }
@@ -164,7 +168,7 @@ void Catalogue::newCollection(const std::string& path) {
 void Catalogue::openCollection(const std::string& path) {
     Batch batch(*this);
     m_state.collectionPath = path;
-    (void)m_file.close();
+    closeCollection();
     m_file.setName(std::string(text::rtrim(path)));
     reloadCollection();
 }
@@ -182,6 +186,7 @@ void Catalogue::saveCollectionAs(const std::string& path) {
     reloadCollection();
 }
 
+// The catalogue never appends and ends every transaction it begins, so its close cannot fail.
 void Catalogue::closeCollection() { (void)m_file.close(); }
 
 }  // namespace quillery::catalogue

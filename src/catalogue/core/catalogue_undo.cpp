@@ -31,7 +31,7 @@ void Catalogue::undo() {
             // Both marks change together, so a crash cannot leave the book with no live version.
             bool framed = m_file.begin(1) == records::kNoError;
             if (m_file.get(entry.pointer) != records::kNoError) {
-                if (framed) (void)m_file.rollback();
+                if (framed) (void)m_file.rollback();  // nothing written yet: nothing to lose
                 done = false;
                 break;
             }
@@ -43,8 +43,10 @@ void Catalogue::undo() {
                 check(read, "Can't Get Undo Old Record");
                 // The saved version comes back instead; read it again so the rewrite lands on it.
                 restored = entry.pointer;
-                (void)m_file.get(entry.pointer);
+                (void)m_file.get(entry.pointer);  // read a moment ago, so it is there to read again
             }
+            // The restoring put and the commit report nothing, as they always have. A put that fails
+            // here leaves the commit writing the first mark alone: neither version is live then.
             s.book.deleted = 0;
             (void)m_file.put();
             if (framed) (void)m_file.commit();
@@ -58,7 +60,7 @@ void Catalogue::undo() {
                 break;
             }
             s.book.deleted = 0;
-            (void)m_file.put();
+            (void)m_file.put();  // silent, as the deletion it undoes: a failure leaves the book deleted
             undoCommonEnd(entry, entry.pointer);
             break;
     }

@@ -17,9 +17,7 @@ bool opensAsCollection(const std::string& path) {
     store::BookRecord rec;
     records::KeyedFile file(store::bookFileDecl(), {rec.image(), store::kRecordSize});
     file.setName(path);
-    if (file.open() != records::kNoError) return false;
-    (void)file.close();
-    return true;
+    return file.open() == records::kNoError;  // closed again as `file` goes
 }
 
 // Nothing at all under the name: no file, no folder, not even a link that leads nowhere.

@@ -62,7 +62,9 @@ class KeyedFile {
     // repairs them), 47 not a file of this layout (another database, a text file, empty, truncated),
     // 52 already open through this object (not a failure: the file stays open).
     [[nodiscard]] Status open(uint8_t mode = kShareReadWrite);
-    // Closes the file; a transaction still open is rolled back. Not an error when it is closed.
+    // Closes the file; a transaction still open is rolled back. Not an error when it is closed. Fails
+    // only when the last group of appends made outside a transaction cannot be committed (32, 90):
+    // a file with no such appends always closes with 0.
     [[nodiscard]] Status close();
     bool isOpen() const;
 
