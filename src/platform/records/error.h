@@ -12,7 +12,7 @@ namespace quillery::records {
 
 // Makes `status` the last error of this thread and returns it. The one place that sets it: the
 // store's public calls end in it, and so do the calls of other libraries that report through it.
-Status noted(Status status);
+[[nodiscard]] Status noted(Status status);
 // The last error of this thread (success before any call).
 const Status& lastError();
 

@@ -49,8 +49,8 @@ class FileReplacement {
     void abandon();
 
   private:
-    Status claimHere(const std::string& target);
-    Status commitHere();
+    [[nodiscard]] Status claimHere(const std::string& target);
+    [[nodiscard]] Status commitHere();
     void removeLeftovers() const;
 
     std::string m_target;

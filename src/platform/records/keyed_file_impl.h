@@ -96,10 +96,10 @@ struct KeyedFile::Impl {
         current = 0;
     }
 
-    Status notOpen() { return storeFailure("the file is not open"); }
+    [[nodiscard]] Status notOpen() { return storeFailure("the file is not open"); }
 
     // Ends the grouping of appends made outside a transaction.
-    Status endAppendBatch() {
+    [[nodiscard]] Status endAppendBatch() {
         if (!appendBatch) return Status();
         appendBatch = false;
         if (sqlite3_get_autocommit(db)) return Status();  // already given up by SQLite
@@ -115,14 +115,14 @@ struct KeyedFile::Impl {
     }
 
     // Every operation but append() starts here.
-    Status enter() {
+    [[nodiscard]] Status enter() {
         if (!db) return notOpen();
         return endAppendBatch();
     }
 
     // Every write but append() starts here: the file must be open for writing and, when
     // `needCurrent`, have a current record; a reading in progress is paused.
-    Status enterWrite(bool needCurrent) {
+    [[nodiscard]] Status enterWrite(bool needCurrent) {
         if (Status status = enter(); !status.ok()) return status;
         if (!canWrite()) {
             return Status::error(kAccessDenied);
@@ -135,7 +135,7 @@ struct KeyedFile::Impl {
         return Status();
     }
 
-    Status prepare(Statement& s, const std::string& sql) {
+    [[nodiscard]] Status prepare(Statement& s, const std::string& sql) {
         if (s) {
             s.reset();
             return Status();
@@ -154,7 +154,7 @@ struct KeyedFile::Impl {
         }
     }
 
-    Status setStaleMark(bool stale) {
+    [[nodiscard]] Status setStaleMark(bool stale) {
         Statement s;
         int rc = s.prepare(db, "INSERT OR REPLACE INTO meta (name, value) VALUES ('keys_stale', ?1)");
         if (rc == SQLITE_OK) {
@@ -166,36 +166,36 @@ struct KeyedFile::Impl {
         return Status();
     }
 
-    Status openDb(uint8_t openMode, bool checkKeys);
-    Status checkLayout();
-    Status checkKeyIndexes();
-    Status buildAllKeys();
-    Status stepWrite(sqlite3_stmt* st);
-    Status readNext();
-    Status startReading();
+    [[nodiscard]] Status openDb(uint8_t openMode, bool checkKeys);
+    [[nodiscard]] Status checkLayout();
+    [[nodiscard]] Status checkKeyIndexes();
+    [[nodiscard]] Status buildAllKeys();
+    [[nodiscard]] Status stepWrite(sqlite3_stmt* st);
+    [[nodiscard]] Status readNext();
+    [[nodiscard]] Status startReading();
 
     // The bodies of KeyedFile's calls, which return them through noted().
-    Status create();
-    Status copy(const std::string& dest);
-    Status open(uint8_t mode);
-    Status close();
-    Status set(std::span<const int> fields);
-    Status setKey(int key);
-    Status next();
-    Status readStored(int parts, bool skipFirst, int fields,
-                      const std::function<void(int part, const StoredRecord& record)>& visit);
-    Status get(int32_t pointer);
-    Status count(int64_t& n);
-    Status add();
-    Status put();
-    Status remove();
-    Status append();
-    Status buildKeys();
-    Status checkWhole(std::vector<std::string>& problems);
-    Status rebuild();
-    Status begin(int timeoutSeconds);
-    Status commit();
-    Status rollback();
+    [[nodiscard]] Status create();
+    [[nodiscard]] Status copy(const std::string& dest);
+    [[nodiscard]] Status open(uint8_t mode);
+    [[nodiscard]] Status close();
+    [[nodiscard]] Status set(std::span<const int> fields);
+    [[nodiscard]] Status setKey(int key);
+    [[nodiscard]] Status next();
+    [[nodiscard]] Status readStored(int parts, bool skipFirst, int fields,
+                                    const std::function<void(int part, const StoredRecord& record)>& visit);
+    [[nodiscard]] Status get(int32_t pointer);
+    [[nodiscard]] Status count(int64_t& n);
+    [[nodiscard]] Status add();
+    [[nodiscard]] Status put();
+    [[nodiscard]] Status remove();
+    [[nodiscard]] Status append();
+    [[nodiscard]] Status buildKeys();
+    [[nodiscard]] Status checkWhole(std::vector<std::string>& problems);
+    [[nodiscard]] Status rebuild();
+    [[nodiscard]] Status begin(int timeoutSeconds);
+    [[nodiscard]] Status commit();
+    [[nodiscard]] Status rollback();
 };
 
 }  // namespace quillery::records

@@ -11,13 +11,13 @@
 namespace quillery::records {
 
 // The status for SQLite result `rc` (messages from `db` when given).
-Status sqliteFailure(sqlite3* db, int rc);
+[[nodiscard]] Status sqliteFailure(sqlite3* db, int rc);
 // The SQLite result of this thread's last failure made by sqliteFailure(); clearLastSqliteFailure()
 // resets it.
 int lastSqliteFailure();
 void clearLastSqliteFailure();
 // The store's own failure: 90 with code "quillery" and `message`.
-Status storeFailure(const std::string& message);
+[[nodiscard]] Status storeFailure(const std::string& message);
 // Runs SQL of the store's own, with no values.
 int exec(sqlite3* db, const std::string& sql);
 // True for results that mean the file is not a sound database.

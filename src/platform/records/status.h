@@ -30,10 +30,10 @@ class [[nodiscard]] Status {
     // Success.
     Status() = default;
     // A failure with one of the codes above and no message of the store's own (code 0 is success).
-    static Status error(int code) { return Status(code, {}, {}); }
+    [[nodiscard]] static Status error(int code) { return Status(code, {}, {}); }
     // Code 90 with the store's own code ("11" from SQLite, an errno, "quillery", "filter", ...) and
     // message.
-    static Status fileSystem(std::string fileCode, std::string message) {
+    [[nodiscard]] static Status fileSystem(std::string fileCode, std::string message) {
         return Status(kFileSystemError, std::move(fileCode), std::move(message));
     }
 
@@ -58,6 +58,6 @@ class [[nodiscard]] Status {
 };
 
 // Code 90 for the system's error `err` (an errno) about `what`: "<what>: <the system's reason>".
-Status systemFailure(const std::string& what, int err);
+[[nodiscard]] Status systemFailure(const std::string& what, int err);
 
 }  // namespace quillery::records
