@@ -312,6 +312,7 @@ class CatalogueWindow {
         for (const reports::ReportEntry& r : reports::reportList(captions)) {
             if (use.empty() || r.menuItem != use) continue;
             if (const reports::ReportDefinition* report = reports::findReport(r.name)) {
+                // The procedure has told the user how it ended; the menu has nothing to add.
                 (void)reports::runReportProcedure(*report, m_state.collectionPath.str(), captions, m_dialogs);
                 m_catalogue.reloadCollection();
             }
@@ -357,6 +358,7 @@ class CatalogueWindow {
     ui::Window m_window;
     CatalogueWindowView m_view;
     Catalogue m_catalogue;
+    // As a report of the menu: the procedure has told the user how it ended.
     std::function<void()> m_printCustomReport = [this] { (void)reports::customReport2(m_state, m_dialogs); };
 };
 

@@ -106,7 +106,7 @@ class ReportProcedure {
             m_dialogs.message(
                 {.text = r.message, .caption = "Print the Report", .icon = dialogs::Icon::Exclamation});
         if (r.outcome == ReportOutcome::Completed && r.pages && reportPreview(*r.pages))
-            (void)printReport(*r.pages, -1, -1, jobName(), m_dialogs);
+            (void)printReport(*r.pages, -1, -1, jobName(), m_dialogs);  // it shows its own failures
         return globalResponse(r);
     }
 

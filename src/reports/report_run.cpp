@@ -278,11 +278,11 @@ ReportResult runReport(const ReportDefinition& definition, const std::string& co
     }
     ReportRun run(definition, collectionPath, captions, dialogs, options.paper);
     if (!run.start()) return run.finish();
-    (void)run.setPageRange(options.fromPage, options.toPage);
+    (void)run.setPageRange(options.fromPage, options.toPage);  // a sound range: checked above
     if (!run.setFirstLabel(options.firstLabel)) {
         const int perSheet = run.labelsPerSheet();
         run.abandon();
-        (void)run.finish();
+        (void)run.finish();  // abandoned: its result says only that, and the refusal is told below
         ReportResult r;
         r.outcome = ReportOutcome::Failed;
         r.message = perSheet == 0 ? "Only label sheets can start at another label than the first"
