@@ -8,8 +8,8 @@ cd "$(dirname "$0")/../src"
 # The folders from the bottom up. A folder may include only from folders before it; a subfolder
 # not named here belongs to its nearest named parent.
 layers=(
-  platform/text platform/profile platform/dialogs platform/records platform/ui platform/reporting
-  store state exchange catalogue/core custom/fields reports custom catalogue cli app
+  platform/files platform/text platform/profile platform/dialogs platform/records platform/ui
+  platform/reporting store state exchange catalogue/core custom/fields reports custom catalogue cli app
 )
 qt_folders=" platform/ui platform/reporting cli app "
 
@@ -54,7 +54,10 @@ while read -r file from to; do
     continue
   fi
   target=$(layer_of "$to")
-  if [ "$layer" != "$target" ] && { [ -z "$target" ] || [ "$(rank_of "$target")" -gt "$(rank_of "$layer")" ]; }; then
+  if [ -z "$target" ]; then
+    echo "layer-check: $file includes from $to, which has no place in the layers of scripts/layer-check.sh"
+    status=1
+  elif [ "$layer" != "$target" ] && [ "$(rank_of "$target")" -gt "$(rank_of "$layer")" ]; then
     echo "layer-check: $file includes from $to, which is above $layer"
     status=1
   fi
