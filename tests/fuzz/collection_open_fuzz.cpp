@@ -32,7 +32,7 @@ bool isOpenCode(int rc) {
 // Reads on until the end (33) or a failure (90); never more records than the file holds pages for.
 void readAll(records::KeyedFile& file, size_t bound) {
     size_t n = 0;
-    int rc;
+    records::Status rc;
     while ((rc = file.next()) == records::kNoError)
         if (++n > bound) __builtin_trap();
     if (rc != records::kRecordNotAvailable && rc != records::kFileSystemError) __builtin_trap();
@@ -52,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     records::KeyedFile file(store::bookFileDecl(), {rec.image(), store::kRecordSize});
     file.setName(path);
     // Read only: a fuzzed file is never written, and a journal from one run never reaches the next.
-    const int rc = file.open(records::kReadOnly | records::kDenyNone);
+    const int rc = file.open(records::kReadOnly | records::kDenyNone).code();
     if (!isOpenCode(rc)) __builtin_trap();
     if (rc != records::kNoError) return 0;
     // Every record takes more than a byte of the file.
@@ -61,6 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int key : {0, 8, 23}) {
         if (file.setKey(key) == records::kNoError) readAll(file, bound);
     }
+    // Only that nothing crashes matters here.
     (void)file.get(1);
     (void)file.records();
     (void)file.close();

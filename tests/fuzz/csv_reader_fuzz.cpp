@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (reader.open(path) != 0) return 0;
     store::BookRecord rec;
     size_t records = 0;
-    int rc;
+    records::Status rc;
     while ((rc = reader.next(rec.image())) == 0) {
         // A record takes at least one byte of the file, so there are never more records than bytes.
         if (++records > size) __builtin_trap();
