@@ -14,8 +14,10 @@ int runCreate(const Args& args);  // create FILE [--force]
 int runCheck(const Args& args);   // check FILE [--repair]
 int runExport(const Args& args);  // export FILE.qly [--to FILE.csv] [--force] [--quiet]
 int runImport(const Args& args);  // import FILE.csv [--to FILE.qly] [--force] [--quiet]
-int runList(const Args& args);    // list FILE [--by-author]
-int runFind(const Args& args);    // find TEXT FILE [--ignore-case]
+// import FILE --from FORMAT [--to NEW.qly] [--dry-run] [--force] [--quiet]
+int runMigration(const Args& args);
+int runList(const Args& args);  // list FILE [--by-author]
+int runFind(const Args& args);  // find TEXT FILE [--ignore-case]
 int runReport(
     const Args& args);  // report NAME FILE --pdf OUT [--from N] [--to M] [--paper SIZE]; report --list
 

@@ -4,58 +4,49 @@
 
 #include <cstdio>
 
-#include "cli/progress.h"
 #include "exchange/target_name.h"
 
 namespace quillery::cli {
 
-namespace {
+bool TerminalUi::confirmReplace(const std::string& path) {
+    if (!m_force) std::fprintf(stderr, "%s already exists; give --force to replace it\n", path.c_str());
+    return m_force;
+}
 
-class TerminalUi : public exchange::ConversionUi {
-  public:
-    TerminalUi(bool force, Progress& progress) : m_force(force), m_progress(progress) {}
+void TerminalUi::message(const std::string& text) {
+    m_progress.interrupt();
+    std::fprintf(stderr, "%s\n", text.c_str());
+}
 
-    bool confirmReplace(const std::string& path) override {
-        if (!m_force) std::fprintf(stderr, "%s already exists; give --force to replace it\n", path.c_str());
-        return m_force;
-    }
-
-    void progress(int64_t count) override { m_progress.update(count); }
-
-    void message(const std::string& text) override {
-        m_progress.interrupt();
-        std::fprintf(stderr, "%s\n", text.c_str());
-    }
-
-    void finished() override { m_progress.finish(); }
-
-  private:
-    bool m_force;
-    Progress& m_progress;
-};
-
-}  // namespace
-
-int runConversion(const ConversionCommand& command, const Args& args) {
-    std::string source, target;
-    bool force = false, quiet = false;
+bool parseConversionArgs(const Args& args, bool fromOther, ConversionArgs& out) {
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a == "--force") {
-            force = true;
+            out.force = true;
         } else if (a == "--quiet") {
-            quiet = true;
-        } else if (a == "--to") {
-            if (i + 1 == args.size() || !target.empty()) return 2;
-            target = args[++i];
-            if (target.empty()) return 2;
-        } else if (a.starts_with("--") || !source.empty() || a.empty()) {
-            return 2;
+            out.quiet = true;
+        } else if (fromOther && a == "--dry-run") {
+            out.dryRun = true;
+        } else if (a == "--to" || (fromOther && a == "--from")) {
+            std::string& value = a == "--to" ? out.target : out.from;
+            if (i + 1 == args.size() || !value.empty()) return false;
+            value = args[++i];
+            if (value.empty()) return false;
+        } else if (a.starts_with("--") || !out.source.empty() || a.empty()) {
+            return false;
         } else {
-            source = a;
+            out.source = a;
         }
     }
-    if (source.empty()) return 2;
+    return !out.source.empty() && (!fromOther || !out.from.empty());
+}
+
+int runConversion(const ConversionCommand& command, const Args& args) {
+    ConversionArgs parsed;
+    if (!parseConversionArgs(args, false, parsed)) return 2;
+    const std::string& source = parsed.source;
+    std::string target = parsed.target;
+    const bool force = parsed.force, quiet = parsed.quiet;
     if (target.empty()) target = exchange::targetName(source, command.extension);
 
     Progress progress(command.name, 0, quiet);

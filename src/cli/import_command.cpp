@@ -8,6 +8,9 @@
 namespace quillery::cli {
 
 int runImport(const Args& args) {
+    // With --from, the file is another catalogue's export, not our own comma-delimited file.
+    for (const std::string& a : args)
+        if (a == "--from") return runMigration(args);
     static const ConversionCommand kImport{"import", exchange::kCollectionExtension, exchange::convertFromCsv,
                                            csvRecords};
     return runConversion(kImport, args);

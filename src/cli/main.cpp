@@ -20,11 +20,20 @@ const Command kCommands[] = {
      "--to FILE.csv\tthe file to write (default: FILE.qly with the extension .CSV)\n"
      "--force\treplace an existing FILE.csv\n"
      "--quiet\tno progress line on a terminal"},
-    {"import", quillery::cli::runImport, "import FILE.csv [--to FILE.qly] [--force] [--quiet]",
-     "a new collection from a comma-delimited file",
-     "--to FILE.qly\tthe collection to make (default: FILE.csv with the extension .QLY)\n"
+    {"import", quillery::cli::runImport,
+     "import FILE.csv [--to FILE.qly] [--force] [--quiet]\n"
+     "  quillery-cli import FILE --from FORMAT [--to NEW.qly] [--dry-run] [--force] [--quiet]",
+     "a new collection from a comma-delimited file, or with --from from another catalogue's export",
+     "--to FILE.qly\tthe collection to make (default: FILE with the extension .QLY)\n"
      "--force\treplace an existing FILE.qly\n"
-     "--quiet\tno progress line on a terminal"},
+     "--quiet\tno progress line on a terminal\n"
+     "--from FORMAT\tFILE is an export of another catalogue: goodreads (library export CSV), librarything\n"
+     "\t(tab-delimited or JSON export), tellico (.tc or its XML), gcstar (.gcs, books), calibre (catalogue\n"
+     "\tCSV), bibtex, or auto (recognised from its content). Prints the mapping of the file's fields onto\n"
+     "\tthe book's and the account of its values; values without a field of their own go to the book's\n"
+     "\tnotes under their names. Several authors: the first is the author, the rest go to the notes;\n"
+     "\tshelves, tags, genres: the first is the category, the rest go to the notes\n"
+     "--dry-run\twith --from: print the mapping and the account, write nothing"},
     {"list", quillery::cli::runList, "list FILE.qly [--by-author]", "the list the catalogue window shows",
      "--by-author\tin author order instead of title order"},
     {"find", quillery::cli::runFind, "find TEXT FILE.qly [--ignore-case]",

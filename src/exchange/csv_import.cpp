@@ -5,14 +5,49 @@
 #include <filesystem>
 
 #include "exchange/assign_record.h"
+#include "exchange/csv_reader.h"
 #include "exchange/sort_keys.h"
 #include "platform/records/error.h"
 
 namespace quillery::exchange {
 
+namespace {
+
+// The lines of a comma-delimited file, each copied into a record through ASSIGNRECORD.
+class CsvLines : public BookSource {
+  public:
+    CsvLines() : m_reader(store::bookFileDecl()) {}
+
+    records::Status open(const std::string& path) override { return m_reader.open(path); }
+    records::Status next(store::BookRecord& book) override {
+        records::Status rc = m_reader.next(m_csv.image());
+        if (!rc.ok()) return rc;
+        assignRecord(store::bookFileDecl(), book.image(), m_csv.image());
+        fillBlankSortKeys(book);
+        return rc;
+    }
+    void close() override { m_reader.close(); }
+    std::string doneNote(const std::string& path) const override {
+        const int64_t lines = m_reader.convertedLines();
+        return lines > 0 ? convertedNote(path, lines) : std::string();
+    }
+
+  private:
+    CsvReader m_reader;
+    store::BookRecord m_csv;
+};
+
+}  // namespace
+
 CsvImport::CsvImport(ConversionUi& ui)
     : m_ui(ui),
-      m_reader(store::bookFileDecl()),
+      m_ownBooks(std::make_unique<CsvLines>()),
+      m_books(*m_ownBooks),
+      m_file(store::bookFileDecl(), std::span<char>(m_in.image(), store::kRecordSize)) {}
+
+CsvImport::CsvImport(ConversionUi& ui, BookSource& books)
+    : m_ui(ui),
+      m_books(books),
       m_file(store::bookFileDecl(), std::span<char>(m_in.image(), store::kRecordSize)) {}
 
 void CsvImport::fail(const std::string& message) {
@@ -26,7 +61,7 @@ CsvImport::~CsvImport() { (void)m_file.close(); }  // thrown away: its close has
 
 bool CsvImport::start(const std::string& source, const std::string& target) {
     m_source = source;
-    if (m_reader.open(source) != 0) {
+    if (m_books.open(source) != 0) {
         fail(errorMessage(source));
         return false;
     }
@@ -62,7 +97,7 @@ bool CsvImport::start(const std::string& source, const std::string& target) {
 
 bool CsvImport::step(Clock::time_point until) {
     while (m_running) {
-        const records::Status rc = m_reader.next(m_csv.image());
+        const records::Status rc = m_books.next(m_in);
         if (rc == records::kRecordNotAvailable) {
             if (m_file.buildKeys() != 0 || m_file.commit() != 0 || m_file.close() != 0) {
                 fail(errorMessage(m_replacement.target()));
@@ -70,15 +105,13 @@ bool CsvImport::step(Clock::time_point until) {
             } else if (m_replacement.commit() != 0) {
                 fail(replacementMessage(m_replacement));
                 m_ui.message(untouchedNote(m_replacement));
-            } else if (const int64_t lines = m_reader.convertedLines(); lines > 0) {
-                m_ui.message(convertedNote(m_source, lines));
+            } else if (const std::string note = m_books.doneNote(m_source); !note.empty()) {
+                m_ui.message(note);
             }
             end();
             break;
         }
         if (rc == 0) {
-            assignRecord(store::bookFileDecl(), m_in.image(), m_csv.image());
-            fillBlankSortKeys(m_in);
             if (m_file.append() == 0) {
                 ++m_result.count;
                 m_ui.progress(m_result.count);
@@ -109,7 +142,7 @@ void CsvImport::end() {
     // After a load that succeeded the file is closed already; else it is thrown away.
     (void)m_file.close();
     m_replacement.abandon();
-    m_reader.close();
+    m_books.close();
     m_ui.finished();
 }
 

@@ -5,12 +5,13 @@
 
 #include <chrono>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 
+#include "exchange/book_source.h"
 #include "exchange/conversion_job.h"
 #include "exchange/conversion_ui.h"
-#include "exchange/csv_reader.h"
 #include "platform/records/file_replacement.h"
 #include "platform/records/keyed_file.h"
 #include "store/book_record.h"
@@ -35,6 +36,9 @@ namespace quillery::exchange {
 class CsvImport : public ConversionJob {
   public:
     explicit CsvImport(ConversionUi& ui);
+    // The same import, with its records taken from `books` (which must outlive the import) in place
+    // of the lines of a comma-delimited file: the import of another catalogue's file.
+    CsvImport(ConversionUi& ui, BookSource& books);
     ~CsvImport() override;  // closes both files
     CsvImport(const CsvImport&) = delete;
     CsvImport& operator=(const CsvImport&) = delete;
@@ -59,9 +63,9 @@ class CsvImport : public ConversionJob {
     void end();
 
     ConversionUi& m_ui;
-    store::BookRecord m_csv;
+    std::unique_ptr<BookSource> m_ownBooks;
+    BookSource& m_books;
     store::BookRecord m_in;
-    CsvReader m_reader;
     records::KeyedFile m_file;
     records::FileReplacement m_replacement;
     std::string m_source;

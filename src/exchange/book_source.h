@@ -1,0 +1,29 @@
+// Where an import into a new collection takes its records from: the lines of a comma-delimited
+// file (CsvImport's own), or the books of another catalogue's file, read and mapped beforehand.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/records/status.h"
+#include "store/book_record.h"
+
+namespace quillery::exchange {
+
+class BookSource {
+  public:
+    virtual ~BookSource() = default;
+
+    // Opens `path` and positions at the first record: success, or why it cannot be read (also the
+    // thread's last error, records::noted()).
+    [[nodiscard]] virtual records::Status open(const std::string& path) = 0;
+    // The next record into `book`: success; 33 when there is none left; another failure (also the
+    // thread's last error) when the source cannot be read on, which ends the import.
+    [[nodiscard]] virtual records::Status next(store::BookRecord& book) = 0;
+    // Not an error if the source is not open.
+    virtual void close() = 0;
+    // The note for the user after an import from `path` that succeeded, or "" for none.
+    virtual std::string doneNote(const std::string& path) const = 0;
+};
+
+}  // namespace quillery::exchange

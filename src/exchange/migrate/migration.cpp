@@ -1,0 +1,142 @@
+// Reading, recognising, the dry run and the import.
+#include "exchange/migrate/migration.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "exchange/csv_import.h"
+#include "platform/records/error.h"
+#include "store/header_record.h"
+
+namespace quillery::migrate {
+
+namespace {
+
+std::string knownNames() {
+    std::string names;
+    for (std::string_view n : formatNames()) {
+        if (!names.empty()) names += ", ";
+        names += n;
+    }
+    return names;
+}
+
+}  // namespace
+
+std::string unknownFormatMessage(std::string_view name) {
+    return "Error: unknown format '" + std::string(name) + "'; the formats known are " + knownNames();
+}
+
+std::string Migration::open(const std::string& path, std::string_view formatName) {
+    m_format = nullptr;
+    m_catalogue = SourceCatalogue();
+    if (!knownFormatName(formatName)) return unknownFormatMessage(formatName);
+    if (std::string error = loadSourceFile(path, m_file); !error.empty()) return error;
+    m_format = detectFormat(m_file, formatName);
+    if (!m_format) {
+        if (m_file.archive)
+            return "Error: " + path +
+                   " is a zip archive without tellico.xml, not a collection this import reads";
+        if (formatName == "auto")
+            return "Error: " + path + " is not an export this import knows (" + knownNames() + ")";
+        std::string title;
+        for (const CatalogueFormat& f : catalogueFormats())
+            if (f.name == formatName && title.empty()) title = f.title;
+        std::string message = "Error: " + path + " is not a " + title + " file";
+        if (const CatalogueFormat* other = detectFormat(m_file, "auto"))
+            message +=
+                "; it reads as a " + std::string(other->title) + " (--from " + std::string(other->name) + ")";
+        return message;
+    }
+    if (std::string error = m_format->read(m_file, m_catalogue); !error.empty()) return error;
+    return {};
+}
+
+BookBuilder Migration::builder(const std::string& target) const {
+    return BookBuilder(m_format->mapping, pictureFolder(target), m_catalogue.pictures);
+}
+
+BookBuilder Migration::dryRun(const std::string& target) const {
+    BookBuilder b = builder(target);
+    store::BookRecord book;
+    for (const SourceBook& source : m_catalogue.books) b.build(source, book);
+    return b;
+}
+
+std::string Migration::savePictures(const std::string& target) const {
+    if (m_catalogue.pictures.empty()) return {};
+    const std::string folder = pictureFolder(target);
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec) return "Error: " + folder + ": the folder for the pictures cannot be made: " + ec.message();
+    for (const SourcePicture& p : m_catalogue.pictures) {
+        // A picture's name is a file name of its own: nothing may climb out of the folder.
+        if (p.name.empty() || p.name.find('/') != std::string::npos || p.name == "." || p.name == "..")
+            continue;
+        const std::string path = folder + "/" + p.name;
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out.write(p.bytes.data(), std::streamsize(p.bytes.size()));
+        out.close();
+        if (!out) return "Error: " + path + ": the picture cannot be written";
+    }
+    return {};
+}
+
+std::string pictureFolder(const std::string& target) {
+    std::error_code ec;
+    std::filesystem::path p = std::filesystem::absolute(target, ec);
+    if (ec) p = target;
+    return (p.parent_path() / (p.stem().string() + "-pictures")).string();
+}
+
+std::string mappingText(const BookBuilder& builder) {
+    size_t width = 0;
+    for (const NameUse& u : builder.names()) width = std::max(width, u.name.size());
+    std::string out;
+    for (const NameUse& u : builder.names()) {
+        if (u.values == 0) continue;
+        char count[32];
+        std::snprintf(count, sizeof count, "%8lld", static_cast<long long>(u.values));
+        out += "  " + u.name + std::string(width - u.name.size(), ' ') + count + "  " + destinationText(u) +
+               "\n";
+    }
+    return out;
+}
+
+int MigratedBooks::open(const std::string&) {
+    m_next = 0;
+    m_headerDone = false;
+    return 0;
+}
+
+int MigratedBooks::next(store::BookRecord& book) {
+    if (!m_headerDone) {
+        store::makeHeaderRecord(book);
+        m_headerDone = true;
+        return 0;
+    }
+    const std::vector<SourceBook>& books = m_migration.catalogue().books;
+    if (m_next >= books.size()) {
+        records::setError(records::kRecordNotAvailable);
+        return records::kRecordNotAvailable;
+    }
+    m_builder.build(books[m_next++], book);
+    return 0;
+}
+
+exchange::ConversionResult importMigration(const Migration& migration, const std::string& target,
+                                           BookBuilder& builder, exchange::ConversionUi& ui) {
+    MigratedBooks books(migration, builder);
+    exchange::CsvImport job(ui, books);
+    exchange::ConversionResult result = job.run(migration.file().path, target);
+    if (result.outcome != exchange::ConversionResult::Outcome::Done) return result;
+    if (const std::string error = migration.savePictures(target); !error.empty()) {
+        ui.message(error);
+        result.outcome = exchange::ConversionResult::Outcome::Failed;
+    }
+    return result;
+}
+
+}  // namespace quillery::migrate
