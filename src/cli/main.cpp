@@ -22,7 +22,7 @@ const Command kCommands[] = {
      "--quiet\tno progress line on a terminal"},
     {"import", quillery::cli::runImport,
      "import FILE.csv [--to FILE.qly] [--force] [--quiet]\n"
-     "  quillery-cli import FILE --from FORMAT [--to NEW.qly] [--dry-run] [--force] [--quiet]",
+     "   or: quillery-cli import FILE --from FORMAT [--to NEW.qly] [--dry-run] [--force] [--quiet]",
      "a new collection from a comma-delimited file, or with --from from another catalogue's export",
      "--to FILE.qly\tthe collection to make (default: FILE with the extension .QLY)\n"
      "--force\treplace an existing FILE.qly\n"
