@@ -29,7 +29,8 @@ TEST(CliMigrate, DryRunWritesNothingAndAccountsAsTheImportDoes) {
     EXPECT_NE(dry.out.find(": Goodreads library export\n"), std::string::npos) << dry.out;
     EXPECT_NE(dry.out.find("My Review"), std::string::npos) << "the mapping is printed";
     EXPECT_FALSE(fs::exists(lib));
-    EXPECT_EQ(std::distance(fs::directory_iterator(d), fs::directory_iterator()), 0) << "nothing at all written";
+    EXPECT_EQ(std::distance(fs::directory_iterator(d), fs::directory_iterator()), 0)
+        << "nothing at all written";
     const std::string account = lineStarting(dry.out, "3 books; ");
     EXPECT_EQ(account, "3 books; 58 values: 28 in fields, 30 in Notes, 0 dropped");
 
@@ -45,12 +46,17 @@ TEST(CliMigrate, DryRunWritesNothingAndAccountsAsTheImportDoes) {
         std::string says;
     };
     const Refusal refusals[] = {
-        {{"import", source, "--from", "goodreads", "--to", lib}, 1, "already exists; give --force to replace it"},
+        {{"import", source, "--from", "goodreads", "--to", lib},
+         1,
+         "already exists; give --force to replace it"},
         {{"import", source, "--from", "delicious", "--to", lib},
          1,
-         "Error: unknown format 'delicious'; the formats known are goodreads, calibre, librarything, tellico, "
+         "Error: unknown format 'delicious'; the formats known are goodreads, calibre, librarything, "
+         "tellico, "
          "gcstar, bibtex, auto"},
-        {{"import", source, "--from", "bibtex", "--to", (d / "b.qly").string()}, 1, "is not a BibTeX bibliography"},
+        {{"import", source, "--from", "bibtex", "--to", (d / "b.qly").string()},
+         1,
+         "is not a BibTeX bibliography"},
         {{"import", source, "--from"}, 2, "Usage: quillery-cli import"},
         {{"import", source, "--dry-run"}, 2, "Usage: quillery-cli import"},
     };

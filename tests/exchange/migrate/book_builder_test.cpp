@@ -92,7 +92,8 @@ TEST(BookBuilder, NotesOverflowIntoTheLongTextThenCountAsDropped) {
     EXPECT_EQ(book.cast.str().substr(0, 7007), "Essay: " + essay);
     EXPECT_EQ(builder.account(), (migrate::Account{1, 5, 1, 3, 1}));
     EXPECT_EQ(builder.dropped(), std::vector<std::string>{"Big: Tome"});
-    EXPECT_EQ(migrate::accountText(builder.account()), "1 book; 5 values: 1 in fields, 3 in Notes, 1 dropped");
+    EXPECT_EQ(migrate::accountText(builder.account()),
+              "1 book; 5 values: 1 in fields, 3 in Notes, 1 dropped");
 }
 
 TEST(BookBuilder, AccountTextGroupsThousands) {

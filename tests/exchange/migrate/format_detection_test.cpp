@@ -20,11 +20,13 @@ struct OpenCase {
 TEST(Migration, RecognisesByContentAndSaysWhatIsWrong) {
     const std::string goodreadsHeader = "Book Id,Title,Author,Author l-f,ISBN,Exclusive Shelf\n";
     const OpenCase cases[] = {
-        {"a Goodreads header", goodreadsHeader + "1,Dune,Frank Herbert,\"Herbert, Frank\",,read\n", "auto", ""},
+        {"a Goodreads header", goodreadsHeader + "1,Dune,Frank Herbert,\"Herbert, Frank\",,read\n", "auto",
+         ""},
         {"the wrong --from names what the file is", goodreadsHeader, "calibre",
          "is not a calibre catalogue (CSV) file; it reads as a Goodreads library export (--from goodreads)"},
         {"an unknown --from lists the known ones", goodreadsHeader, "delicious",
-         "Error: unknown format 'delicious'; the formats known are goodreads, calibre, librarything, tellico, gcstar, "
+         "Error: unknown format 'delicious'; the formats known are goodreads, calibre, librarything, "
+         "tellico, gcstar, "
          "bibtex, auto"},
         {"our own comma-delimited file is none of them", "\"Dune\",\"\",0.00\r\n", "auto",
          "is not an export this import knows"},
@@ -33,11 +35,14 @@ TEST(Migration, RecognisesByContentAndSaysWhatIsWrong) {
          "<?xml version=\"1.0\"?><tellico><collection type=\"3\"><entry id=\"1\"><title>X</title></entry>"
          "</collection></tellico>",
          "tellico", "is a Tellico collection of another kind (type 3), not of books"},
-        {"broken XML names its line", "<?xml version=\"1.0\"?>\n<tellico><collection type=\"2\">\n<entry id=\"1\">\n",
-         "tellico", ": line 4: "},
-        {"a BibTeX entry left open", "@book{k,\n title = {A},\n", "bibtex", ": line 1: the entry is not closed"},
-        {"GCstar of another model is not GCstar books", "<collection type=\"GCfilms\"><item title=\"X\"/></collection>",
-         "gcstar", "is not a GCstar collection (books) file"},
+        {"broken XML names its line",
+         "<?xml version=\"1.0\"?>\n<tellico><collection type=\"2\">\n<entry id=\"1\">\n", "tellico",
+         ": line 4: "},
+        {"a BibTeX entry left open", "@book{k,\n title = {A},\n", "bibtex",
+         ": line 1: the entry is not closed"},
+        {"GCstar of another model is not GCstar books",
+         "<collection type=\"GCfilms\"><item title=\"X\"/></collection>", "gcstar",
+         "is not a GCstar collection (books) file"},
         {"LibraryThing JSON that is broken", "{\"1\": {\"books_id\": \"1\", \"title\": }", "librarything",
          "not readable JSON"},
     };
@@ -54,7 +59,8 @@ TEST(Migration, RecognisesByContentAndSaysWhatIsWrong) {
             EXPECT_NE(message.find(c.says), std::string::npos) << message;
     }
     migrate::Migration missing;
-    EXPECT_EQ(missing.open("/nonexistent/export.csv", "auto"), "Error: File Not Found: /nonexistent/export.csv");
+    EXPECT_EQ(missing.open("/nonexistent/export.csv", "auto"),
+              "Error: File Not Found: /nonexistent/export.csv");
 }
 
 TEST(Migration, ReadsUtf16AndWindows1252Exports) {

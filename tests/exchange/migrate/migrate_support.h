@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -19,7 +19,9 @@
 
 namespace quillery::testing {
 
-inline std::string fixture(const std::string& name) { return std::string(QUILLERY_TEST_DATA) + "/migrate/" + name; }
+inline std::string fixture(const std::string& name) {
+    return std::string(QUILLERY_TEST_DATA) + "/migrate/" + name;
+}
 
 // A field of `book` as text: the trimmed text, or the amount with two decimals.
 inline std::string fieldText(const store::BookRecord& book, migrate::BookField f) {
@@ -55,7 +57,8 @@ inline void importFixture(const std::string& name, const std::string& from, cons
     ASSERT_FALSE(std::filesystem::exists(migrate::pictureFolder(target)));
     migrate::BookBuilder builder = migration.builder(target);
     const exchange::ConversionResult r = migrate::importMigration(migration, target, builder, out.ui);
-    ASSERT_EQ(r.outcome, exchange::ConversionResult::Outcome::Done) << ::testing::PrintToString(out.ui.messages);
+    ASSERT_EQ(r.outcome, exchange::ConversionResult::Outcome::Done)
+        << ::testing::PrintToString(out.ui.messages);
     out.account = builder.account();
     out.records = readCollection(target);
 }

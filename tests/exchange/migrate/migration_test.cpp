@@ -113,7 +113,8 @@ std::vector<FormatCase> cases() {
           {0, BookField::Rating, "5"},
           {0, BookField::Notes, "Genre: Krimi"},
           {0, BookField::Notes, "Binding: Hardback"},
-          {0, BookField::Notes, "Comments: Signiert; „Stat rosa pristina nomine“, Seite 656.\nZweite Zeile, mit Komma."},
+          {0, BookField::Notes,
+           "Comments: Signiert; „Stat rosa pristina nomine“, Seite 656.\nZweite Zeile, mit Komma."},
           {1, BookField::Author, "Terry Pratchett"},
           {1, BookField::Notes, "Author: Neil Gaiman"},
           {1, BookField::Notes, "Purchase Price: 12,99 EUR"},
@@ -195,12 +196,13 @@ std::string everything(const store::BookRecord& book) {
     for (const migrate::BookFieldInfo& f : migrate::bookFields()) {
         const std::string value = fieldText(book, f.field);
         all += value + "\n";
-        if (f.field == BookField::BuyDate || f.field == BookField::DateLent || f.field == BookField::DateGiven) {
+        if (f.field == BookField::BuyDate || f.field == BookField::DateLent ||
+            f.field == BookField::DateGiven) {
             if (const auto day = text::dayOfDateField(value); day && *day > 0) {
                 const text::CivilDate d = text::civilDate(*day);
                 char forms[80];
-                std::snprintf(forms, sizeof forms, "%04d-%02d-%02d %04d/%02d/%02d %02d/%02d/%04d\n", d.year, d.month,
-                              d.day, d.year, d.month, d.day, d.day, d.month, d.year);
+                std::snprintf(forms, sizeof forms, "%04d-%02d-%02d %04d/%02d/%02d %02d/%02d/%04d\n", d.year,
+                              d.month, d.day, d.year, d.month, d.day, d.day, d.month, d.year);
                 all += forms;
             }
         }
@@ -268,14 +270,16 @@ TEST(Migration, EveryValueOfEachFormatIsFoundAgainAndMappedFieldsAreExact) {
                 for (const std::string& piece : pieces(migration.format().mapping, v)) {
                     ++values;
                     EXPECT_NE(all.find(piece), std::string::npos)
-                        << "book " << b << ": " << v.name << " = " << piece << "\nin\n" << all;
+                        << "book " << b << ": " << v.name << " = " << piece << "\nin\n"
+                        << all;
                 }
             EXPECT_EQ(rec.titleKey.blank(), false);
         }
         EXPECT_EQ(values, got.account.values) << "every value is counted once";
 
         for (const Expect& e : c.fields) {
-            SCOPED_TRACE("book " + std::to_string(e.book) + " " + std::string(migrate::bookField(e.field).name));
+            SCOPED_TRACE("book " + std::to_string(e.book) + " " +
+                         std::string(migrate::bookField(e.field).name));
             const store::BookRecord& rec = got.records.at(e.book + 1);
             if (e.field == BookField::Notes) {
                 const std::string notes = "\n" + rec.contents.str() + "\n";
