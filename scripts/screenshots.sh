@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Retakes the pictures of docs/ from the real windows on a virtual X display, with a made-up
 # collection of 200 books: the catalogue window in its normal and large layouts, the notes page,
-# the report preview as a grid of pages and as one zoomed page, and a label sheet in the preview.
+# the report preview as a grid of pages and as one zoomed page, a label sheet in the preview, and the
+# window of the import from another catalogue.
 # Usage: bash scripts/screenshots.sh [BUILD_DIR]  (default build-ci; WM=twm runs a window manager,
 # SCREEN=1024x768 another screen size).
 set -euo pipefail
@@ -18,4 +19,4 @@ xvfb-run -a -s "-screen 0 ${SCREEN:-1600x1000}x24" bash -c '
     elif [ -n "${WM:-}" ]; then "$WM" >/dev/null 2>&1 & sleep 1; fi
     QT_QPA_PLATFORM=xcb QUILLERY_SHOTS="$1" QUILLERY_SHOT_COLLECTION="$2" \
         "$3/tests/catalogue/test_catalogue" --gtest_also_run_disabled_tests \
-        --gtest_filter="*DISABLED_Screenshots:*DISABLED_PreviewScreenshots"' _ "${SHOTS:-$root/docs}" "$tmp/books.qly" "$build"
+        --gtest_filter="*DISABLED_Screenshots:*DISABLED_PreviewScreenshots:*DISABLED_ImportScreenshot"' _ "${SHOTS:-$root/docs}" "$tmp/books.qly" "$build"

@@ -13,6 +13,7 @@
 #include "catalogue/core/first_run.h"
 #include "catalogue/csv_windows.h"
 #include "catalogue/information_windows.h"
+#include "catalogue/other_catalogue_window.h"
 #include "custom/custom_options_window.h"
 #include "custom/field_names_window.h"
 #include "platform/records/error.h"
@@ -225,6 +226,10 @@ class CatalogueWindow {
                 break;
             case kConvertFromCsv:
                 fromCsv(m_state, m_dialogs);
+                break;
+            case kImportOtherCatalogue:
+                if (const std::string built = importFromOtherCatalogue(m_state, m_dialogs); !built.empty())
+                    m_catalogue.openCollection(built);
                 break;
             case kFileExit:
                 m_window.close();

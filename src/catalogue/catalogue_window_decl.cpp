@@ -107,6 +107,7 @@ constexpr ControlDecl kMenus[] = {
     separator(800, kFileMenu),
     item(kConvertToCsv, kFileMenu, "Convert To .CSV (comma-delimited) File...", "?CONVERTTOCSV"),
     item(kConvertFromCsv, kFileMenu, "Convert From .CSV (comma-delimited) File...", "?CONVERTFROMCSV"),
+    item(kImportOtherCatalogue, kFileMenu, "Import From Another Catalogue...", "?IMPORTOTHER"),
     separator(801, kFileMenu),
     separator(802, kFileMenu),
     item(kFileExit, kFileMenu, "E&xit", "?FILEEXIT"),

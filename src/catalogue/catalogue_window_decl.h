@@ -60,6 +60,7 @@ enum CatalogueMenu : int {
     kQuilleryHome,
     kPellmark,
     kHelpAbout,
+    kImportOtherCatalogue = 730,
 };
 
 // Tool buttons, their labels and the other controls of the window.

@@ -26,9 +26,8 @@ TEST(Help, SearchListsThePagesHoldingEveryWord) {
     std::vector<HelpMatch> all = searchHelp("");
     ASSERT_GE(all.size(), 7u);
     EXPECT_EQ(all.front().page, "index.html");
-    for (const char* page :
-         {"browsing.html", "editing.html", "find.html", "captions.html", "reports.html", "csv.html",
-          "other-catalogues.html"})
+    for (const char* page : {"browsing.html", "editing.html", "find.html", "captions.html", "reports.html",
+                             "csv.html", "other-catalogues.html"})
         EXPECT_NE(std::find_if(all.begin(), all.end(), [&](const HelpMatch& m) { return m.page == page; }),
                   all.end())
             << page;

@@ -1,0 +1,96 @@
+// The import from another catalogue: its window's declaration and the procedure that runs it.
+#include "catalogue/other_catalogue_window.h"
+
+#include <filesystem>
+#include <vector>
+
+#include "catalogue/conversion_window.h"
+#include "exchange/csv_import.h"
+#include "exchange/migrate/migration.h"
+#include "exchange/target_name.h"
+#include "platform/ui/window.h"
+
+namespace quillery::catalogue {
+
+using namespace ui;
+
+namespace {
+
+enum : int { kFormatPrompt = 1, kMappingPrompt = 3 };
+
+constexpr ControlDecl kOtherCatalogueControls[] = {
+    {.number = kFormatPrompt, .kind = Kind::Text, .at = {8, 8, 0, 0}, .text = "Format:"},
+    {.number = kOtherFormat, .kind = Kind::Text, .at = {40, 8, 300, 10}, .text = ""},
+    {.number = kMappingPrompt,
+     .kind = Kind::Text,
+     .at = {8, 24, 0, 0},
+     .text = "Each field of the file, its values and where they go:"},
+    {.number = kOtherMapping, .kind = Kind::List, .at = {8, 34, 332, 150}},
+    {.number = kOtherAccount, .kind = Kind::Text, .at = {8, 190, 332, 10}, .text = ""},
+    {.number = kOtherBuild,
+     .kind = Kind::Button,
+     .at = {210, 208, 60, 14},
+     .text = "Build",
+     .flags = kDefault},
+    {.number = kOtherCancel, .kind = Kind::Button, .at = {280, 208, 60, 14}, .text = "Cancel"},
+};
+
+constexpr WindowDecl kOtherCatalogueWindow{.title = kOtherCatalogueTitle,
+                                           .at = {0, 0, 348, 230},
+                                           .icon = "book.ico",
+                                           .flags = kCentre,
+                                           .controls = kOtherCatalogueControls};
+
+// The window over the dry run: true when the user pressed Build.
+bool confirmImport(const migrate::Migration& migration, const migrate::BookBuilder& dry) {
+    std::vector<std::string> rows;
+    for (const migrate::NameUse& u : dry.names())
+        if (u.values > 0) rows.push_back(u.name + " (" + std::to_string(u.values) + "): " + migrate::destinationText(u));
+    Window w(kOtherCatalogueWindow);
+    w.open();
+    const std::string file = std::filesystem::path(migration.file().path).filename().string();
+    w.setText(kOtherFormat, std::string(migration.format().title) + ", in " + file);
+    w.setText(kOtherAccount, migrate::accountText(dry.account()));
+    w.setListSource(kOtherMapping, ListSource::over(rows, [](const std::string& r) { return r; }));
+    bool build = false;
+    while (auto e = w.accept()) {
+        if (e->type != Event::Accepted) continue;
+        if (e->control == kOtherBuild) build = true;
+        if (e->control == kOtherBuild || e->control == kOtherCancel) w.close();
+    }
+    return build;
+}
+
+}  // namespace
+
+std::string importFromOtherCatalogue(app::ProgramState& state, dialogs::DialogService& dialogs) {
+    const auto chosen = dialogs.openFile({.title = "Select the Export of Another Catalogue",
+                                          .filter = "Catalogue Exports|*.CSV;*.TSV;*.TXT;*.JSON;*.TC;*.XML;*.GCS;"
+                                                    "*.BIB|ALL|*.*",
+                                          .initial = state.sourceName.str()});
+    if (!chosen) return {};
+    state.sourceName = *chosen;
+    ConversionWindowUi ui(dialogs, false);
+    migrate::Migration migration;
+    if (const std::string error = migration.open(*chosen, "auto"); !error.empty()) {
+        ui.message(error);
+        return {};
+    }
+    const std::string target = exchange::targetName(*chosen, exchange::kCollectionExtension);
+    state.targetName = target;
+    if (!confirmImport(migration, migration.dryRun(target))) return {};
+
+    migrate::BookBuilder builder = migration.builder(target);
+    migrate::MigratedBooks books(migration, builder);
+    exchange::CsvImport job(ui, books);
+    if (!job.start(*chosen, target)) return {};
+    runProgressWindow(kProgress1Window, job);
+    if (job.result().outcome != exchange::ConversionResult::Outcome::Done) return {};
+    if (const std::string error = migration.savePictures(target); !error.empty()) ui.message(error);
+    if (!builder.dropped().empty())
+        ui.message(migrate::accountText(builder.account()) + ": the notes of " +
+                   std::to_string(builder.dropped().size()) + " books were too long to keep every value.");
+    return target;
+}
+
+}  // namespace quillery::catalogue
