@@ -45,7 +45,8 @@ constexpr WindowDecl kOtherCatalogueWindow{.title = kOtherCatalogueTitle,
 bool confirmImport(const migrate::Migration& migration, const migrate::BookBuilder& dry) {
     std::vector<std::string> rows;
     for (const migrate::NameUse& u : dry.names())
-        if (u.values > 0) rows.push_back(u.name + " (" + std::to_string(u.values) + "): " + migrate::destinationText(u));
+        if (u.values > 0)
+            rows.push_back(u.name + " (" + std::to_string(u.values) + "): " + migrate::destinationText(u));
     Window w(kOtherCatalogueWindow);
     w.open();
     const std::string file = std::filesystem::path(migration.file().path).filename().string();
@@ -64,10 +65,11 @@ bool confirmImport(const migrate::Migration& migration, const migrate::BookBuild
 }  // namespace
 
 std::string importFromOtherCatalogue(app::ProgramState& state, dialogs::DialogService& dialogs) {
-    const auto chosen = dialogs.openFile({.title = "Select the Export of Another Catalogue",
-                                          .filter = "Catalogue Exports|*.CSV;*.TSV;*.TXT;*.JSON;*.TC;*.XML;*.GCS;"
-                                                    "*.BIB|ALL|*.*",
-                                          .initial = state.sourceName.str()});
+    const auto chosen =
+        dialogs.openFile({.title = "Select the Export of Another Catalogue",
+                          .filter = "Catalogue Exports|*.CSV;*.TSV;*.TXT;*.JSON;*.TC;*.XML;*.GCS;"
+                                    "*.BIB|ALL|*.*",
+                          .initial = state.sourceName.str()});
     if (!chosen) return {};
     state.sourceName = *chosen;
     ConversionWindowUi ui(dialogs, false);

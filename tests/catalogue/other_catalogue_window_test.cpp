@@ -29,7 +29,8 @@ std::vector<std::string> mappingRows(User& u) {
     const auto* view = u.window().widget()->findChild<QListView*>();
     if (!view) return rows;
     const QAbstractItemModel* model = view->model();
-    for (int r = 0; r < model->rowCount(); ++r) rows.push_back(model->index(r, 0).data().toString().toStdString());
+    for (int r = 0; r < model->rowCount(); ++r)
+        rows.push_back(model->index(r, 0).data().toString().toStdString());
     return rows;
 }
 
@@ -57,7 +58,8 @@ TEST_F(CatalogueWindowTest, ImportFromAnotherCatalogueShowsTheMappingThenOpensTh
         const std::vector<std::string> rows = mappingRows(u);
         ASSERT_EQ(rows.size(), 23u);
         EXPECT_EQ(rows[1], "Title (3): Title, else Notes");
-        EXPECT_NE(std::find(rows.begin(), rows.end(), "My Review (1): Notes, as \"My Review: ...\""), rows.end());
+        EXPECT_NE(std::find(rows.begin(), rows.end(), "My Review (1): Notes, as \"My Review: ...\""),
+                  rows.end());
         EXPECT_NE(std::find(rows.begin(), rows.end(),
                             "Bookshelves (4): Category (the first; the rest in Notes), else Notes"),
                   rows.end());
@@ -72,10 +74,12 @@ TEST_F(CatalogueWindowTest, ImportFromAnotherCatalogueShowsTheMappingThenOpensTh
     EXPECT_TRUE(script.done());
     EXPECT_TRUE(script.messages().empty());
     ASSERT_EQ(script.fileDialogs().size(), 1u);
-    EXPECT_EQ(script.fileDialogs()[0].filter, "Catalogue Exports|*.CSV;*.TSV;*.TXT;*.JSON;*.TC;*.XML;*.GCS;*.BIB|ALL|*.*");
-    EXPECT_EQ(liveBooks(target), (std::vector<std::string>{
-                                     "Good Omens: The Nice and Accurate Prophecies of Agnes Nutter, Witch/fantasy",
-                                     "Le Petit Prince/to-read", "Dune/currently-reading"}));
+    EXPECT_EQ(script.fileDialogs()[0].filter,
+              "Catalogue Exports|*.CSV;*.TSV;*.TXT;*.JSON;*.TC;*.XML;*.GCS;*.BIB|ALL|*.*");
+    EXPECT_EQ(liveBooks(target),
+              (std::vector<std::string>{
+                  "Good Omens: The Nice and Accurate Prophecies of Agnes Nutter, Witch/fantasy",
+                  "Le Petit Prince/to-read", "Dune/currently-reading"}));
     EXPECT_EQ(m_state.sourceName.str(), source);
 }
 
@@ -101,7 +105,8 @@ TEST_F(CatalogueWindowTest, ImportFromAnotherCatalogueCancelledOrRefusedWritesNo
     run(script);
     EXPECT_TRUE(script.done());
     ASSERT_EQ(script.messages().size(), 1u);
-    EXPECT_EQ(script.messages()[0].text, "Error: " + ours + " is not an export this import knows (goodreads, "
+    EXPECT_EQ(script.messages()[0].text, "Error: " + ours +
+                                             " is not an export this import knows (goodreads, "
                                              "calibre, librarything, tellico, gcstar, bibtex, auto)");
     EXPECT_FALSE(std::filesystem::exists(m_dir / "scholar.QLY"));
     EXPECT_FALSE(std::filesystem::exists(m_dir / "ours.QLY"));

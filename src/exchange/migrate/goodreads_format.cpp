@@ -8,12 +8,13 @@ namespace quillery::migrate {
 namespace {
 
 // "Author l-f" ("Pratchett, Terry") is the author, so that the catalogue sorts by surname; the other
-// spelling stays in Notes. The ISBN-13 fills the ISBN field, the ISBN-10 only when there is none.
-// The first shelf of "Bookshelves" is the category, else the exclusive shelf (read, to-read, …).
+// spelling stays in Notes (and is the author only when the file has no "Author l-f"). The ISBN-13 fills the
+// ISBN field, the ISBN-10 only when there is none. The first shelf of "Bookshelves" is the category, else the
+// exclusive shelf (read, to-read, …).
 const MappingRow kGoodreads[] = {
     {"Title", BookField::Title},
     {"Author l-f", BookField::Author},
-    {"Author", BookField::Notes},
+    {"Author", BookField::Author, Rule::Text, {}, true},
     {"Additional Authors", BookField::Notes},
     {"ISBN13", BookField::Isbn, Rule::Isbn},
     {"ISBN", BookField::Isbn, Rule::Isbn, {}, true},

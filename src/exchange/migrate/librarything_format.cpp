@@ -7,6 +7,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
+#include <algorithm>
+#include <vector>
 
 #include "exchange/migrate/catalogue_format.h"
 #include "exchange/migrate/delimited_text.h"
@@ -127,10 +129,17 @@ std::string readJson(const SourceFile& file, SourceCatalogue& out) {
         flatten(v, {}, book);
         if (!book.values.empty()) out.books.push_back(std::move(book));
     };
-    if (books.isArray())
+    if (books.isArray()) {
         for (const QJsonValue& v : books.toArray()) addBook(v);
-    else
-        for (const QJsonValue& v : books.toObject()) addBook(v);
+        return {};
+    }
+    // The books by their ids, in the order of the numbers (a JSON object keeps no order of its own,
+    // and the ids grow as books are added).
+    const QJsonObject object = books.toObject();
+    std::vector<std::pair<qlonglong, QString>> ids;
+    for (const QString& key : object.keys()) ids.push_back({key.toLongLong(), key});
+    std::stable_sort(ids.begin(), ids.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [number, key] : ids) addBook(object.value(key));
     return {};
 }
 
