@@ -27,12 +27,13 @@ const Command kCommands[] = {
      "--to FILE.qly\tthe collection to make (default: FILE with the extension .QLY)\n"
      "--force\treplace an existing FILE.qly\n"
      "--quiet\tno progress line on a terminal\n"
-     "--from FORMAT\tFILE is an export of another catalogue: goodreads (library export CSV), librarything\n"
-     "\t(tab-delimited or JSON export), tellico (.tc or its XML), gcstar (.gcs, books), calibre (catalogue\n"
-     "\tCSV), bibtex, or auto (recognised from its content). Prints the mapping of the file's fields onto\n"
-     "\tthe book's and the account of its values; values without a field of their own go to the book's\n"
-     "\tnotes under their names. Several authors: the first is the author, the rest go to the notes;\n"
-     "\tshelves, tags, genres: the first is the category, the rest go to the notes\n"
+     "--from FORMAT\tFILE is another catalogue's export: goodreads (library export CSV),\n"
+     "\tlibrarything (tab-delimited or JSON), tellico (.tc or its XML, books), gcstar (.gcs,\n"
+     "\tbooks), calibre (catalogue CSV), bibtex, or auto (recognised from the content). Prints\n"
+     "\tthe mapping of the file's fields onto the book's and the account of its values; a\n"
+     "\tvalue without a field of its own goes to the book's notes under its name. Of several\n"
+     "\tauthors the first is the author, of several shelves or tags the first is the category;\n"
+     "\tthe rest go to the notes\n"
      "--dry-run\twith --from: print the mapping and the account, write nothing"},
     {"list", quillery::cli::runList, "list FILE.qly [--by-author]", "the list the catalogue window shows",
      "--by-author\tin author order instead of title order"},
