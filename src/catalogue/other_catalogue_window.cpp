@@ -64,7 +64,7 @@ bool confirmImport(const migrate::Migration& migration, const migrate::BookBuild
 
 }  // namespace
 
-std::string importFromOtherCatalogue(app::ProgramState& state, dialogs::DialogService& dialogs) {
+std::string importFromOtherCatalogue(state::ProgramState& state, dialogs::DialogService& dialogs) {
     const auto chosen =
         dialogs.openFile({.title = "Select the Export of Another Catalogue",
                           .filter = "Catalogue Exports|*.CSV;*.TSV;*.TXT;*.JSON;*.TC;*.XML;*.GCS;"

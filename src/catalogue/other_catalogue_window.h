@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "app/program_state.h"
 #include "platform/dialogs/dialog_service.h"
+#include "state/program_state.h"
 
 namespace quillery::catalogue {
 
@@ -26,6 +26,6 @@ enum OtherCatalogueControl : int {
 // failed import leaves it as it was), then saves the pictures the file carries. Returns the path of
 // the new collection, for the catalogue window to open; "" when the user cancelled or the import
 // failed, which message boxes have then said. Sets sourceName and targetName.
-std::string importFromOtherCatalogue(app::ProgramState& state, dialogs::DialogService& dialogs);
+std::string importFromOtherCatalogue(state::ProgramState& state, dialogs::DialogService& dialogs);
 
 }  // namespace quillery::catalogue

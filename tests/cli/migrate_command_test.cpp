@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "cli/cli_run.h"
+#include "support/temp_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -20,7 +21,8 @@ std::string lineStarting(const std::string& out, const std::string& prefix) {
 }
 
 TEST(CliMigrate, DryRunWritesNothingAndAccountsAsTheImportDoes) {
-    const fs::path d = scratch("migrate");
+    const quillery::testing::TempFolder folder{"cli-migrate"};
+    const fs::path d = folder.path();
     const std::string lib = (d / "lib.qly").string();
     const std::string source = fixture("goodreads_library_export.csv");
 
@@ -67,7 +69,6 @@ TEST(CliMigrate, DryRunWritesNothingAndAccountsAsTheImportDoes) {
         EXPECT_NE(got.out.find(r.says), std::string::npos) << got.out;
     }
     EXPECT_FALSE(fs::exists(d / "b.qly"));
-    fs::remove_all(d);
 }
 
 }  // namespace

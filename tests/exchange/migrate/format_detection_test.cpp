@@ -4,8 +4,8 @@
 
 #include <QString>
 
-#include "exchange/temp_dir.h"
 #include "migrate_support.h"
+#include "support/temp_folder.h"
 
 namespace quillery::testing {
 namespace {
@@ -48,9 +48,9 @@ TEST(Migration, RecognisesByContentAndSaysWhatIsWrong) {
     };
     for (const OpenCase& c : cases) {
         SCOPED_TRACE(c.what);
-        TempDir dir;
+        TempFolder dir("migrate");
         const std::string path = dir.file("export.csv");
-        writeBytes(path, c.content);
+        writeFile(path, c.content);
         migrate::Migration migration;
         const std::string message = migration.open(path, c.from);
         if (c.says.empty())
@@ -64,7 +64,7 @@ TEST(Migration, RecognisesByContentAndSaysWhatIsWrong) {
 }
 
 TEST(Migration, ReadsUtf16AndWindows1252Exports) {
-    TempDir dir;
+    TempFolder dir("migrate");
     const std::string header = "Book Id\tTitle\tPrimary Author\n102\tÉcrits\tLacan, Jacques\n";
     std::string utf16 = "\xFF\xFE";
     const QString text = QString::fromStdString(header);
@@ -72,13 +72,13 @@ TEST(Migration, ReadsUtf16AndWindows1252Exports) {
         utf16.push_back(char(ch.unicode() & 0xFF));
         utf16.push_back(char(ch.unicode() >> 8));
     }
-    writeBytes(dir.file("lt.tsv"), utf16);
+    writeFile(dir.file("lt.tsv"), utf16);
     migrate::Migration lt;
     ASSERT_EQ(lt.open(dir.file("lt.tsv"), "auto"), "");
     ASSERT_EQ(lt.catalogue().books.size(), 1u);
     EXPECT_EQ(lt.catalogue().books[0].values[1].value, "Écrits");
 
-    writeBytes(dir.file("gr.csv"), "Book Id,Title,Author,Exclusive Shelf\n1,Caf\xE9,X,read\n");
+    writeFile(dir.file("gr.csv"), "Book Id,Title,Author,Exclusive Shelf\n1,Caf\xE9,X,read\n");
     migrate::Migration gr;
     ASSERT_EQ(gr.open(dir.file("gr.csv"), "goodreads"), "");
     EXPECT_EQ(gr.catalogue().books[0].values[1].value, "Café");

@@ -7,8 +7,8 @@
 #include <filesystem>
 
 #include "exchange/migrate/delimited_text.h"
-#include "exchange/temp_dir.h"
 #include "migrate_support.h"
+#include "support/temp_folder.h"
 
 namespace quillery::testing {
 namespace {
@@ -246,7 +246,7 @@ std::vector<std::string> pieces(const migrate::Mapping& mapping, const migrate::
 TEST(Migration, EveryValueOfEachFormatIsFoundAgainAndMappedFieldsAreExact) {
     for (const FormatCase& c : cases()) {
         SCOPED_TRACE(c.fixture);
-        TempDir dir;
+        TempFolder dir("migrate");
         const std::string target = dir.file("library.qly");
         migrate::Migration migration;
         Imported got;
@@ -294,15 +294,16 @@ TEST(Migration, EveryValueOfEachFormatIsFoundAgainAndMappedFieldsAreExact) {
 TEST(Migration, TellicoCoversAreSavedBesideTheCollectionAndLinked) {
     for (const char* name : {"tellico_books.tc", "tellico_books.xml"}) {
         SCOPED_TRACE(name);
-        TempDir dir;
+        TempFolder dir("migrate");
         const std::string target = dir.file("books.qly");
         migrate::Migration migration;
         Imported got;
         importFixture(name, "tellico", target, migration, got);
         if (::testing::Test::HasFatalFailure()) return;
-        const std::string picture = (dir.path() / "books-pictures" / kPicture).string();
+        const std::string picture =
+            (std::filesystem::path(dir.path()) / "books-pictures" / kPicture).string();
         EXPECT_EQ(fieldText(got.records.at(1), BookField::Picture), picture);
-        const std::string bytes = readBytes(picture);
+        const std::string bytes = readFile(picture);
         EXPECT_EQ(bytes.substr(0, 8), "\x89PNG\r\n\x1a\n");
         EXPECT_EQ(fieldText(got.records.at(2), BookField::Picture), "");
     }
