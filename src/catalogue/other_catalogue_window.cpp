@@ -85,10 +85,9 @@ std::string importFromOtherCatalogue(state::ProgramState& state, dialogs::Dialog
     migrate::BookBuilder builder = migration.builder(target);
     migrate::MigratedBooks books(migration, builder);
     exchange::CsvImport job(ui, books);
-    if (!job.start(*chosen, target)) return {};
+    if (migrate::startImport(job, migration, target, ui)) return {};  // it ended there, and has said why
     runProgressWindow(kProgress1Window, job);
     if (job.result().outcome != exchange::ConversionResult::Outcome::Done) return {};
-    if (const std::string error = migration.savePictures(target); !error.empty()) ui.message(error);
     if (!builder.dropped().empty())
         ui.message(migrate::accountText(builder.account()) + ": the notes of " +
                    std::to_string(builder.dropped().size()) + " books were too long to keep every value.");

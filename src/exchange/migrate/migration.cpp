@@ -1,12 +1,17 @@
 // Reading, recognising, the dry run and the import.
 #include "exchange/migrate/migration.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
 
 #include "exchange/csv_import.h"
+#include "platform/files/file_io.h"
 #include "platform/records/error.h"
 #include "store/header_record.h"
 
@@ -76,10 +81,11 @@ std::string Migration::savePictures(const std::string& target) const {
         if (p.name.empty() || p.name.find('/') != std::string::npos || p.name == "." || p.name == "..")
             continue;
         const std::string path = folder + "/" + p.name;
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        out.write(p.bytes.data(), std::streamsize(p.bytes.size()));
-        out.close();
-        if (!out) return "Error: " + path + ": the picture cannot be written";
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        const bool written = fd >= 0 && files::writeAll(fd, p.bytes);
+        const int error = errno;
+        if (fd >= 0 && ::close(fd) != 0 && written) return "Error: " + path + ": " + std::strerror(errno);
+        if (!written) return "Error: " + path + ": the picture cannot be written: " + std::strerror(error);
     }
     return {};
 }
@@ -126,17 +132,27 @@ int MigratedBooks::next(store::BookRecord& book) {
     return 0;
 }
 
+std::optional<exchange::ConversionResult> startImport(exchange::CsvImport& job, const Migration& migration,
+                                                      const std::string& target, exchange::ConversionUi& ui) {
+    if (!job.start(migration.file().path, target)) return job.result();
+    if (const std::string error = migration.savePictures(target); !error.empty()) {
+        ui.message(error);
+        job.stop();
+        exchange::ConversionResult failed = job.result();
+        failed.outcome = exchange::ConversionResult::Outcome::Failed;
+        return failed;
+    }
+    return std::nullopt;
+}
+
 exchange::ConversionResult importMigration(const Migration& migration, const std::string& target,
                                            BookBuilder& builder, exchange::ConversionUi& ui) {
     MigratedBooks books(migration, builder);
     exchange::CsvImport job(ui, books);
-    exchange::ConversionResult result = job.run(migration.file().path, target);
-    if (result.outcome != exchange::ConversionResult::Outcome::Done) return result;
-    if (const std::string error = migration.savePictures(target); !error.empty()) {
-        ui.message(error);
-        result.outcome = exchange::ConversionResult::Outcome::Failed;
+    if (const auto ended = startImport(job, migration, target, ui)) return *ended;
+    while (job.step()) {
     }
-    return result;
+    return job.result();
 }
 
 }  // namespace quillery::migrate

@@ -3,12 +3,14 @@
 // the comma-delimited import's build beside the target (CsvImport with another BookSource).
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "exchange/book_source.h"
 #include "exchange/conversion_ui.h"
+#include "exchange/csv_import.h"
 #include "exchange/migrate/book_builder.h"
 #include "exchange/migrate/catalogue_format.h"
 #include "exchange/migrate/source_file.h"
@@ -69,8 +71,15 @@ class MigratedBooks : public exchange::BookSource {
     bool m_headerDone = false;
 };
 
-// The whole import into `target`: the collection built beside it and renamed into place, with the
-// questions and messages of the comma-delimited import, then the pictures saved. `builder` (from
+// Starts `job` (a CsvImport over MigratedBooks of `migration`) into `target`, then saves the
+// pictures the file carries, before any book is written. Nothing when the books are ready to be
+// copied; the result when the import ended here: refused or cancelled at the start, or Failed
+// because a picture could not be saved (said through `ui`, the target left as it was).
+std::optional<exchange::ConversionResult> startImport(exchange::CsvImport& job, const Migration& migration,
+                                                      const std::string& target, exchange::ConversionUi& ui);
+
+// The whole import into `target`: startImport(), then the collection built beside it and renamed
+// into place, with the questions and messages of the comma-delimited import. `builder` (from
 // migration.builder(target)) holds the account afterwards.
 exchange::ConversionResult importMigration(const Migration& migration, const std::string& target,
                                            BookBuilder& builder, exchange::ConversionUi& ui);

@@ -309,5 +309,26 @@ TEST(Migration, TellicoCoversAreSavedBesideTheCollectionAndLinked) {
     }
 }
 
+// A cover that cannot be saved (a file stands where the pictures' folder would go) stops the import
+// before any book is written: nothing is made.
+TEST(Migration, APictureThatCannotBeSavedStopsTheImport) {
+    TempFolder dir("migrate");
+    const std::string target = dir.file("books.qly");
+    writeFile(migrate::pictureFolder(target), "not a folder");
+    migrate::Migration migration;
+    ASSERT_EQ(migration.open(fixture("tellico_books.tc"), "tellico"), "");
+    migrate::BookBuilder builder = migration.builder(target);
+    RecordingUi ui;
+    const exchange::ConversionResult r = migrate::importMigration(migration, target, builder, ui);
+    EXPECT_EQ(r.outcome, exchange::ConversionResult::Outcome::Failed);
+    ASSERT_EQ(ui.messages.size(), 2u);
+    EXPECT_TRUE(ui.messages[0].starts_with("Error: " + migrate::pictureFolder(target) +
+                                           ": the folder for the pictures cannot be made"))
+        << ui.messages[0];
+    EXPECT_EQ(ui.messages[1], "Stopped: " + target + " was not made.");
+    EXPECT_FALSE(std::filesystem::exists(target));
+    EXPECT_EQ(builder.account().books, 0);
+}
+
 }  // namespace
 }  // namespace quillery::testing
