@@ -136,7 +136,9 @@ std::string destinationText(const NameUse& use) {
 
 BookBuilder::BookBuilder(Mapping mapping, std::string pictureFolder,
                          const std::vector<SourcePicture>& pictures)
-    : m_mapping(mapping), m_pictureFolder(std::move(pictureFolder)), m_pictures(pictures) {}
+    : m_mapping(mapping), m_pictureFolder(std::move(pictureFolder)) {
+    for (const SourcePicture& p : pictures) m_pictures.insert(p.name);
+}
 
 NameUse& BookBuilder::use(const std::string& name) {
     std::string key = lower(name);
@@ -306,9 +308,7 @@ void BookBuilder::writeNotes(store::BookRecord& book) {
 }
 
 std::string BookBuilder::picturePath(std::string_view name) const {
-    const bool carried = std::any_of(m_pictures.begin(), m_pictures.end(),
-                                     [&](const SourcePicture& p) { return p.name == name; });
-    if (!carried) return std::string(name);
+    if (!m_pictures.contains(std::string(name))) return std::string(name);
     return m_pictureFolder + "/" + std::string(name);
 }
 

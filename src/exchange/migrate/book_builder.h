@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "exchange/migrate/mapping.h"
@@ -52,7 +53,7 @@ std::string destinationText(const NameUse& use);
 class BookBuilder {
   public:
     // `pictureFolder`: where the pictures of `pictures` will be saved; a Rule::Picture value that
-    // names one of them becomes that path. `pictures` must outlive the builder.
+    // names one of them becomes that path.
     BookBuilder(Mapping mapping, std::string pictureFolder, const std::vector<SourcePicture>& pictures);
 
     // `book` becomes the record of `source`; the account and the name uses grow by it.
@@ -80,7 +81,7 @@ class BookBuilder {
 
     Mapping m_mapping;
     std::string m_pictureFolder;
-    const std::vector<SourcePicture>& m_pictures;
+    std::unordered_set<std::string> m_pictures;           // the names of the pictures the file carries
     std::unordered_map<std::string, size_t> m_nameIndex;  // lower-case name -> m_names
     std::vector<NameUse> m_names;
     Account m_account;
