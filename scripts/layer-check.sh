@@ -1,17 +1,18 @@
 #!/usr/bin/env bash
 # Fails when a folder of src/ includes from a folder above it, or when a folder other than the
-# window layer, the report engine and the two programs includes Qt; "graph" prints the includes
-# between folders instead ("from -> to (number of #include lines)").
+# markup readers (Qt Core's XML and JSON), the window layer, the report engine and the two programs
+# includes Qt; "graph" prints the includes between folders instead ("from -> to (number of #include
+# lines)").
 set -euo pipefail
 cd "$(dirname "$0")/../src"
 
 # The folders from the bottom up. A folder may include only from folders before it; a subfolder
 # not named here belongs to its nearest named parent.
 layers=(
-  platform/files platform/text platform/profile platform/dialogs platform/records platform/ui
+  platform/files platform/text platform/profile platform/dialogs platform/records platform/markup platform/ui
   platform/reporting store state exchange catalogue/core custom/fields reports custom catalogue cli app
 )
-qt_folders=" platform/ui platform/reporting cli app "
+qt_folders=" platform/markup platform/ui platform/reporting cli app "
 
 layer_of() {  # prints the named folder a folder belongs to, or nothing
   local dir=$1

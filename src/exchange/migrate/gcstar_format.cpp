@@ -1,9 +1,6 @@
 // GCstar collections (.gcs): XML whose <collection type="GCbooks"> holds one <item> per book. Short
 // fields are attributes of the item, long ones and lists are elements (lists as <line><col>…).
 // GCstar writes dates day first ("14/03/2021") and "none" for a book nobody borrowed.
-#include <QByteArray>
-#include <QXmlStreamReader>
-
 #include "exchange/migrate/catalogue_format.h"
 #include "exchange/migrate/xml_values.h"
 
@@ -36,27 +33,23 @@ const MappingRow kGcstar[] = {
 };
 
 bool recognises(const SourceFile& file) {
-    if (file.archive || xmlRootName(file.text) != "collection") return false;
-    QXmlStreamReader xml(QByteArray::fromRawData(file.text.data(), qsizetype(file.text.size())));
-    while (!xml.atEnd())
-        if (xml.readNext() == QXmlStreamReader::StartElement)
-            return xml.attributes().value(QLatin1String("type")) == QLatin1String("GCbooks");
-    return false;
+    if (file.archive || markup::xmlRootName(file.text) != "collection") return false;
+    markup::XmlStream xml(file.text);
+    return xml.next() == markup::XmlStream::Token::StartElement && xml.attribute("type") == "GCbooks";
 }
 
 std::string read(const SourceFile& file, SourceCatalogue& out) {
-    QXmlStreamReader xml(QByteArray::fromRawData(file.text.data(), qsizetype(file.text.size())));
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != QLatin1String("item")) continue;
+    markup::XmlStream xml(file.text);
+    for (auto token = xml.next(); token != markup::XmlStream::Token::End; token = xml.next()) {
+        if (token != markup::XmlStream::Token::StartElement || xml.name() != "item") continue;
         SourceBook book;
         // The item's number within the file is no value of the book.
-        for (const QXmlStreamAttribute& a : xml.attributes())
-            if (a.name() != QLatin1String("id"))
-                book.add(a.name().toString().toStdString(), a.value().toString().toStdString());
-        while (xml.readNextStartElement()) readElementValues(xml, xml.name().toString().toStdString(), book);
+        for (auto& [name, value] : xml.attributes())
+            if (name != "id") book.add(std::move(name), std::move(value));
+        while (xml.nextChild()) readElementValues(xml, xml.name(), book);
         out.books.push_back(std::move(book));
     }
-    if (xml.hasError()) return xmlErrorMessage(xml, file.path);
+    if (xml.failed()) return xmlErrorMessage(xml, file.path);
     return {};
 }
 

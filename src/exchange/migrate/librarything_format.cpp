@@ -3,15 +3,9 @@
 // [0439023483]. The JSON one is an object of books by book id, each an object whose lists (authors,
 // tags, collections, ISBNs) are arrays or objects; a nested value is named by its path
 // ("authors.lf").
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QJsonValue>
-#include <algorithm>
-#include <vector>
-
 #include "exchange/migrate/catalogue_format.h"
 #include "exchange/migrate/delimited_text.h"
+#include "platform/markup/json_records.h"
 
 namespace quillery::migrate {
 
@@ -70,43 +64,6 @@ bool recognisesTab(const SourceFile& file) {
                                  hasColumns(header, {"TITLE", "AUTHOR (last, first)"}));
 }
 
-// Every scalar of `value` under `name`: arrays give one value per item, objects name their members
-// by path, except members named by a number (the ISBN object's "0", "2"), which are items.
-void flatten(const QJsonValue& value, const std::string& name, SourceBook& book) {
-    switch (value.type()) {
-        case QJsonValue::Array:
-            for (const QJsonValue& item : value.toArray()) flatten(item, name, book);
-            return;
-        case QJsonValue::Object: {
-            const QJsonObject object = value.toObject();
-            for (auto it = object.begin(); it != object.end(); ++it) {
-                bool number = false;
-                (void)it.key().toLongLong(&number);
-                const std::string key = it.key().toStdString();
-                flatten(it.value(), name.empty() ? key : number ? name : name + "." + key, book);
-            }
-            return;
-        }
-        case QJsonValue::String:
-            book.add(name, value.toString().toStdString());
-            return;
-        case QJsonValue::Double:
-            book.add(name, QString::number(value.toDouble(), 'g', 15).toStdString());
-            return;
-        case QJsonValue::Bool:
-            book.add(name, value.toBool() ? "true" : "false");
-            return;
-        case QJsonValue::Null:
-        case QJsonValue::Undefined:
-            return;
-    }
-}
-
-QJsonDocument parseJson(const SourceFile& file, QJsonParseError* error) {
-    return QJsonDocument::fromJson(QByteArray::fromRawData(file.text.data(), qsizetype(file.text.size())),
-                                   error);
-}
-
 // A JSON object whose members are objects holding a "books_id" or "title"; or an array of them.
 bool recognisesJson(const SourceFile& file) {
     if (file.archive) return false;
@@ -117,29 +74,14 @@ bool recognisesJson(const SourceFile& file) {
 }
 
 std::string readJson(const SourceFile& file, SourceCatalogue& out) {
-    QJsonParseError error;
-    const QJsonDocument doc = parseJson(file, &error);
-    if (doc.isNull())
-        return "Error: " + file.path + ": not readable JSON at byte " + std::to_string(error.offset) + ": " +
-               error.errorString().toStdString();
-    const QJsonValue books = doc.isArray() ? QJsonValue(doc.array()) : QJsonValue(doc.object());
-    auto addBook = [&](const QJsonValue& v) {
-        if (!v.isObject()) return;
+    std::vector<markup::JsonRecord> records;
+    if (const std::string error = markup::readJsonRecords(file.text, records); !error.empty())
+        return "Error: " + file.path + ": not readable JSON " + error;
+    for (markup::JsonRecord& r : records) {
         SourceBook book;
-        flatten(v, {}, book);
-        if (!book.values.empty()) out.books.push_back(std::move(book));
-    };
-    if (books.isArray()) {
-        for (const QJsonValue& v : books.toArray()) addBook(v);
-        return {};
+        for (markup::JsonValue& v : r) book.add(std::move(v.name), std::move(v.value));
+        out.books.push_back(std::move(book));
     }
-    // The books by their ids, in the order of the numbers (a JSON object keeps no order of its own,
-    // and the ids grow as books are added).
-    const QJsonObject object = books.toObject();
-    std::vector<std::pair<qlonglong, QString>> ids;
-    for (const QString& key : object.keys()) ids.push_back({key.toLongLong(), key});
-    std::stable_sort(ids.begin(), ids.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& [number, key] : ids) addBook(object.value(key));
     return {};
 }
 

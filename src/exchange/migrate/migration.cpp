@@ -12,7 +12,7 @@
 
 #include "exchange/csv_import.h"
 #include "platform/files/file_io.h"
-#include "platform/records/error.h"
+#include "platform/records/status.h"
 #include "store/header_record.h"
 
 namespace quillery::migrate {
@@ -111,25 +111,22 @@ std::string mappingText(const BookBuilder& builder) {
     return out;
 }
 
-int MigratedBooks::open(const std::string&) {
+records::Status MigratedBooks::open(const std::string&) {
     m_next = 0;
     m_headerDone = false;
-    return 0;
+    return {};
 }
 
-int MigratedBooks::next(store::BookRecord& book) {
+records::Status MigratedBooks::next(store::BookRecord& book) {
     if (!m_headerDone) {
         store::makeHeaderRecord(book);
         m_headerDone = true;
-        return 0;
+        return {};
     }
     const std::vector<SourceBook>& books = m_migration.catalogue().books;
-    if (m_next >= books.size()) {
-        records::setError(records::kRecordNotAvailable);
-        return records::kRecordNotAvailable;
-    }
+    if (m_next >= books.size()) return records::Status::error(records::kRecordNotAvailable);
     m_builder.build(books[m_next++], book);
-    return 0;
+    return {};
 }
 
 std::optional<exchange::ConversionResult> startImport(exchange::CsvImport& job, const Migration& migration,

@@ -59,8 +59,8 @@ class MigratedBooks : public exchange::BookSource {
     MigratedBooks(const Migration& migration, BookBuilder& builder)
         : m_migration(migration), m_builder(builder) {}
 
-    int open(const std::string&) override;
-    int next(store::BookRecord& book) override;
+    records::Status open(const std::string&) override;
+    records::Status next(store::BookRecord& book) override;
     void close() override {}
     std::string doneNote(const std::string&) const override { return {}; }
 

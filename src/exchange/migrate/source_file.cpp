@@ -1,17 +1,14 @@
 // Loading a file of another catalogue: the character set of its text, and the members of a zip.
 #include "exchange/migrate/source_file.h"
 
-#include <zip.h>
-
-#include <QString>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <sstream>
 
 #include "exchange/text_encoding.h"
+#include "platform/markup/zip_archive.h"
 
 namespace quillery::migrate {
 
@@ -21,50 +18,63 @@ bool startsWith(const std::string& s, std::string_view prefix) {
     return s.compare(0, prefix.size(), prefix) == 0;
 }
 
-std::string fromUtf16(const std::string& bytes, bool littleEndian) {
-    std::u16string units;
-    units.reserve(bytes.size() / 2);
-    for (size_t i = 2; i + 1 < bytes.size(); i += 2) {
-        const auto a = static_cast<unsigned char>(bytes[i]);
-        const auto b = static_cast<unsigned char>(bytes[i + 1]);
-        units.push_back(static_cast<char16_t>(littleEndian ? a | (b << 8) : (a << 8) | b));
+void appendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out.push_back(char(c));
+    } else if (c < 0x800) {
+        out.push_back(char(0xC0 | (c >> 6)));
+        out.push_back(char(0x80 | (c & 0x3F)));
+    } else if (c < 0x10000) {
+        out.push_back(char(0xE0 | (c >> 12)));
+        out.push_back(char(0x80 | ((c >> 6) & 0x3F)));
+        out.push_back(char(0x80 | (c & 0x3F)));
+    } else {
+        out.push_back(char(0xF0 | (c >> 18)));
+        out.push_back(char(0x80 | ((c >> 12) & 0x3F)));
+        out.push_back(char(0x80 | ((c >> 6) & 0x3F)));
+        out.push_back(char(0x80 | (c & 0x3F)));
     }
-    return QString::fromUtf16(units.data(), qsizetype(units.size())).toStdString();
 }
 
-struct ZipCloser {
-    void operator()(zip_t* z) const { zip_discard(z); }
-};
+// UTF-16 after its byte order mark; a lone surrogate becomes U+FFFD.
+std::string fromUtf16(const std::string& bytes, bool littleEndian) {
+    std::string out;
+    out.reserve(bytes.size());
+    auto unit = [&](size_t i) -> char32_t {
+        const auto a = static_cast<unsigned char>(bytes[i]);
+        const auto b = static_cast<unsigned char>(bytes[i + 1]);
+        return littleEndian ? char32_t(a | (b << 8)) : char32_t((a << 8) | b);
+    };
+    for (size_t i = 2; i + 1 < bytes.size(); i += 2) {
+        char32_t c = unit(i);
+        if (c >= 0xD800 && c < 0xDC00 && i + 3 < bytes.size() && unit(i + 2) >= 0xDC00 &&
+            unit(i + 2) < 0xE000) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (unit(i + 2) - 0xDC00);
+            i += 2;
+        } else if (c >= 0xD800 && c < 0xE000) {
+            c = 0xFFFD;
+        }
+        appendUtf8(out, c);
+    }
+    return out;
+}
+
+bool isPicture(const std::string& name) {
+    return startsWith(name, "images/") && name.size() > 7 && name.back() != '/';
+}
 
 // The members of the archive in `bytes`; false when it is not one that can be read.
 bool readArchive(const std::string& bytes, SourceFile& out) {
-    zip_error_t error;
-    zip_error_init(&error);
-    zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
-    if (!source) return false;
-    std::unique_ptr<zip_t, ZipCloser> archive(zip_open_from_source(source, ZIP_RDONLY, &error));
-    if (!archive) {
-        zip_source_free(source);
+    std::vector<markup::ZipMember> members;
+    if (!markup::readZip(
+            bytes, [](const std::string& n) { return n == "tellico.xml" || isPicture(n); }, members))
         return false;
-    }
-    const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
-    for (zip_int64_t i = 0; i < count; ++i) {
-        zip_stat_t st;
-        if (zip_stat_index(archive.get(), zip_uint64_t(i), 0, &st) != 0 || !(st.valid & ZIP_STAT_NAME))
-            return false;
-        const std::string name = st.name;
-        out.members.push_back(name);
-        const bool picture = startsWith(name, "images/") && name.size() > 7 && name.back() != '/';
-        if (name != "tellico.xml" && !picture) continue;
-        std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(
-            zip_fopen_index(archive.get(), zip_uint64_t(i), 0), zip_fclose);
-        if (!file) return false;
-        std::string content(size_t(st.size), '\0');
-        if (zip_fread(file.get(), content.data(), st.size) != zip_int64_t(st.size)) return false;
-        if (picture)
-            out.pictures.push_back({name.substr(7), std::move(content)});
-        else
-            out.text = decodeText(content);
+    for (markup::ZipMember& m : members) {
+        out.members.push_back(m.name);
+        if (m.name == "tellico.xml")
+            out.text = decodeText(m.bytes);
+        else if (isPicture(m.name))
+            out.pictures.push_back({m.name.substr(7), std::move(m.bytes)});
     }
     return true;
 }
@@ -83,7 +93,7 @@ std::string decodeText(const std::string& bytes) {
 }
 
 void loadSourceBytes(std::string bytes, SourceFile& out) {
-    if (startsWith(bytes, "PK\x03\x04")) {
+    if (markup::looksLikeZip(bytes)) {
         out.archive = true;
         if (!readArchive(bytes, out)) out.members.clear();
         return;

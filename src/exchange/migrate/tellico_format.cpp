@@ -3,8 +3,6 @@
 // type 5, a bibliography) are read. An entry's elements are named as Tellico names its fields
 // (title, author, pur_price, …); a book's loans, kept apart under <borrowers>, join it as
 // "Borrower" and "Loan Date".
-#include <QByteArray>
-#include <QXmlStreamReader>
 #include <map>
 
 #include "exchange/migrate/catalogue_format.h"
@@ -44,57 +42,54 @@ const MappingRow kTellico[] = {
     {"plot", BookField::Notes, Rule::Text, {}, false, "Plot Summary"},
 };
 
-bool recognises(const SourceFile& file) { return !file.text.empty() && xmlRootName(file.text) == "tellico"; }
+bool recognises(const SourceFile& file) {
+    return !file.text.empty() && markup::xmlRootName(file.text) == "tellico";
+}
 
-std::string attribute(const QXmlStreamReader& xml, const char* name) {
-    return xml.attributes().value(QLatin1String(name)).toString().toStdString();
+// A book's loans, kept apart under <borrower name="...">: each <loan entryRef="..."> joins its book.
+void readLoans(markup::XmlStream& xml, const std::map<std::string, size_t>& entries, SourceCatalogue& out) {
+    const std::string borrower = xml.attribute("name");
+    while (xml.nextChild()) {
+        auto it = xml.name() == "loan" ? entries.find(xml.attribute("entryRef")) : entries.end();
+        if (it == entries.end()) {
+            xml.skipElement();
+            continue;
+        }
+        SourceBook& book = out.books[it->second];
+        book.add("Borrower", borrower);
+        book.add("Loan Date", xml.attribute("loanDate"));
+        book.add("Due Date", xml.attribute("dueDate"));
+        book.add("Loan Note", xml.elementText());
+    }
 }
 
 std::string read(const SourceFile& file, SourceCatalogue& out) {
-    QXmlStreamReader xml(QByteArray::fromRawData(file.text.data(), qsizetype(file.text.size())));
+    markup::XmlStream xml(file.text);
     std::map<std::string, size_t> entries;  // entry id -> book
     out.pictures = file.pictures;
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
-        const QStringView name = xml.name();
-        if (name == QLatin1String("collection")) {
-            const std::string type = attribute(xml, "type");
+    for (auto token = xml.next(); token != markup::XmlStream::Token::End; token = xml.next()) {
+        if (token != markup::XmlStream::Token::StartElement) continue;
+        const std::string name = xml.name();
+        if (name == "collection") {
+            const std::string type = xml.attribute("type");
             if (type != "2" && type != "5")
                 return "Error: " + file.path + " is a Tellico collection of another kind (type " + type +
                        "), not of books";
-        } else if (name == QLatin1String("entry")) {
-            entries[attribute(xml, "id")] = out.books.size();
+        } else if (name == "entry") {
+            entries[xml.attribute("id")] = out.books.size();
             SourceBook book;
-            while (xml.readNextStartElement())
-                readElementValues(xml, xml.name().toString().toStdString(), book);
+            while (xml.nextChild()) readElementValues(xml, xml.name(), book);
             out.books.push_back(std::move(book));
-        } else if (name == QLatin1String("image")) {
-            const std::string id = attribute(xml, "id");
-            const QByteArray data = xml.readElementText().toLatin1();
-            if (!data.trimmed().isEmpty()) {
-                const QByteArray bytes = QByteArray::fromBase64(data);
-                out.pictures.push_back({id, bytes.toStdString()});
-            }
-        } else if (name == QLatin1String("borrower")) {
-            const std::string borrower = attribute(xml, "name");
-            while (xml.readNextStartElement()) {
-                if (xml.name() == QLatin1String("loan")) {
-                    auto it = entries.find(attribute(xml, "entryRef"));
-                    if (it != entries.end()) {
-                        SourceBook& book = out.books[it->second];
-                        book.add("Borrower", borrower);
-                        book.add("Loan Date", attribute(xml, "loanDate"));
-                        book.add("Due Date", attribute(xml, "dueDate"));
-                        const std::string note = xml.readElementText().toStdString();
-                        book.add("Loan Note", note);
-                        continue;
-                    }
-                }
-                xml.skipCurrentElement();
-            }
+        } else if (name == "image") {
+            const std::string id = xml.attribute("id");
+            const std::string data = xml.elementText();
+            if (data.find_first_not_of(" \t\r\n") != std::string::npos)
+                out.pictures.push_back({id, markup::decodeBase64(data)});
+        } else if (name == "borrower") {
+            readLoans(xml, entries, out);
         }
     }
-    if (xml.hasError()) return xmlErrorMessage(xml, file.path);
+    if (xml.failed()) return xmlErrorMessage(xml, file.path);
     return {};
 }
 

@@ -19,28 +19,26 @@ std::string joined(const std::vector<std::string>& parts) {
 
 }  // namespace
 
-void readElementValues(QXmlStreamReader& xml, const std::string& name, SourceBook& book) {
+void readElementValues(markup::XmlStream& xml, const std::string& name, SourceBook& book) {
+    using Token = markup::XmlStream::Token;
     std::string text;
     std::vector<std::string> columns;
     bool children = false;
-    while (!xml.atEnd()) {
-        const QXmlStreamReader::TokenType token = xml.readNext();
-        if (token == QXmlStreamReader::Characters) {
-            text += xml.text().toString().toStdString();
-        } else if (token == QXmlStreamReader::StartElement) {
-            children = true;
-            const std::string child = xml.name().toString().toStdString();
-            if (child == "column" || child == "col") {
-                columns.push_back(xml.readElementText(QXmlStreamReader::IncludeChildElements).toStdString());
-            } else if (child == "line") {
-                SourceBook line;
-                readElementValues(xml, name, line);
-                for (SourceValue& v : line.values) book.add(name, std::move(v.value));
-            } else {
-                readElementValues(xml, child, book);
-            }
-        } else if (token == QXmlStreamReader::EndElement) {
-            break;
+    for (Token token = xml.next(); token != Token::End && token != Token::EndElement; token = xml.next()) {
+        if (token == Token::Text) {
+            text += xml.text();
+            continue;
+        }
+        children = true;
+        const std::string child = xml.name();
+        if (child == "column" || child == "col") {
+            columns.push_back(xml.elementText());
+        } else if (child == "line") {
+            SourceBook line;
+            readElementValues(xml, name, line);
+            for (SourceValue& v : line.values) book.add(name, std::move(v.value));
+        } else {
+            readElementValues(xml, child, book);
         }
     }
     if (!columns.empty())
@@ -49,18 +47,8 @@ void readElementValues(QXmlStreamReader& xml, const std::string& name, SourceBoo
         book.add(name, std::move(text));
 }
 
-std::string xmlRootName(std::string_view text) {
-    QXmlStreamReader xml(
-        QByteArray::fromRawData(text.data(), qsizetype(std::min<size_t>(text.size(), 65536))));
-    while (!xml.atEnd()) {
-        if (xml.readNext() == QXmlStreamReader::StartElement) return xml.name().toString().toStdString();
-    }
-    return {};
-}
-
-std::string xmlErrorMessage(const QXmlStreamReader& xml, const std::string& path) {
-    return "Error: " + path + ": line " + std::to_string(xml.lineNumber()) + ": " +
-           xml.errorString().toStdString();
+std::string xmlErrorMessage(const markup::XmlStream& xml, const std::string& path) {
+    return "Error: " + path + ": " + xml.error();
 }
 
 }  // namespace quillery::migrate

@@ -2,8 +2,6 @@
 // or are broken.
 #include <gtest/gtest.h>
 
-#include <QString>
-
 #include "migrate_support.h"
 #include "support/temp_folder.h"
 
@@ -65,12 +63,11 @@ TEST(Migration, RecognisesByContentAndSaysWhatIsWrong) {
 
 TEST(Migration, ReadsUtf16AndWindows1252Exports) {
     TempFolder dir("migrate");
-    const std::string header = "Book Id\tTitle\tPrimary Author\n102\tÉcrits\tLacan, Jacques\n";
+    // UTF-16 little-endian with its byte order mark: "É" is the unit 0x00C9, the rest is ASCII.
     std::string utf16 = "\xFF\xFE";
-    const QString text = QString::fromStdString(header);
-    for (QChar ch : text) {
-        utf16.push_back(char(ch.unicode() & 0xFF));
-        utf16.push_back(char(ch.unicode() >> 8));
+    for (char c : std::string("Book Id\tTitle\tPrimary Author\n102\t#crits\tLacan, Jacques\n")) {
+        utf16.push_back(c == '#' ? char(0xC9) : c);
+        utf16.push_back('\0');
     }
     writeFile(dir.file("lt.tsv"), utf16);
     migrate::Migration lt;
