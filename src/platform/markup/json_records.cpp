@@ -27,13 +27,18 @@ void flatten(const QJsonValue& value, const std::string& name, JsonRecord& recor
             }
             return;
         }
-        case QJsonValue::String: record.push_back({name, value.toString().toStdString()}); return;
+        case QJsonValue::String:
+            record.push_back({name, value.toString().toStdString()});
+            return;
         case QJsonValue::Double:
             record.push_back({name, QString::number(value.toDouble(), 'g', 15).toStdString()});
             return;
-        case QJsonValue::Bool: record.push_back({name, value.toBool() ? "true" : "false"}); return;
+        case QJsonValue::Bool:
+            record.push_back({name, value.toBool() ? "true" : "false"});
+            return;
         case QJsonValue::Null:
-        case QJsonValue::Undefined: return;
+        case QJsonValue::Undefined:
+            return;
     }
 }
 

@@ -7,7 +7,8 @@
 namespace quillery::markup {
 
 struct XmlStream::Impl {
-    explicit Impl(std::string_view text) : reader(QByteArray::fromRawData(text.data(), qsizetype(text.size()))) {}
+    explicit Impl(std::string_view text)
+        : reader(QByteArray::fromRawData(text.data(), qsizetype(text.size()))) {}
     QXmlStreamReader reader;
 };
 
@@ -17,10 +18,14 @@ XmlStream::~XmlStream() = default;
 XmlStream::Token XmlStream::next() {
     while (!m_impl->reader.atEnd()) {
         switch (m_impl->reader.readNext()) {
-            case QXmlStreamReader::StartElement: return Token::StartElement;
-            case QXmlStreamReader::EndElement: return Token::EndElement;
-            case QXmlStreamReader::Characters: return Token::Text;
-            default: break;
+            case QXmlStreamReader::StartElement:
+                return Token::StartElement;
+            case QXmlStreamReader::EndElement:
+                return Token::EndElement;
+            case QXmlStreamReader::Characters:
+                return Token::Text;
+            default:
+                break;
         }
     }
     return Token::End;

@@ -18,11 +18,12 @@ bool readMembers(zip_t* archive, const std::function<bool(const std::string&)>& 
     const zip_int64_t count = zip_get_num_entries(archive, 0);
     for (zip_int64_t i = 0; i < count; ++i) {
         zip_stat_t st;
-        if (zip_stat_index(archive, zip_uint64_t(i), 0, &st) != 0 || !(st.valid & ZIP_STAT_NAME)) return false;
+        if (zip_stat_index(archive, zip_uint64_t(i), 0, &st) != 0 || !(st.valid & ZIP_STAT_NAME))
+            return false;
         ZipMember member{st.name, {}};
         if (wanted(member.name)) {
-            std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen_index(archive, zip_uint64_t(i), 0),
-                                                                   zip_fclose);
+            std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(
+                zip_fopen_index(archive, zip_uint64_t(i), 0), zip_fclose);
             if (!file || !(st.valid & ZIP_STAT_SIZE)) return false;
             member.bytes.resize(size_t(st.size));
             if (zip_fread(file.get(), member.bytes.data(), st.size) != zip_int64_t(st.size)) return false;
