@@ -1,5 +1,6 @@
 // The six label sheets. The label band's x and y are its offset inside its cell, and the cells
-// fill the detail area across, then down (platform/reporting/band_placement.h).
+// fill the detail area across, then down (platform/reporting/band_placement.h); each cell prints on
+// the label of the stock in the same column and row, and nothing of it outside that label.
 #include "reports/label_layouts.h"
 
 namespace quillery::reports {
@@ -7,6 +8,15 @@ namespace quillery::reports {
 namespace {
 
 using namespace reporting;
+
+// The stocks as they are cut (thousandths of an inch): one label's width and height, labels across
+// and down, the top left label's corner on the sheet, and the distance from one label to the next.
+// The note cards have no stock of their own here: they print where the layout puts them.
+constexpr LabelStock k5160Stock{2625, 1000, 3, 10, 156, 500, 2781, 1000};
+constexpr LabelStock k5371Stock{3500, 2000, 2, 5, 750, 500, 3500, 2000};
+constexpr LabelStock k5196Stock{2750, 2750, 3, 3, 125, 500, 2750, 3000};
+constexpr LabelStock k5167Stock{1750, 500, 4, 20, 281, 500, 2062.5, 500};
+constexpr LabelStock k5066Stock{3437.5, 667, 2, 15, 531, 500, 4000, 667};
 
 constexpr FontDecl kTitle9 = arial(9, kBold | kItalic);
 constexpr FontDecl kPlain9 = arial(9);
@@ -56,11 +66,16 @@ constexpr BandDecl k5066Band[] = {{-1, {0, 0, 4000, 667}, k5066}};
 
 }  // namespace
 
-const ReportLayout kAddressLabels5160{{150, 500, 8500, 11000}, kDefault, nullptr, k5160Band, nullptr};
-const ReportLayout kBusinessCards5371{{750, 500, 8500, 11000}, kDefault, nullptr, k5371Band, nullptr};
-const ReportLayout kDisketteLabels5196{{130, 500, 8500, 11000}, kDefault, nullptr, k5196Band, nullptr};
+const ReportLayout kAddressLabels5160{
+    {150, 500, 8500, 11000}, kDefault, nullptr, k5160Band, nullptr, &k5160Stock};
+const ReportLayout kBusinessCards5371{
+    {750, 500, 8500, 11000}, kDefault, nullptr, k5371Band, nullptr, &k5371Stock};
+const ReportLayout kDisketteLabels5196{
+    {130, 500, 8500, 11000}, kDefault, nullptr, k5196Band, nullptr, &k5196Stock};
 const ReportLayout kNoteCards5315{{250, 250, 8500, 11000}, kDefault, nullptr, k5315Band, nullptr};
-const ReportLayout kReturnAddressLabels5167{{280, 500, 8500, 11000}, kDefault, nullptr, k5167Band, nullptr};
-const ReportLayout kFileFolderLabels5066{{750, 660, 8500, 11000}, kDefault, nullptr, k5066Band, nullptr};
+const ReportLayout kReturnAddressLabels5167{
+    {280, 500, 8500, 11000}, kDefault, nullptr, k5167Band, nullptr, &k5167Stock};
+const ReportLayout kFileFolderLabels5066{
+    {750, 660, 8500, 11000}, kDefault, nullptr, k5066Band, nullptr, &k5066Stock};
 
 }  // namespace quillery::reports

@@ -1,4 +1,6 @@
-// The layouts of the six label sheets: one label band per book, no page header or footer.
+// The layouts of the six label sheets: one label band per book, no page header or footer. Each
+// layout but the note cards' names its stock (ReportLayout::labels): where the sheet's labels lie,
+// which is what anything drawn on a label must keep inside.
 #pragma once
 
 #include "platform/reporting/report_layout.h"

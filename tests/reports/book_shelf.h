@@ -24,6 +24,7 @@ struct Book {
     int64_t valueCents = 0, buyCents = 0;
     std::string givenTo{}, dateGiven{}, lentTo{}, dateLent{}, notes{};
     bool deleted = false;
+    std::string length{};
 };
 
 inline store::BookRecord recordOf(const Book& b) {
@@ -44,6 +45,7 @@ inline store::BookRecord recordOf(const Book& b) {
     r.lentTo = b.lentTo;
     r.dateLent = b.dateLent;
     r.contents = b.notes;
+    r.length = b.length;
     r.deleted = b.deleted ? 1 : 0;
     store::buildKeys(r);
     return r;

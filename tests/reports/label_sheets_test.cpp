@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 #include "platform/dialogs/scripted_dialogs.h"
 #include "platform/reporting/pdf_text.h"
@@ -69,13 +70,9 @@ class LabelSheets : public ::testing::Test {
     dialogs::ScriptedDialogs dialogs;
 };
 
-TEST_F(LabelSheets, AddressLabelsFillThreeAcrossAndElevenDownOnPaperThatHoldsTheArea) {
-    ReportOptions legal;
-    legal.paper = kLegal;
-    Sheet s = print("labels-5160", 35, legal);
+TEST_F(LabelSheets, AddressLabelsFillThreeAcrossThenDown) {
+    Sheet s = print("labels-5160", 35);
     ASSERT_EQ(s.titles.size(), 35u);
-    EXPECT_EQ(s.onPage(1), 33);
-    EXPECT_EQ(s.onPage(2), 2);
     // label 4 is the first of row 2: its cell at 150, 1500; the title 73, 135 inside it
     EXPECT_EQ(s.titles[3].text, "Label004");
     EXPECT_NEAR(s.titles[3].xMin, (150 + 73) * 0.072, 1.5);
@@ -83,21 +80,19 @@ TEST_F(LabelSheets, AddressLabelsFillThreeAcrossAndElevenDownOnPaperThatHoldsThe
     EXPECT_NEAR(s.titles[2].xMin, (150 + 2 * 2802 + 73) * 0.072, 1.5);
 }
 
-TEST_F(LabelSheets, OnLetterPaperNoRowIsPrintedOffTheSheet) {
-    Sheet s = print("labels-5160", 35);
-    EXPECT_EQ(s.onPage(1), 30);  // ten rows: the eleventh would end half an inch below the paper
-    EXPECT_EQ(s.onPage(2), 5);
-    Sheet r = print("labels-5167", 90);
-    EXPECT_EQ(r.onPage(1), 84);
-    EXPECT_EQ(r.onPage(2), 6);
-}
-
-TEST_F(LabelSheets, ReturnAddressLabelsFourAcrossTwentyTwoDown) {
+// A sheet holds the labels its stock has, whatever the paper: no row of cells below the stock's
+// last row of labels, and none off the bottom of the paper.
+TEST_F(LabelSheets, ASheetHoldsTheLabelsOfItsStockOnAnyPaper) {
     ReportOptions legal;
     legal.paper = kLegal;
-    Sheet s = print("labels-5167", 90, legal);
-    EXPECT_EQ(s.onPage(1), 88);
-    EXPECT_EQ(s.onPage(2), 2);
+    for (const ReportOptions& paper : {ReportOptions{}, legal}) {
+        Sheet s = print("labels-5160", 35, paper);
+        EXPECT_EQ(s.onPage(1), 30);
+        EXPECT_EQ(s.onPage(2), 5);
+        Sheet r = print("labels-5167", 90, paper);
+        EXPECT_EQ(r.onPage(1), 80);  // twenty rows of four
+        EXPECT_EQ(r.onPage(2), 10);
+    }
 }
 
 TEST_F(LabelSheets, NoteCardsTwoASheetOneBelowTheOther) {
@@ -109,7 +104,7 @@ TEST_F(LabelSheets, NoteCardsTwoASheetOneBelowTheOther) {
 }
 
 // The picture cuts a title to 45 characters (100 on file folders), and the rectangle of the field
-// to what fits in its width.
+// to the whole words that fit in its width.
 TEST_F(LabelSheets, ALongTitlePrintsItsFirstFortyFiveCharactersExceptOnFileFolders) {
     const std::string title60 = "Abcdefghi Bcdefghij Cdefghijk Defghijkl Efghijklm Fghijklmno";
     ASSERT_EQ(title60.size(), 60u);
@@ -126,7 +121,8 @@ TEST_F(LabelSheets, ALongTitlePrintsItsFirstFortyFiveCharactersExceptOnFileFolde
             if (w.text != "A") text += (text.empty() ? "" : " ") + w.text;
         const size_t limit = std::string(name) == "labels-5066" ? 60 : 45;
         EXPECT_EQ(title60.substr(0, limit).rfind(text, 0), 0u) << name << ": " << text;
-        EXPECT_GT(text.size(), 25u) << name;
+        EXPECT_GT(text.size(), 18u) << name;
+        EXPECT_TRUE(text.size() == limit || title60[text.size()] == ' ') << name << ": " << text;
         if (limit == 60) {
             EXPECT_GT(text.size(), 45u) << text;
         }
@@ -160,9 +156,94 @@ TEST_F(LabelSheets, StartingAtLabelFiveLeavesTheFirstFourOfTheSheetEmpty) {
     ReportResult r = runReport(*findReport("labels-5160"), qly, kCaptions, dialogs, options);
     EXPECT_EQ(r.outcome, ReportOutcome::Failed);
     EXPECT_EQ(r.message, "A sheet holds labels 1 to 30: there is no label 31");
+    options.firstLabel = 81;
+    r = runReport(*findReport("labels-5167"), qly, kCaptions, dialogs, options);
+    EXPECT_EQ(r.outcome, ReportOutcome::Failed);
+    EXPECT_EQ(r.message, "A sheet holds labels 1 to 80: there is no label 81");
     r = runReport(*findReport("title"), qly, kCaptions, dialogs, options);
     EXPECT_EQ(r.outcome, ReportOutcome::Failed);
     EXPECT_EQ(collectionUsers(), 0);
+}
+
+// The stocks as they are cut, in thousandths of an inch: label size, labels across and down, the
+// top left label's corner and the distance from a label to the next.
+struct StockFigures {
+    const char* report;
+    double width, height;
+    int across, down;
+    double x, y, pitchX, pitchY;
+};
+constexpr StockFigures kStocks[] = {
+    {"labels-5160", 2625, 1000, 3, 10, 156, 500, 2781, 1000},
+    {"labels-5167", 1750, 500, 4, 20, 281, 500, 2062.5, 500},
+    {"labels-5196", 2750, 2750, 3, 3, 125, 500, 2750, 3000},
+    {"labels-5371", 3500, 2000, 2, 5, 750, 500, 3500, 2000},
+    {"labels-5066", 3437.5, 667, 2, 15, 531, 500, 4000, 667},
+};
+
+// Books whose every line is too long for any label: 45 to 100 characters, accents, capital W's.
+std::vector<Book> longBooks(int n) {
+    static const char* kTitles[] = {
+        "WWWWWWWWWW WWWWWWWWWW WWWWWWWWWW WWWWWWWWWW WWWWW",
+        "Wuthering Heights: Wanderings Through the Wild West Riding of Yorkshire and Beyond",
+        "Élégie pour Œdipe à Wrocław: Wspomnienia z Wędrówek po Wielkopolsce",
+        "Wa We Wi Wo Wu Wy Wá Wé Wí Wó Wú Wý Wä Wë Wï Wö Wü Wÿ Wå Wø Wœ Wæ Ww",
+    };
+    static const char* kAuthors[] = {
+        "Wilhelmina Wáwrzyniec-Wędrowska von Württemberg-Hohenzollern-Sigmaringen",
+        "WWWWWWWWWW WWWWWWWWWW WWWWWWWWWW WWWWWWWWWW WWWWWWWWWW WWWWWWWWWW WWWWWWWWWW WWWWWWWWW",
+    };
+    static const char* kLocations[] = {
+        "West Wing, Wall of Windows, Bookcase W, Shelf 7, behind the Würzburg atlases and the old maps",
+        "Wohnzimmer, Westwand, Wandregal über dem Wäschekorb, ganz oben",
+        "W W W W W W W W W W W W W W W W W W W W W W W W W W W W W W W W W W W W W W W W W W W W",
+    };
+    std::vector<Book> books;
+    for (int i = 0; i < n; ++i) {
+        char prefix[16];
+        std::snprintf(prefix, sizeof prefix, "%03d ", i);
+        books.push_back({.title = prefix + std::string(kTitles[i % 4]),
+                         .author = kAuthors[i % 2],
+                         .location = kLocations[i % 3],
+                         .length = "199 pages long"});
+    }
+    return books;
+}
+
+// Every word of a sheet of long texts lies wholly on one physical label of the stock, and the
+// sheet holds the stock's number of labels; the tiny length field of the address labels shows
+// what fits of it whole, which is nothing, never a stray digit.
+TEST_F(LabelSheets, LongTextsStayOnTheirLabelsAndEachSheetHoldsTheStocksCount) {
+    constexpr double kPoints = 0.072, kSlack = 0.3;
+    for (const StockFigures& stock : kStocks) {
+        const int perSheet = stock.across * stock.down;
+        const std::string qly = folder.file(std::string(stock.report) + "-wide.qly");
+        writeShelf(qly, longBooks(perSheet + 2));
+        ReportResult r = runReport(*findReport(stock.report), qly, kCaptions, dialogs, ReportOptions{});
+        ASSERT_EQ(r.outcome, ReportOutcome::Completed) << stock.report;
+        ASSERT_EQ(r.pages->count(), 2) << stock.report;
+        const std::string pdf = folder.file(std::string(stock.report) + "-wide.pdf");
+        ASSERT_TRUE(reporting::writePdf(*r.pages, 1, 2, pdf).ok);
+        std::set<std::pair<int, int>> used;  // (page, label)
+        for (const auto& w : reporting::pdfWords(pdf)) {
+            const int column = int((w.xMin / kPoints - stock.x) / stock.pitchX);
+            const int row = int((w.yMin / kPoints - stock.y) / stock.pitchY);
+            const double left = (stock.x + column * stock.pitchX) * kPoints;
+            const double top = (stock.y + row * stock.pitchY) * kPoints;
+            const bool inside = column >= 0 && column < stock.across && row >= 0 && row < stock.down &&
+                                w.xMin >= left - kSlack && w.xMax <= left + stock.width * kPoints + kSlack &&
+                                w.yMin >= top - kSlack && w.yMax <= top + stock.height * kPoints + kSlack;
+            EXPECT_TRUE(inside) << stock.report << " page " << w.page << ": \"" << w.text << "\" at "
+                                << w.xMin << ".." << w.xMax << ", " << w.yMin << ".." << w.yMax;
+            used.insert({w.page, row * stock.across + column});
+            EXPECT_TRUE(w.text != "1" && w.text != "19" && w.text != "199" && w.text != "pages")
+                << stock.report << ": " << w.text;
+        }
+        int first = 0, second = 0;
+        for (const auto& [page, label] : used) (page == 1 ? first : second) += 1;
+        EXPECT_EQ(first, perSheet) << stock.report;
+        EXPECT_EQ(second, 2) << stock.report;
+    }
 }
 
 }  // namespace

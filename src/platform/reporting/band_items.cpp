@@ -1,6 +1,7 @@
 // Laying out a band's controls, and drawing the items onto a page picture.
 #include "platform/reporting/band_items.h"
 
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <algorithm>
 
@@ -13,7 +14,8 @@ constexpr double kPixelMils = 1000.0 / 96.0;
 // Lines are drawn about a point wide (0.72 pt), boxes likewise.
 constexpr double kPenMils = 10.0;
 
-// The longest beginning of `t` whose advance fits in `width`.
+// The longest beginning of `t` whose advance fits in `width` and that ends with a whole word
+// (where a line may break, or right before a blank); empty when not even the first word fits.
 QString cutToWidth(const QString& t, const QFontMetricsF& m, double width) {
     if (m.horizontalAdvance(t) <= width) return t;
     qsizetype lo = 0, hi = t.size();
@@ -24,8 +26,13 @@ QString cutToWidth(const QString& t, const QFontMetricsF& m, double width) {
         else
             hi = mid - 1;
     }
-    // never leave half of a surrogate pair
-    if (lo > 0 && t.at(lo - 1).isHighSurrogate()) --lo;
+    if (lo < t.size() && !t.at(lo).isSpace()) {
+        QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, t);
+        breaks.setPosition(lo);
+        if (!breaks.isAtBoundary()) breaks.toPreviousBoundary();
+        lo = std::max<qsizetype>(0, breaks.position());
+    }
+    while (lo > 0 && t.at(lo - 1).isSpace()) --lo;
     return t.left(lo);
 }
 
@@ -64,16 +71,20 @@ CompiledBand::CompiledBand(const BandDecl& decl, ReportFonts& fonts, const Value
     : m_decl(&decl),
       m_values(&values),
       m_width(decl.box.width != kNatural ? decl.box.width : std::max(0, areaWidth - decl.box.x)) {
-    for (const ControlDecl& c : decl.controls) {
-        Control cc;
-        cc.decl = &c;
-        cc.font = fonts.index(c.font);
-        if (c.variable) cc.handle = values.find(c.variable);
-        if (c.picture) cc.picture = text::Picture::fromText(c.picture);
-        if (c.kind == ControlKind::Picture && c.text && images) cc.image = images(c.text);
-        if (c.kind == ControlKind::Sum) m_hasSums = true;
-        m_controls.push_back(std::move(cc));
-    }
+    for (const ControlDecl& c : decl.controls) m_controls.push_back(compile(c, fonts, images));
+    for (const ControlDecl& c : decl.continued) m_continued.push_back(compile(c, fonts, images));
+}
+
+CompiledBand::Control CompiledBand::compile(const ControlDecl& c, ReportFonts& fonts,
+                                            const std::function<QImage(std::string_view)>& images) {
+    Control cc;
+    cc.decl = &c;
+    cc.font = fonts.index(c.font);
+    if (c.variable) cc.handle = m_values->find(c.variable);
+    if (c.picture) cc.picture = text::Picture::fromText(c.picture);
+    if (c.kind == ControlKind::Picture && c.text && images) cc.image = images(c.text);
+    if (c.kind == ControlKind::Sum) m_hasSums = true;
+    return cc;
 }
 
 void CompiledBand::tally() {
@@ -91,8 +102,10 @@ std::string CompiledBand::valueText(const Control& c, int page) const {
         case ControlKind::TextBox: {
             if (c.handle < 0) return {};
             text::PictureValue v = m_values->value(c.handle);
-            if (d.kind == ControlKind::TextBox || !c.picture) return v.text();
-            return c.picture->format(v);
+            if (d.kind == ControlKind::TextBox) return v.text();
+            std::string shown = c.picture ? c.picture->format(v) : v.text();
+            if (d.text) shown += d.text;
+            return shown;
         }
         case ControlKind::PageNumber:
             return c.picture ? c.picture->format(int64_t{page}) : std::to_string(page);
@@ -103,7 +116,44 @@ std::string CompiledBand::valueText(const Control& c, int page) const {
     }
 }
 
+void fitText(PageItem& it, const QFontMetricsF& m, double room) {
+    const double advance = m.horizontalAdvance(it.text) * it.squeeze;
+    if (advance <= room) return;
+    if (it.number) {
+        it.squeeze = room > 0 ? it.squeeze * room / advance : 0;
+        if (it.squeeze <= 0) it.text.clear();
+    } else {
+        it.text = cutToWidth(it.text, m, room);
+    }
+    it.box.setWidth(std::max(0.0, std::min(it.box.width(), room)));
+}
+
+void fitInside(std::vector<PageItem>& items, const ReportFonts& fonts, const QRectF& bounds) {
+    constexpr double kSlack = 0.5;  // rounding of the placement
+    for (PageItem& it : items) {
+        if (it.kind != PageItem::Kind::Text) continue;
+        const QFontMetricsF& m = fonts.metrics(it.font);
+        if (it.box.top() < bounds.top() - kSlack || it.box.top() + m.height() > bounds.bottom() + kSlack) {
+            it.text.clear();
+            continue;
+        }
+        if (it.box.left() < bounds.left()) it.box.moveLeft(bounds.left());
+        fitText(it, m, bounds.right() - it.box.left());
+    }
+    std::erase_if(items,
+                  [](const PageItem& it) { return it.kind == PageItem::Kind::Text && it.text.isEmpty(); });
+}
+
 LaidBand CompiledBand::layOut(const ReportFonts& fonts, int page) const {
+    return layOutControls(m_controls, fonts, page, m_decl->box.height);
+}
+
+LaidBand CompiledBand::layOutContinued(const ReportFonts& fonts, int page) const {
+    return layOutControls(m_continued, fonts, page, kNatural);
+}
+
+LaidBand CompiledBand::layOutControls(const std::vector<Control>& controls, const ReportFonts& fonts,
+                                      int page, int declaredHeight) const {
     LaidBand out;
     out.width = m_width;
     int bottom = 0;
@@ -115,7 +165,8 @@ LaidBand CompiledBand::layOut(const ReportFonts& fonts, int page) const {
         size_t firstItem, endItem;
     };
     std::vector<Grown> grown;
-    for (const Control& c : m_controls) {
+    std::vector<std::pair<size_t, size_t>> boxLines;  // the items of each text box
+    for (const Control& c : controls) {
         const ControlDecl& d = *c.decl;
         const QFontMetricsF& m = fonts.metrics(c.font);
         const Box& b = d.box;
@@ -131,6 +182,7 @@ LaidBand CompiledBand::layOut(const ReportFonts& fonts, int page) const {
                     out.items.push_back(
                         {PageItem::Kind::Text, QRectF(b.x, b.y + i * lh, w, lh), lines[i], c.font, nullptr});
                 }
+                boxLines.emplace_back(firstItem, out.items.size());
                 const int textHeight = int(std::ceil(lines.size() * lh));
                 const int declared = b.height != kNatural ? b.height : 0;
                 if (textHeight > declared) {
@@ -144,33 +196,34 @@ LaidBand CompiledBand::layOut(const ReportFonts& fonts, int page) const {
             case ControlKind::Field:
             case ControlKind::PageNumber:
             case ControlKind::Sum: {
-                QString t = QString::fromStdString(valueText(c, page));
+                const bool amount = d.kind != ControlKind::Text && c.picture &&
+                                    c.picture->kind() == text::Picture::Kind::Number;
+                // an amount's leading blanks stand for digit positions, placed below
+                const QString t = amount ? QString::fromStdString(valueText(c, page)).trimmed()
+                                         : QString::fromStdString(valueText(c, page));
                 const double h = b.height != kNatural ? b.height : m.height();
-                double w = b.width;
-                // A text value is cut to its rectangle; a number (an amount, a total, a page number)
-                // is drawn narrower instead, since a cut number reads as another number; a fixed
+                PageItem item{PageItem::Kind::Text,
+                              QRectF(b.x, b.y, b.width != kNatural ? b.width : m.horizontalAdvance(t), h), t,
+                              c.font, nullptr};
+                // A text value is cut to its rectangle and a number drawn narrower (fitText); a fixed
                 // text, which the layout's author wrote for it, is always shown whole.
-                double squeeze = 1.0;
-                if (b.width == kNatural) {
-                    w = m.horizontalAdvance(t);
-                } else if (d.kind != ControlKind::Text) {
-                    const bool number = d.kind != ControlKind::Field ||
-                                        (c.picture && c.picture->kind() == text::Picture::Kind::Number);
-                    const double advance = m.horizontalAdvance(t);
-                    if (!number)
-                        t = cutToWidth(t, m, b.width);
-                    else if (advance > b.width)
-                        squeeze = b.width / advance;
-                }
+                item.number = amount || d.kind == ControlKind::PageNumber || d.kind == ControlKind::Sum;
+                if (b.width != kNatural && d.kind != ControlKind::Text) fitText(item, m, b.width);
                 bottom = std::max(bottom, b.y + int(std::ceil(h)));
-                if (t.isEmpty()) break;
-                double x = b.x;
-                if (d.justify != Justify::Left && b.width != kNatural) {
-                    const double free = std::max(0.0, b.width - m.horizontalAdvance(t) * squeeze);
-                    x += d.justify == Justify::Right ? free : free / 2;
+                if (item.text.isEmpty()) break;
+                // An amount stands right-aligned in its picture's positions, each as wide as a digit,
+                // so that the amounts of a column line up on their decimal points.
+                double span = b.width != kNatural ? b.width : item.box.width();
+                Justify justify = d.justify;
+                if (amount && justify == Justify::Left) {
+                    span = std::min(span, c.picture->width() * m.horizontalAdvance(QLatin1Char('0')));
+                    justify = Justify::Right;
                 }
-                out.items.push_back(
-                    {PageItem::Kind::Text, QRectF(x, b.y, w, h), t, c.font, nullptr, squeeze});
+                if (justify != Justify::Left) {
+                    const double free = std::max(0.0, span - m.horizontalAdvance(item.text) * item.squeeze);
+                    item.box.translate(justify == Justify::Right ? free : free / 2, 0);
+                }
+                out.items.push_back(item);
                 break;
             }
             case ControlKind::Picture: {
@@ -205,7 +258,20 @@ LaidBand CompiledBand::layOut(const ReportFonts& fonts, int page) const {
                 shift = std::max(shift, g.growth);
         if (shift) it.box.translate(0, shift);
     }
-    out.height = m_decl->box.height != kNatural ? m_decl->box.height + growth : bottom + growth;
+    // A text box's caption (the nearest item above its first line) keeps with that line.
+    for (const auto& [firstItem, endItem] : boxLines) {
+        if (firstItem == endItem) continue;
+        const PageItem& firstLine = out.items[firstItem];
+        PageItem* caption = nullptr;
+        for (size_t i = 0; i < out.items.size(); ++i)
+            if ((i < firstItem || i >= endItem) && out.items[i].box.top() < firstLine.box.top() &&
+                (!caption || out.items[i].box.top() > caption->box.top()))
+                caption = &out.items[i];
+        if (caption) caption->keepBottom = std::max(caption->keepBottom, firstLine.box.bottom());
+    }
+    // A band of natural height ends below its lowest control, wherever growth moved it.
+    for (const PageItem& it : out.items) bottom = std::max(bottom, int(std::ceil(it.box.bottom())));
+    out.height = declaredHeight != kNatural ? declaredHeight + growth : bottom;
     return out;
 }
 

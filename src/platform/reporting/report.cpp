@@ -12,6 +12,18 @@
 
 namespace quillery::reporting {
 
+namespace {
+
+// The fill rule of a fresh page: the detail area, cut to the paper; on a label sheet, the stock's
+// labels across and down at most.
+BandPlacement emptyPlacement(const ReportLayout& l, PaperSize paper) {
+    const int height = std::max(0, std::min(l.detailArea.height, paper.heightMils - l.detailArea.y));
+    if (!l.labels) return {l.detailArea.width, height};
+    return {l.detailArea.width, height, l.labels->across, l.labels->down};
+}
+
+}  // namespace
+
 struct Report::Impl {
     const ReportLayout& layout;
     ReportFonts fonts;
@@ -27,12 +39,14 @@ struct Report::Impl {
     int currentFont = -1;
     OutputResult failure;
 
+    PaperSize paper;
+
     Impl(const ReportLayout& l, const ValueSource& values, PaperSize paper, const ImageLookup& images)
         : layout(l),
           fonts(l.defaultFont),
-          placement(l.detailArea.width,
-                    std::max(0, std::min(l.detailArea.height, paper.heightMils - l.detailArea.y))),
-          pages(std::make_unique<PageSet>(paper)) {
+          placement(emptyPlacement(l, paper)),
+          pages(std::make_unique<PageSet>(paper)),
+          paper(paper) {
         for (const BandDecl& b : l.details)
             details.emplace_back(b, fonts, values, images, l.detailArea.width);
         if (l.header) header.emplace(*l.header, fonts, values, images, paper.widthMils);
@@ -83,11 +97,42 @@ struct Report::Impl {
         if (cellHeight <= placement.areaHeight() + 1) {
             BandPlacement::Spot s = placement.place(cellWidth, cellHeight);
             if (s.newPage) nextPage();
-            if (recording())
-                drawItems(painter, fonts, laid.items, areaPoint(s.x + b.x, s.y + b.y), currentFont);
+            if (!recording()) return;
+            const QPointF origin = areaPoint(s.x + b.x, s.y + b.y);
+            if (layout.labels)
+                drawLabel(laid.items, origin, s);
+            else
+                drawItems(painter, fonts, laid.items, origin, currentFont);
             return;
         }
-        splitBand(laid, b);
+        splitBand(band, laid, b);
+    }
+
+    // A label's items, kept inside the label the cell prints on (see ReportLayout::labels).
+    void drawLabel(std::vector<PageItem>& items, QPointF origin, const BandPlacement::Spot& s) {
+        const LabelStock& stock = *layout.labels;
+        const QRectF label(stock.left(s.column), stock.top(s.row), stock.width, stock.height);
+        fitInside(items, fonts, label.translated(-origin));
+        for (const PageItem& it : items) {
+            if (it.kind == PageItem::Kind::Text) {
+                drawItem(painter, fonts, it, origin, currentFont);
+                continue;
+            }
+            painter.save();
+            painter.setClipRect(label, Qt::IntersectClip);
+            drawItem(painter, fonts, it, origin, currentFont);
+            painter.restore();
+            currentFont = -1;
+        }
+    }
+
+    // Draws the `continued` controls of a split band at the top of the page begun; their height.
+    int continuedHeading(const CompiledBand& band) {
+        LaidBand heading = band.layOutContinued(fonts, page);
+        if (heading.items.empty()) return 0;
+        if (recording())
+            drawItems(painter, fonts, heading.items, areaPoint(band.decl().box.x, 0), currentFont);
+        return heading.height;
     }
 
     CompiledBand* band(int number) {
@@ -101,8 +146,9 @@ struct Report::Impl {
         return {b.decl().box.x + laid.width, b.decl().box.y + laid.height};
     }
 
-    // A band taller than the whole detail area, item by item down the pages.
-    void splitBand(LaidBand& laid, const Box& b) {
+    // A band taller than the whole detail area, item by item down the pages; each further page
+    // begins with the band's `continued` controls.
+    void splitBand(const CompiledBand& band, LaidBand& laid, const Box& b) {
         std::stable_sort(laid.items.begin(), laid.items.end(),
                          [](const PageItem& x, const PageItem& y) { return x.box.top() < y.box.top(); });
         const double bottomLimit = placement.areaHeight() + 1;
@@ -113,14 +159,16 @@ struct Report::Impl {
         for (PageItem& it : laid.items) {
             double top = base + it.box.top();
             const bool tall = it.box.height() > placement.areaHeight();
-            if (!tall && top + it.box.height() > bottomLimit && (pageHasPart || !placement.pageEmpty())) {
+            const double needed = std::max(it.box.bottom(), it.keepBottom) - it.box.top();
+            if (!tall && top + needed > bottomLimit && (pageHasPart || !placement.pageEmpty())) {
                 nextPage();
                 if (beyond()) return;
                 placement.newPage();
-                base = -it.box.top();
-                top = 0;
+                const int heading = continuedHeading(band);
+                base = heading - it.box.top();
+                top = heading;
                 partTop = 0;
-                partBottom = 0;
+                partBottom = heading;
                 pageHasPart = false;
             }
             PageItem placed = it;
@@ -169,7 +217,7 @@ int Report::cellsPerPage(int number) const {
     CompiledBand* b = d.band(number);
     if (!b) return 0;
     const auto [w, h] = d.cellOf(*b);
-    BandPlacement p(d.placement.areaWidth(), d.placement.areaHeight());
+    BandPlacement p = emptyPlacement(d.layout, d.paper);
     int n = 0;
     while (n < 10000 && !p.place(w, h).newPage) ++n;
     return n;

@@ -46,7 +46,8 @@ enum class Justify : uint8_t { Left, Right, Centre };
 struct ControlDecl {
     ControlKind kind = ControlKind::Text;
     Box box;                         // relative to the band
-    const char* text = nullptr;      // Text: the literal; Picture: the resource name
+    const char* text = nullptr;      // Text: the literal; Picture: the resource name; Field: a
+                                     // suffix shown after the value (null: none)
     const char* variable = nullptr;  // Field, Sum, TextBox: a name the value source knows
     const char* picture = "s255";    // Field, PageNumber, Sum: a display picture
     FontDecl font;
@@ -60,6 +61,11 @@ constexpr ControlDecl fixedText(const char* text, Box box, FontDecl font = {}, J
 constexpr ControlDecl field(const char* variable, const char* picture, Box box, FontDecl font = {},
                             Justify j = Justify::Left) {
     return {ControlKind::Field, box, nullptr, variable, picture, font, j};
+}
+// A field followed by a fixed suffix in the same text: "Persuasion (continued)".
+constexpr ControlDecl fieldWithSuffix(const char* variable, const char* picture, const char* suffix, Box box,
+                                      FontDecl font = {}) {
+    return {ControlKind::Field, box, suffix, variable, picture, font, Justify::Left};
 }
 constexpr ControlDecl pageNumber(const char* picture, Box box, FontDecl font = {},
                                  Justify j = Justify::Left) {
@@ -84,10 +90,28 @@ constexpr ControlDecl line(Box box) {
 
 // A band. A detail band's x and y are its offset inside its cell (see band_placement.h) and its
 // number is what the procedure prints it by; a header or footer band's box is its place on the page.
+// `continued` are controls printed at the top of every further page of a detail band that is split
+// across pages (the book's title, so that a reader knows whose notes go on); the rest of the band
+// follows below them.
 struct BandDecl {
     int number = -1;
     Box box;
     std::span<const ControlDecl> controls;
+    std::span<const ControlDecl> continued = {};
+};
+
+// A sheet of pre-cut labels as the stock is made: the size of one label, how many lie across and
+// down, where the top left one lies on the sheet and how far apart the labels are (corner to corner).
+// Label (column, row), both from 0, lies at firstX + column * pitchX, firstY + row * pitchY.
+struct LabelStock {
+    double width = 0, height = 0;
+    int across = 0, down = 0;
+    double firstX = 0, firstY = 0;
+    double pitchX = 0, pitchY = 0;
+
+    constexpr int perSheet() const { return across * down; }
+    constexpr double left(int column) const { return firstX + column * pitchX; }
+    constexpr double top(int row) const { return firstY + row * pitchY; }
 };
 
 struct ReportLayout {
@@ -96,6 +120,13 @@ struct ReportLayout {
     const BandDecl* header = nullptr;   // printed at the top of every page; may be null
     std::span<const BandDecl> details;  // by number
     const BandDecl* footer = nullptr;   // printed at the bottom of every page; may be null
+    // A label sheet: every detail band printed is one label of this stock. A page then holds at most
+    // the stock's labels (a cell the fill rule would put in a further column or row is not used), and
+    // nothing of a band prints outside its label: a text reaching past the label's edge is cut there
+    // (a number drawn narrower), a line of text that would stand above or below the label is left
+    // out, and pictures, boxes and lines are clipped to it. The cell in column k and row r of a page
+    // prints on label (k, r). Null for any other report.
+    const LabelStock* labels = nullptr;
 };
 
 }  // namespace quillery::reporting
