@@ -46,6 +46,10 @@ constexpr ControlDecl kNotes[] = {
     fixedText("Notes:", kCaptionBox, kCaptionFont),
     textBox("MOV:CONTENTS", {400, 263, 5063, kNatural}, arial(8, kBold)),
 };
+// Atop each further page of notes that go on over several pages: whose notes they are.
+constexpr ControlDecl kNotesContinued[] = {
+    fieldWithSuffix("MOV:TITLE", "s45", " (continued)", {100, 63, 5363, 167}, arial(8, kBold | kItalic)),
+};
 constexpr ControlDecl kSeparator[] = {line({94, 9, 5792, 0})};
 
 constexpr Box kNaturalBand{0, 0, kNatural, kNatural};
@@ -55,7 +59,7 @@ constexpr auto kDetails = [] {
     bands[0] = {kCustomLineBand, kNaturalBand, kSeparator};
     for (size_t i = 0; i < custom::kCustomFieldCount; ++i)
         bands[i + 1] = {custom::kCustomFields[i].band, kNaturalBand, kFieldLines[i]};
-    bands.back() = {kCustomNotesBand, kNaturalBand, kNotes};
+    bands.back() = {kCustomNotesBand, kNaturalBand, kNotes, kNotesContinued};
     return bands;
 }();
 

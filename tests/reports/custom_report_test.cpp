@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 
 #include "platform/dialogs/scripted_dialogs.h"
 #include "platform/reporting/pdf_text.h"
@@ -133,6 +134,30 @@ TEST_F(CustomReport, NotesTickedPrintsEveryBooksNotesWrappedAndWhole) {
     EXPECT_NE(text.find("word119"), std::string::npos);
     // Wrapped at the width of the box: the words are on several lines.
     EXPECT_GT(std::count(text.begin(), text.end(), '\n'), 5);
+}
+
+// The notes band is as tall as its text: what follows the last line of notes (the separating line,
+// then the next book's title) comes right below it, whatever the number of lines.
+TEST_F(CustomReport, TheNotesBandIsAsTallAsItsText) {
+    m_state.printTitle = 1;
+    m_state.printBigReview = 1;
+    auto lines = [](int n) {
+        std::string notes;
+        for (int i = 1; i <= n; ++i) notes += "line" + std::to_string(n) + "x" + std::to_string(i) + "\n";
+        return notes;
+    };
+    (void)print(
+        {{.title = "Alpha", .notes = lines(8)}, {.title = "Beta", .notes = lines(15)}, {.title = "Gamma"}});
+    std::map<std::string, reporting::PdfWord> at;
+    for (const auto& w : reporting::pdfWords(m_folder.file("custom.pdf"))) at.emplace(w.text, w);
+    ASSERT_TRUE(at.count("line8x8") && at.count("line15x15") && at.count("Beta") && at.count("Gamma"));
+    const double line = at["line8x2"].yMin - at["line8x1"].yMin;
+    EXPECT_GT(line, 5.0);
+    for (const auto& [last, next] : {std::pair{"line8x8", "Beta"}, std::pair{"line15x15", "Gamma"}}) {
+        EXPECT_EQ(at[last].page, at[next].page);
+        EXPECT_GT(at[next].yMin, at[last].yMax);
+        EXPECT_LT(at[next].yMin - at[last].yMax, line) << last << " to " << next;
+    }
 }
 
 TEST_F(CustomReport, WithoutSortFieldEveryLiveBookPrintsInStoredOrderWhateverTheRange) {

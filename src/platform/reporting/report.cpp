@@ -156,6 +156,7 @@ struct Report::Impl {
         double partTop = placement.nextRowTop();
         double partBottom = partTop;
         bool pageHasPart = false;
+        int partsDrawn = 0;
         for (PageItem& it : laid.items) {
             double top = base + it.box.top();
             const bool tall = it.box.height() > placement.areaHeight();
@@ -164,7 +165,7 @@ struct Report::Impl {
                 nextPage();
                 if (beyond()) return;
                 placement.newPage();
-                const int heading = continuedHeading(band);
+                const int heading = partsDrawn > 0 ? continuedHeading(band) : 0;
                 base = heading - it.box.top();
                 top = heading;
                 partTop = 0;
@@ -176,6 +177,7 @@ struct Report::Impl {
             if (recording()) drawItem(painter, fonts, placed, areaPoint(b.x, base), currentFont);
             partBottom = std::max(partBottom, top + placed.box.height());
             pageHasPart = true;
+            ++partsDrawn;
         }
         const double bandBottom = base + laid.height;
         partBottom = std::max(partBottom, std::min(bandBottom, bottomLimit));

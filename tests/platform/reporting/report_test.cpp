@@ -288,5 +288,57 @@ TEST(Report, OnlyThePagesOfTheRangeAreRecordedAndLayingOutStopsAfterIt) {
     EXPECT_NE(findWord(words, "3", 2), nullptr);
 }
 
+// A band taller than a page, begun where its caption still fits but its first line no longer does:
+// the caption goes to the next page with the line, and every further page starts with the band's
+// continued controls.
+constexpr ControlDecl kFiller[] = {line({0, 0, 6000, 0})};
+constexpr ControlDecl kCaptioned[] = {
+    fixedText("Notes:", {0, 0, kNatural, kNatural}, arial(9, kBold)),
+    textBox("NOTES", {0, 200, 6000, kNatural}, arial(10)),
+};
+constexpr ControlDecl kCaptionedContinued[] = {
+    fieldWithSuffix("TITLE", "s45", " (continued)", {0, 0, 4000, 208}, arial(9, kBold)),
+};
+constexpr BandDecl kSplitBands[] = {
+    {-1, {0, 0, kNatural, 8850}, kFiller},
+    {-2, {0, 0, kNatural, kNatural}, kCaptioned, kCaptionedContinued},
+};
+constexpr ReportLayout kSplitList{{1000, 1000, 6000, 9000}, arial(9), nullptr, kSplitBands, nullptr};
+
+TEST(Report, ASplitBandKeepsItsCaptionWithItsFirstLineAndNamesItselfOnEachFurtherPage) {
+    app();
+    Values v;
+    Report r(kSplitList, v);
+    ASSERT_TRUE(r.print(-1).ok);
+    std::string notes;
+    for (int i = 1; i <= 200; ++i) notes += "word" + std::to_string(i) + "\n";
+    v.values = {{"TITLE", "Clarissa"}, {"NOTES", notes}};
+    ASSERT_TRUE(r.print(-2).ok);
+    ASSERT_TRUE(r.end().ok);
+    const quillery::testing::TempFolder folder{"report"};
+    const std::string pdf = folder.file("split.pdf");
+    ASSERT_TRUE(writePdf(r.pages(), 1, r.pages().count(), pdf).ok);
+    auto words = pdfWords(pdf);
+    const PdfWord* caption = nullptr;
+    const PdfWord* first = nullptr;
+    std::map<int, const PdfWord*> firstWordOn;
+    for (const PdfWord& w : words) {
+        if (w.text == "Notes:") caption = &w;
+        if (w.text == "word1") first = &w;
+        if (w.text.rfind("word", 0) == 0 && !firstWordOn.count(w.page)) firstWordOn[w.page] = &w;
+    }
+    ASSERT_TRUE(caption && first);
+    EXPECT_EQ(caption->page, 2);
+    EXPECT_EQ(first->page, 2);
+    ASSERT_GE(r.pages().count(), 4);
+    for (int p = 3; p <= r.pages().count(); ++p) {
+        const PdfWord* heading = findWord(words, "(continued)", p);
+        ASSERT_NE(heading, nullptr) << "page " << p;
+        ASSERT_NE(findWord(words, "Clarissa", p), nullptr);
+        EXPECT_LT(heading->yMax, firstWordOn[p]->yMin) << "page " << p;
+    }
+    EXPECT_EQ(findWord(words, "(continued)", 2), nullptr);
+}
+
 }  // namespace
 }  // namespace quillery::reporting
