@@ -174,7 +174,7 @@ constexpr ControlDecl kIsbnTop[] = {
 };
 constexpr auto kIsbnHeader = twoLineHeading(kIsbnTop, field("FIELD9", kCaption, kSortHeading, kHeading),
                                             field("FIELD2", kCaption, kPartnerHeading, kHeading));
-constexpr auto kIsbnDetail = twoLineDetail(field("MOV:ISBN", "s35", {63, 52, kNatural, kNatural}, kBoldField),
+constexpr auto kIsbnDetail = twoLineDetail(field("MOV:ISBN", "s35", {63, 52, 3231, 198}, kBoldField),
                                            field("MOV:CATEGORY", "s30", {3344, 52, 2333, 198}, kField));
 constexpr BandDecl kIsbnBands[] = {twoLineBand(kIsbnDetail)};
 constexpr BandDecl kIsbnHeaderBand = twoLineHeaderBand(kIsbnHeader);
@@ -269,13 +269,14 @@ constexpr auto kLentDateDetail = twoLineDetail(field("MOV:DATELENT", "d1", {63, 
 constexpr BandDecl kLentDateBands[] = {twoLineBand(kLentDateDetail)};
 constexpr BandDecl kLentDateHeaderBand = twoLineHeaderBand(kLentDateHeader);
 
-// The value report's totals, printed once after the last book.
+// The value report's totals, printed once after the last book. Each label ends a little before its total's
+// room, which takes a total of $100,000 or more (ten characters) at its full width.
 constexpr FontDecl kTotals = arial(9, kBold);
 constexpr ControlDecl kValueTotals[] = {
-    fixedText("Total Value of Collection:", {3521, 94, 1469, 208}, kTotals),
-    sum("MOV:VALUE", "N$9.2B", {5021, 94, 615, 167}, kTotals, Justify::Right),
-    fixedText("Total Purchase Price of Collection:", {2938, 271, 2052, 198}, kTotals),
-    sum("MOV:BUYPRICE", "N$9.2B", {5000, 271, 615, 167}, kTotals, Justify::Right),
+    fixedText("Total Value of Collection:", {3421, 94, 1469, 208}, kTotals),
+    sum("MOV:VALUE", "N$9.2B", {4951, 94, 685, 167}, kTotals, Justify::Right),
+    fixedText("Total Purchase Price of Collection:", {2838, 271, 2052, 198}, kTotals),
+    sum("MOV:BUYPRICE", "N$9.2B", {4937, 271, 678, 167}, kTotals, Justify::Right),
 };
 constexpr BandDecl kValueAllBands[] = {
     kValueBands[0],

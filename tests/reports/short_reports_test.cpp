@@ -211,31 +211,40 @@ TEST(ShortReports, ValueReportTotalsThePrintedBooksAndLeavesAZeroPriceBlank) {
     EXPECT_NE(amountLines[3].find("$8.00"), std::string::npos);
 }
 
-TEST(ShortReports, ATotalWiderThanItsRoomIsShownWholeInsideIt) {
-    // Two books at the highest value a book holds: the totals have ten characters, more than their
-    // rectangles take at their size; a cut total would read as another sum.
+// Amounts stand right-aligned on their decimal points in both columns, and totals of $100,000 or
+// more (ten characters) are shown whole, inside their rectangles and clear of their labels.
+TEST(ShortReports, AmountsLineUpOnTheirDecimalPointsAndLargeTotalsStandClearOfTheirLabels) {
     testApp();
     quillery::testing::TempFolder folder{"reports"};
     const std::string qly = folder.file("dear.qly");
-    writeShelf(qly, {Book{.title = "Folio", .valueCents = 9999999, .buyCents = 9999999},
-                     Book{.title = "Quarto", .valueCents = 9999999, .buyCents = 9999999}});
+    writeShelf(qly, {Book{.title = "Folio", .valueCents = 9999999, .buyCents = 250},
+                     Book{.title = "Quarto", .valueCents = 9999999, .buyCents = 9999999},
+                     Book{.title = "Cranford", .valueCents = 250, .buyCents = 123456},
+                     Book{.title = "Emma", .valueCents = 1000, .buyCents = 1000},
+                     Book{.title = "Ivanhoe", .valueCents = 123456, .buyCents = 9999999}});
     dialogs::ScriptedDialogs dialogs;
     ReportResult r = runReport(*findReport("value"), qly, defaultCaptions(), dialogs, ReportOptions{});
     ASSERT_EQ(r.outcome, ReportOutcome::Completed) << r.message;
     const std::string pdf = folder.file("dear.pdf");
     ASSERT_TRUE(reporting::writePdf(*r.pages, 1, r.pages->count(), pdf).ok);
-    const std::string text = reporting::pdfLayoutText(pdf);
-    const size_t first = text.find("$199999.98");
-    ASSERT_NE(first, std::string::npos) << text;
-    EXPECT_NE(text.find("$199999.98", first + 1), std::string::npos) << text;
-    // and inside the sums' rectangles, which end at 1000 + 5021 + 615 thousandths
-    int totals = 0;
-    for (const reporting::PdfWord& w : reporting::pdfWords(pdf)) {
-        if (!w.text.ends_with("$199999.98")) continue;
-        ++totals;
-        EXPECT_LE(w.xMax, (1000 + 5021 + 615) * 0.072 + 1.5);
+    const auto words = reporting::pdfWords(pdf);
+    std::vector<double> valueEnds, priceEnds, labelEnds, totalStarts;
+    for (const reporting::PdfWord& w : words) {
+        if (w.text == "Collection:") labelEnds.push_back(w.xMax);
+        if (w.text != "$201247.04" && w.text.starts_with("$"))
+            (w.xMin < 3000 * 0.072 ? valueEnds : priceEnds).push_back(w.xMax);
+        if (w.text == "$201247.04") {
+            totalStarts.push_back(w.xMin);
+            EXPECT_LE(w.xMax, (1000 + 5021 + 615) * 0.072 + 1.5);
+        }
     }
-    EXPECT_EQ(totals, 2);
+    ASSERT_EQ(valueEnds.size(), 5u);
+    ASSERT_EQ(priceEnds.size(), 5u);
+    for (const auto* column : {&valueEnds, &priceEnds})
+        for (double end : *column) EXPECT_NEAR(end, column->front(), 0.2);
+    ASSERT_EQ(labelEnds.size(), 2u);
+    ASSERT_EQ(totalStarts.size(), 2u) << "a total ran into its label";
+    for (size_t i = 0; i < 2; ++i) EXPECT_GT(totalStarts[i] - labelEnds[i], 2.0);
 }
 
 TEST(ShortReports, ALocationLongerThanEighteenCharactersPrintsItsFirstEighteen) {
