@@ -38,7 +38,6 @@ struct Report::Impl {
     QPainter painter;
     int currentFont = -1;
     OutputResult failure;
-
     PaperSize paper;
 
     Impl(const ReportLayout& l, const ValueSource& values, PaperSize paper, const ImageLookup& images)
@@ -156,7 +155,7 @@ struct Report::Impl {
         double partTop = placement.nextRowTop();
         double partBottom = partTop;
         bool pageHasPart = false;
-        int partsDrawn = 0;
+        bool begun = false;  // something of the band is on an earlier page
         for (PageItem& it : laid.items) {
             double top = base + it.box.top();
             const bool tall = it.box.height() > placement.areaHeight();
@@ -165,7 +164,7 @@ struct Report::Impl {
                 nextPage();
                 if (beyond()) return;
                 placement.newPage();
-                const int heading = partsDrawn > 0 ? continuedHeading(band) : 0;
+                const int heading = begun ? continuedHeading(band) : 0;
                 base = heading - it.box.top();
                 top = heading;
                 partTop = 0;
@@ -177,7 +176,7 @@ struct Report::Impl {
             if (recording()) drawItem(painter, fonts, placed, areaPoint(b.x, base), currentFont);
             partBottom = std::max(partBottom, top + placed.box.height());
             pageHasPart = true;
-            ++partsDrawn;
+            begun = true;
         }
         const double bandBottom = base + laid.height;
         partBottom = std::max(partBottom, std::min(bandBottom, bottomLimit));

@@ -6,8 +6,14 @@
 // taller than a whole detail area (a book with very long notes) is split instead: it starts below
 // the row before on the current page, fills each page to the bottom of the detail area and goes on
 // at the top of the next one. It is split only between the lines of its text boxes and between its
-// controls, never through a line of text, so nothing of it is cut off or lost. (A box or line
-// taller than the detail area is drawn on the page where it starts, to the bottom of the area.)
+// controls, never through a line of text, so nothing of it is cut off or lost; a text box's caption
+// (the item right above its first line) goes to the next page with that line rather than stay
+// behind alone. Each further page of the band begins with the band's `continued` controls (its
+// title, say). (A box or line taller than the detail area is drawn on the page where it starts, to
+// the bottom of the area.)
+//
+// On a label sheet (ReportLayout::labels) a page holds the stock's labels at most, and each label's
+// texts are fitted to its physical label.
 //
 // The detail area never reaches below the bottom edge of the sheet: on paper shorter than the area
 // (label layouts declare areas 11 inches high that start below the top of a Letter sheet) the
