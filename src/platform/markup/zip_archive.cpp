@@ -9,6 +9,10 @@ namespace quillery::markup {
 
 namespace {
 
+// A member is read in pieces up to what it holds, never trusting the size its header claims: a file
+// of a few bytes may claim gigabytes. Members above this are refused.
+constexpr zip_uint64_t kLargestMember = zip_uint64_t(256) << 20;
+
 struct ZipCloser {
     void operator()(zip_t* z) const { zip_discard(z); }
 };
@@ -24,9 +28,14 @@ bool readMembers(zip_t* archive, const std::function<bool(const std::string&)>& 
         if (wanted(member.name)) {
             std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(
                 zip_fopen_index(archive, zip_uint64_t(i), 0), zip_fclose);
-            if (!file || !(st.valid & ZIP_STAT_SIZE)) return false;
-            member.bytes.resize(size_t(st.size));
-            if (zip_fread(file.get(), member.bytes.data(), st.size) != zip_int64_t(st.size)) return false;
+            if (!file) return false;
+            char piece[65536];
+            zip_int64_t got;
+            while ((got = zip_fread(file.get(), piece, sizeof piece)) > 0) {
+                if (member.bytes.size() + size_t(got) > kLargestMember) return false;
+                member.bytes.append(piece, size_t(got));
+            }
+            if (got < 0 || ((st.valid & ZIP_STAT_SIZE) && member.bytes.size() != st.size)) return false;
         }
         out.push_back(std::move(member));
     }

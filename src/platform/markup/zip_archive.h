@@ -16,7 +16,8 @@ struct ZipMember {
 bool looksLikeZip(const std::string& bytes);
 
 // Lists the members of the archive `bytes` in their order, reading the content of those for which
-// `wanted(name)` is true. False when it is not an archive that can be read (then `out` is empty).
+// `wanted(name)` is true. False when it is not an archive that can be read, or a wanted member is
+// damaged or larger than 256 MiB (then `out` is empty).
 bool readZip(const std::string& bytes, const std::function<bool(const std::string&)>& wanted,
              std::vector<ZipMember>& out);
 
