@@ -4,10 +4,16 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <random>
 
 #include "cli/cli_run.h"
 #include "store/damaged_collection.h"
+#include "store/shuffled_pages.h"
 #include "support/temp_folder.h"
 
 using namespace quillery;
@@ -16,6 +22,11 @@ namespace fs = std::filesystem;
 namespace {
 
 bool says(const CliResult& r, const std::string& text) { return r.out.find(text) != std::string::npos; }
+
+std::string slurp(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 }  // namespace
 
@@ -73,4 +84,77 @@ TEST(CliDamagedFile, RepairRebuildsAKeyWhosePageIsDamaged) {
     EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 600);
     EXPECT_TRUE(says(r, "Book 0600 (Author 0600)\n"));
     EXPECT_EQ(std::distance(fs::directory_iterator(d), fs::directory_iterator()), 1);
+}
+
+// Pages swapped or copied over others, or random bytes, as SQLite itself reads on without a word:
+// each reading command either reads every book of the file once, as SQLite's plain scan does, or
+// says the collection is damaged and exits 1; never a short or doubled list with exit 0. The number
+// of damaged files is QUILLERY_DAMAGE_TRIALS (a few dozen by default; fixed seeds).
+TEST(CliDamagedFile, ShuffledPagesAreReadWholeOrRefused) {
+    const quillery::testing::TempFolder folder{"cli"};
+    const fs::path d = folder.path();
+    const std::string sound = (d / "sound.qly").string(), path = (d / "shelf.qly").string();
+    const std::string csv = (d / "shelf.csv").string();
+    // Enough books for the pass to be split over threads.
+    quillery::testing::writeBooks(sound, 9000);
+    const char* env = std::getenv("QUILLERY_DAMAGE_TRIALS");
+    const int trials = env ? std::atoi(env) : 36;
+    struct Tally {
+        int whole = 0, refused = 0;
+    };
+    std::map<std::string, Tally> tally;
+    for (int trial = 0; trial < trials; ++trial) {
+        SCOPED_TRACE("trial " + std::to_string(trial));
+        std::mt19937 rng(uint32_t(trial) * 7919u + 1u);
+        const auto kind = quillery::testing::PageDamage(trial % 3);
+        fs::copy_file(sound, path, fs::copy_options::overwrite_existing);
+        quillery::testing::damagePages(path, kind, rng);
+        const quillery::testing::PlainScan scan = quillery::testing::plainScan(path);
+        const bool readable = scan.whole && scan.distinct();
+        std::vector<std::string> listed, noted;
+        for (const auto& row : scan.rows) {
+            if (row.pointer == 1) continue;  // the header record
+            if (row.noted) noted.push_back(row.titleKey);
+            if (row.listed) listed.push_back(row.titleKey);
+        }
+        struct Command {
+            std::string name;
+            std::vector<std::string> args;
+            const std::vector<std::string>* expected;  // the lines of a whole reading, in any order
+        };
+        const Command commands[] = {
+            {"list", {"list", path}, &listed},
+            {"find", {"find", "Notes on book", path}, &noted},
+            {"export", {"export", path, "--to", csv, "--force", "--quiet"}, nullptr},
+        };
+        for (const Command& c : commands) {
+            const CliResult r = runCli(c.args);
+            std::vector<std::string> lines;
+            std::string out = c.expected ? r.out : (fs::exists(csv) ? slurp(csv) : "");
+            for (size_t at = 0, end; (end = out.find('\n', at)) != std::string::npos; at = end + 1)
+                lines.push_back(out.substr(at, end - at));
+            if (r.status == 0) {
+                ++tally[c.name].whole;
+                ASSERT_TRUE(readable) << c.name << " read a file SQLite reads short or doubled";
+                if (c.expected) {
+                    std::vector<std::string> want = *c.expected;
+                    std::sort(want.begin(), want.end());
+                    std::sort(lines.begin(), lines.end());
+                    EXPECT_TRUE(lines == want)
+                        << c.name << ": " << lines.size() << " lines for " << want.size();
+                } else {
+                    EXPECT_EQ(lines.size(), scan.rows.size()) << "export";
+                    std::sort(lines.begin(), lines.end());
+                    EXPECT_EQ(std::adjacent_find(lines.begin(), lines.end()), lines.end()) << "a book twice";
+                }
+            } else {
+                ++tally[c.name].refused;
+                EXPECT_EQ(r.status, 1) << c.name << ": " << r.out;
+                EXPECT_TRUE(says(r, path)) << c.name << ": " << r.out;
+            }
+        }
+        fs::remove(csv);
+    }
+    for (const auto& [name, t] : tally)
+        std::printf("%s: %d damaged files read whole, %d refused\n", name.c_str(), t.whole, t.refused);
 }

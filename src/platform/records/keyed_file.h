@@ -73,7 +73,8 @@ class KeyedFile {
     // (an index into decl().keys). next() reads the next record into the buffer; 33 at the end.
     // Records added, changed or deleted during a reading are safe: the reading goes on after the
     // position of the last record read. A reading left unfinished outside a transaction keeps
-    // SQLite's read lock until the next set(), setKey(), write or close().
+    // SQLite's read lock until the next set(), setKey(), write or close(). A physical reading of a
+    // damaged file that would come back to a record already read fails with 90 (SQLite's code 11).
     [[nodiscard]] Status set();
     // set() for a pass that needs only some fields of every record: next() fills only `fields`
     // (indices into decl().fields) of the buffer and leaves its other bytes as they were, and
@@ -94,7 +95,9 @@ class KeyedFile {
     // for different parts come at the same time on different threads. In a transaction that has
     // written (whose writes no other connection sees) the reading is one part on this connection.
     // The sequential reading and the current record are left as they were. Returns 0 when every
-    // record was met, else the status of the read that failed (32, 90). The worker threads leave the
+    // record was met once, else the status of the read that failed (32, 90); a damaged file whose
+    // records lie out of order, so that they would be missed or met twice, is 90 with SQLite's
+    // code 11, though some records have been handed over then. The worker threads leave the
     // calling thread's last error alone and their own untouched.
     [[nodiscard]] Status readStored(int parts, bool skipFirst, int fields,
                                     const std::function<void(int part, const StoredRecord& record)>& visit);

@@ -61,6 +61,17 @@ Status KeyedFile::Impl::readNext() {
         if (!reading)
             if (Status status = startReading(); !status.ok()) return status;
         int rc = sqlite3_step(reading);
+        if (rc == SQLITE_ROW && order == Order::Physical) {
+            // A sound tree hands its records over in rising pointers. SQLite finds the first by its
+            // pointer and then walks the pages in the tree's order, which in a damaged file (a page
+            // copied over another) comes back to records already read: never one twice.
+            const int ptrCol = int(readingFields.empty() ? decl.fields.size() : readingFields.size());
+            if (delivered && sqlite3_column_int64(reading, ptrCol) <= lastPointer) {
+                sqlite3_reset(reading);
+                reading = nullptr;
+                return damagedFile();
+            }
+        }
         if (rc == SQLITE_ROW) {
             const bool someFields = order == Order::Physical && !readingFields.empty();
             if (someFields)

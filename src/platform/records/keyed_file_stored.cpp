@@ -1,6 +1,9 @@
 // Readings that hand records over as stored: one range of pointers per thread, read straight from
 // the file's pages where they can be and else on a connection of the thread's own, while the
-// file's own connection holds the read lock for all of them.
+// file's own connection holds the read lock for all of them. A range is found by its pointers, which
+// in a damaged tree (pages swapped or copied over others) lie elsewhere than the interior pages say:
+// each part hands over rising pointers of its own range only, and the parts together must hand over
+// as many records as a plain count of the table finds, or the pass says the file is damaged.
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -25,6 +28,8 @@ struct Part {
     int64_t reached = 0;  // the records after this pointer are still to be read ...
     int64_t last = 0;     // ... up to this one
     bool done = false;
+    int64_t rows = 0;      // records handed over
+    bool foreign = false;  // a record out of the range or out of order was met
 };
 
 // Reads what is left of `part` through `st` (physicalRangeSql). Returns SQLite's result, SQLITE_DONE
@@ -37,8 +42,16 @@ int readPart(const FileDecl& decl, const std::vector<int>& order, sqlite3_stmt* 
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
         const int32_t pointer = StoredRecord::fromRow(decl, st, values.data());
+        // SQLite finds the first record of the range by its pointer and then walks on in the tree's
+        // order: in a damaged tree that order is not the pointers'.
+        if (pointer <= part.reached || pointer > part.last) {
+            part.foreign = true;
+            rc = SQLITE_CORRUPT;
+            break;
+        }
         visit(index, StoredRecord(decl, order, pointer, values.data()));
         part.reached = pointer;
+        ++part.rows;
     }
     sqlite3_reset(st);
     part.done = rc == SQLITE_DONE;
@@ -52,6 +65,7 @@ bool readPartFromPages(const TablePages* pages, const FileDecl& decl, const std:
     if (!pages) return false;
     part.done = pages->read(part.reached, part.last, [&](int32_t pointer, const StoredValue* values) {
         visit(index, StoredRecord(decl, order, pointer, values));
+        ++part.rows;
     });
     return part.done;
 }
@@ -70,6 +84,7 @@ void readPartAlone(const std::string& name, const TablePages* pages, const FileD
         Statement st;
         if (st.prepare(db, schema::physicalRangeSql(decl)) == SQLITE_OK)
             (void)readPart(decl, order, st.get(), index, part, visit);  // an unfinished part is read again
+        // (and a damaged one meets the same record there and is reported)
     }
     sqlite3_close_v2(db);
 }
@@ -102,7 +117,14 @@ Status KeyedFile::Impl::readStored(int parts, bool skipFirst, int fields, const 
                             "type = 'table' AND name = 'records') FROM records");
     if (rc == SQLITE_OK) rc = sqlite3_step(bounds.get());
     if (rc != SQLITE_ROW) return finish(sqliteFailure(d.db, rc));
-    if (sqlite3_column_type(bounds.get(), 0) == SQLITE_NULL) return finish(Status());  // no records
+    // Every part read rising pointers of its own range, so no record was handed over twice; as many
+    // as a plain count of the table finds means none was missed.
+    auto proven = [&](int64_t rows) {
+        int64_t stored = 0;
+        if (Status counted = d.count(stored); !counted.ok()) return finish(counted);
+        return finish(rows == stored ? Status() : damagedFile());
+    };
+    if (sqlite3_column_type(bounds.get(), 0) == SQLITE_NULL) return proven(0);  // no records
     const int64_t first = sqlite3_column_int64(bounds.get(), 0);
     const int64_t last = sqlite3_column_int64(bounds.get(), 1);
     const int64_t root = sqlite3_column_int64(bounds.get(), 2);
@@ -113,7 +135,7 @@ Status KeyedFile::Impl::readStored(int parts, bool skipFirst, int fields, const 
     if (shared && root > 0 && root <= UINT32_MAX) table.emplace(d.lock.fd(), uint32_t(root), d.decl, fields);
     const TablePages* pages = table && table->usable() ? &*table : nullptr;
     const int64_t after = skipFirst ? first : first - 1;
-    if (last <= after) return finish(Status());
+    if (last <= after) return proven(skipFirst ? 1 : 0);
 
     const int64_t most = shared ? std::clamp(parts, 1, kMaxParts) : 1;
     const int64_t n = std::clamp<int64_t>((last - after) / kPointersPerPart, 1, most);
@@ -134,17 +156,19 @@ Status KeyedFile::Impl::readStored(int parts, bool skipFirst, int fields, const 
         (void)readPart(d.decl, order, d.rangeStmt.get(), 0, ranges[0], visit);  // read again below
     for (std::thread& t : threads) t.join();
     // What a part could not read on its own, this connection reads now, in part order.
+    int64_t rows = skipFirst ? 1 : 0;
     for (int64_t k = 0; k < n; ++k) {
         Part& part = ranges[size_t(k)];
-        if (part.done) continue;
-        rc = readPart(d.decl, order, d.rangeStmt.get(), int(k), part, visit);
-        if (rc != SQLITE_DONE) {
+        if (!part.done) rc = readPart(d.decl, order, d.rangeStmt.get(), int(k), part, visit);
+        if (part.foreign) return finish(damagedFile());
+        if (!part.done) {
             d.rangeStmt.reset();
             return finish(sqliteFailure(d.db, rc));
         }
+        rows += part.rows;
     }
     d.rangeStmt.reset();
-    return finish(Status());
+    return proven(rows);
 }
 
 }  // namespace quillery::records

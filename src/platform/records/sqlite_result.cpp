@@ -27,6 +27,8 @@ Status sqliteFailure(sqlite3* db, int rc) {
 
 Status storeFailure(const std::string& message) { return Status::fileSystem("quillery", message); }
 
+Status damagedFile() { return sqliteFailure(nullptr, SQLITE_CORRUPT); }
+
 int exec(sqlite3* db, const std::string& sql) {
     return sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
 }

@@ -18,6 +18,9 @@ int lastSqliteFailure();
 void clearLastSqliteFailure();
 // The store's own failure: 90 with code "quillery" and `message`.
 [[nodiscard]] Status storeFailure(const std::string& message);
+// The failure of a reading that found the file damaged where SQLite itself reads on (records out of
+// order, met twice or missed): SQLite's own code and words for a damaged file.
+[[nodiscard]] Status damagedFile();
 // Runs SQL of the store's own, with no values.
 int exec(sqlite3* db, const std::string& sql);
 // True for results that mean the file is not a sound database.

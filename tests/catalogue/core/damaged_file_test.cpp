@@ -1,13 +1,16 @@
 // A collection with a damaged page: every pass over it says so in the program's words, and nothing
 // of it is listed or found as if the part read were the whole.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 
 #include "catalogue/core/catalogue_fixture.h"
 #include "catalogue/core/collection_query.h"
 #include "platform/records/error.h"
 #include "store/damaged_collection.h"
+#include "store/shuffled_pages.h"
 #include "support/temp_folder.h"
 
 namespace quillery::catalogue::testing {
@@ -93,6 +96,43 @@ TEST_F(DamagedCollection, ABookOnTheDamagedPageIsNotShownAndTheStoresReasonIs) {
     ASSERT_EQ(dialogs.messages().size(), 1u);
     EXPECT_EQ(dialogs.messages()[0].text, "          database disk image is malformed (11)");
     EXPECT_TRUE(st().book.title.blank()) << "nothing of another record passes for the book";
+}
+
+// Leaf pages swapped or copied over others, which SQLite reads on without an error: the opening
+// lists every book of the file once, as SQLite's plain scan reads them, or says the collection could
+// not be read whole; never a part of the books, nor one twice.
+TEST_F(DamagedCollection, ShuffledPagesAreListedWholeOrNotAtAll) {
+    const std::string sound = dir + "/sound.qly";
+    // Enough books for the opening's pass to be split over threads.
+    writeBooks(sound, 9000);
+    for (int trial = 0; trial < 9; ++trial) {
+        SCOPED_TRACE("trial " + std::to_string(trial));
+        std::mt19937 rng(uint32_t(trial) * 104729u + 3u);
+        std::filesystem::copy_file(sound, path, std::filesystem::copy_options::overwrite_existing);
+        quillery::testing::damagePages(path, quillery::testing::PageDamage(trial % 3), rng);
+        const quillery::testing::PlainScan scan = quillery::testing::plainScan(path);
+        std::vector<int32_t> want;
+        for (const auto& row : scan.rows)
+            if (row.listed && row.pointer != 1) want.push_back(int32_t(row.pointer));
+        std::sort(want.begin(), want.end());
+
+        dialogs::ScriptedDialogs told;
+        told.answerMessage(dialogs::kOk, "Can't Read Quillery");
+        Catalogue window(view, told, [](const std::string&) {});
+        window.setCollection(path);
+        window.reloadCollection();
+        if (!told.messages().empty()) {
+            EXPECT_NE(told.messages().back().text.find("could not be read whole"), std::string::npos);
+            EXPECT_EQ(window.state().allQueue.size(), 0);
+            continue;
+        }
+        ASSERT_TRUE(scan.whole && scan.distinct()) << "listed a file SQLite reads short or doubled";
+        std::vector<int32_t> got;
+        const EntryList& all = window.state().allQueue;
+        for (int i = 0; i < all.size(); ++i) got.push_back(all.at(i).pointer);
+        std::sort(got.begin(), got.end());
+        EXPECT_TRUE(got == want) << got.size() << " books listed of " << want.size();
+    }
 }
 
 TEST(CollectionQuery, ADamagedPageFailsTheListAndTheSearch) {
