@@ -180,6 +180,14 @@ int reportToPdf(const reports::ReportDefinition& definition, const std::string& 
     progress.finish();
     switch (r.outcome) {
         case reports::ReportOutcome::Completed:
+            // The window shows the pages read before a failed read; a script must not take them for
+            // the whole report.
+            if (r.warning != 0) {
+                std::fprintf(stderr,
+                             "%s: the report stopped at a book that could not be read; no PDF written\n",
+                             path.c_str());
+                return 1;
+            }
             break;
         case reports::ReportOutcome::NoRecords:
             std::fprintf(stderr, "%s: no book of the collection is listed by this report; no PDF written\n",

@@ -9,6 +9,7 @@
 #include "cli/cli_run.h"
 #include "platform/reporting/pdf_text.h"
 #include "reports/book_shelf.h"
+#include "store/damaged_collection.h"
 
 namespace quillery::reports {
 namespace {
@@ -65,7 +66,13 @@ TEST_F(ReportCommand, RefusesWhatCannotGiveAPdfAndWritesNone) {
         const char* says;
     };
     const std::string missing = folder.file("missing.qly");
+    // A read that fails half-way: the pages so far are not the report.
+    const std::string damaged = folder.file("damaged.qly");
+    quillery::testing::writeDamagedCollection(damaged);
     for (const Case& c : {
+             Case{{"report", "title", damaged, "--pdf", pdf},
+                  1,
+                  "the report stopped at a book that could not be read; no PDF written"},
              Case{{"report", "title", qly, "--pdf", pdf, "--from", "3", "--to", "1"},
                   1,
                   "The first page (3) comes after the last page (1)"},
