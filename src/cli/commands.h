@@ -21,4 +21,8 @@ int runFind(const Args& args);  // find TEXT FILE [--ignore-case]
 int runReport(
     const Args& args);  // report NAME FILE --pdf OUT [--from N] [--to M] [--paper SIZE]; report --list
 
+// Prints each of `keys` on a line of standard output as stored, every byte of it (a key may hold a
+// NUL byte that another program wrote).
+void printKeys(const std::vector<std::string>& keys);
+
 }  // namespace quillery::cli

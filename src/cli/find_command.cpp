@@ -31,7 +31,7 @@ int runFind(const Args& args) {
         std::fprintf(stderr, "No Matching Books Were Found\n");
         return 1;
     }
-    for (const auto& k : keys) std::printf("%s\n", k.c_str());
+    printKeys(keys);
     return 0;
 }
 

@@ -29,8 +29,15 @@ int runList(const Args& args) {
         std::fprintf(stderr, "%s: %s\n", path.c_str(), store::warningErrorText(listed).c_str());
         return 1;
     }
-    for (const auto& k : keys) std::printf("%s\n", k.c_str());
+    printKeys(keys);
     return 0;
+}
+
+void printKeys(const std::vector<std::string>& keys) {
+    for (const auto& k : keys) {
+        std::fwrite(k.data(), 1, k.size(), stdout);
+        std::fputc('\n', stdout);
+    }
 }
 
 }  // namespace quillery::cli

@@ -61,3 +61,21 @@ TEST(CliCatalogue, ListAndFindPrintTheWindowsKeys) {
     ASSERT_EQ(f.open(), 0);
     EXPECT_EQ(f.records(), 4);
 }
+
+// A key that another program wrote with a NUL byte in it is printed whole, not cut at the NUL.
+TEST(CliCatalogue, AKeyWithANulBytePrintsWhole) {
+    const quillery::testing::TempFolder folder{"cli"};
+    const std::string path = folder.file("books.qly");
+    std::vector<store::BookRecord> recs(1);
+    recs[0].title = std::string("Moby\0Dick", 9);
+    recs[0].contents = "whaling";
+    store::buildKeys(recs[0]);
+    quillery::testing::writeCollection(path, recs);
+    const std::string key = std::string("Moby\0Dick ()\n", 13);
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"list", path}, std::vector<std::string>{"find", "whaling", path}}) {
+        const CliResult r = runCli(args);
+        EXPECT_EQ(r.status, 0) << args[0];
+        EXPECT_EQ(r.out, key) << args[0];
+    }
+}
