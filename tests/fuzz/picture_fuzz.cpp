@@ -15,7 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     QImage image = quillery::ui::decodePicture(bytes);
     if (!image.isNull() &&
-        static_cast<long long>(image.width()) * image.height() > quillery::ui::kMaxPicturePixels)
+        (static_cast<long long>(image.width()) * image.height() > quillery::ui::kMaxPicturePixels ||
+         image.sizeInBytes() > quillery::ui::kMaxPictureBytes))
         __builtin_trap();
     return 0;
 }

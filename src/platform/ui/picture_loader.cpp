@@ -1,8 +1,8 @@
 // Reading picture files safely. The path is checked to be a regular file before it is opened (a
 // FIFO would block, a device could do anything), opened without blocking, read whole into memory
 // with a size cap, and decoded from memory: Qt's readers for what they know, GraphicsMagick for PCX
-// and WMF, with the coder named by us (never guessed from the name) and the pixel count checked
-// before decoding.
+// and WMF, with the coder named by us (never guessed from the name) and the declared sizes checked
+// against one picture's share of memory before decoding.
 #include "platform/ui/picture_loader.h"
 
 #include <Magick++.h>
@@ -14,6 +14,8 @@
 #include <QByteArray>
 #include <QImageReader>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 #include <mutex>
 #include <string>
 
@@ -51,10 +53,46 @@ QByteArray readRegularFile(const std::string& path) {
 
 bool tooLarge(long long w, long long h) { return w <= 0 || h <= 0 || w * h > kMaxPicturePixels; }
 
+unsigned le16(const QByteArray& d, qsizetype at) {
+    return static_cast<unsigned char>(d[at]) | unsigned(static_cast<unsigned char>(d[at + 1])) << 8;
+}
+
+// True when the GIF in `d` declares a logical screen or a frame (with its place on the screen) too
+// large: the decoder sets up the whole screen before it reads a pixel, whatever the frames hold, so a
+// few bytes can ask for gigabytes. A file that ends early or is not laid out as a GIF is left to the
+// decoder, which refuses it.
+bool gifDeclaresTooMuch(const QByteArray& d) {
+    if (d.size() < 13 || !(d.startsWith("GIF87a") || d.startsWith("GIF89a"))) return false;
+    if (tooLarge(le16(d, 6), le16(d, 8))) return true;
+    auto skipColours = [&](qsizetype at, unsigned flags) {
+        return at + (flags & 0x80 ? 3 << ((flags & 7) + 1) : 0);
+    };
+    auto skipBlocks = [&](qsizetype at) {
+        while (at < d.size() && d[at] != 0) at += 1 + static_cast<unsigned char>(d[at]);
+        return at + 1;
+    };
+    qsizetype at = skipColours(13, static_cast<unsigned char>(d[10]));
+    while (at < d.size()) {
+        const unsigned char kind = static_cast<unsigned char>(d[at]);
+        if (kind == 0x21 && at + 1 < d.size()) {  // an extension: its label, then blocks
+            at = skipBlocks(at + 2);
+        } else if (kind == 0x2C && at + 10 <= d.size()) {  // a frame: place, size, colours, data
+            if (tooLarge(le16(d, at + 1) + le16(d, at + 5), le16(d, at + 3) + le16(d, at + 7))) return true;
+            at = skipBlocks(skipColours(at + 10, static_cast<unsigned char>(d[at + 9])) + 1);
+        } else {
+            return false;  // the trailer, or something the decoder judges
+        }
+    }
+    return false;
+}
+
 QImage readWithQt(const QByteArray& data) {
     static std::once_flag once;
-    // A 100-megapixel picture at 4 bytes a pixel, with room to spare.
+    // Qt's own ceiling on what a reader allocates. It weighs a JPEG at its full size even when it is
+    // decoded scaled down, so it lies above one picture's share; the sizes are checked against that
+    // share here, before any reading.
     std::call_once(once, [] { QImageReader::setAllocationLimit(512); });
+    if (gifDeclaresTooMuch(data)) return {};
     QByteArray copy = data;
     QBuffer buffer(&copy);
     buffer.open(QIODevice::ReadOnly);
@@ -64,7 +102,16 @@ QImage readWithQt(const QByteArray& data) {
     QByteArray format = reader.format().toLower();
     if (format == "svg" || format == "svgz") return {};  // a book's picture is a raster file
     QSize s = reader.size();
-    if (s.isValid() && tooLarge(s.width(), s.height())) return {};
+    if (s.isValid() && tooLarge(s.width(), s.height())) {
+        // A photograph larger than that is shown at the largest size that fits, where its reader
+        // can decode it that way without the whole size in memory.
+        if (format != "jpeg" && format != "jpg") return {};
+        if (!reader.supportsOption(QImageIOHandler::ScaledSize) || s.width() <= 0 || s.height() <= 0)
+            return {};
+        const double shrink = std::sqrt(double(kMaxPicturePixels) / (double(s.width()) * s.height()));
+        const QSize fitted(std::max(1, int(s.width() * shrink)), std::max(1, int(s.height() * shrink)));
+        reader.setScaledSize(fitted);
+    }
     QImage image;
     if (!reader.read(&image)) return {};
     return image;

@@ -12,8 +12,11 @@
 
 namespace quillery::ui {
 
-// Pictures with more pixels than this are refused before any pixel memory is allocated.
-inline constexpr long long kMaxPicturePixels = 100'000'000;
+// The most memory one decoded picture may take: a picture whose declared size (a GIF's screen or any
+// of its frames included) needs more, at 4 bytes a pixel, is refused before any pixel memory is
+// allocated; a JPEG that large is decoded scaled down to fit instead.
+inline constexpr long long kMaxPictureBytes = 64LL * 1024 * 1024;
+inline constexpr long long kMaxPicturePixels = kMaxPictureBytes / 4;
 // Files larger than this are not read at all.
 inline constexpr long long kMaxPictureFileBytes = 256LL * 1024 * 1024;
 

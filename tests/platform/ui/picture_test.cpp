@@ -2,6 +2,7 @@
 // (missing, a directory, a FIFO, a device, damaged, or claiming enormous dimensions) at once.
 #include <Magick++.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -146,11 +147,49 @@ TEST_F(PictureTest, WhatIsNotAPictureFileGivesAnEmptyPictureAtOnce) {
     }
 }
 
+// A GIF of a few bytes whose logical screen (10,496 x 11,008, 115 megapixels) or whose one frame
+// asks for far more memory than a picture may have; the pixel data is one pixel either way.
+std::vector<uint8_t> gifBomb(bool screen) {
+    std::vector<uint8_t> v{'G', 'I', 'F', '8', '9', 'a'};
+    put16(v, screen ? 10496 : 1), put16(v, screen ? 11008 : 1);
+    v.insert(v.end(), {0x80, 0, 0, 0, 0, 0, 255, 255, 255});  // two colours
+    v.push_back(0x2C);
+    put16(v, 0), put16(v, 0), put16(v, screen ? 1 : 9000), put16(v, screen ? 1 : 9000);
+    v.insert(v.end(), {0, 2, 2, 0x44, 0x01, 0, ';'});
+    return v;
+}
+
+long peakKilobytes() {
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
 TEST_F(PictureTest, EnormousDimensionsAreRefusedBeforeDecoding) {
     writeBytes("huge.bmp", hugeBmpHeader());
     writeBytes("huge.pcx", hugePcxHeader());
-    EXPECT_TRUE(loadPictureFile(path("huge.bmp")).isNull());
-    EXPECT_TRUE(loadPictureFile(path("huge.pcx")).isNull());
+    writeBytes("screen.gif", gifBomb(true));
+    writeBytes("frame.gif", gifBomb(false));
+    const long before = peakKilobytes();
+    for (const char* name : {"huge.bmp", "huge.pcx", "screen.gif", "frame.gif"}) {
+        EXPECT_TRUE(loadPictureFile(path(name)).isNull()) << name;
+        EXPECT_LT(peakKilobytes() - before, 64 * 1024) << name << " was given the memory it asked for";
+    }
+}
+
+// A photograph larger than one picture's share of memory is shown scaled down, not refused, and is
+// never decoded whole.
+TEST_F(PictureTest, AnOversizedPhotographIsDecodedScaledDown) {
+    QImage photo(5000, 4000, QImage::Format_RGB32);
+    photo.fill(Qt::darkGreen);
+    ASSERT_TRUE(QImageWriter(QString::fromStdString(path("photo.jpg")), "jpeg").write(photo));
+    photo = QImage();
+    const long before = peakKilobytes();
+    const QImage shown = loadPictureFile(path("photo.jpg"));
+    EXPECT_LT(peakKilobytes() - before, 72 * 1024) << "the whole photograph was decoded";
+    ASSERT_FALSE(shown.isNull());
+    EXPECT_LE(shown.sizeInBytes(), kMaxPictureBytes);
+    EXPECT_NEAR(double(shown.width()) / shown.height(), 1.25, 0.01);
 }
 
 TEST_F(PictureTest, ProgramPicturesAreFoundByNameInAnyCase) {
