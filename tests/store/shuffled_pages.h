@@ -49,17 +49,18 @@ inline PlainScan plainScan(const std::string& path) {
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
         sqlite3_stmt* s = nullptr;
-        if (sqlite3_prepare_v2(db, "SELECT pointer, TITLEKEY, DELETED = 0 AND TITLE <> '', "
-                               "DELETED = 0 AND instr(CONTENTS, 'Notes on book') > 0 FROM records", -1, &s,
-                               nullptr) == SQLITE_OK) {
+        if (sqlite3_prepare_v2(db,
+                               "SELECT pointer, TITLEKEY, DELETED = 0 AND TITLE <> '', "
+                               "DELETED = 0 AND instr(CONTENTS, 'Notes on book') > 0 FROM records",
+                               -1, &s, nullptr) == SQLITE_OK) {
             int rc;
             while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
                 const unsigned char* key = sqlite3_column_text(s, 1);
-                scan.rows.push_back({sqlite3_column_int64(s, 0),
-                                     key ? std::string(reinterpret_cast<const char*>(key),
-                                                       size_t(sqlite3_column_bytes(s, 1)))
-                                         : std::string(),
-                                     sqlite3_column_int(s, 2) != 0, sqlite3_column_int(s, 3) != 0});
+                scan.rows.push_back(
+                    {sqlite3_column_int64(s, 0),
+                     key ? std::string(reinterpret_cast<const char*>(key), size_t(sqlite3_column_bytes(s, 1)))
+                         : std::string(),
+                     sqlite3_column_int(s, 2) != 0, sqlite3_column_int(s, 3) != 0});
             }
             scan.whole = rc == SQLITE_DONE;
         }
@@ -107,7 +108,8 @@ struct FilePages {
         }
         interior.push_back(number);
         const uint32_t cells = be(page.data() + 3, 2);
-        for (uint32_t i = 0; i < cells; ++i) walk(be(page.data() + be(page.data() + 12 + 2 * i, 2), 4), leaves, interior);
+        for (uint32_t i = 0; i < cells; ++i)
+            walk(be(page.data() + be(page.data() + 12 + 2 * i, 2), 4), leaves, interior);
         walk(be(page.data() + 8, 4), leaves, interior);
     }
 };
