@@ -34,6 +34,11 @@ const WindowDecl kProgress1Window{.title = "Converting File from .CSV",
                                   .icon = "book.ico",
                                   .flags = kCentre,
                                   .controls = kProgressControls};
+const WindowDecl kImportProgressWindow{.title = "Importing From Another Catalogue",
+                                       .at = {0, 0, 140, 36},
+                                       .icon = "book.ico",
+                                       .flags = kCentre,
+                                       .controls = kProgressControls};
 
 bool ConversionWindowUi::confirmReplace(const std::string& path) {
     const unsigned pressed = m_dialogs.message({.text = exchange::replaceQuestion(path),

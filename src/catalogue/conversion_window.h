@@ -14,6 +14,8 @@ namespace quillery::catalogue {
 // The progress windows PROGRESS ("Converting File") and PROGRESS1 ("Converting File from .CSV").
 extern const ui::WindowDecl kProgressWindow;
 extern const ui::WindowDecl kProgress1Window;
+// The same window for the import of another catalogue's export.
+extern const ui::WindowDecl kImportProgressWindow;
 
 // A conversion's questions and messages as message boxes: "Error: ..." texts with an empty caption,
 // no icon and an OK button; the question before replacing a file with Yes and No, No the default.

@@ -86,7 +86,7 @@ std::string importFromOtherCatalogue(state::ProgramState& state, dialogs::Dialog
     migrate::MigratedBooks books(migration, builder);
     exchange::CsvImport job(ui, books);
     if (migrate::startImport(job, migration, target, ui)) return {};  // it ended there, and has said why
-    runProgressWindow(kProgress1Window, job);
+    runProgressWindow(kImportProgressWindow, job);
     if (job.result().outcome != exchange::ConversionResult::Outcome::Done) return {};
     if (!builder.dropped().empty())
         ui.message(migrate::accountText(builder.account()) + ": the notes of " +

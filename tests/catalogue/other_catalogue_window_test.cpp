@@ -112,6 +112,37 @@ TEST_F(CatalogueWindowTest, ImportFromAnotherCatalogueCancelledOrRefusedWritesNo
     EXPECT_FALSE(std::filesystem::exists(m_dir / "ours.QLY"));
 }
 
+// A long import goes on between timer ticks in its progress window; closing it stops the import
+// before anything is made.
+TEST_F(CatalogueWindowTest, ClosingTheImportsProgressWindowStopsIt) {
+    makeCollection("Example.qly", {{"Emma", "Austen", ""}});
+    const std::string source = (m_dir / "long.csv").string();
+    {
+        std::ofstream out(source, std::ios::binary);
+        out << "Book Id,Title,Author,Exclusive Shelf\n";
+        for (int i = 0; i < 20000; ++i) out << i << ",Book " << i << ",Ann Other,read\n";
+    }
+    Script script;
+    script.on(titleFor("Example.qly"), [](User& u) { u.choose(kImportOtherCatalogue); });
+    script.answerFile(source, kDialogTitle);
+    script.on(kOtherCatalogueTitle, [](User& u) {
+        EXPECT_EQ(u.text(kOtherAccount),
+                  "20,000 books; 80,000 values: 60,000 in fields, 20,000 in Notes, 0 dropped");
+        u.press(kOtherBuild);
+    });
+    script.on("Importing From Another Catalogue", [](User& u) {
+        EXPECT_GT(std::stoi(u.text(2)), 0);
+        u.close();
+    });
+    script.answerMessage(dialogs::kOk);
+    script.on(titleFor("Example.qly"), [](User& u) { u.choose(kFileExit); });
+    run(script);
+    EXPECT_TRUE(script.done());
+    ASSERT_EQ(script.messages().size(), 1u);
+    EXPECT_EQ(script.messages()[0].text, "Stopped: " + (m_dir / "long.QLY").string() + " was not made.");
+    EXPECT_FALSE(std::filesystem::exists(m_dir / "long.QLY"));
+}
+
 // The picture of docs/import-other-catalogue.png; scripts/screenshots.sh runs it.
 TEST_F(CatalogueWindowTest, DISABLED_ImportScreenshot) {
     const char* shots = std::getenv("QUILLERY_SHOTS");
