@@ -12,9 +12,12 @@ namespace quillery::testing {
 namespace fs = std::filesystem;
 
 TempFolder::TempFolder(std::string_view purpose, Place place) {
-    const fs::path memory = "/dev/shm";
-    const fs::path base =
-        place == Place::Memory && fs::is_directory(memory) ? memory : fs::temp_directory_path();
+    // Kill loops may run in a faster folder (a tmpfs) named by QUILLERY_TEST_MEMORY_DIR; tests
+    // never write below /dev.
+    const char* memory = ::getenv("QUILLERY_TEST_MEMORY_DIR");
+    const fs::path base = place == Place::Memory && memory && fs::is_directory(memory)
+                              ? fs::path(memory)
+                              : fs::temp_directory_path();
     std::string tmpl = (base / ("qly-" + std::string(purpose) + "-XXXXXX")).string();
     if (::mkdtemp(tmpl.data()))
         m_path = tmpl;

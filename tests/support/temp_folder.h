@@ -11,8 +11,8 @@ namespace quillery::testing {
 
 class TempFolder {
   public:
-    // Where the folder lies: in the system's temporary folder, or in memory when the system has a
-    // memory-backed folder (for tests that kill writers many times and want it quick).
+    // Where the folder lies: in the system's temporary folder, or, for tests that kill writers many
+    // times and want it quick, in the folder QUILLERY_TEST_MEMORY_DIR names (a tmpfs, say) when set.
     enum class Place { Temporary, Memory };
 
     // A folder named "qly-<purpose>-XXXXXX". Fails the test when it cannot be made.
