@@ -108,6 +108,18 @@ int runCheck(const Args& args) {
         status = file.open(mode);
     }
     bool mended = false;
+    if (records::isDamagedDescription(status)) {
+        // What is lost is only what makes the file a collection, which the records and this
+        // program's layout give again.
+        if (!repair) {
+            std::fprintf(stderr, "%s: %s\n", path.c_str(), status.message().c_str());
+            return 1;
+        }
+        if (records::Status mend = file.rebuild(); !mend.ok()) return cannotMend(path, mend, false);
+        std::printf("%s: the collection's description was written anew from its records\n", path.c_str());
+        mended = true;
+        status = file.open(mode);
+    }
     if (status == records::kRebuildKey && repair) {
         if (records::Status mend = mendKeys(file, mode); !mend.ok()) return cannotMend(path, mend, false);
         std::printf("%s: keys rebuilt\n", path.c_str());

@@ -127,24 +127,32 @@ TEST(CliDamagedFile, ShuffledPagesAreReadWholeOrRefused) {
             {"find", {"find", "Notes on book", path}, &noted},
             {"export", {"export", path, "--to", csv, "--force", "--quiet"}, nullptr},
         };
+        // The lines of `text` ended by `end`, sorted (a key that random bytes gave a line break
+        // makes two lines, in what is read and in what is expected alike).
+        auto sortedLines = [](const std::string& text, const std::string& end) {
+            std::vector<std::string> lines;
+            for (size_t at = 0, next; (next = text.find(end, at)) != std::string::npos;
+                 at = next + end.size())
+                lines.push_back(text.substr(at, next - at));
+            std::sort(lines.begin(), lines.end());
+            return lines;
+        };
         for (const Command& c : commands) {
             const CliResult r = runCli(c.args);
-            std::vector<std::string> lines;
-            std::string out = c.expected ? r.out : (fs::exists(csv) ? slurp(csv) : "");
-            for (size_t at = 0, end; (end = out.find('\n', at)) != std::string::npos; at = end + 1)
-                lines.push_back(out.substr(at, end - at));
+            std::vector<std::string> lines = c.expected
+                                                 ? sortedLines(r.out, "\n")
+                                                 : sortedLines(fs::exists(csv) ? slurp(csv) : "", "\r\n");
             if (r.status == 0) {
                 ++tally[c.name].whole;
                 ASSERT_TRUE(readable) << c.name << " read a file SQLite reads short or doubled";
                 if (c.expected) {
-                    std::vector<std::string> want = *c.expected;
-                    std::sort(want.begin(), want.end());
-                    std::sort(lines.begin(), lines.end());
+                    std::string expected;
+                    for (const std::string& key : *c.expected) expected += key + "\n";
+                    const std::vector<std::string> want = sortedLines(expected, "\n");
                     EXPECT_TRUE(lines == want)
                         << c.name << ": " << lines.size() << " lines for " << want.size();
                 } else {
                     EXPECT_EQ(lines.size(), scan.rows.size()) << "export";
-                    std::sort(lines.begin(), lines.end());
                     EXPECT_EQ(std::adjacent_find(lines.begin(), lines.end()), lines.end()) << "a book twice";
                 }
             } else {
@@ -157,4 +165,31 @@ TEST(CliDamagedFile, ShuffledPagesAreReadWholeOrRefused) {
     }
     for (const auto& [name, t] : tally)
         std::printf("%s: %d damaged files read whole, %d refused\n", name.c_str(), t.whole, t.refused);
+}
+
+// One damaged page of the collection's description leaves every book readable: each command names
+// the damage and the records it kept, and the repair writes the description anew from them.
+TEST(CliDamagedFile, ADamagedDescriptionIsNamedAndWrittenAnew) {
+    const quillery::testing::TempFolder folder{"cli"};
+    const std::string path = folder.file("shelf.qly");
+    quillery::testing::writeBooks(path, 3000);
+    quillery::testing::damageDescriptionPage(path);
+    const std::string damage = "the collection's description is damaged; its 3,001 records are intact";
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"list", path}, std::vector<std::string>{"check", path}}) {
+        const CliResult r = runCli(args);
+        EXPECT_EQ(r.status, 1) << args[0] << ": " << r.out;
+        EXPECT_TRUE(says(r, path + ": " + damage)) << args[0] << ": " << r.out;
+        EXPECT_FALSE(says(r, "Invalid Record Declaration")) << r.out;
+    }
+
+    CliResult r = runCli({"check", path, "--repair"});
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_TRUE(says(r, path + ": the collection's description was written anew from its records")) << r.out;
+    EXPECT_TRUE(says(r, "sound collection, 3001 records")) << r.out;
+    r = runCli({"list", path});
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 3000);
+    EXPECT_TRUE(says(r, "Book 3000 (Author 3000)\n"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1);
 }

@@ -117,6 +117,30 @@ inline LostRecords zeroLeafPage(const std::string& path, const std::string& name
     return lost;
 }
 
+// Overwrites the one page of the collection's small description table (its layout marks) at `path`
+// with `fill` bytes; the records are untouched.
+inline void damageDescriptionPage(const std::string& path, unsigned char fill = 0) {
+    int64_t root = 0;
+    {
+        sqlite3* db = nullptr;
+        EXPECT_EQ(sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+        sqlite3_stmt* s = nullptr;
+        sqlite3_prepare_v2(db, "SELECT rootpage FROM sqlite_schema WHERE name = 'meta'", -1, &s, nullptr);
+        if (sqlite3_step(s) == SQLITE_ROW) root = sqlite3_column_int64(s, 0);
+        sqlite3_finalize(s);
+        sqlite3_close(db);
+    }
+    ASSERT_GT(root, 1);
+    const int fd = ::open(path.c_str(), O_RDWR);
+    ASSERT_GE(fd, 0);
+    unsigned char header[100];
+    EXPECT_EQ(::pread(fd, header, sizeof header, 0), ssize_t(sizeof header));
+    const uint32_t pageSize = detail::be(header + 16, 2) == 1 ? 65536 : detail::be(header + 16, 2);
+    const std::vector<unsigned char> page(pageSize, fill);
+    EXPECT_EQ(::pwrite(fd, page.data(), pageSize, off_t(root - 1) * pageSize), ssize_t(pageSize));
+    ::close(fd);
+}
+
 // A collection of `books` books (header record first) with one zeroed leaf page of records.
 inline LostRecords writeDamagedCollection(const std::string& path, int books = 300) {
     writeBooks(path, books);

@@ -60,7 +60,10 @@ class KeyedFile {
     // mode (or this mode forbids what it does), 32 another process keeps the database locked beyond
     // the wait (1 second, or as "Recover=N" says), 46 damaged keys (the file stays closed; buildKeys()
     // repairs them), 47 not a file of this layout (another database, a text file, empty, truncated),
-    // 52 already open through this object (not a failure: the file stays open).
+    // 52 already open through this object (not a failure: the file stays open). A file of this
+    // layout whose description (the marks that make it one) is damaged while its records read is 90
+    // with SQLite's code 11 and "the collection's description is damaged; its N records are intact"
+    // (isDamagedDescription()); rebuild() writes it anew from the records.
     [[nodiscard]] Status open(uint8_t mode = kShareReadWrite);
     // Closes the file; a transaction still open is rolled back. Not an error when it is closed. Fails
     // only when the last group of appends made outside a transaction cannot be committed (32, 90):
@@ -138,7 +141,9 @@ class KeyedFile {
     [[nodiscard]] Status checkWhole(std::vector<std::string>& problems);
     // Writes the closed file under name() anew beside it from its records alone (every record with
     // its pointer, the pointers given out, the layout marks) with every key built afresh, and renames
-    // it over the file. Mends keys too damaged for buildKeys(), which must first drop them in place.
+    // it over the file. Mends keys too damaged for buildKeys(), which must first drop them in place,
+    // and a damaged description: when SQLite cannot copy the whole file, the records alone are
+    // copied into a new file of this layout.
     // 52 when this object has the file open, 5 when another does, 2 when it is missing; 90 with
     // SQLite's message when a record cannot be read: the file is then left exactly as it was.
     [[nodiscard]] Status rebuild();
@@ -166,5 +171,8 @@ class KeyedFile {
   private:
     std::unique_ptr<Impl> m_impl;
 };
+
+// True for the status of open() on a file whose description is damaged while its records read.
+bool isDamagedDescription(const Status& status);
 
 }  // namespace quillery::records

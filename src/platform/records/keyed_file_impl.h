@@ -168,6 +168,8 @@ struct KeyedFile::Impl {
 
     [[nodiscard]] Status openDb(uint8_t openMode, bool checkKeys);
     [[nodiscard]] Status checkLayout();
+    [[nodiscard]] Status checkColumns();
+    [[nodiscard]] Status damagedDescription();
     [[nodiscard]] Status checkKeyIndexes();
     [[nodiscard]] Status buildAllKeys();
     [[nodiscard]] Status stepWrite(sqlite3_stmt* st);

@@ -15,6 +15,16 @@ uint32_t be32(const unsigned char* p) {
     return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
 }
 
+constexpr const char* kDamagedDescriptionCode = "11";  // SQLite's own code for a damaged file
+constexpr std::string_view kDamagedDescription = "the collection's description is damaged";
+
+// 3001 as "3,001".
+std::string groupedNumber(int64_t n) {
+    std::string digits = std::to_string(n);
+    for (int at = int(digits.size()) - 3; at > 0; at -= 3) digits.insert(size_t(at), ",");
+    return digits;
+}
+
 // A quick look at the file's first 100 bytes: is it a SQLite database at all, and is it as long as
 // its header says? Text files, empty files and truncated files end here.
 bool headerLooksSound(int fd) {
@@ -44,7 +54,8 @@ Status KeyedFile::Impl::checkLayout() {
         int p = rc & 0xff;
         if (p == SQLITE_BUSY || p == SQLITE_LOCKED || rc == SQLITE_READONLY_ROLLBACK)
             return sqliteFailure(db, rc);
-        if (p == SQLITE_ERROR || isCorruption(rc)) {
+        if (isCorruption(rc)) return damagedDescription();
+        if (p == SQLITE_ERROR) {
             return Status::error(kInvalidLayout);
         }
         return sqliteFailure(db, rc);
@@ -60,16 +71,20 @@ Status KeyedFile::Impl::checkLayout() {
         if (!std::strcmp(n, "keys_stale")) stale = v;
     }
     if (rc != SQLITE_DONE) {
-        if (isCorruption(rc)) {
-            return Status::error(kInvalidLayout);
-        }
+        s.finalize();
+        if (isCorruption(rc)) return damagedDescription();
         return sqliteFailure(db, rc);
     }
     if (format != schema::kFormatVersion || layout != decl.layoutName || print != schema::fingerprint(decl)) {
         return Status::error(kInvalidLayout);
     }
     keysStale = !stale.empty() && stale != "0";
+    return checkColumns();
+}
+
+Status KeyedFile::Impl::checkColumns() {
     // The columns themselves, in case another program changed the table.
+    int rc;
     Statement cols;
     rc = cols.prepare(db, "SELECT name, type FROM pragma_table_info('records')");
     if (rc != SQLITE_OK) return isCorruption(rc) ? Status::error(kInvalidLayout) : sqliteFailure(db, rc);
@@ -93,6 +108,28 @@ Status KeyedFile::Impl::checkLayout() {
         return Status::error(kInvalidLayout);
     }
     return Status();
+}
+
+// The description of the file (its layout marks) cannot be read, but a table of records of this
+// layout is there: whether those records read, and how many there are, tells the user what is lost.
+Status KeyedFile::Impl::damagedDescription() {
+    if (!checkColumns().ok()) return Status::error(kInvalidLayout);
+    Statement check;
+    int rc = check.prepare(db, "PRAGMA quick_check(records)");
+    if (rc == SQLITE_OK) rc = sqlite3_step(check.get());
+    if (rc != SQLITE_ROW) return sqliteFailure(db, rc);
+    const unsigned char* finding = sqlite3_column_text(check.get(), 0);
+    if (!finding || std::strcmp(reinterpret_cast<const char*>(finding), "ok") != 0) return damagedFile();
+    check.finalize();
+    int64_t n = 0;
+    if (Status counted = count(n); !counted.ok()) return counted;
+    return Status::fileSystem(kDamagedDescriptionCode, std::string(kDamagedDescription) + "; its " +
+                                                           groupedNumber(n) + " records are intact");
+}
+
+bool isDamagedDescription(const Status& status) {
+    return status == kFileSystemError && status.fileCode() == kDamagedDescriptionCode &&
+           status.message().starts_with(kDamagedDescription);
 }
 
 Status KeyedFile::Impl::openDb(uint8_t openMode, bool checkKeys) {

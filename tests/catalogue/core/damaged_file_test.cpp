@@ -98,6 +98,20 @@ TEST_F(DamagedCollection, ABookOnTheDamagedPageIsNotShownAndTheStoresReasonIs) {
     EXPECT_TRUE(st().book.title.blank()) << "nothing of another record passes for the book";
 }
 
+TEST_F(DamagedCollection, ADamagedDescriptionIsNamedNotTakenForAForeignFile) {
+    writeBooks(path, 300);
+    quillery::testing::damageDescriptionPage(path, 0xA5);
+    dialogs.answerMessage(dialogs::kOk, "Can't Open Quillery");
+    cat->setCollection(path);
+    cat->reloadCollection();
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_NE(dialogs.messages()[0].text.find(
+                  "could not be opened: the collection's description is damaged; its 301 records are intact"),
+              std::string::npos)
+        << dialogs.messages()[0].text;
+    expectNothingListed();
+}
+
 // Leaf pages swapped or copied over others, which SQLite reads on without an error: the opening
 // lists every book of the file once, as SQLite's plain scan reads them, or says the collection could
 // not be read whole; never a part of the books, nor one twice.
