@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev
   libsqlite3-dev sqlite3 libzip-dev
   libgraphicsmagick++1-dev graphicsmagick
+  libzint-dev zxing-cpp-tools
   libgtest-dev libgmock-dev libbenchmark-dev hyperfine
   poppler-utils xvfb xauth x11-utils fonts-liberation python3
   groff time

@@ -10,7 +10,7 @@ cd "$(dirname "$0")/../src"
 # not named here belongs to its nearest named parent.
 layers=(
   platform/files platform/text platform/profile platform/dialogs platform/records platform/markup platform/ui
-  platform/reporting store state exchange catalogue/core custom/fields reports custom catalogue cli app
+  platform/reporting isbn store state exchange catalogue/core custom/fields reports custom catalogue cli app
 )
 qt_folders=" platform/markup platform/ui platform/reporting cli app "
 

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 
 #include "catalogue/book_windows.h"
 #include "catalogue/catalogue_window_decl.h"
@@ -11,8 +12,10 @@
 #include "catalogue/core/collection_setting.h"
 #include "catalogue/core/field_captions.h"
 #include "catalogue/core/first_run.h"
+#include "catalogue/core/isbn_note.h"
 #include "catalogue/csv_windows.h"
 #include "catalogue/information_windows.h"
+#include "catalogue/isbn_windows.h"
 #include "catalogue/other_catalogue_window.h"
 #include "custom/custom_options_window.h"
 #include "custom/field_names_window.h"
@@ -20,6 +23,7 @@
 #include "platform/records/keyed_file.h"
 #include "platform/ui/help_window.h"
 #include "platform/ui/window.h"
+#include "reports/barcode_labels.h"
 #include "reports/custom_report.h"
 #include "reports/report_definition.h"
 #include "reports/report_procedure.h"
@@ -210,6 +214,10 @@ class CatalogueWindow {
             return;
         }
         if (e.type != Event::Accepted) return;
+        if (e.control == kFieldIsbn) {
+            showIsbnNote();
+            return;
+        }
         if (savesTheBook(e.control) && stopAtRefusedField()) return;
         switch (e.control) {
             case kFileNew:
@@ -285,6 +293,15 @@ class CatalogueWindow {
             case kFindButton:
                 find();
                 break;
+            case kAddByIsbn:
+                addBookByIsbn();
+                break;
+            case kCheckIsbn:
+                checkIsbn([this](const std::string& isbn) { return isbnAnswer(isbn); });
+                break;
+            case kPossibleDuplicates:
+                possibleDuplicates(duplicatesText(m_catalogue.file().name()));
+                break;
             case kGraphicNew:
             case kAddButton:
                 m_catalogue.chooseGraphic();
@@ -318,6 +335,17 @@ class CatalogueWindow {
             if (use.empty() || r.menuItem != use) continue;
             if (const reports::ReportDefinition* report = reports::findReport(r.name)) {
                 // The procedure has told the user how it ended; the menu has nothing to add.
+                std::unique_ptr<reports::BarcodeSheet> barcodes;
+                if (report->labels && m_window.isChecked(kBarcodeLabels)) {
+                    std::string why;
+                    barcodes = reports::BarcodeSheet::make(*report, "isbn", why);
+                    if (!barcodes) {
+                        m_dialogs.message(
+                            {why + ".", "Labels", dialogs::Icon::Information, dialogs::kOk, dialogs::kOk});
+                        return;
+                    }
+                    report = &barcodes->definition();
+                }
                 (void)reports::runReportProcedure(*report, m_state.collectionPath.str(), captions, m_dialogs);
                 m_catalogue.reloadCollection();
             }
@@ -349,6 +377,35 @@ class CatalogueWindow {
         for (unsigned char ch : shown) characters += (ch & 0xC0) != 0x80;
         m_window.selectText(field, 0, characters);
         return true;
+    }
+
+    // The quiet note on the ISBN just left: a wrong check digit, no ISBN at all, or another copy held.
+    void showIsbnNote() {
+        const CatalogueState& s = m_catalogue.state();
+        m_window.setStatusText(0, isbnNote(m_catalogue.file().name(), s.book, s.currentPointer));
+    }
+
+    IsbnAnswer isbnAnswer(const std::string& isbn) {
+        const OwnedAnswer a = ownedAnswer(m_catalogue.file().name(), isbn);
+        return {a.text, a.owned};
+    }
+
+    // Add by ISBN: the book being entered is kept first (as moving to another book keeps it); an ISBN
+    // not held starts a new book with it, the focus on its title.
+    void addBookByIsbn() {
+        CatalogueState& s = m_catalogue.state();
+        if (stopAtRefusedField()) return;
+        if (s.pendingAdd != 0 || s.recordChanged) m_catalogue.saveBook();
+        const std::optional<std::string> isbn =
+            addByIsbn([this](const std::string& typed) { return isbnAnswer(typed); });
+        if (!isbn) return;
+        m_catalogue.newBook();
+        if (s.pendingAdd == 0) return;  // the addition failed and was reported
+        s.book.isbn = *isbn;
+        m_view.showRecord();
+        m_catalogue.enterField();
+        showIsbnNote();
+        m_window.focus(kFieldTitle);
     }
 
     void find() {

@@ -79,6 +79,12 @@ constexpr ControlDecl item(int number, int parent, const char* text, const char*
     return d;
 }
 
+constexpr ControlDecl checkItem(int number, int parent, const char* text, const char* use) {
+    ControlDecl d = item(number, parent, text, use);
+    d.flags = ui::kCheckable;
+    return d;
+}
+
 constexpr ControlDecl separator(int number, int parent) {
     ControlDecl d;
     d.number = number;
@@ -119,6 +125,9 @@ constexpr ControlDecl kMenus[] = {
     item(kBookSave, kBookMenu, "&Save\tCtrl S", "?FILMSAVE", "Ctrl+S"),
     item(kBookUndo, kBookMenu, "&Undo\tCtrl U", "?FILMUNDO", "Ctrl+U"),
     item(kBookFind, kBookMenu, "&Find\tCtrl F", "?FILMFIND", "Ctrl+F"),
+    separator(813, kBookMenu),
+    item(kAddByIsbn, kBookMenu, "Add by &ISBN...\tCtrl B", "?ADDBYISBN", "Ctrl+B"),
+    item(kCheckIsbn, kBookMenu, "Check IS&BN...", "?CHECKISBN"),
     // Graphics
     menu(kGraphicsMenu, "&Graphics", "?GRAPHICS"),
     item(kGraphicView, kGraphicsMenu, "View Graphic\tCtrl I", "?GRAPHICVIEW", "Ctrl+I"),
@@ -133,6 +142,8 @@ constexpr ControlDecl kMenus[] = {
     item(kReturnAddress5167, kLabelsMenu, "Print Return Address Labels (.5\" x 1.75\")",
          "?RETURNADDRESS5167"),
     item(kFileFolder5066, kLabelsMenu, "Print File Folder Labels (.5\" x 3\")", "?FILEFOLDER5066"),
+    separator(815, kLabelsMenu),
+    checkItem(kBarcodeLabels, kLabelsMenu, "ISBN &Barcodes on Labels", "?BARCODELABELS"),
     // Reports
     menu(kReportsMenu, "&Reports", "?REPORTS"),
     item(kCustomReport, kReportsMenu, "Custom Report", "?CUSTOMREPORT"),
@@ -162,6 +173,8 @@ constexpr ControlDecl kMenus[] = {
     item(kJustLentToReport, kReportsMenu, "Print Sorted by Lent To - Short Report", "?JUSTLENTTOREPORT"),
     item(kJustLentDateReport, kReportsMenu, "Print Sorted by Lent Date - Short Report",
          "?JUSTLENTDATEREPORT"),
+    separator(814, kReportsMenu),
+    item(kPossibleDuplicates, kReportsMenu, "Possible Duplicates", "?POSSIBLEDUPLICATES"),
     // Customize
     menu(kCustomizeMenu, "&Customize", "?CUSTOMIZE"),
     item(kCustomFields, kCustomizeMenu, "Set up Custom Field Names", "?CUSTOMFIELDS"),
@@ -282,6 +295,9 @@ constexpr void declareControls(Add&& add) {
     total.picture = "s10";
     add(total);
     declareFieldRows(add);
+    ControlDecl status = control(kStatusLine, Kind::StatusBar, {}, "", "?STATUSLINE");
+    status.value = 1;
+    add(status);
 }
 
 constexpr size_t countControls() {

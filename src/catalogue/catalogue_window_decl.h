@@ -61,6 +61,11 @@ enum CatalogueMenu : int {
     kPellmark,
     kHelpAbout,
     kImportOtherCatalogue = 730,
+    // Beyond the menus as first laid out: "do I own it already?"
+    kAddByIsbn = 731,     // Book, Add by ISBN...
+    kCheckIsbn,           // Book, Check ISBN...
+    kPossibleDuplicates,  // Reports, Possible Duplicates
+    kBarcodeLabels,       // Labels, ISBN Barcodes on Labels (a check mark)
 };
 
 // Tool buttons, their labels and the other controls of the window.
@@ -82,6 +87,7 @@ enum CatalogueControl : int {
     kTotMov = 596,
     kTotalEntries = 597,
     kFirstCaption = 598,  // ?FC of field row r is 598 + 2r, its edit field 599 + 2r
+    kStatusLine = 740,    // the status line: quiet notes such as the ISBN field's
 };
 
 // The window's declaration (title set at run time from the collection's path).

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/core/duplicate_groups.h"
 #include "cli/commands.h"
 #include "platform/records/error.h"
 #include "platform/records/keyed_file.h"
@@ -49,6 +50,16 @@ int cannotMend(const std::string& path, const records::Status& status, bool keys
     std::fprintf(stderr, "%s: records that cannot be read could not be mended; %s\n", path.c_str(),
                  keysRebuilt ? "no record was changed" : "the file was left as it is");
     return 1;
+}
+
+// Notes on a sound collection: the ISBNs whose check digit is wrong. They change nothing about the
+// collection being sound; only a failed read makes the check fail.
+int noteWrongIsbns(records::KeyedFile& file, const std::string& path) {
+    std::vector<catalogue::HeldCopy> books;
+    if (records::Status read = catalogue::readHeldCopies(file, books); !read.ok()) return fail(path, read);
+    for (const std::string& note : catalogue::wrongCheckDigits(books))
+        std::printf("%s: note: %s\n", path.c_str(), note.c_str());
+    return 0;
 }
 
 }  // namespace
@@ -148,7 +159,7 @@ int runCheck(const Args& args) {
         return 1;
     }
     std::printf("%s: sound collection, %lld records\n", path.c_str(), static_cast<long long>(n));
-    return 0;
+    return noteWrongIsbns(file, path);
 }
 
 }  // namespace quillery::cli

@@ -14,7 +14,8 @@ const Command kCommands[] = {
     {"create", quillery::cli::runCreate, "create FILE.qly [--force]",
      "a new collection holding only its header record", "--force\treplace an existing FILE.qly"},
     {"check", quillery::cli::runCheck, "check FILE.qly [--repair]",
-     "reads every record and key, says what it found", "--repair\trebuild damaged keys"},
+     "reads every record and key, says what it found; notes ISBNs whose check digit is wrong",
+     "--repair\trebuild damaged keys"},
     {"export", quillery::cli::runExport, "export FILE.qly [--to FILE.csv] [--force] [--quiet]",
      "a comma-delimited copy of the collection",
      "--to FILE.csv\tthe file to write (default: FILE.qly with the extension .CSV)\n"
@@ -39,14 +40,29 @@ const Command kCommands[] = {
      "--by-author\tin author order instead of title order"},
     {"find", quillery::cli::runFind, "find TEXT FILE.qly [--ignore-case]",
      "the books Find lists, by their keys", "--ignore-case\tmatch TEXT whatever its letter case"},
+    {"owns", quillery::cli::runOwns, "owns ISBN|TEXT FILE.qly",
+     "the copies held of a book, where they stand and who has them; exit status 1 when none",
+     "ISBN\tan ISBN-10 or ISBN-13 in any spelling (hyphens, blanks, =\"...\") finds the books whose\n"
+     "\tISBN is the same number in any spelling\n"
+     "TEXT\tanything else finds the books whose title and author hold each of its words, whatever\n"
+     "\ttheir case, accents and punctuation"},
+    {"duplicates", quillery::cli::runDuplicates, "duplicates FILE.qly",
+     "groups of books that may be one book twice: one ISBN, or one title and author",
+     "ISBN\tbooks whose ISBNs are one number in any spelling (0261102214 and 978-0-261-10221-7)\n"
+     "title\tbooks whose title and author are the same once case, accents and punctuation are left\n"
+     "\tout, when one of them has no ISBN; words are not moved: \"The Hobbit\" and \"Hobbit, The\"\n"
+     "\tstay apart"},
     {"report", quillery::cli::runReport,
-     "report NAME FILE.qly --pdf OUT.pdf [--from N] [--to M] [--paper SIZE] [--start-at N] [--quiet]",
+     "report NAME FILE.qly --pdf OUT.pdf [--from N] [--to M] [--paper SIZE] [--start-at N] [--barcode FIELD] "
+     "[--quiet]",
      "a report or label sheet of the Reports and Labels menus as a PDF file",
      "--pdf OUT.pdf\tthe PDF file to write\n"
      "--from N\tthe first page to write (default 1)\n"
      "--to M\tthe last page to write (default the last)\n"
      "--paper SIZE\tletter (default), legal, tabloid, a3 or a4\n"
      "--start-at N\tlabel sheets: the first book goes to label N of the first sheet\n"
+     "--barcode FIELD\tlabel sheets: a barcode on every label: isbn for the ISBN as an EAN-13 (with its\n"
+     "\tadd-on where there is room), or another text field (location, custom1, ...) as a Code 128\n"
      "--list\tthe reports by name, with their menu items\n"
      "--quiet\tno progress line on a terminal\n"
      "custom\tNAME custom, the custom report, also takes the choices of its options window;\n"

@@ -14,6 +14,7 @@
 #include "cli/report_output.h"
 #include "platform/dialogs/dialog_service.h"
 #include "platform/profile/settings_path.h"
+#include "reports/barcode_labels.h"
 #include "reports/custom_report.h"
 #include "reports/report_run.h"
 #include "state/program_state.h"
@@ -90,15 +91,16 @@ int listReports() {
 
 }  // namespace
 
-int runReport(const Args& args) {
+int runReportCommand(const Args& args) {
     if (args.size() == 1 && args[0] == "--list") return listReports();
     if (!args.empty() && args[0] == "custom") return runCustomReport(Args(args.begin() + 1, args.end()));
-    std::string name, path, pdf;
+    std::string name, path, pdf, barcode;
     reports::ReportOptions options;
     bool quiet = false;
     const Option table[] = {
         switchOption("--quiet", quiet),
         textOption("--pdf", pdf),
+        textOption("--barcode", barcode),
         {"--from", true,
          [&](const std::string& v) { return takeWholeNumber(v, "page number", options.fromPage); }},
         {"--to", true,
@@ -114,6 +116,15 @@ int runReport(const Args& args) {
         std::fprintf(stderr, "There is no report called %s (quillery-cli report --list names them)\n",
                      name.c_str());
         return 2;
+    }
+    if (!barcode.empty()) {
+        std::string why;
+        const std::unique_ptr<reports::BarcodeSheet> sheet = reports::BarcodeSheet::make(*def, barcode, why);
+        if (!sheet) {
+            std::fprintf(stderr, "%s\n", why.c_str());
+            return 1;
+        }
+        return reportToPdf(sheet->definition(), path, captionsInForce(), options, pdf, quiet);
     }
     return reportToPdf(*def, path, captionsInForce(), options, pdf, quiet);
 }

@@ -24,6 +24,10 @@ int reportToPdf(const reports::ReportDefinition& definition, const std::string& 
                 const reports::Captions& captions, const reports::ReportOptions& options,
                 const std::string& pdf, bool quiet);
 
+// The report command in quillery-cli-report: report NAME FILE --pdf OUT ..., report --list, report
+// custom ...; the exit status as commands.h says.
+int runReportCommand(const Args& args);
+
 // report custom FILE --pdf OUT [--fields NAME,...] [--notes] [--sort CAPTION] [--from VALUE]
 // [--to VALUE] [--paper SIZE] [--quiet]: the custom report with the choices of its options window.
 int runCustomReport(const Args& args);

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 
+#include "isbn/isbn.h"
 #include "platform/text/fixed_string.h"
 
 namespace quillery::reports {
@@ -11,6 +12,7 @@ namespace quillery::reports {
 namespace {
 
 constexpr int kCaptionHandle = 1000;  // handles 1001 .. 1018 are the captions
+constexpr int kEanHandle = 2000;      // the book's ISBN as the digits of its EAN-13 barcode
 
 bool startsWithNoCase(std::string_view s, std::string_view prefix) {
     if (s.size() < prefix.size()) return false;
@@ -29,11 +31,20 @@ int BookValues::find(std::string_view name) const {
             return kCaptionHandle + n;
         return -1;
     }
+    if (startsWithNoCase(name, kIsbnBarcode) && name.size() == std::string_view(kIsbnBarcode).size())
+        return kEanHandle;
     if (startsWithNoCase(name, "MOV:")) name.remove_prefix(4);
     return store::bookFileDecl().fieldIndex(name);
 }
 
 text::PictureValue BookValues::value(int handle) const {
+    if (handle == kEanHandle) {
+        // An ISBN with a wrong check digit, or none, gets no barcode: a scan would read another book.
+        const isbn::Reading r = isbn::read(m_book.isbn.trimmed());
+        if (!r.checkDigitRight()) return std::string();
+        const std::string ean = r.form == isbn::Form::Isbn10 ? *isbn::to13(r.number) : r.number;
+        return r.addOn.empty() ? ean : ean + "+" + r.addOn;
+    }
     if (handle > kCaptionHandle)
         return std::string(text::rtrim(m_captions[size_t(handle - kCaptionHandle - 1)]));
     const auto& f = store::bookFileDecl().fields[size_t(handle)];

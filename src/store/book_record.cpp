@@ -4,6 +4,8 @@
 #include <cstring>
 #include <string>
 
+#include "isbn/isbn.h"
+
 namespace quillery::store {
 
 void BookRecord::clear() {
@@ -104,6 +106,8 @@ FileDecl makeDecl() {
         KeyDecl{"RATINGKEY", {f("RATING"), f("TITLE")}, std},
         KeyDecl{"VALUEKEY", {f("VALUE"), f("TITLE")}, std},
     };
+    // Books by ISBN in any spelling (hyphens, blanks, ISBN-10 or -13): beside the keys, not one of them.
+    d.lookups = {records::LookupDecl{"ISBN", f("ISBN"), isbn::lookupExpression}};
     return d;
 }
 

@@ -107,6 +107,11 @@ enum BookKey : int {
     kBookKeyCount
 };
 
+// Lookup numbers: indices into bookFileDecl().lookups.
+enum BookLookup : int {
+    kIsbnLookup,  // the ISBN without hyphens, blanks, guard and check digit (isbn::lookupExpression)
+};
+
 // Sets titleKey and authorKey from title and author: "title (author)" cut to 50, and
 // "author (title)" cut to 80, blank when the author is blank.
 void buildKeys(BookRecord& rec);

@@ -18,6 +18,7 @@ id=${id%.desktop}
 expected=$(cat <<LIST
 bin/quillery
 bin/quillery-cli
+libexec/quillery/quillery-cli-report
 share/applications/$id.desktop
 share/doc/quillery/changelog.gz
 share/doc/quillery/copyright

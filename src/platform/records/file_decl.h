@@ -37,11 +37,25 @@ struct KeyDecl {
     unsigned attrs = 0;
 };
 
+// A lookup: an index on a value the layout computes from one text field, for finding the records whose
+// value equals that of a given text (a book by its ISBN however it is spelled). It is additive: the
+// file's tables and keys do not change, a file without it opens as before, and an open for writing
+// makes it when it is missing. Records whose field is blank have no entry.
+struct LookupDecl {
+    std::string name;  // the index is "lookup_" followed by it
+    int field = -1;    // index into FileDecl::fields, a String field
+    // The SQL of the value over `operand` (the field's column, or the bound text looked up): the
+    // layout's own text, built only of SQLite's deterministic built-in functions, so that every reader
+    // and writer of the file keeps the index, and never of data.
+    std::string (*expression)(const std::string& operand) = nullptr;
+};
+
 struct FileDecl {
     std::string layoutName;  // names the layout inside the file; another name opens with code 47
     int recordSize = 0;
     std::vector<FieldDecl> fields;
     std::vector<KeyDecl> keys;
+    std::vector<LookupDecl> lookups;
 
     // Index of the field named `name` (without regard to case), or -1.
     int fieldIndex(std::string_view name) const;

@@ -100,6 +100,7 @@ Status KeyedFile::Impl::buildAllKeys() {
         if (rc != SQLITE_OK) break;
         if (schema::isMaintained(k)) rc = exec(db, schema::createIndexSql(decl, k));
     }
+    if (rc == SQLITE_OK) rc = makeLookups(true);
     Status status = rc == SQLITE_OK ? setStaleMark(false) : sqliteFailure(db, rc);
     if (own) {
         if (status.ok()) {

@@ -117,6 +117,7 @@ Status KeyedFile::Impl::append() {
             int rc = exec(d.db, schema::dropIndexSql(k));
             if (rc != SQLITE_OK) return sqliteFailure(d.db, rc);
         }
+        if (int rc = d.dropLookups(); rc != SQLITE_OK) return sqliteFailure(d.db, rc);
     }
     if (Status status = d.prepare(d.insertStmt, schema::insertSql(d.decl)); !status.ok()) return status;
     bindRecord(d.decl, d.insertStmt.get(), d.rec.data());
@@ -271,6 +272,8 @@ void KeyedFile::send(std::string_view option) {
         m_impl->recoverSeconds = seconds;
     } else if (key == "QUICKSCAN") {
         m_impl->quickScan = value == "ON";
+    } else if (key == "KEYCHECK") {
+        m_impl->skipKeyCheck = value == "OFF";
     }
     (void)noted(Status());  // success, which is all it reports
 }

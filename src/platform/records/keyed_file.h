@@ -107,6 +107,13 @@ class KeyedFile {
     // The most parts readStored() uses on this machine.
     static int readingParts();
 
+    // The pointers, in physical order, of the records whose value of lookup `lookup` (an index into
+    // decl().lookups) equals that of `value`. The buffer, the current record and a reading in progress
+    // are left as they are. Answered from the lookup's index; on a file opened to read only that lacks
+    // it (made by an older program) by a pass over every record, with the same answer. 0, or 90 when
+    // SQLite fails; an empty answer is not an error.
+    [[nodiscard]] Status lookup(int lookup, std::string_view value, std::vector<int32_t>& pointers);
+
     // Reads the record at `pointer` into the buffer; 33 when there is none.
     [[nodiscard]] Status get(int32_t pointer);
     // Pointer of the current record: the one last read, added or appended; 0 when none.
@@ -161,9 +168,10 @@ class KeyedFile {
     bool inTransaction() const;
 
     // Driver options: "Recover=N" (the next open waits up to N seconds for another process's lock),
-    // "QUICKSCAN=on", "QUICKSCAN=off" (accepted; reading always streams). Unknown options are
-    // ignored. An option never fails: the last error is cleared, as after any call that succeeds.
-    // See docs/collection-file.md.
+    // "QUICKSCAN=on", "QUICKSCAN=off" (accepted; reading always streams), "KEYCHECK=off" (the next
+    // open leaves out its sample check of the keys: for a handle that reads only by pointer and by
+    // lookup, whose answers no key affects). Unknown options are ignored. An option never fails: the
+    // last error is cleared, as after any call that succeeds. See docs/collection-file.md.
     void send(std::string_view option);
 
     struct Impl;

@@ -20,6 +20,9 @@
 
 namespace quillery::records {
 
+// The CREATE INDEX text of a lookup, as SQLite keeps it in sqlite_schema.
+std::string createLookupSql(const FileDecl& decl, const LookupDecl& lookup);
+
 constexpr int kDefaultWaitMs = 1000;
 constexpr int kAppendsPerCommit = 5000;
 
@@ -40,6 +43,7 @@ struct KeyedFile::Impl {
     bool keysStale = false;
     int recoverSeconds = 0;  // set by "Recover=N": the next open waits that long for other processes
     bool quickScan = false;
+    bool skipKeyCheck = false;  // set by "KEYCHECK=off": the next open does not sample the keys
 
     Statement insertStmt, getStmt, deleteStmt, countStmt;
     std::unordered_map<uint64_t, Statement> updateStmts;  // by the set of columns changed
@@ -166,6 +170,11 @@ struct KeyedFile::Impl {
         return Status();
     }
 
+    // The lookup indexes of the declaration (keyed_file_lookup.cpp): made where missing or defined
+    // otherwise (every one anew with `anew`), or dropped. SQLite's result code.
+    int makeLookups(bool anew);
+    int dropLookups();
+
     [[nodiscard]] Status openDb(uint8_t openMode, bool checkKeys);
     [[nodiscard]] Status checkLayout();
     [[nodiscard]] Status checkColumns();
@@ -198,6 +207,7 @@ struct KeyedFile::Impl {
     [[nodiscard]] Status begin(int timeoutSeconds);
     [[nodiscard]] Status commit();
     [[nodiscard]] Status rollback();
+    [[nodiscard]] Status lookup(int which, std::string_view value, std::vector<int32_t>& pointers);
 };
 
 }  // namespace quillery::records

@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <utility>
+
 #include "platform/records/file_replace.h"
 #include "platform/records/keyed_file_impl.h"
 #include "platform/records/schema.h"
@@ -185,6 +187,9 @@ Status KeyedFile::Impl::openDb(uint8_t openMode, bool checkKeys) {
     }
     if (status.ok()) exec(db, "PRAGMA cache_size=-16384");
     if (status.ok() && checkKeys) status = checkKeyIndexes();
+    // A file made before a lookup was declared gains it here. Not a failure when another process's
+    // reading keeps it from being written now: lookups then read the table.
+    if (status.ok() && canWrite() && !keysStale) (void)makeLookups(false);
     if (!status.ok()) {
         closeDb();
         return status;
@@ -220,6 +225,7 @@ Status KeyedFile::Impl::create() {
                       schema::createMetaSql() + "; " + schema::createTableSql(d.decl) + "; ";
     for (const KeyDecl& k : d.decl.keys)
         if (schema::isMaintained(k)) sql += schema::createIndexSql(d.decl, k) + "; ";
+    for (const LookupDecl& l : d.decl.lookups) sql += createLookupSql(d.decl, l) + "; ";
     sql += "COMMIT";
     if ((rc = exec(db, sql)) != SQLITE_OK) return fail(rc);
     Statement meta;
@@ -283,7 +289,8 @@ Status KeyedFile::Impl::copy(const std::string& dest) {
 
 Status KeyedFile::Impl::open(uint8_t openMode) {
     if (db) return Status::error(kAlreadyOpen);
-    return openDb(openMode, true);
+    const bool checkKeys = !std::exchange(skipKeyCheck, false);
+    return openDb(openMode, checkKeys);
 }
 
 Status KeyedFile::Impl::close() {

@@ -99,10 +99,12 @@ std::string CompiledBand::valueText(const Control& c, int page) const {
         case ControlKind::Text:
             return d.text ? d.text : "";
         case ControlKind::Field:
-        case ControlKind::TextBox: {
+        case ControlKind::TextBox:
+        case ControlKind::Barcode: {
             if (c.handle < 0) return {};
             text::PictureValue v = m_values->value(c.handle);
-            if (d.kind == ControlKind::TextBox) return v.text();
+            // A barcode's symbology is in `text`: it takes the value as it is.
+            if (d.kind != ControlKind::Field) return v.text();
             std::string shown = c.picture ? c.picture->format(v) : v.text();
             if (d.text) shown += d.text;
             return shown;
@@ -234,6 +236,22 @@ LaidBand CompiledBand::layOutControls(const std::vector<Control>& controls, cons
                 bottom = std::max(bottom, b.y + int(std::ceil(h)));
                 break;
             }
+            case ControlKind::Barcode: {
+                const double w = b.width != kNatural ? b.width : std::max(0, m_width - b.x);
+                const double h = b.height != kNatural ? b.height : 0;
+                const Symbology kind =
+                    d.text && std::string_view(d.text) == "ean13" ? Symbology::Ean13 : Symbology::Code128;
+                auto drawing = layBarcode(kind, valueText(c, page), w, h);
+                bottom = std::max(bottom, b.y + int(std::ceil(h)));
+                if (!drawing) break;
+                // At the box's right edge, centred down it.
+                const QRectF at(b.x + w - drawing->width, b.y + (h - drawing->height) / 2, drawing->width,
+                                drawing->height);
+                PageItem item{PageItem::Kind::Barcode, at, {}, 0, nullptr};
+                item.barcode = std::make_shared<const BarcodeDrawing>(std::move(*drawing));
+                out.items.push_back(std::move(item));
+                break;
+            }
             case ControlKind::Frame:
             case ControlKind::Line: {
                 const double w = b.width != kNatural ? b.width : 0;
@@ -297,6 +315,23 @@ void drawItem(QPainter& p, const ReportFonts& fonts, const PageItem& it, QPointF
         case PageItem::Kind::Image:
             p.drawImage(r, *it.image);
             break;
+        case PageItem::Kind::Barcode: {
+            p.save();
+            p.translate(r.topLeft());
+            p.setPen(Qt::NoPen);
+            p.setBrush(Qt::black);
+            for (const QRectF& bar : it.barcode->bars) p.drawRect(bar);
+            p.setPen(Qt::black);
+            for (const BarcodeDrawing::Label& l : it.barcode->labels) {
+                QFont f(QStringLiteral("Liberation Sans"));
+                f.setPixelSize(std::max(1, int(l.size)));
+                p.setFont(f);
+                p.drawText(l.baseline, l.text);
+            }
+            p.restore();
+            currentFont = -1;  // the font and pen changed
+            break;
+        }
         case PageItem::Kind::Frame:
         case PageItem::Kind::Line: {
             QPen pen(Qt::black);

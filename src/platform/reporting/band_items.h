@@ -7,9 +7,11 @@
 #include <QPainter>
 #include <QRectF>
 #include <QString>
+#include <memory>
 #include <optional>
 #include <vector>
 
+#include "platform/reporting/barcode.h"
 #include "platform/reporting/report_fonts.h"
 #include "platform/reporting/report_layout.h"
 #include "platform/reporting/value_source.h"
@@ -18,7 +20,7 @@
 namespace quillery::reporting {
 
 struct PageItem {
-    enum class Kind : uint8_t { Text, Image, Frame, Line };
+    enum class Kind : uint8_t { Text, Image, Frame, Line, Barcode };
     Kind kind = Kind::Text;
     QRectF box;    // relative to the band; a line runs from its top left to its bottom right
     QString text;  // Text: drawn from box.left() at the baseline box.top() + ascent
@@ -29,6 +31,7 @@ struct PageItem {
     // When above 0: the bottom (relative to the band) of what must stand on the same page as this
     // item when its band is split (a caption keeps with the first line of the text it names).
     double keepBottom = 0;
+    std::shared_ptr<const BarcodeDrawing> barcode = nullptr;  // Barcode: its bars and digits at box's corner
 };
 
 // Fits a text item into `room` across from its left edge: a number is drawn narrower, since a cut

@@ -39,6 +39,8 @@ enum class ControlKind : uint8_t {
     Picture,     // the program's resource picture named `text`, in the rectangle
     Frame,       // a rectangle outline (a "box")
     Line,        // a straight line from (x, y) to (x + width, y + height)
+    Barcode,     // the value of `variable` as a barcode of the symbology `text` names ("ean13",
+                 // "code128"), at the standard's size that fits the box, at its right edge (barcode.h)
 };
 
 enum class Justify : uint8_t { Left, Right, Centre };
@@ -86,6 +88,10 @@ constexpr ControlDecl frame(Box box) {
 }
 constexpr ControlDecl line(Box box) {
     return {ControlKind::Line, box, nullptr, nullptr, "s255", {}, Justify::Left};
+}
+
+constexpr ControlDecl barcode(const char* variable, const char* symbology, Box box) {
+    return {ControlKind::Barcode, box, symbology, variable, "s255", {}, Justify::Right};
 }
 
 // A band. A detail band's x and y are its offset inside its cell (see band_placement.h) and its

@@ -1,0 +1,54 @@
+// Notes and answers about ISBNs for the catalogue window, from the ISBN rules and the lookup.
+#include "catalogue/core/isbn_note.h"
+
+#include <vector>
+
+#include "catalogue/core/duplicate_groups.h"
+#include "catalogue/core/held_copies.h"
+#include "isbn/isbn.h"
+#include "store/warnings.h"
+
+namespace quillery::catalogue {
+
+namespace {
+
+std::string join(const std::string& a, const std::string& b) {
+    if (a.empty()) return b;
+    if (b.empty()) return a;
+    return a + "; " + b;
+}
+
+}  // namespace
+
+std::string isbnNote(const std::string& path, const store::BookRecord& book, int32_t shown) {
+    const std::string isbn = book.isbn.str();
+    std::string note = isbn::checkNote(isbn);
+    std::vector<HeldCopy> copies;
+    if (!isbn.empty() && copiesWithIsbn(path, isbn, shown, copies).ok() && !copies.empty()) {
+        const HeldCopy& c = copies.front();
+        std::string where = c.title;
+        if (!c.location.empty()) where += ", " + c.location;
+        if (!c.lentTo.empty()) where += " (lent to " + c.lentTo + ")";
+        note = join(note, "you already have this book: " + where);
+    }
+    return note;
+}
+
+OwnedAnswer ownedAnswer(const std::string& path, std::string_view isbn) {
+    std::vector<HeldCopy> copies;
+    if (records::Status found = copiesWithIsbn(path, isbn, 0, copies); !found.ok())
+        return {store::warningErrorText(found), false};
+    if (copies.empty()) return {join("not in the collection", isbn::checkNote(isbn)), false};
+    std::string text = "already owned:";
+    for (const HeldCopy& c : copies) text += "\n" + describeCopy(c);
+    return {text, true};
+}
+
+std::string duplicatesText(const std::string& path) {
+    std::vector<DuplicateGroup> groups;
+    if (records::Status found = findDuplicates(path, groups); !found.ok())
+        return store::warningErrorText(found);
+    return describeGroups(groups);
+}
+
+}  // namespace quillery::catalogue
