@@ -53,13 +53,20 @@ TEST_F(IsbnWindows, LeavingTheIsbnFieldGivesAQuietNoteAndRefusesNothing) {
         });
         script.on(kCatalogue, [&notes](User& u) { notes.push_back(u.window().statusText(0)); });
     }
+    // Without an ISBN, the title and author are compared, folded: "the hobbit." is The Hobbit.
+    script.on(kCatalogue, [](User& u) { u.type(kFieldTitle, "the hobbit."); });
+    script.on(kCatalogue, [](User& u) { u.type(kFieldIsbn, ""); });
+    script.on(kCatalogue, [&notes](User& u) { notes.push_back(u.window().statusText(0)); });
+    script.on(kCatalogue, [](User& u) { u.type(kFieldTitle, "Walden"); });
+    script.on(kCatalogue, [](User& u) { u.type(kFieldIsbn, "979-10-90636-07-1"); });
     script.on(kCatalogue, [](User& u) { u.choose(kBookSave); });
     script.on(kCatalogue, [](User& u) { u.choose(kFileExit); });
     run(script);
     EXPECT_TRUE(script.done());
     EXPECT_EQ(notes, (std::vector<std::string>{
                          "check digit should be 7", "not an ISBN",
-                         "you already have this book: The Hobbit, Study shelf 2 (lent to Ann)", ""}));
+                         "you already have this book: The Hobbit, Study shelf 2 (lent to Ann)", "",
+                         "you already have this book: The Hobbit, Study shelf 2 (lent to Ann)"}));
     // Nothing was refused or changed: the last value typed is the one saved, as typed.
     EXPECT_EQ(liveBooks("Example.qly", isbnOf).back(), "Walden/979-10-90636-07-1");
 }

@@ -6,6 +6,7 @@
 #include "catalogue/core/duplicate_groups.h"
 #include "catalogue/core/held_copies.h"
 #include "isbn/isbn.h"
+#include "isbn/title_fold.h"
 #include "store/warnings.h"
 
 namespace quillery::catalogue {
@@ -24,7 +25,18 @@ std::string isbnNote(const std::string& path, const store::BookRecord& book, int
     const std::string isbn = book.isbn.str();
     std::string note = isbn::checkNote(isbn);
     std::vector<HeldCopy> copies;
-    if (!isbn.empty() && copiesWithIsbn(path, isbn, shown, copies).ok() && !copies.empty()) {
+    if (!isbn.empty()) {
+        if (!copiesWithIsbn(path, isbn, shown, copies).ok()) copies.clear();
+    } else if (const std::string key = isbn::titleAuthorKey(book.title.trimmed(), book.author.trimmed());
+               !key.empty()) {
+        // Without an ISBN, the same title and author (case, accents and punctuation left out).
+        std::vector<HeldCopy> books;
+        if (readHeldCopies(path, books).ok())
+            for (HeldCopy& b : books)
+                if (b.pointer != shown && isbn::titleAuthorKey(b.title, b.author) == key)
+                    copies.push_back(std::move(b));
+    }
+    if (!copies.empty()) {
         const HeldCopy& c = copies.front();
         std::string where = c.title;
         if (!c.location.empty()) where += ", " + c.location;

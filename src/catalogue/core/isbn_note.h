@@ -14,7 +14,8 @@ namespace quillery::catalogue {
 // The note for the ISBN of `book`, shown while the record at `shown` (0 for none) is being edited:
 // "check digit should be 7", "not an ISBN", "you already have this book: The Hobbit, Study shelf 2
 // (lent to Ann)" when another live book of the collection at `path` has the same ISBN in any
-// spelling, both joined by "; ", or empty. A collection that cannot be read gives no "already have".
+// spelling (for a book without an ISBN: the same title and author, folded as isbn::titleAuthorKey
+// folds them), both joined by "; ", or empty. A collection that cannot be read gives no "already have".
 std::string isbnNote(const std::string& path, const store::BookRecord& book, int32_t shown);
 
 // The answer for an ISBN typed or scanned: `owned` with "already owned: The Hobbit (Tolkien) - ISBN
