@@ -14,6 +14,7 @@
 #include "cli/report_output.h"
 #include "platform/dialogs/dialog_service.h"
 #include "platform/profile/settings_path.h"
+#include "platform/records/keyed_file.h"
 #include "reports/barcode_labels.h"
 #include "reports/custom_report.h"
 #include "reports/report_run.h"
@@ -182,7 +183,10 @@ int reportToPdf(const reports::ReportDefinition& definition, const std::string& 
     Progress progress("report", 0, quiet);
     ConsoleDialogs dialogs(progress);
     ReportLine line(progress);
-    reports::ReportResult r = reports::runReport(definition, path, captions, dialogs, options, &line);
+    // A report only reads: beside the window, another report, or where the user may only read.
+    reports::ReportOptions reading = options;
+    reading.openMode = records::kReadOnly | records::kDenyNone;
+    reports::ReportResult r = reports::runReport(definition, path, captions, dialogs, reading, &line);
     // The last word is the books the report listed, all of them.
     if (r.outcome == reports::ReportOutcome::Completed) {
         progress.setTotal(r.records);

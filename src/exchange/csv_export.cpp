@@ -9,8 +9,9 @@
 
 namespace quillery::exchange {
 
-CsvExport::CsvExport(ConversionUi& ui)
+CsvExport::CsvExport(ConversionUi& ui, SourceSharing sharing)
     : m_ui(ui),
+      m_sharing(sharing),
       m_file(store::bookFileDecl(), std::span<char>(m_in.image(), store::kRecordSize)),
       m_writer(store::bookFileDecl()) {}
 
@@ -37,7 +38,8 @@ void CsvExport::failLeavingTarget(const std::string& message) {
 bool CsvExport::start(const std::string& source, const std::string& target) {
     m_source = source;
     m_file.setName(source);
-    if (m_file.open(records::kReadOnly | records::kDenyWrite) != 0 || m_file.set() != 0) {
+    const uint8_t others = m_sharing == SourceSharing::DenyWrite ? records::kDenyWrite : records::kDenyNone;
+    if (m_file.open(records::kReadOnly | others) != 0 || m_file.set() != 0) {
         fail(collectionOpenMessage(source));
         closeSource();
         return false;
@@ -119,6 +121,11 @@ void CsvExport::end() {
 
 ConversionResult convertToCsv(const std::string& source, const std::string& target, ConversionUi& ui) {
     CsvExport job(ui);
+    return job.run(source, target);
+}
+
+ConversionResult convertToCsvBeside(const std::string& source, const std::string& target, ConversionUi& ui) {
+    CsvExport job(ui, SourceSharing::ReadBeside);
     return job.run(source, target);
 }
 

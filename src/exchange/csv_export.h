@@ -16,10 +16,17 @@
 
 namespace quillery::exchange {
 
+// How the export shares the collection with other processes. The window's keeps them from writing
+// it meanwhile, and so is refused while one has it open to write. quillery-cli's reads beside them
+// (another program's window, another reader) and needs only the right to read: its one physical
+// reading keeps writers from committing until it ends, so what it writes is the collection as it was
+// when the copy began.
+enum class SourceSharing { DenyWrite, ReadBeside };
+
 // Writes every record of a collection, in physical order and the header record first, as one line
 // of a new comma-delimited file. The collection is opened through a file object of its own, read
-// only and keeping other processes from writing it meanwhile; a collection this program already has
-// open elsewhere can be exported.
+// only and shared as `sharing` says; a collection this program already has open elsewhere can be
+// exported.
 //
 // The file is written whole beside the target, under a name of its own, synced, and renamed over
 // the target in one step: a failed, stopped or killed export leaves the target as it was.
@@ -30,7 +37,7 @@ namespace quillery::exchange {
 // message when the export succeeds.
 class CsvExport : public ConversionJob {
   public:
-    explicit CsvExport(ConversionUi& ui);
+    explicit CsvExport(ConversionUi& ui, SourceSharing sharing = SourceSharing::DenyWrite);
     ~CsvExport() override;  // closes both files
     CsvExport(const CsvExport&) = delete;
     CsvExport& operator=(const CsvExport&) = delete;
@@ -56,6 +63,7 @@ class CsvExport : public ConversionJob {
     void end();
 
     ConversionUi& m_ui;
+    SourceSharing m_sharing;
     store::BookRecord m_in;
     store::BookRecord m_csv;
     records::KeyedFile m_file;
@@ -68,5 +76,7 @@ class CsvExport : public ConversionJob {
 
 // The whole export in one call (quillery-cli, tests).
 ConversionResult convertToCsv(const std::string& source, const std::string& target, ConversionUi& ui);
+// The same export reading beside other processes (SourceSharing::ReadBeside).
+ConversionResult convertToCsvBeside(const std::string& source, const std::string& target, ConversionUi& ui);
 
 }  // namespace quillery::exchange

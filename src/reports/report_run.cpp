@@ -87,6 +87,7 @@ struct ReportRun::State {
     bool labelsSkipped = false;
     int warning = 0;
     reporting::OutputResult failure;
+    std::optional<uint8_t> openMode;
 
     State(const ReportDefinition& d, std::string p, const Captions& c, dialogs::DialogService& dl,
           reporting::PaperSize pa)
@@ -134,7 +135,7 @@ ReportRun::~ReportRun() { m_state->release(); }
 bool ReportRun::start() {
     State& s = *m_state;
     s.file.setName(s.path);
-    store::checkOpen(s.dialogs, s.file, uint8_t{1});
+    store::checkOpen(s.dialogs, s.file, uint8_t{1}, s.openMode);
     ++g_collectionUsers;
     s.filesOpened = true;
     s.file.send("QUICKSCAN=on");
@@ -156,6 +157,8 @@ bool ReportRun::start() {
     if (s.phase != Phase::Cancelled) s.phase = Phase::Generating;
     return true;
 }
+
+void ReportRun::setOpenMode(uint8_t mode) { m_state->openMode = mode; }
 
 void ReportRun::abandon() {
     State& s = *m_state;
@@ -277,6 +280,7 @@ ReportResult runReport(const ReportDefinition& definition, const std::string& co
         return r;
     }
     ReportRun run(definition, collectionPath, captions, dialogs, options.paper);
+    if (options.openMode) run.setOpenMode(*options.openMode);
     if (!run.start()) return run.finish();
     (void)run.setPageRange(options.fromPage, options.toPage);  // a sound range: checked above
     if (!run.setFirstLabel(options.firstLabel)) {

@@ -21,6 +21,7 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -98,6 +99,8 @@ class ReportRun {
     // first book. False when none passes: the run is over then (file released, finish() gives
     // NoRecords).
     bool start();
+    // The mode start() opens the collection with, instead of the program's own (0x22).
+    void setOpenMode(uint8_t mode);
     // The page choice was cancelled: nothing is generated, the collection is released.
     void abandon();
     // PRINTPROPFROM, PRINTPROPTO (both -1 = all). False, with nothing changed, for a range that
@@ -140,6 +143,11 @@ struct ReportOptions {
     int toPage = -1;
     reporting::PaperSize paper = reporting::kLetter;
     int firstLabel = 1;  // label sheets: the label of the first sheet the first book goes to
+    // The mode the collection is opened with; none is the program's own (0x22). quillery-cli opens
+    // to read only and shares the file with every other process (the window, another report), so
+    // that it needs no more than the right to read: its one reading in key order keeps writers from
+    // committing while it runs, so the report shows the collection as it was at its start.
+    std::optional<uint8_t> openMode;
 };
 
 // Told how a run without a window goes; every call is optional to act on.

@@ -21,9 +21,10 @@ inline std::string shellQuote(const std::string& s) {
     return q + "'";
 }
 
-// `args` are quoted one by one; nothing of them reaches the shell unquoted.
-inline CliResult runCli(const std::vector<std::string>& args) {
-    std::string cmd = shellQuote(QUILLERY_CLI);
+// `args` are quoted one by one; nothing of them reaches the shell unquoted. `runner`, when given, is
+// a command line of the test's own that runs the program (as another user, say).
+inline CliResult runCli(const std::vector<std::string>& args, const std::string& runner = {}) {
+    std::string cmd = runner + shellQuote(QUILLERY_CLI);
     for (const auto& a : args) cmd += " " + shellQuote(a);
     cmd += " 2>&1";
     CliResult r;
