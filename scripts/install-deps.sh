@@ -10,7 +10,7 @@ packages=(
   libgraphicsmagick++1-dev graphicsmagick
   libzint-dev zxing-cpp-tools
   libgtest-dev libgmock-dev libbenchmark-dev hyperfine
-  poppler-utils xvfb xauth x11-utils fonts-liberation python3
+  poppler-utils xvfb xauth x11-utils fonts-liberation fonts-vlgothic python3
   groff time
   cups printer-driver-cups-pdf libcups2-dev
   clang-format clang-tidy

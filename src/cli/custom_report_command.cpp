@@ -8,6 +8,7 @@
 #include "cli/report_output.h"
 #include "custom/fields/custom_fields.h"
 #include "platform/profile/settings_path.h"
+#include "platform/text/utf8.h"
 #include "reports/custom_report.h"
 #include "state/program_state.h"
 #include "state/settings.h"
@@ -60,7 +61,7 @@ bool setSortField(ProgramState& state, const std::string& caption) {
 
 // A bound of the range: at most the 100 characters the report keeps, never cut.
 bool setBound(text::FixedString<100>& bound, const std::string& value, const char* option) {
-    if (value.size() > 100) {
+    if (text::charCount(value) > bound.kWidth) {
         std::fprintf(stderr, "%s: a value of at most 100 characters\n", option);
         return false;
     }

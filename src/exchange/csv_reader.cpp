@@ -14,6 +14,7 @@
 #include "exchange/number_scanner.h"
 #include "platform/records/error.h"
 #include "platform/text/packed.h"
+#include "platform/text/utf8.h"
 
 namespace quillery::exchange {
 
@@ -27,17 +28,29 @@ bool isContinuation(unsigned char b) { return (b & 0xC0) == 0x80; }
 
 }  // namespace
 
-// Collects one text value into its field: as many bytes as fit, cut so that no character is split.
+// Collects one text value into its field: as many characters as the field holds (and never more
+// bytes than it has), cut so that no character is split.
 class CsvReader::Sink {
   public:
-    Sink(char* dst, size_t width) : m_dst(dst), m_width(width) {}
+    Sink(char* dst, size_t chars, size_t bytes) : m_dst(dst), m_chars(chars), m_bytes(bytes) {}
 
     void add(const char* data, size_t size) {
-        const size_t room = m_width - m_size;
-        const size_t take = size < room ? size : room;
+        if (m_cut) return;
+        size_t take = 0;
+        if (size <= m_chars && size <= m_bytes - m_size) {
+            // No more bytes than characters left: all of it fits.
+            take = size;
+            m_chars -= text::charCount({data, size});
+        } else {
+            for (; take < size && m_size + take < m_bytes; ++take) {
+                if (isContinuation(static_cast<unsigned char>(data[take]))) continue;
+                if (m_chars == 0) break;
+                --m_chars;
+            }
+        }
         std::memcpy(m_dst + m_size, data, take);
         m_size += take;
-        if (take < size && !m_cut) {
+        if (take < size) {
             m_cut = true;
             m_firstDropped = static_cast<unsigned char>(data[take]);
         }
@@ -54,7 +67,8 @@ class CsvReader::Sink {
 
   private:
     char* m_dst;
-    size_t m_width;
+    size_t m_chars;  // characters the field has room for still
+    size_t m_bytes;
     size_t m_size = 0;
     bool m_cut = false;
     unsigned char m_firstDropped = 0;
@@ -355,7 +369,7 @@ records::Status CsvReader::next(char* image) {
                     readBare(nullptr);
             } else if (fields[column].type == records::FieldType::String) {
                 const records::FieldDecl& f = fields[column];
-                Sink sink(image + f.offset, size_t(f.width));
+                Sink sink(image + f.offset, size_t(f.declaredWidth()), size_t(f.width));
                 if (*m_pos == '"')
                     readEnclosed(&sink);
                 else

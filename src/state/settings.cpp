@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/profile/profile.h"
+#include "platform/text/utf8.h"
 
 namespace quillery::state {
 namespace {
@@ -67,7 +68,7 @@ profile::WriteStatus writeCollectionPath(const ProgramState& state, const std::s
     if (!path.empty() && path.front() != '/') {
         std::error_code ec;
         std::string whole = std::filesystem::absolute(path, ec).lexically_normal().string();
-        if (!ec && whole.size() <= state.collectionPath.kWidth) path = std::move(whole);
+        if (!ec && text::charCount(whole) <= state.collectionPath.kWidth) path = std::move(whole);
     }
     return profile::writeEntry(settingsFile, "CurrentFile", "CinelogFile", path);
 }

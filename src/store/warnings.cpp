@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "platform/text/fixed_string.h"
+#include "platform/text/utf8.h"
 
 namespace quillery::store {
 
@@ -25,7 +26,7 @@ std::string warningErrorText(const records::Status& status) {
         t = fileSystemErrorText(status);
     else
         t = std::string(rtrim(status.text())) + " (" + std::to_string(status.code()) + ")";
-    if (t.size() > 150) t = std::string(text::utf8Prefix(t, 150));
+    t = std::string(text::firstChars(t, 150));
     return t;
 }
 

@@ -78,6 +78,43 @@ TEST_F(FieldNamesTest, ShowsDefaultsBesideTheNamesInForce) {
     EXPECT_TRUE(script.done());
 }
 
+// A name's width counts characters of any script, a character outside the Basic Multilingual Plane
+// once; what is typed beyond it is cut off whole characters.
+TEST_F(FieldNamesTest, NamesInOtherAlphabetsKeepTheirWidthInCharacters) {
+    struct Case {
+        int caption;
+        std::string typed, kept;
+    };
+    std::string books;
+    for (int i = 0; i < 10; ++i) books += "\xf0\x9f\x93\x9a";
+    const Case cases[] = {
+        {4, "Положение", "Положение"},                  // 9 letters in 18 bytes
+        {5, "Положением", "Положение"},                 // 10 letters: the tenth goes
+        {10, "Ημερομηνία έκδοσης", "Ημερομηνία έκδο"},  // caption 10 takes 15
+        {12, "出版社名", "出版社名"},
+        {13, books, books.substr(0, 36)},  // 10 characters of 4 bytes: 9 kept
+    };
+    Script script;
+    openFromMenu(script);
+    script.on("Set Field Names", [&cases](User& u) {
+        for (const Case& c : cases) {
+            u.type(nameOf(c.caption), c.typed);
+            EXPECT_EQ(u.text(nameOf(c.caption)), c.kept) << "caption " << c.caption;
+        }
+        u.press(kOkButton);
+    });
+    closeCatalogue(script);
+    run(script);
+    EXPECT_TRUE(script.done());
+    const std::string file = fileText(m_options.settingsFile);
+    for (const Case& c : cases) {
+        const std::string entry = "f" + std::to_string(c.caption) + "=" + c.kept;
+        const size_t at = file.find(entry);
+        ASSERT_NE(at, std::string::npos) << entry << "\n" << file;
+        EXPECT_TRUE(file[at + entry.size()] == '\r' || file[at + entry.size()] == '\n') << file;
+    }
+}
+
 TEST_F(FieldNamesTest, RenamedCaptionShowsInThePromptTheReportMenuAndTheSortFields) {
     Script script;
     openFromMenu(script);

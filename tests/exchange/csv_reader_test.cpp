@@ -107,14 +107,14 @@ const Case kCases[] = {
      "\"" + k150 + "\"\"q\"\", r\",\"x\"\r\n",
      1,
      {{0, "TITLE", std::string(100, 'a')}, {0, "BUYDATE", "x"}}},
-    {"a cut never splits a character",
-     std::string(99, 'a') + "\xc3\xa9,\"x\"\r\n",
+    {"the width counts characters, not bytes",
+     std::string(99, 'a') + "\xc3\xa9\xc3\xa9,\"x\"\r\n",
      1,
-     {{0, "TITLE", std::string(99, 'a')}, {0, "BUYDATE", "x"}}},
-    {"a character ending exactly at the width is kept",
-     "\"" + std::string(98, 'a') + "\xc3\xa9\"\r\n",
+     {{0, "TITLE", std::string(99, 'a') + "\xc3\xa9"}, {0, "BUYDATE", "x"}}},
+    {"a character of four bytes ending exactly at the width is kept",
+     "\"" + std::string(99, 'a') + "\xf0\x9f\x93\x9a\"\r\n",
      1,
-     {{0, "TITLE", std::string(98, 'a') + "\xc3\xa9"}}},
+     {{0, "TITLE", std::string(99, 'a') + "\xf0\x9f\x93\x9a"}}},
     {"a UTF-8 byte order mark is skipped",
      "\xef\xbb\xbf\"A\",\"\xc3\xa9t\xc3\xa9\"\r\n",
      1,
@@ -269,10 +269,10 @@ TEST(CsvReader, BytesThatAreNotUtf8AreReadAsWindows1252OneByOne) {
     EXPECT_EQ(fieldText(result.records[0], "TITLE"), "Caf\xc3\xa9 cr\xc3\xa8me");
     EXPECT_EQ(fieldText(result.records[0], "BUYDATE"), "\xe2\x82\xac 5");
     EXPECT_EQ(fieldText(result.records[1], "TITLE"), "\xe2\x80\x9cquoted\xe2\x80\x9d \xc3\xa0 la carte");
-    // 60 letters of two bytes each: the first 50 fill the 100 bytes of the title.
-    std::string fifty;
-    for (int i = 0; i < 50; ++i) fifty += "\xc3\xa9";
-    EXPECT_EQ(fieldText(result.records[2], "TITLE"), fifty);
+    // 60 letters of two bytes each: the title holds them all.
+    std::string sixty;
+    for (int i = 0; i < 60; ++i) sixty += "\xc3\xa9";
+    EXPECT_EQ(fieldText(result.records[2], "TITLE"), sixty);
 
     // Valid UTF-8 for more than a buffer's worth, then one stray byte.
     std::string mixed = "\"\xc3\xa9\"\r\n";

@@ -30,7 +30,7 @@ TEST(Settings, NoSettingsFileGivesTheDefaults) {
     EXPECT_EQ(state.fieldFontSize, "1");
     EXPECT_TRUE(state.collectionPath.blank());
     EXPECT_TRUE(state.homePage.empty() && state.makerPage.empty());
-    EXPECT_EQ(state.titleString.view(), "'Quillery - Vellum'" + std::string(21, ' '));
+    EXPECT_EQ(state.titleString.str(), "'Quillery - Vellum'");
     EXPECT_TRUE(dir.names().empty());  // reading never creates the file
 }
 
@@ -44,8 +44,9 @@ TEST(Settings, CaptionsComeFromTheFileCutToTheirWidth) {
               "[field4]\nf4=   \n"                              // only blanks: the default
               "[field10]\nf10=Date of the first publication\n"  // 30 characters: cut to 15
               "[field12]\nf12=\xC3\x89"
-              "diteurs!\n"                         // 10 bytes: cut before the 10th
-              "[field13]\nf13=Prix pay\xC3\xA9\n"  // bytes 9 and 10 are one letter
+              "ditrices!\n"                        // 10 characters: cut to 9
+              "[field13]\nf13=Prix pay\xC3\xA9\n"  // 9 characters, 10 bytes: whole
+              "[field14]\nf14=\xD0\x9F\xD0\xBE\xD0\xBB\xD0\xBA\xD0\xB0\n"
               "[fieldcurr]\nfcurr=EUR\n"
               "[fieldfont]\nffont=123456789012345678901234\n"
               "[CurrentFile]\nCinelogFile=/home/ann/Books/library.qly\n"
@@ -61,8 +62,9 @@ TEST(Settings, CaptionsComeFromTheFileCutToTheirWidth) {
     EXPECT_EQ(state.field(10), "Date of the fir");
     EXPECT_EQ(state.field(12),
               "\xC3\x89"
-              "diteurs");
-    EXPECT_EQ(state.field(13), "Prix pay");
+              "ditrices");
+    EXPECT_EQ(state.field(13), "Prix pay\xC3\xA9");
+    EXPECT_EQ(state.field(14), "\xD0\x9F\xD0\xBE\xD0\xBB\xD0\xBA\xD0\xB0");  // a word of 5 letters
     EXPECT_EQ(state.fieldCurr, "EUR");
     EXPECT_EQ(state.fieldDate, "mdy");
     EXPECT_EQ(state.fieldFont, "12345678901234567890");

@@ -5,11 +5,16 @@
 #include <cstring>
 #include <string>
 
+#include "platform/records/schema.h"
+
 using namespace quillery::store;
 
+// The declared layout is what collection files are checked against: made by an older version, whose
+// image was this layout byte for byte, they still open.
 TEST(BookRecord, LayoutMatchesTheFixedImage) {
     const auto& d = bookFileDecl();
-    EXPECT_EQ(d.recordSize, 14516);
+    EXPECT_EQ(d.declaredSize(), 14516);
+    EXPECT_EQ(quillery::records::schema::fingerprint(d), "837542d8374ef1bf");
     ASSERT_EQ(d.fields.size(), 35u);
     ASSERT_EQ(d.keys.size(), 24u);
     struct Expect {
@@ -32,8 +37,8 @@ TEST(BookRecord, LayoutMatchesTheFixedImage) {
     for (size_t i = 0; i < std::size(table); ++i) {
         SCOPED_TRACE(table[i].name);
         EXPECT_EQ(d.fields[i].name, table[i].name);
-        EXPECT_EQ(d.fields[i].offset, table[i].offset);
-        EXPECT_EQ(d.fields[i].width, table[i].width);
+        EXPECT_EQ(d.declaredOffset(int(i)), table[i].offset);
+        EXPECT_EQ(d.fields[i].declaredWidth(), table[i].width);
     }
     EXPECT_EQ(d.keys[kTitleKeyKey].name, "TITLEKEYKEY");
     EXPECT_EQ(d.keys[kValueKey].name, "VALUEKEY");
@@ -56,12 +61,21 @@ TEST(BookRecord, ClearedRecordIsBlankAndZero) {
 
 TEST(BookRecord, CopyOfImageIsByteIdentical) {
     BookRecord a;
-    a.cast = std::string(8000, 'z');
+    std::string cast;
+    for (int i = 0; i < 8000; ++i) cast += "\xf0\x9f\x93\x9a";  // the widest characters fill it
+    a.cast = cast;
     a.contents = "notes";
     BookRecord b;
     std::memcpy(b.image(), a.image(), kRecordSize);
     EXPECT_EQ(std::memcmp(a.image(), b.image(), kRecordSize), 0);
-    EXPECT_EQ(b.cast.view().back(), 'z');
+    EXPECT_EQ(b.cast.view().back(), '\x9a');
+    EXPECT_EQ(b.cast.str(), cast);
+}
+
+std::string repeat(const char* letter, int n) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += letter;
+    return s;
 }
 
 TEST(BuildKeys, TitleAndAuthorKeys) {
@@ -72,6 +86,12 @@ TEST(BuildKeys, TitleAndAuthorKeys) {
         {"Dune", "", "Dune ()", ""},
         {"Dune", "Frank Herbert", "Dune (Frank Herbert)", "Frank Herbert (Dune)"},
         {std::string(60, 'T'), "A", std::string(50, 'T'), "A (" + std::string(60, 'T') + ")"},
+        // Widths count characters: 47 characters in 51 bytes fit the title key of 50.
+        {"\xc5\x92uvres compl\xc3\xa8tes \xe2\x80\x94 Tome 1", "Baudelaire, Charles",
+         "\xc5\x92uvres compl\xc3\xa8tes \xe2\x80\x94 Tome 1 (Baudelaire, Charles)",
+         "Baudelaire, Charles (\xc5\x92uvres compl\xc3\xa8tes \xe2\x80\x94 Tome 1)"},
+        {repeat("\xd0\x96", 60), repeat("\xd0\xaf", 40), repeat("\xd0\x96", 50),
+         repeat("\xd0\xaf", 40) + " (" + repeat("\xd0\x96", 38)},
     };
     for (const auto& c : cases) {
         BookRecord r;

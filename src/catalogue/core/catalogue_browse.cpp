@@ -7,6 +7,8 @@
 #include "catalogue/core/catalogue.h"
 #include "catalogue/core/letter_value.h"
 #include "platform/records/error.h"
+#include "platform/records/record_codec.h"
+#include "platform/text/utf8.h"
 
 namespace quillery::catalogue {
 
@@ -17,7 +19,7 @@ void Catalogue::insertQueue(int32_t pointer) {
     TabKind kind = kindOf(s.currentTab);
     if (kind == TabKind::Category && text::compareFixed(e.category, s.currentText) == 0) s.tabQueue.insert(e);
     if (kind == TabKind::Results && m_search &&
-        m_search->occursIn(std::string_view(s.book.image(), store::kRecordSize)))
+        m_search->occursIn(records::declaredImage(store::bookFileDecl(), s.book.image())))
         s.tabQueue.insert(resultEntry(s.book, pointer));
     s.allQueue.insert(std::move(e));
 }
@@ -96,7 +98,7 @@ void Catalogue::pick(int row) {
     CatalogueState& s = m_state;
     if (row < 0 || row >= s.actQueue->size()) return;
     m_selectedRow = row;
-    s.newSortKey = std::string(text::utf8Prefix(s.actQueue->key(row), 100));
+    s.newSortKey = std::string(text::firstChars(s.actQueue->key(row), 100));
     if (s.pendingAdd != 0) {
         if (!s.book.title.blank())
             s.pendingAdd = 0;  // it stays, and is saved below

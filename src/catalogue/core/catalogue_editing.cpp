@@ -3,6 +3,7 @@
 #include "catalogue/core/batch.h"
 #include "catalogue/core/catalogue.h"
 #include "platform/records/error.h"
+#include "platform/text/utf8.h"
 #include "store/header_record.h"
 
 namespace quillery::catalogue {
@@ -168,7 +169,7 @@ void Catalogue::chooseGraphic() {
     if (!file) return;
     // A cut path would name another file: a path that does not fit is refused.
     const size_t width = m_state.book.graphicFile.kWidth;
-    if (file->size() > width) {
+    if (text::charCount(*file) > width) {
         m_dialogs.message(
             {"The path of this picture is longer than " + std::to_string(width) +
                  " characters.|Move the picture to a folder with a shorter path and pick it again.",

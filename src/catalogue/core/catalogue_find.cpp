@@ -7,6 +7,7 @@
 #include "catalogue/core/catalogue.h"
 #include "platform/records/error.h"
 #include "platform/text/upper_case.h"
+#include "platform/text/utf8.h"
 #include "store/warnings.h"
 
 namespace quillery::catalogue {
@@ -27,7 +28,7 @@ std::string plainDecimal(int32_t cents) {
 void Catalogue::find(std::string_view text, bool ignoreCase) {
     Batch batch(*this);
     CatalogueState& s = m_state;
-    s.findString = std::string(text::utf8Prefix(text, kFindStringWidth));
+    s.findString = std::string(text::firstChars(text, kFindStringWidth));
     s.ignoreCase = ignoreCase;
     if (text::rtrim(s.findString).empty()) return;
     std::string caption = "Has \"" + std::string(text::rtrim(s.findString)) + "\"";

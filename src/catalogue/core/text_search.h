@@ -26,7 +26,8 @@ class TextSearch {
     // Length of the text looked for, in characters (code points).
     int length() const { return m_length; }
 
-    // True when the text occurs anywhere in `haystack` (a record image or a field).
+    // True when the text occurs anywhere in `haystack` (a declared record image, see
+    // records::declaredImage, or a field).
     bool occursIn(std::string_view haystack) const;
     // True when the text occurs anywhere in the whole image of `record`, as occursIn() on the
     // image would say. Only the image with its padding squeezed (StoredRecord::squeezedImage) is

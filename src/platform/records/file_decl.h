@@ -21,7 +21,10 @@ struct FieldDecl {
     std::string name;  // upper case, without prefix: "TITLE"
     FieldType type;
     int offset;  // byte offset in the record image
-    int width;   // bytes in the record image
+    int width;   // bytes in the record image; a text takes text::kCharBytes bytes per character
+
+    // The field's width in the declared layout: characters of a text, bytes of a number.
+    int declaredWidth() const;
 };
 
 enum KeyAttr : unsigned {
@@ -56,6 +59,11 @@ struct FileDecl {
     std::vector<FieldDecl> fields;
     std::vector<KeyDecl> keys;
     std::vector<LookupDecl> lookups;
+
+    // The declared layout, what a file is checked against: every field at its declared width (see
+    // FieldDecl::declaredWidth), in image order, with the bytes between fields as they are.
+    int declaredOffset(int field) const;
+    int declaredSize() const;
 
     // Index of the field named `name` (without regard to case), or -1.
     int fieldIndex(std::string_view name) const;

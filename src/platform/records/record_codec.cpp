@@ -1,8 +1,10 @@
 // Record image <-> table row.
 #include "platform/records/record_codec.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string_view>
+#include <vector>
 
 #include "platform/text/fixed_string.h"
 #include "platform/text/packed.h"
@@ -10,7 +12,7 @@
 namespace quillery::records {
 
 std::string_view fittedText(const FieldDecl& f, std::string_view stored) {
-    return stored.size() > size_t(f.width) ? text::utf8Prefix(stored, size_t(f.width)) : stored;
+    return text::fitChars(stored, size_t(f.declaredWidth()), size_t(f.width));
 }
 
 int64_t clampedNumber(const FieldDecl& f, int64_t v) {
@@ -97,6 +99,29 @@ int64_t fieldNumber(const FieldDecl& f, const char* rec) {
         default:
             return 0;
     }
+}
+
+std::string declaredImage(const FileDecl& decl, const char* rec) {
+    std::vector<const FieldDecl*> order;
+    for (const FieldDecl& f : decl.fields) order.push_back(&f);
+    std::stable_sort(order.begin(), order.end(), [](auto* a, auto* b) { return a->offset < b->offset; });
+    std::string out;
+    out.reserve(size_t(decl.declaredSize()));
+    int end = 0;  // the end in `rec` of what is laid out so far
+    for (const FieldDecl* f : order) {
+        if (f->offset > end) out.append(size_t(f->offset - end), ' ');
+        if (f->type == FieldType::String) {
+            const std::string_view t =
+                text::rtrim(fittedText(*f, std::string_view(rec + f->offset, size_t(f->width))));
+            out += t;
+            out.append(size_t(f->declaredWidth()) - text::charCount(t), ' ');
+        } else {
+            out.append(rec + f->offset, size_t(f->width));
+        }
+        end = std::max(end, f->offset + f->width);
+    }
+    if (decl.recordSize > end) out.append(size_t(decl.recordSize - end), ' ');
+    return out;
 }
 
 void bindField(const FileDecl& decl, int field, sqlite3_stmt* st, int param, const char* rec) {

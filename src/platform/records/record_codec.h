@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "platform/records/file_decl.h"
@@ -13,8 +14,8 @@
 namespace quillery::records {
 
 // Fills `rec` from the current row of `st`, whose first columns are the fields in declaration order.
-// Texts are blank-padded to their width (a longer text, written by another program, is cut at a
-// character boundary); numbers out of range are clamped to what the field can hold.
+// Texts are blank-padded to their width (a longer text, written by another program, keeps the
+// characters the field holds); numbers out of range are clamped to what the field can hold.
 void readRecord(const FileDecl& decl, sqlite3_stmt* st, char* rec);
 
 // Fills only `fields` of `rec` (indices into decl.fields) from the current row of `st`, whose
@@ -22,12 +23,18 @@ void readRecord(const FileDecl& decl, sqlite3_stmt* st, char* rec);
 void readFields(const FileDecl& decl, std::span<const int> fields, sqlite3_stmt* st, char* rec);
 
 // Stored text `stored` of text field `f` as a read puts it into the image before the padding:
-// cut at a character boundary when longer than the field.
+// its first characters, as many as the field holds.
 std::string_view fittedText(const FieldDecl& f, std::string_view stored);
 // Number `v` as a read puts it into non-text field `f`: clamped to what the field can hold.
 int64_t clampedNumber(const FieldDecl& f, int64_t v);
 // Writes number `v` (clamped) into the image bytes of non-text field `f` at `dst`.
 void putNumber(const FieldDecl& f, int64_t v, char* dst);
+
+// The record image `rec` as the declared layout lays it out (FileDecl::declaredOffset): every text
+// padded with blanks to its width in characters, numbers as they are, bytes that no field covers as
+// blanks.
+// What a search through the whole record looks at.
+std::string declaredImage(const FileDecl& decl, const char* rec);
 
 // Binds field i of `rec` to parameter i + 1 of `st`. Texts are bound without copying: `rec` must stay
 // unchanged until the statement has been stepped.

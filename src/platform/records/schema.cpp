@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "platform/text/fixed_string.h"
+
 namespace quillery::records::schema {
 namespace {
 
@@ -40,6 +42,7 @@ bool declIsUsable(const FileDecl& decl) {
         if (!plainIdentifier(f.name) || f.offset < 0 || f.width <= 0 || f.offset + f.width > decl.recordSize)
             return false;
         if (f.type != FieldType::String && f.width != (f.type == FieldType::Byte ? 1 : 4)) return false;
+        if (f.type == FieldType::String && f.width % int(text::kCharBytes) != 0) return false;
     }
     for (const KeyDecl& k : decl.keys) {
         if (!plainIdentifier(k.name)) return false;
@@ -51,10 +54,13 @@ bool declIsUsable(const FileDecl& decl) {
 
 std::string fingerprint(const FileDecl& decl) {
     // FNV-1a, 64 bits, over a canonical text of the field table.
-    std::string text = std::to_string(decl.recordSize) + ";";
-    for (const FieldDecl& f : decl.fields)
-        text += f.name + "," + std::to_string(int(f.type)) + "," + std::to_string(f.offset) + "," +
-                std::to_string(f.width) + ";";
+    // The declared layout, not the image: the image's room for wide characters is no part of it.
+    std::string text = std::to_string(decl.declaredSize()) + ";";
+    for (size_t i = 0; i < decl.fields.size(); ++i) {
+        const FieldDecl& f = decl.fields[i];
+        text += f.name + "," + std::to_string(int(f.type)) + "," +
+                std::to_string(decl.declaredOffset(int(i))) + "," + std::to_string(f.declaredWidth()) + ";";
+    }
     uint64_t h = 1469598103934665603ull;
     for (unsigned char c : text) {
         h ^= c;

@@ -13,10 +13,12 @@ namespace quillery::records::schema {
 inline constexpr const char* kFormatVersion = "1";
 
 // True when every field and key name is a plain identifier ([A-Za-z0-9_], not starting with a digit),
-// the record size is positive and every field lies inside the record.
+// the record size is positive, every field lies inside the record and every text field's bytes are
+// a whole number of characters' room.
 bool declIsUsable(const FileDecl& decl);
 
-// A hex digest of the field table (names, types, offsets, widths, record size).
+// A hex digest of the declared field table (names, types, offsets, widths, record size), so that the
+// room the image keeps for wide characters leaves it as it was when widths were bytes.
 std::string fingerprint(const FileDecl& decl);
 
 // True when the key has an index that every write upkeeps.

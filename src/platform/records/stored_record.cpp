@@ -62,10 +62,11 @@ std::string_view StoredRecord::squeezedImage(size_t keep, std::string& buffer) c
         const FieldDecl& f = m_decl.fields[size_t(i)];
         if (f.offset > end) blanks(std::min(size_t(f.offset - end), keep));
         if (f.type == FieldType::String) {
+            // Padded as in the declared layout: to the field's width in characters.
             std::string_view t = cutText(i);
             if (!t.empty()) std::memcpy(out, t.data(), t.size());
             out += t.size();
-            blanks(std::min(size_t(f.width) - t.size(), keep));
+            blanks(std::min(size_t(f.declaredWidth()) - text::charCount(t), keep));
         } else {
             putNumber(f, m_values[i].number, out);
             out += f.width;

@@ -44,9 +44,10 @@ class StoredRecord {
     // Number field `field` as the record buffer would hold it.
     int64_t number(int field) const;
 
-    // The record image a read into the buffer would give, made in `buffer` (grown to the record
-    // size once, and never shrunk, so that the pass does not clear it record by record), every field at its
-    // place in image order, except that each text's padding is cut to at most `keep` blanks.
+    // The record's declared image (declaredImage() of what a read into the buffer would give), made
+    // in `buffer` (grown to the record size once, and never shrunk, so that the pass does not clear it
+    // record by record), every field in image order, except that each text's padding is cut to at
+    // most `keep` blanks.
     // Only runs of blanks longer than `keep` are ever shortened, and never below `keep`; every
     // other byte and its neighbours are as in the image. So a text that does not end in a blank
     // and has no run of `keep` blanks or more occurs in it exactly when it occurs in the whole

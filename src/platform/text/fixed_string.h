@@ -1,5 +1,6 @@
-// Fixed-width, blank-padded text fields as they sit inside a record image. A FixedString<N> is exactly
-// N bytes with no terminator, so a struct of them lays out a record byte for byte.
+// Fixed-width, blank-padded text fields as they sit inside a record image. A FixedString<N> holds N
+// characters (code points of UTF-8 text): it is exactly N * kCharBytes bytes with no terminator, room
+// for N characters of any script, so a struct of them lays out a record byte for byte.
 #pragma once
 
 #include <algorithm>
@@ -9,7 +10,12 @@
 #include <string>
 #include <string_view>
 
+#include "platform/text/utf8.h"
+
 namespace quillery::text {
+
+// The most bytes one character takes in UTF-8: a text field keeps this many bytes per character.
+inline constexpr size_t kCharBytes = 4;
 
 // Removes trailing blanks (spaces only; a field is padded with spaces). The long note fields are
 // mostly padding, so blanks are passed over 32, then eight at a time.
@@ -40,12 +46,20 @@ inline std::string_view utf8Prefix(std::string_view s, size_t width) {
     return s.substr(0, n);
 }
 
-// Copies as much of `value` as fits into `dst[0..width)` (cut at a character boundary) and pads
-// the rest with blanks.
-inline void assignFixed(char* dst, size_t width, std::string_view value) {
-    std::string_view cut = utf8Prefix(value, width);
+// The longest prefix of `s` of at most `chars` characters and at most `bytes` bytes that does not end
+// inside a UTF-8 sequence: what a text field of `chars` characters keeps of it. Only text that is not
+// valid UTF-8 can reach the byte bound first.
+inline std::string_view fitChars(std::string_view s, size_t chars, size_t bytes) {
+    return utf8Prefix(firstChars(s, chars), bytes);
+}
+
+// Copies the first `chars` characters of `value` into the field of `chars` characters at `dst`
+// (chars * kCharBytes bytes) and pads the rest with blanks.
+inline void assignFixed(char* dst, size_t chars, std::string_view value) {
+    const size_t bytes = chars * kCharBytes;
+    std::string_view cut = fitChars(value, chars, bytes);
     std::memcpy(dst, cut.data(), cut.size());
-    std::memset(dst + cut.size(), ' ', width - cut.size());
+    std::memset(dst + cut.size(), ' ', bytes - cut.size());
 }
 
 // Compares two texts as fixed-width fields do: trailing blanks do not count; otherwise exact,
@@ -60,7 +74,8 @@ inline int compareFixed(std::string_view a, std::string_view b) {
 template <size_t N>
 class FixedString {
   public:
-    static constexpr size_t kWidth = N;
+    static constexpr size_t kWidth = N;  // in characters
+    static constexpr size_t kBytes = N * kCharBytes;
 
     FixedString() { clear(); }
     FixedString(std::string_view v) { assign(v); }  // NOLINT: implicit on purpose, like a field assignment
@@ -75,10 +90,10 @@ class FixedString {
     }
 
     void assign(std::string_view v) { assignFixed(m_data, N, v); }
-    void clear() { std::memset(m_data, ' ', N); }
+    void clear() { std::memset(m_data, ' ', kBytes); }
 
     // The whole field, trailing blanks included.
-    std::string_view view() const { return {m_data, N}; }
+    std::string_view view() const { return {m_data, kBytes}; }
     // The field without trailing blanks.
     std::string_view trimmed() const { return rtrim(view()); }
     std::string str() const { return std::string(trimmed()); }
@@ -100,7 +115,7 @@ class FixedString {
     }
 
   private:
-    char m_data[N];
+    char m_data[kBytes];
 };
 
 }  // namespace quillery::text

@@ -11,6 +11,8 @@
 
 #include "platform/ui/window_impl.h"
 
+class QLineEdit;
+
 namespace quillery::ui {
 
 // What the window does with a kind beyond its operations, or-ed together.
@@ -51,6 +53,11 @@ inline QString qs(const char* s) { return QString::fromUtf8(s ? s : ""); }
 
 // N of an "sN" picture: how many characters its entry takes; 0 for other pictures.
 int pictureWidth(const char* picture);
+
+// Lets at most `characters` characters (code points: one outside the Basic Multilingual Plane counts
+// once, not as its two UTF-16 units) be typed or pasted into `e`; what goes beyond is cut from the end
+// of what was put in, as a maximum length does.
+void limitCharacters(QLineEdit* e, int characters);
 
 // kind_menus.cpp
 void createMenu(Window::Impl& w, ControlState& c, QWidget* parent, const QString& text);

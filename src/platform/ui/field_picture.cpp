@@ -4,6 +4,7 @@
 
 #include "platform/text/fixed_string.h"
 #include "platform/text/picture.h"
+#include "platform/text/utf8.h"
 #include "platform/ui/binding.h"
 
 namespace quillery::ui {
@@ -16,15 +17,15 @@ class PassPicture : public FieldPicture {
     std::optional<std::string> parse(std::string_view shown) const override { return std::string(shown); }
 };
 
-// sN: the text, cut to N bytes at a character boundary; shown without trailing blanks.
+// sN: the text, cut to N characters; shown without trailing blanks.
 class StringPicture : public FieldPicture {
   public:
     explicit StringPicture(size_t width) : m_width(width) {}
     std::string format(std::string_view stored) const override {
-        return std::string(text::rtrim(text::utf8Prefix(stored, m_width)));
+        return std::string(text::rtrim(text::firstChars(stored, m_width)));
     }
     std::optional<std::string> parse(std::string_view shown) const override {
-        return std::string(text::utf8Prefix(shown, m_width));
+        return std::string(text::firstChars(shown, m_width));
     }
 
   private:

@@ -4,6 +4,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSpinBox>
+#include <QValidator>
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -21,13 +23,49 @@ int pictureWidth(const char* picture) {
     return n;
 }
 
+namespace {
+
+// True when the two UTF-16 units before `at` are one character.
+bool pairEndsAt(const QString& s, qsizetype at) {
+    return at >= 2 && s[at - 1].isLowSurrogate() && s[at - 2].isHighSurrogate();
+}
+
+class CharacterLimit : public QValidator {
+  public:
+    CharacterLimit(int characters, QObject* parent) : QValidator(parent), m_characters(characters) {}
+
+    State validate(QString& input, int& pos) const override {
+        qsizetype excess = input.toUcs4().size() - m_characters;
+        if (excess <= 0) return Acceptable;
+        // What was just put in ends at the cursor: its last characters go, as many as are too many.
+        const qsizetype end = std::clamp<qsizetype>(pos, 0, input.size());
+        qsizetype start = end;
+        for (; excess > 0 && start > 0; --excess) start -= pairEndsAt(input, start) ? 2 : 1;
+        input.remove(start, end - start);
+        pos = int(start);
+        for (; excess > 0; --excess) input.chop(pairEndsAt(input, input.size()) ? 2 : 1);
+        return Acceptable;
+    }
+
+  private:
+    int m_characters;
+};
+
+}  // namespace
+
+void limitCharacters(QLineEdit* e, int characters) {
+    characters = std::max(0, characters);
+    e->setMaxLength(2 * characters);  // the most UTF-16 units so many characters take
+    e->setValidator(new CharacterLimit(characters, e));
+}
+
 void createEntry(Window::Impl&, ControlState& c, QWidget* parent, const QString& text) {
     const ControlDecl& d = c.decl;
     auto* e = new QLineEdit(text, parent);
     if (d.flags & kReadOnly) e->setReadOnly(true);
     if (d.flags & kPassword) e->setEchoMode(QLineEdit::Password);
     if (d.flags & kRight) e->setAlignment(Qt::AlignRight);
-    if (int n = pictureWidth(d.picture)) e->setMaxLength(n);
+    if (int n = pictureWidth(d.picture)) limitCharacters(e, n);
     c.widget = e;
 }
 

@@ -24,7 +24,7 @@ void createCombo(Window::Impl& w, ControlState& c, QWidget* parent, const QStrin
         cb->setInsertPolicy(QComboBox::NoInsert);
         cb->setCompleter(nullptr);
         cb->setEditText(text);
-        if (int n = pictureWidth(d.picture)) cb->lineEdit()->setMaxLength(n);
+        if (int n = pictureWidth(d.picture)) limitCharacters(cb->lineEdit(), n);
         w.watch(cb->lineEdit(), d.number);
     }
 }

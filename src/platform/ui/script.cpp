@@ -97,6 +97,13 @@ void activate(Window::Impl& d) {
     }
 }
 
+// Replaces the whole text of `e` as typing over it does: through its length limit.
+void typeOver(QLineEdit* e, const QString& t) {
+    e->selectAll();
+    e->insert(t);
+    e->setModified(true);
+}
+
 }  // namespace
 
 void User::type(int control, std::string_view text) {
@@ -107,11 +114,9 @@ void User::type(int control, std::string_view text) {
     c.widget->setFocus(Qt::TabFocusReason);
     if (auto* e = qobject_cast<QLineEdit*>(c.widget.data())) {
         if (e->isReadOnly()) throw ScriptError("window \"" + m_window.title() + "\": field is read-only");
-        e->setText(t);
-        e->setModified(true);
+        typeOver(e, t);
     } else if (auto* cb = qobject_cast<QComboBox*>(c.widget.data()); cb && cb->lineEdit()) {
-        cb->lineEdit()->setText(t);
-        cb->lineEdit()->setModified(true);
+        typeOver(cb->lineEdit(), t);
     } else if (auto* p = qobject_cast<QPlainTextEdit*>(c.widget.data())) {
         p->setPlainText(t);
         p->document()->setModified(true);

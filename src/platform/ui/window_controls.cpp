@@ -174,7 +174,7 @@ void Window::setMaxLength(int control, int characters) {
     if (!c) return;
     QLineEdit* e = qobject_cast<QLineEdit*>(c->widget.data());
     if (auto* cb = qobject_cast<QComboBox*>(c->widget.data())) e = cb->lineEdit();
-    if (e) e->setMaxLength(std::max(0, characters));
+    if (e) kinds::limitCharacters(e, characters);
 }
 
 void Window::setChecked(int control, bool checked) {

@@ -14,6 +14,7 @@
 #include "catalogue/core/collection_query.h"
 #include "catalogue_fixture.h"
 #include "platform/records/error.h"
+#include "platform/records/record_codec.h"
 #include "platform/records/table_pages.h"
 #include "platform/text/fixed_string.h"
 #include "platform/text/upper_case.h"
@@ -34,7 +35,7 @@ class Reference {
         for (size_t i = 1; i < records.size(); ++i) {  // the header record is never searched
             const auto& [pointer, book] = records[i];
             if (book.deleted != 0) continue;
-            std::string image(book.image(), store::kRecordSize);
+            std::string image = records::declaredImage(store::bookFileDecl(), book.image());
             m_books.push_back({resultEntry(book, pointer), image, text::upperKeepingLength(image)});
         }
     }
@@ -70,7 +71,7 @@ void expectSameEntries(const std::vector<ListEntry>& actual, const std::vector<L
 }
 
 // Texts made to meet at field boundaries: letters in both cases, blanks, accented letters of two
-// and three bytes, and fields filled to their last byte (cut at a character boundary), so that one
+// and three bytes, and fields filled to their last character, so that one
 // field's end touches the next field's start with no padding between (and full notes spill over
 // several pages of the file).
 std::string trickyText(std::mt19937& rng, size_t width) {
@@ -80,7 +81,7 @@ std::string trickyText(std::mt19937& rng, size_t width) {
     const size_t length = shape < 9 ? 1 + rng() % 12 : width + 3;
     std::string s;
     while (s.size() < length) s += pieces[rng() % std::size(pieces)];
-    return std::string(text::utf8Prefix(s, width));
+    return std::string(text::firstChars(s, width));
 }
 
 // A collection of `count` records after the header, most of them then deleted for good so that
@@ -101,7 +102,8 @@ void writeTrickyCollection(const std::string& path, int count) {
         rec->clear();
         for (const records::FieldDecl& f : decl.fields)
             if (f.type == records::FieldType::String)
-                text::assignFixed(rec->image() + f.offset, size_t(f.width), trickyText(rng, size_t(f.width)));
+                text::assignFixed(rec->image() + f.offset, size_t(f.declaredWidth()),
+                                  trickyText(rng, size_t(f.declaredWidth())));
         static const int64_t cents[] = {0, 4142, 6162, 2020, 4120, 999999, -4142, 1};
         ASSERT_TRUE(rec->value.setCents(cents[rng() % std::size(cents)]));
         ASSERT_TRUE(rec->buyPrice.setCents(cents[rng() % std::size(cents)]));

@@ -112,6 +112,28 @@ TEST_F(KeyedFileTest, PutRewritesTheCurrentRecordInPlace) {
     EXPECT_EQ(f.rec.city, "two");
 }
 
+// A field's width counts characters: it holds that many of any script, and a longer text that
+// another program stored reads as its first characters, never part of one.
+TEST_F(KeyedFileTest, TextsHoldTheirWidthInCharactersOfAnyScript) {
+    auto times = [](const char* letter, int n) {
+        std::string s;
+        for (int i = 0; i < n; ++i) s += letter;
+        return s;
+    };
+    const std::string cyrillic = times("\xd0\x96", 20), books = times("\xf0\x9f\x93\x9a", 12);
+    ASSERT_EQ(f.add(person(cyrillic + "\xd0\x96", books)), 0);  // 21 letters: the 21st goes
+    const int32_t p = f.file.pointer();
+    ASSERT_EQ(f.file.get(p), 0);
+    EXPECT_EQ(f.rec.name.str(), cyrillic);
+    EXPECT_EQ(f.rec.city.str(), books);  // 12 characters of 4 bytes each: whole
+    ASSERT_EQ(f.file.close(), 0);
+    rawExec(path, "UPDATE records SET NAME = '" + times("\xe7\x8c\xab", 30) + "', CITY = 'ab" + books + "'");
+    ASSERT_EQ(f.file.open(), 0);
+    ASSERT_EQ(f.file.get(p), 0);
+    EXPECT_EQ(f.rec.name.str(), times("\xe7\x8c\xab", 20));
+    EXPECT_EQ(f.rec.city.str(), "ab" + times("\xf0\x9f\x93\x9a", 10));
+}
+
 TEST(KeyedFileOpen, ReportsWhatIsWrongWithTheFile) {
     TempFolder dir;
     auto write = [&](const std::string& name, const std::string& bytes) {

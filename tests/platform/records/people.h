@@ -31,7 +31,7 @@ struct Person {
     }
     char* image() { return reinterpret_cast<char*>(this); }
 };
-static_assert(sizeof(Person) == 71);
+static_assert(sizeof(Person) == 80 + 48 + 4 + 4 + 1 + 120);
 
 enum PersonKey { kNameKey, kCaseKey, kAgeKey, kUnbuiltKey, kScoreKey };
 
@@ -41,9 +41,9 @@ inline const FileDecl& personDecl() {
         d.layoutName = "people-test-1";
         d.recordSize = int(sizeof(Person));
         d.fields = {
-            {"NAME", FieldType::String, 0, 20}, {"CITY", FieldType::String, 20, 12},
-            {"AGE", FieldType::Long, 32, 4},    {"SCORE", FieldType::Decimal, 36, 4},
-            {"FLAG", FieldType::Byte, 40, 1},   {"NOTE", FieldType::String, 41, 30},
+            {"NAME", FieldType::String, 0, 80}, {"CITY", FieldType::String, 80, 48},
+            {"AGE", FieldType::Long, 128, 4},   {"SCORE", FieldType::Decimal, 132, 4},
+            {"FLAG", FieldType::Byte, 136, 1},  {"NOTE", FieldType::String, 137, 120},
         };
         d.keys = {
             {"NAMEKEY", {0, 1}, kDup | kOpt | kNoCase},
