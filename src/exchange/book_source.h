@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/records/status.h"
 #include "store/book_record.h"
@@ -22,8 +23,9 @@ class BookSource {
     [[nodiscard]] virtual records::Status next(store::BookRecord& book) = 0;
     // Not an error if the source is not open.
     virtual void close() = 0;
-    // The note for the user after an import from `path` that succeeded, or "" for none.
-    virtual std::string doneNote(const std::string& path) const = 0;
+    // The notes for the user after an import from `path` that succeeded, one message each (none:
+    // nothing to say).
+    virtual std::vector<std::string> doneNotes(const std::string& path) const = 0;
 };
 
 }  // namespace quillery::exchange

@@ -58,6 +58,41 @@ std::string convertedNote(const std::string& source, int64_t lines) {
            " characters that are not UTF-8; they were read as Windows-1252.";
 }
 
+std::string headerBookNote(const std::string& title) {
+    return "Line 1 is read as the collection's header record, so \"" + title +
+           "\" on it is not a book of the new collection; add an empty first line to import it.";
+}
+
+namespace {
+
+// " (line 4)", " (lines 4, 9, 12)", with an ellipsis when there are more than are listed.
+std::string lineList(const NotedLines& noted) {
+    std::string s = noted.lines.size() == 1 ? " (line " : " (lines ";
+    for (size_t i = 0; i < noted.lines.size(); ++i) s += (i ? ", " : "") + std::to_string(noted.lines[i]);
+    if (noted.lines.size() >= NotedLines::kListed) s += ", …";
+    return s + ")";
+}
+
+}  // namespace
+
+std::string passedOverNote(const NotedLines& notNumbers, const NotedLines& longRecords) {
+    std::string note;
+    if (notNumbers.count > 0) {
+        const bool one = notNumbers.count == 1;
+        note = std::to_string(notNumbers.count) +
+               (one ? " value in a number column was not a number"
+                    : " values in number columns were not numbers") +
+               " and read as 0" + lineList(notNumbers);
+    }
+    if (longRecords.count > 0) {
+        const bool one = longRecords.count == 1;
+        note += std::string(note.empty() ? "" : "; ") + std::to_string(longRecords.count) +
+                (one ? " line has" : " lines have") +
+                " more than 35 values, and those after the 35th were not read" + lineList(longRecords);
+    }
+    return note.empty() ? note : note + ".";
+}
+
 std::string replaceQuestion(const std::string& path) {
     return path + " already exists.|Do you want to replace it?";
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "exchange/csv_reader.h"
 #include "platform/records/file_replacement.h"
 
 namespace quillery::exchange {
@@ -61,6 +62,15 @@ std::string collectionOpenMessage(const std::string& file);
 // The note after an import that read bytes of `source` that are not UTF-8 as Windows-1252, in
 // `lines` lines.
 std::string convertedNote(const std::string& source, int64_t lines);
+
+// The note after an import whose first line, read as the collection's header record, holds what
+// looks like a book with the title `title`.
+std::string headerBookNote(const std::string& title);
+
+// The note after an import that read values of number columns that were not numbers as 0, or
+// passed over the values after the last column of records: how many, and on which lines. Empty
+// when there were none.
+std::string passedOverNote(const NotedLines& notNumbers, const NotedLines& longRecords);
 
 // The question asked before an existing file is replaced.
 std::string replaceQuestion(const std::string& path);

@@ -13,28 +13,52 @@ namespace quillery::exchange {
 
 namespace {
 
+// True when the record holds a title and at least one more field a book has: what a first line
+// written as a book looks like. Our own header record has neither.
+bool looksLikeBook(const store::BookRecord& r) {
+    if (r.title.blank()) return false;
+    for (bool blank : {r.author.blank(), r.category.blank(), r.location.blank(), r.edition.blank(),
+                       r.publisher.blank(), r.isbn.blank(), r.review.blank(), r.rating.blank()})
+        if (!blank) return true;
+    return r.buyPrice.cents() != 0 || r.value.cents() != 0;
+}
+
 // The lines of a comma-delimited file, each copied into a record through ASSIGNRECORD.
 class CsvLines : public BookSource {
   public:
     CsvLines() : m_reader(store::bookFileDecl()) {}
 
-    records::Status open(const std::string& path) override { return m_reader.open(path); }
+    records::Status open(const std::string& path) override {
+        m_first = true;
+        m_headerTitle.clear();
+        return m_reader.open(path);
+    }
     records::Status next(store::BookRecord& book) override {
         records::Status rc = m_reader.next(m_csv.image());
         if (!rc.ok()) return rc;
+        if (m_first && looksLikeBook(m_csv)) m_headerTitle = m_csv.title.str();
+        m_first = false;
         assignRecord(store::bookFileDecl(), book.image(), m_csv.image());
         fillBlankSortKeys(book);
         return rc;
     }
     void close() override { m_reader.close(); }
-    std::string doneNote(const std::string& path) const override {
-        const int64_t lines = m_reader.convertedLines();
-        return lines > 0 ? convertedNote(path, lines) : std::string();
+    // What of the file did not come through as it stands.
+    std::vector<std::string> doneNotes(const std::string& path) const override {
+        std::vector<std::string> notes;
+        if (const int64_t lines = m_reader.convertedLines(); lines > 0)
+            notes.push_back(convertedNote(path, lines));
+        if (!m_headerTitle.empty()) notes.push_back(headerBookNote(m_headerTitle));
+        if (std::string note = passedOverNote(m_reader.notNumbers(), m_reader.longRecords()); !note.empty())
+            notes.push_back(std::move(note));
+        return notes;
     }
 
   private:
     CsvReader m_reader;
     store::BookRecord m_csv;
+    bool m_first = true;
+    std::string m_headerTitle;  // the title on line 1, when that line looks like a book
 };
 
 }  // namespace
@@ -105,8 +129,8 @@ bool CsvImport::step(Clock::time_point until) {
             } else if (m_replacement.commit() != 0) {
                 fail(replacementMessage(m_replacement));
                 m_ui.message(untouchedNote(m_replacement));
-            } else if (const std::string note = m_books.doneNote(m_source); !note.empty()) {
-                m_ui.message(note);
+            } else {
+                for (const std::string& note : m_books.doneNotes(m_source)) m_ui.message(note);
             }
             end();
             break;

@@ -31,8 +31,11 @@ namespace quillery::exchange {
 // Every failure (the file cannot be read, a number does not fit, the collection cannot be created,
 // written or put in place) is shown through ui.message() as "Error: ", the description and the file
 // concerned, followed by a note that the target is as it was, and ends the import (Failed, with the
-// code). An import that succeeds says nothing, unless bytes of the file were not UTF-8 and were read
-// as Windows-1252: then one note says in how many lines.
+// code). An import that succeeds says nothing, unless something of the file did not come through as
+// it stands; then it ends with a note for each: bytes that were not UTF-8 were read as Windows-1252
+// (in how many lines), line 1 holds what looks like a book (it is read as the header record), values
+// of number columns were not numbers and read as 0, or lines had more values than columns (how
+// many, and on which lines). These notes do not make the import fail.
 class CsvImport : public ConversionJob {
   public:
     explicit CsvImport(ConversionUi& ui);

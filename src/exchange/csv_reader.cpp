@@ -56,6 +56,9 @@ class CsvReader::Sink {
         }
     }
 
+    size_t size() const { return m_size; }
+    bool cut() const { return m_cut; }
+
     // The field was blank before the value; a cut character's first bytes are blanked again.
     void finish() {
         if (!m_cut || !isContinuation(m_firstDropped)) return;
@@ -152,6 +155,8 @@ records::Status CsvReader::open(const std::string& path) {
     m_readErrno = 0;
     m_done = false;
     m_linesBefore = 0;
+    m_notNumbers = {};
+    m_longRecords = {};
     return records::noted(records::Status());
 }
 
@@ -277,18 +282,43 @@ int64_t CsvReader::lineAtPosition() const {
     return m_linesBefore + std::count(static_cast<const char*>(m_buf.data()), m_pos, '\n') + 1;
 }
 
+int64_t CsvReader::lineToNote(const NotedLines& noted) const {
+    return noted.lines.size() < NotedLines::kListed ? lineAtPosition() : 0;
+}
+
+void CsvReader::note(NotedLines& noted, int64_t line) {
+    ++noted.count;
+    if (line && (noted.lines.empty() || noted.lines.back() != line)) noted.lines.push_back(line);
+}
+
 records::Status CsvReader::readNumber(const records::FieldDecl& field, size_t column, char* image) {
-    if (*m_pos == '"') {
-        // A number in quotation marks reads as zero; the whole enclosed value is passed over, so a
-        // comma inside it does not shift the columns after it.
-        readEnclosed(nullptr);
-        return records::Status();
-    }
     NumberScanner scan(field.type == records::FieldType::Decimal);
-    for (;;) {
-        if (m_pos == m_end && !refill()) break;
-        if (!scan.feed(*m_pos)) break;
-        ++m_pos;
+    if (*m_pos == '"') {
+        // A number in quotation marks, as programs write that quote every value, reads as the
+        // number when the whole value (blanks around it aside) is one; anything else reads as 0.
+        // The whole enclosed value is read either way, so a comma inside it does not shift the
+        // columns after it.
+        const int64_t line = lineToNote(m_notNumbers);
+        char value[64];
+        Sink sink(value, sizeof value, sizeof value);
+        readEnclosed(&sink);
+        std::string_view v(value, sink.size());
+        while (!v.empty() && (v.front() == ' ' || v.front() == '\t')) v.remove_prefix(1);
+        while (!v.empty() && (v.back() == ' ' || v.back() == '\t')) v.remove_suffix(1);
+        if (v.empty() && !sink.cut()) return records::Status();
+        bool whole = !sink.cut();
+        for (size_t i = 0; whole && i < v.size(); ++i) whole = scan.feed(v[i]);
+        if (!whole || !scan.any()) {
+            note(m_notNumbers, line);
+            return records::Status();
+        }
+    } else {
+        for (;;) {
+            if (m_pos == m_end && !refill()) break;
+            if (!scan.feed(*m_pos)) break;
+            ++m_pos;
+        }
+        if (!scan.any()) note(m_notNumbers, lineToNote(m_notNumbers));
     }
     char* dst = image + field.offset;
     const char* range = nullptr;
@@ -352,6 +382,7 @@ records::Status CsvReader::next(char* image) {
     }
     std::memcpy(image, m_cleared.data(), m_cleared.size());
     const std::vector<records::FieldDecl>& fields = m_decl.fields;
+    bool tooLong = false;
     for (size_t column = 0;; ++column) {
         skipLeading();
         if (m_pos == m_end) break;  // the end of the file ends the last record
@@ -362,7 +393,9 @@ records::Status CsvReader::next(char* image) {
         if (*m_pos != ',') {
             if (column >= fields.size()) {
                 // Values after the last column are dropped (read whole, so quoted line breaks in
-                // them do not end the record early).
+                // them do not end the record early), and the record noted once.
+                if (!tooLong) note(m_longRecords, lineToNote(m_longRecords));
+                tooLong = true;
                 if (*m_pos == '"')
                     readEnclosed(nullptr);
                 else

@@ -12,6 +12,14 @@
 
 namespace quillery::exchange {
 
+// Lines of a file that a note is about: how many times it applied, and the first lines it applied
+// to (each line once), up to kListed of them.
+struct NotedLines {
+    static constexpr size_t kListed = 10;
+    int64_t count = 0;
+    std::vector<int64_t> lines;
+};
+
 class CsvReader {
   public:
     // `decl` must outlive the reader; its fields are the columns, in order.
@@ -37,6 +45,11 @@ class CsvReader {
 
     // Lines of the file read so far that held a byte that is not UTF-8, read as Windows-1252.
     int64_t convertedLines() const { return m_decoder.convertedLines(); }
+    // Values in number columns that read as 0 because they are not numbers: a quoted value that is
+    // not one number as a whole, a bare value that does not start with one. Empty values are not.
+    const NotedLines& notNumbers() const { return m_notNumbers; }
+    // Records with more than one value for each column (the values after the last are not read).
+    const NotedLines& longRecords() const { return m_longRecords; }
     // Records end at a line feed (the file has no CR LF).
     bool lineFeedEnds() const { return m_lineFeedEnds; }
 
@@ -52,6 +65,9 @@ class CsvReader {
     void readBare(Sink* sink);
     records::Status readNumber(const records::FieldDecl& field, size_t column, char* image);
     int64_t lineAtPosition() const;
+    // The line to list in `noted` (the one being read), or 0 when its list is full.
+    int64_t lineToNote(const NotedLines& noted) const;
+    static void note(NotedLines& noted, int64_t line);
     records::Status fail();
     records::Status unclosedValue(size_t column);
 
@@ -73,6 +89,8 @@ class CsvReader {
     bool m_done = false;
     bool m_openAtEnd = false;   // the file ended inside a quoted value
     int64_t m_linesBefore = 0;  // line feeds in the text already dropped from m_buf
+    NotedLines m_notNumbers;
+    NotedLines m_longRecords;
 };
 
 }  // namespace quillery::exchange

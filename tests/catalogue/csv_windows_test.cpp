@@ -27,6 +27,15 @@ size_t countLines(const std::string& text) {
     return n;
 }
 
+// Convert From .CSV of `csv` from the File menu, with OK for the two message boxes it shows.
+void fromCsvAnsweringTwoMessages(state::ProgramState& state, const std::string& csv, ui::Script& script) {
+    script.answerFile(csv, "Select File to Convert from .CSV");
+    script.answerMessage(dialogs::kOk);
+    script.answerMessage(dialogs::kOk);
+    catalogue::fromCsv(state, script);
+    EXPECT_TRUE(script.done());
+}
+
 }  // namespace
 
 TEST_F(CsvWindows, ToCsvWritesBesideTheChosenCollectionWhileTheWindowHoldsIt) {
@@ -107,11 +116,7 @@ TEST_F(CsvWindows, FailureShowsErrorInAPlainMessageBox) {
     const std::string csv = (m_dir / "bad.csv").string();
     std::ofstream(csv, std::ios::binary) << "\"\"\r\n\"Dune\",\"\",123456\r\n";
     ui::Script script;
-    script.answerFile(csv, "Select File to Convert from .CSV");
-    script.answerMessage(dialogs::kOk);
-    script.answerMessage(dialogs::kOk);
-    catalogue::fromCsv(m_state, script);
-    EXPECT_TRUE(script.done());
+    fromCsvAnsweringTwoMessages(m_state, csv, script);
     ASSERT_EQ(script.messages().size(), 2u);
     const auto& m = script.messages()[0];
     EXPECT_EQ(m.text,
@@ -122,6 +127,21 @@ TEST_F(CsvWindows, FailureShowsErrorInAPlainMessageBox) {
     EXPECT_EQ(m.buttons, unsigned(dialogs::kOk));
     EXPECT_EQ(script.messages()[1].text, (m_dir / "bad.QLY").string() + " was not made.");
     EXPECT_FALSE(std::filesystem::exists(m_dir / "bad.QLY"));
+}
+
+// A file from another program that starts with a book: the import builds the collection and its
+// message boxes say what did not come through, line 1's book first.
+TEST_F(CsvWindows, FromCsvSaysWhatOfTheFileDidNotComeThrough) {
+    const std::string csv = (m_dir / "other.csv").string();
+    std::ofstream(csv, std::ios::binary) << "\"Dune\",\"\",\"12.50\",,,,\"Frank Herbert\"\r\n"
+                                            "\"Emma\",\"\",\"8,50\"\r\n";
+    ui::Script script;
+    fromCsvAnsweringTwoMessages(m_state, csv, script);
+    ASSERT_EQ(script.messages().size(), 2u);
+    EXPECT_EQ(script.messages()[0].text, exchange::headerBookNote("Dune"));
+    EXPECT_EQ(script.messages()[1].text,
+              "1 value in a number column was not a number and read as 0 (line 2).");
+    EXPECT_TRUE(std::filesystem::exists(m_dir / "other.QLY"));
 }
 
 // A long import goes on between timer ticks; closing the progress window stops it before anything

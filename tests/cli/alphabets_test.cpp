@@ -26,7 +26,9 @@ std::string fill(std::string_view seed, size_t chars) {
 }
 
 // The same as a field keeps it: without trailing blanks.
-std::string kept(std::string_view seed, size_t chars) { return std::string(quillery::text::rtrim(fill(seed, chars))); }
+std::string kept(std::string_view seed, size_t chars) {
+    return std::string(quillery::text::rtrim(fill(seed, chars)));
+}
 
 std::string withoutBlanks(std::string s) {
     s.erase(std::remove_if(s.begin(), s.end(), [](unsigned char c) { return std::isspace(c); }), s.end());
@@ -117,7 +119,8 @@ TEST_F(Alphabets, TheListShowsKeysOfTheirWidthInCharacters) {
         // The title key is 50 characters of a 100-character title.
         EXPECT_NE(std::find(shown.begin(), shown.end(), kept(s.seed, 50)), shown.end()) << r.out;
     }
-    EXPECT_NE(std::find(shown.begin(), shown.end(), "Œuvres complètes — Tome 1 (Baudelaire, Charles)"), shown.end())
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "Œuvres complètes — Tome 1 (Baudelaire, Charles)"),
+              shown.end())
         << r.out;
 
     r = runCli({"list", qly, "--by-author"});
@@ -145,10 +148,12 @@ TEST_F(Alphabets, EveryReportPrintsTheTextsUnbroken) {
         EXPECT_EQ(text.find("\xEF\xBF\xBD"), std::string::npos) << "a broken character\n" << text;
         const std::string printed = withoutBlanks(text);
         for (const Script& s : kScripts)
-            EXPECT_NE(printed.find(withoutBlanks(fill(s.seed, 12))), std::string::npos) << s.name << "\n" << text;
+            EXPECT_NE(printed.find(withoutBlanks(fill(s.seed, 12))), std::string::npos) << s.name << "\n"
+                                                                                        << text;
         if (name != "notes" && name != "all-fields") continue;
         for (const Script& s : kScripts)
-            EXPECT_NE(printed.find(withoutBlanks(fill(s.seed, 2000))), std::string::npos) << s.name << "\n" << text;
+            EXPECT_NE(printed.find(withoutBlanks(fill(s.seed, 2000))), std::string::npos) << s.name << "\n"
+                                                                                          << text;
     }
 }
 

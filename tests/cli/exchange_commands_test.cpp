@@ -68,4 +68,20 @@ TEST(CliExchange, ExportAndImportRoundTripWithTheirTargets) {
     EXPECT_EQ(slurp(d / "copy.csv").substr(0, 4), "\"\",\"");
 }
 
+// What of a file did not come through is said, and the import still succeeds.
+TEST(CliExchange, ImportNotesLeaveTheExitStatusAtZero) {
+    const quillery::testing::TempFolder folder{"cli"};
+    const fs::path d = folder.path();
+    std::ofstream(d / "other.csv", std::ios::binary) << "\"Dune\",\"\",\"12.50\",,,,\"Frank Herbert\"\r\n"
+                                                     << "\"Emma\"" << std::string(35, ',') << "\"36th\"\r\n";
+    const CliResult r = runCli({"import", (d / "other.csv").string()});
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("so \"Dune\" on it is not a book of the new collection"), std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("1 line has more than 35 values, and those after the 35th were not read (line 2)."),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("other.QLY: 2 records"), std::string::npos) << r.out;
+}
+
 }  // namespace

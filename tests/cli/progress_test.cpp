@@ -21,7 +21,7 @@ void writeCsv(const fs::path& path, int books) {
     out << "\r\n";
     for (int i = 1; i <= books; ++i)
         out << "\"Book " << i << "\",ab\"c,1.50,\"\",\"\",\"Novel\",\"Author " << i << "\""
-            << std::string(26, ',') << "\"First line of the note,\r\nthen \"\"a quote\"\"\r\n\",\"\"\r\n";
+            << std::string(27, ',') << "\"First line of the note,\r\nthen \"\"a quote\"\"\r\n\",\"\"\r\n";
 }
 
 TEST(CliProgress, ImportAndExportCountOnATerminalOnly) {

@@ -149,11 +149,11 @@ TEST(Conversion, ImportOfAThousandLinesCountsToAThousand) {
     EXPECT_EQ(r.outcome, Outcome::Done);
     ASSERT_EQ(ui.counts.size(), 1000u);
     for (size_t i = 0; i < ui.counts.size(); ++i) ASSERT_EQ(ui.counts[i], int64_t(i + 1));
-    EXPECT_TRUE(ui.messages.empty());
+    // The first line is a book, and becomes the header record all the same, which is said.
+    EXPECT_EQ(ui.messages, (std::vector<std::string>{exchange::headerBookNote("Book 1")}));
     EXPECT_EQ(ui.finishedCalls(), 1);
     const auto recs = readCollection(dir.file("books.QLY"));
     ASSERT_EQ(recs.size(), 1000u);
-    // The first line is a book, and becomes the header record all the same.
     EXPECT_EQ(recs[0].title.str(), "Book 1");
     EXPECT_EQ(fieldText(recs[999], "BUYPRICE"), "1000.50");
 }

@@ -9,6 +9,8 @@
 #include "platform/text/date_text.h"
 #include "platform/text/day_time.h"
 #include "platform/text/decimal.h"
+#include "platform/text/fixed_string.h"
+#include "platform/text/utf8.h"
 #include "store/header_record.h"
 
 namespace quillery::migrate {
@@ -79,7 +81,7 @@ bool fieldBlank(store::BookRecord& book, BookField f) {
         std::memcpy(&packed, fieldData(book, f), sizeof packed);
         return text::Decimal::fromPacked(packed).zero();
     }
-    return text::rtrim(std::string_view(fieldData(book, f), info.width)).empty();
+    return text::rtrim(std::string_view(fieldData(book, f), info.width * text::kCharBytes)).empty();
 }
 
 std::string withThousands(int64_t n) {
@@ -266,7 +268,7 @@ void BookBuilder::putText(BookField f, std::string_view label, std::string_view 
         return;
     }
     text::assignFixed(fieldData(*m_book, f), info.width, value);
-    if (value.size() > info.width) {
+    if (text::charCount(value) > info.width) {
         note(label, whole, count);
         return;
     }
@@ -285,14 +287,14 @@ void BookBuilder::note(std::string_view label, std::string_view value, int64_t c
 void BookBuilder::writeNotes(store::BookRecord& book) {
     std::string notes, more;
     for (NoteLine& n : m_notes) {
-        const size_t inNotes = notes.empty() ? n.text.size() : notes.size() + 1 + n.text.size();
+        const size_t inNotes = text::charCount(notes) + (notes.empty() ? 0 : 1) + text::charCount(n.text);
         if (inNotes <= book.contents.kWidth) {
             if (!notes.empty()) notes += '\n';
             notes += n.text;
             m_account.inNotes += n.values;
             continue;
         }
-        const size_t inMore = more.empty() ? n.text.size() : more.size() + 1 + n.text.size();
+        const size_t inMore = text::charCount(more) + (more.empty() ? 0 : 1) + text::charCount(n.text);
         if (!more.empty()) more += '\n';
         more += n.text;
         if (inMore <= book.cast.kWidth) {

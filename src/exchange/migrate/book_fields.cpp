@@ -7,8 +7,10 @@ namespace {
 
 using store::BookRecord;
 
-#define QLY_TEXT(field, name, member) \
-    BookFieldInfo { BookField::field, name, offsetof(BookRecord, member), sizeof(BookRecord::member) }
+#define QLY_TEXT(field, name, member)                                                              \
+    BookFieldInfo {                                                                                \
+        BookField::field, name, offsetof(BookRecord, member), decltype(BookRecord::member)::kWidth \
+    }
 #define QLY_MONEY(field, name, member) \
     BookFieldInfo { BookField::field, name, offsetof(BookRecord, member), 0 }
 

@@ -41,7 +41,7 @@ struct BookFieldInfo {
     BookField field;
     std::string_view name;  // its default caption ("Publish Date"), or what it holds ("Date Lent")
     size_t offset;          // in the record image
-    size_t width;           // bytes; 0 for the two decimals
+    size_t width;           // characters; 0 for the two decimals
 };
 
 // One row per field, in the order of BookField.

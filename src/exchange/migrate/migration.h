@@ -62,7 +62,7 @@ class MigratedBooks : public exchange::BookSource {
     records::Status open(const std::string&) override;
     records::Status next(store::BookRecord& book) override;
     void close() override {}
-    std::string doneNote(const std::string&) const override { return {}; }
+    std::vector<std::string> doneNotes(const std::string&) const override { return {}; }
 
   private:
     const Migration& m_migration;
