@@ -7,7 +7,7 @@ namespace quillery::reports {
 
 // What the user chose. `from` and `to` are 1-based and inclusive; both are -1 for all pages.
 struct PageChoice {
-    bool print = false;  // PRINTOK: "Print" pressed; false for "Cancel" or the close box
+    bool print = false;  // PRINTOK: "Preview..." pressed; false for "Cancel" or the close box
     int from = -1;       // PRINTPROPFROM
     int to = -1;         // PRINTPROPTO
     int firstLabel = 1;  // label sheets: the label of the first sheet the first book goes to

@@ -82,6 +82,7 @@ struct ReportRun::State {
     bool filesOpened = false;  // FILESOPENED
     int64_t processed = 0;     // RECORDSPROCESSED
     int64_t toProcess = 1;     // RECORDSTOPROCESS
+    int64_t printed = 0;       // books with a band on a page of the range
     int from = -1, to = -1;
     int firstLabel = 1;
     bool labelsSkipped = false;
@@ -93,14 +94,19 @@ struct ReportRun::State {
           reporting::PaperSize pa)
         : def(d), path(std::move(p)), captions(c), dialogs(dl), paper(pa) {}
 
-    // GETNEXTRECORD: false at the end of the view or when the read failed (warned).
+    // GETNEXTRECORD: false at the end of the view or when the read failed (warned). A record that
+    // is no book of the collection (no title) is passed over: the catalogue window's opening purges
+    // it before any report, and a run on a file nobody opened (quillery-cli) must list the same.
     bool getNextRecord() {
-        if (records::Status read = view.next(); !read.ok()) {
-            if (read != records::kRecordNotAvailable) {
-                store::standardWarning(dialogs, store::kWarnRecordRetrieval, "Cinelog");
-                warning = store::kWarnRecordRetrieval;
+        for (;;) {
+            if (records::Status read = view.next(); !read.ok()) {
+                if (read != records::kRecordNotAvailable) {
+                    store::standardWarning(dialogs, store::kWarnRecordRetrieval, "Cinelog");
+                    warning = store::kWarnRecordRetrieval;
+                }
+                return false;
             }
-            return false;
+            if (store::isCollectionBook(*book)) break;
         }
         ++processed;
         return true;
@@ -116,12 +122,16 @@ struct ReportRun::State {
         --g_collectionUsers;
     }
 
-    // Prints the bands of the book in the buffer; false when a page could not be recorded.
+    // Prints the bands of the book in the buffer; false when a page could not be recorded. The
+    // book counts as printed when any of its bands reached a page of the range.
     bool printBook() {
+        bool onRecordedPage = false;
         for (int band : def.bands) {
             failure = report->print(band);
             if (!failure.ok) return false;
+            onRecordedPage = onRecordedPage || report->lastPrintRecorded();
         }
+        if (onRecordedPage) ++printed;
         return true;
     }
 };
@@ -230,7 +240,7 @@ int ReportRun::percent() const {
 ReportResult ReportRun::finish() {
     State& s = *m_state;
     ReportResult r;
-    r.records = s.processed;
+    r.records = s.printed;
     r.warning = s.warning;
     const Phase ended = s.phase;
     if (ended == Phase::Finished) return r;

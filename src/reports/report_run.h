@@ -64,7 +64,7 @@ struct [[nodiscard]] ReportResult {
     int firstPage = 0;  // report page numbers of pages->pageFile(0) and of the last entry
     int lastPage = 0;
     int totalPages = 0;   // pages the report laid out (up to the end of the range)
-    int64_t records = 0;  // books printed
+    int64_t records = 0;  // books printed: with a band on a page of the range (not merely read)
     int warning = 0;      // 35 when a read failed half-way (the warning has been shown)
     std::string message;  // in the program's words, for NoPagesInRange and Failed
 };

@@ -123,6 +123,8 @@ const records::FileDecl& bookFileDecl() {
     return decl;
 }
 
+bool isCollectionBook(const BookRecord& rec) { return rec.deleted == 0 && !rec.title.blank(); }
+
 void buildKeys(BookRecord& rec) {
     std::string title(rec.title.trimmed());
     std::string author(rec.author.trimmed());

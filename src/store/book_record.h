@@ -108,6 +108,10 @@ enum BookLookup : int {
     kIsbnLookup,  // the ISBN without hyphens, blanks, guard and check digit (isbn::lookupExpression)
 };
 
+// Whether the record is a book of the collection: not marked deleted, and with a title. An opening
+// of the collection purges every other record, so no list, search or report ever shows one.
+bool isCollectionBook(const BookRecord& rec);
+
 // Sets titleKey and authorKey from title and author: "title (author)" cut to 50, and
 // "author (title)" cut to 80, blank when the author is blank.
 void buildKeys(BookRecord& rec);

@@ -46,6 +46,44 @@ TEST_F(ReportCommand, WritesTheReportAsAPdfAndSaysWhichPages) {
     EXPECT_NE(reporting::runCommand("pdfinfo '" + pdf + "'").find("612 x 792"), std::string::npos);
 }
 
+// A record without a title is no book (the window's opening purges it): no report lists it, and
+// the command that only reads leaves it in the file.
+TEST_F(ReportCommand, ARecordWithoutATitleIsNoBookOfAnyReport) {
+    writeShelf(qly,
+               {{.title = "Middlemarch", .author = "Eliot, George", .category = "Novel", .notes = "Long."},
+                {.title = "", .author = "Stray, Author", .category = "Stray", .notes = "Stray notes"},
+                {.title = "Aurora Leigh", .author = "Browning", .category = "Poetry", .notes = "Verse."}});
+    const auto before = std::filesystem::file_size(qly);
+    for (const char* report : {"title", "author", "category", "title-list", "all-fields", "notes"}) {
+        SCOPED_TRACE(report);
+        CliResult r = runCli({"report", report, qly, "--pdf", pdf});
+        ASSERT_EQ(r.status, 0) << r.out;
+        EXPECT_NE(r.out.find("(2 books)"), std::string::npos) << r.out;
+        const std::string text = reporting::pdfLayoutText(pdf);
+        EXPECT_NE(text.find("Middlemarch"), std::string::npos) << text;
+        EXPECT_EQ(text.find("Stray"), std::string::npos) << text;
+    }
+    EXPECT_EQ(std::filesystem::file_size(qly), before);
+    CliResult list = runCli({"list", qly});
+    EXPECT_EQ(list.out, "Aurora Leigh (Browning)\nMiddlemarch (Eliot, George)\n");
+}
+
+// The closing line counts the books on the pages written, not the books read to reach them.
+TEST_F(ReportCommand, TheClosingLineCountsTheBooksOnThePagesWritten) {
+    std::vector<Book> books;
+    for (int i = 0; i < 80; ++i) books.push_back({.title = "Book " + std::to_string(1000 + i)});
+    writeShelf(qly, books);
+    CliResult r = runCli({"report", "title", qly, "--pdf", pdf, "--from", "2", "--to", "2"});
+    ASSERT_EQ(r.status, 0) << r.out;
+    int onPage = 0;
+    for (const reporting::PdfWord& w : reporting::pdfWords(pdf)) onPage += w.text == "Book";
+    ASSERT_GT(onPage, 0);
+    ASSERT_LT(onPage, 80);
+    EXPECT_NE(r.out.find("pages 2 to 2 of the report (" + std::to_string(onPage) + " books)"),
+              std::string::npos)
+        << r.out;
+}
+
 TEST_F(ReportCommand, TheCaptionsOfTheSettingsFileHeadTheReportAndNameTheMenuItems) {
     setCaption2("Genre");
     CliResult r = runCli({"report", "category", qly, "--pdf", pdf, "--paper", "A4"});

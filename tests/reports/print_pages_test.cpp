@@ -26,6 +26,8 @@ TEST_F(PrintPagesTest, AllPagesIsTheChoiceAtFirstAndCancelPrintsNothing) {
         EXPECT_EQ(u.focused(), kAllPages);
         EXPECT_FALSE(u.enabled(kFromPage));
         EXPECT_FALSE(u.enabled(kToPage));
+        // nothing is printed yet: the button opens the preview, and says so
+        EXPECT_EQ(u.text(kOk), "&Preview...");
         u.press(kOk);
     });
     EXPECT_EQ(printPages(script), (PageChoice{true, -1, -1}));

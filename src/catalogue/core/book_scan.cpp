@@ -26,7 +26,7 @@ struct alignas(64) SearchPart {
 
 }  // namespace
 
-bool isListedBook(const store::BookRecord& rec) { return rec.deleted == 0 && !rec.title.blank(); }
+bool isListedBook(const store::BookRecord& rec) { return store::isCollectionBook(rec); }
 
 ListEntry bookEntry(const store::BookRecord& rec, int32_t pointer) {
     ListEntry e;

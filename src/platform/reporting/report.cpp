@@ -37,6 +37,7 @@ struct Report::Impl {
     std::unique_ptr<QPicture> picture;  // the page being recorded, when it lies in the range
     QPainter painter;
     int currentFont = -1;
+    bool lastRecorded = false;  // the last printed band drew on a recorded page
     OutputResult failure;
     PaperSize paper;
 
@@ -97,6 +98,7 @@ struct Report::Impl {
             BandPlacement::Spot s = placement.place(cellWidth, cellHeight);
             if (s.newPage) nextPage();
             if (!recording()) return;
+            lastRecorded = true;
             const QPointF origin = areaPoint(s.x + b.x, s.y + b.y);
             if (layout.labels)
                 drawLabel(laid.items, origin, s);
@@ -173,7 +175,10 @@ struct Report::Impl {
             }
             PageItem placed = it;
             if (tall) placed.box.setBottom(std::min(placed.box.bottom(), bottomLimit - base));
-            if (recording()) drawItem(painter, fonts, placed, areaPoint(b.x, base), currentFont);
+            if (recording()) {
+                drawItem(painter, fonts, placed, areaPoint(b.x, base), currentFont);
+                lastRecorded = true;
+            }
             partBottom = std::max(partBottom, top + placed.box.height());
             pageHasPart = true;
             begun = true;
@@ -198,6 +203,7 @@ void Report::setPageRange(int first, int last) {
 
 OutputResult Report::print(int number) {
     Impl& d = *m_impl;
+    d.lastRecorded = false;
     if (d.ended || !d.failure.ok) return d.failure;
     if (CompiledBand* band = d.band(number)) d.printBand(*band);
     return d.failure;
@@ -223,6 +229,8 @@ int Report::cellsPerPage(int number) const {
     while (n < 10000 && !p.place(w, h).newPage) ++n;
     return n;
 }
+
+bool Report::lastPrintRecorded() const { return m_impl->lastRecorded; }
 
 bool Report::beyondRange() const { return m_impl->beyond(); }
 

@@ -62,6 +62,9 @@ class Report {
     // How many cells of band `number` the first page holds (labels per sheet); 0 for no such band.
     int cellsPerPage(int number) const;
 
+    // Whether the last print() drew any of its band on a page of the range (false for a band that
+    // fell on a page before the range, or after it).
+    bool lastPrintRecorded() const;
     // True once a page past the last page of the range has begun: further prints do nothing.
     bool beyondRange() const;
     // Ends the last page (ENDPAGE). Further prints start no new page.
