@@ -43,12 +43,12 @@ constexpr WindowDecl kJumpWindow{.title = "Jump to a Report Page",
 
 }  // namespace
 
-int jumpToPage(int currentPage, int totalPages) {
-    totalPages = std::max(totalPages, 1);
-    int jumpPage = std::clamp(currentPage, 1, totalPages);  // JUMPPAGE
-    int returnPage = currentPage;                           // RETURNPAGE
+int jumpToPage(int currentPage, int totalPages, int firstPage) {
+    totalPages = std::max(totalPages, firstPage);
+    int jumpPage = std::clamp(currentPage, firstPage, totalPages);  // JUMPPAGE
+    int returnPage = currentPage;                                   // RETURNPAGE
     Window w(kJumpWindow);
-    w.setRange(kJumpPage, 1, totalPages);
+    w.setRange(kJumpPage, firstPage, totalPages);
     w.bind(kJumpPage, bind(jumpPage));
     w.open();
     w.display();
@@ -56,7 +56,7 @@ int jumpToPage(int currentPage, int totalPages) {
     while (auto e = w.accept()) {
         if (e->type != Event::Accepted) continue;
         if (e->control == kJumpOk) {
-            returnPage = std::clamp(jumpPage, 1, totalPages);
+            returnPage = std::clamp(jumpPage, firstPage, totalPages);
             w.close();
         }
         if (e->control == kJumpCancel) w.close();

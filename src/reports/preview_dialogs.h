@@ -3,9 +3,10 @@
 
 namespace quillery::reports {
 
-// PREVIEW:JUMPTOPAGE: "Jump to a Report Page". Returns the page chosen with "OK" (within 1 ...
-// totalPages), or `currentPage` after "Cancel" or the close box.
-int jumpToPage(int currentPage, int totalPages);
+// PREVIEW:JUMPTOPAGE: "Jump to a Report Page". Returns the page chosen with "OK" (within firstPage
+// ... totalPages: the preview of a range numbers its pages as the report does), or `currentPage`
+// after "Cancel" or the close box.
+int jumpToPage(int currentPage, int totalPages, int firstPage = 1);
 
 // PREVIEW:SELECTDISPLAY: "Change the Report Display". Edits the grid in place, each 1 to 10,
 // until "OK" closes it.

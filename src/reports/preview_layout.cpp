@@ -81,10 +81,15 @@ int PreviewPaging::pageOfCell(int k) const {
 }
 
 std::string PreviewPaging::pagesText() const {
-    const std::string of = " of " + std::to_string(m_count);
-    if (m_cells <= 1 || m_current == m_count) return "Page " + std::to_string(m_current) + of;
-    const int last = std::min(m_current + m_cells - 1, m_count);
-    return "Pages " + std::to_string(m_current) + "-" + std::to_string(last) + of;
+    const auto text = [](int n) { return std::to_string(n); };
+    std::string shown = "Page " + text(number(m_current));
+    if (m_cells > 1 && m_current != m_count)
+        shown = "Pages " + text(number(m_current)) + "-" +
+                text(number(std::min(m_current + m_cells - 1, m_count)));
+    if (wholeReport()) return shown + " of " + text(m_count);
+    std::string range = " (pages " + text(m_first) + "-" + text(lastNumber());
+    if (m_reportPages > 0) range += " of " + text(m_reportPages);
+    return shown + range + ")";
 }
 
 }  // namespace quillery::reports

@@ -44,9 +44,19 @@ std::string zoomText(ZoomMode mode);
 // Which pages show: CURRENTPAGE (the page of the first cell, or the zoomed page) among IMAGECOUNT
 // pages, with `cells` thumbnail cells (THUMBNAILSPRESENT, 0 while zoomed). Every move keeps the
 // current page within 1 ... pageCount.
+//
+// Pages are counted 1 ... pageCount; what the user reads (the status bar, the page box) are the
+// report's own page numbers: a preview of pages 2-5 of a report shows them as pages 2 to 5.
+// `firstNumber` is the report's number of page 1 of the preview, `reportPages` the pages of the
+// whole report: kWholeReport when the preview holds all of them, 0 when the report's end is not
+// known (the pages were made only up to the end of the chosen range).
 class PreviewPaging {
   public:
-    explicit PreviewPaging(int pageCount) : m_count(pageCount < 1 ? 1 : pageCount) {}
+    static constexpr int kWholeReport = -1;
+    explicit PreviewPaging(int pageCount, int firstNumber = 1, int reportPages = kWholeReport)
+        : m_count(pageCount < 1 ? 1 : pageCount),
+          m_first(firstNumber < 1 ? 1 : firstNumber),
+          m_reportPages(reportPages) {}
 
     int currentPage() const { return m_current; }
     int pageCount() const { return m_count; }
@@ -67,11 +77,25 @@ class PreviewPaging {
     int pageOfCell(int k) const;
     bool canGoBack() const { return m_current > 1; }
     bool canGoOn() const { return m_current + (zoomed() ? 1 : m_cells) <= m_count; }
-    // Status zone 2: "Page 3 of 12", "Pages 1-4 of 12".
+    // Status zone 2: "Page 3 of 12", "Pages 1-4 of 12"; for a range of the report "Page 3 (pages
+    // 2-5 of 12)", "Pages 2-3 (pages 2-5)" (no total when the report's end is not known).
     std::string pagesText() const;
 
+    // The report's page numbers: of page `page` of the preview, of the first and the last page.
+    int number(int page) const { return page + m_first - 1; }
+    int firstNumber() const { return m_first; }
+    int lastNumber() const { return number(m_count); }
+    // The page box, the jump dialog, by the report's number of the page.
+    void setCurrentNumber(int number) { setCurrentPage(number - m_first + 1); }
+
   private:
+    bool wholeReport() const {
+        return m_first == 1 && (m_reportPages == kWholeReport || m_reportPages == m_count);
+    }
+
     int m_count;
+    int m_first;
+    int m_reportPages;
     int m_current = 1;
     int m_cells = 1;
 };

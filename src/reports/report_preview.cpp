@@ -23,8 +23,11 @@ constexpr int kStatusPages = 1, kStatusZoom = 2;  // zones 2 and 3
 
 class ReportPreview {
   public:
-    explicit ReportPreview(const reporting::PageSet& pages)
-        : m_pages(pages), m_paging(pages.count()), m_window(reportPreviewDecl()) {}
+    ReportPreview(const reporting::PageSet& pages, const PreviewOptions& options)
+        : m_pages(pages),
+          m_options(options),
+          m_paging(pages.count(), options.firstPage, options.reportPages),
+          m_window(reportPreviewDecl()) {}
 
     bool run() {
         open();
@@ -46,14 +49,15 @@ class ReportPreview {
         m_pageHeight = std::max(1, w.toUnitsY(paper.heightMils * kPreviewDotsPerInch / 1000));  // IMAGEHEIGHT
         w.setRange(kPagesAcrossBox, 1, 10);
         w.setRange(kPagesDownBox, 1, 10);
-        w.setRange(kCurrentPageBox, 1, m_paging.pageCount());
+        w.setRange(kCurrentPageBox, m_paging.firstNumber(), m_paging.lastNumber());
+        if (!m_options.savePdf) w.disable(kPreviewSavePdf);
         w.alert(kKeyPageUp);
         w.alert(kKeyPageDown);
         if (m_paging.pageCount() == 1) {
             for (int c : {kCurrentPageBox, kPagesAcrossBox, kPagesDownBox, kPreviewViewMenu}) w.disable(c);
         } else {
-            w.setTip(kCurrentPageBox,
-                     "Enter a page number from 1 to " + std::to_string(m_paging.pageCount()));
+            w.setTip(kCurrentPageBox, "Enter a page number from " + std::to_string(m_paging.firstNumber()) +
+                                          " to " + std::to_string(m_paging.lastNumber()));
         }
         changeDisplay();
     }
@@ -76,7 +80,7 @@ class ReportPreview {
                 return accepted(e.control);
             case Event::NewSelection:
                 if (e.control == kCurrentPageBox) {
-                    m_paging.setCurrentPage(w.value(kCurrentPageBox));
+                    m_paging.setCurrentNumber(w.value(kCurrentPageBox));
                     return true;
                 }
                 if (e.control == kPagesAcrossBox || e.control == kPagesDownBox) {
@@ -112,8 +116,13 @@ class ReportPreview {
         switch (control) {
             case kPreviewPrint:
             case kPrintButton:
+                // The pages go out from here; a print that did not happen leaves the preview open.
+                if (m_options.print && !m_options.print()) return false;
                 m_print = true;  // RETURNVALUE
                 w.close();
+                return false;
+            case kPreviewSavePdf:
+                if (m_options.savePdf) m_options.savePdf();
                 return false;
             case kPreviewExit:
             case kExitButton:
@@ -126,7 +135,8 @@ class ReportPreview {
                 m_paging.previous();  // GETPREVPAGE
                 return true;
             case kPreviewJump:
-                m_paging.setCurrentPage(jumpToPage(m_paging.currentPage(), m_paging.pageCount()));
+                m_paging.setCurrentNumber(jumpToPage(m_paging.number(m_paging.currentPage()),
+                                                     m_paging.lastNumber(), m_paging.firstNumber()));
                 return true;
             case kPreviewChangeDisplay:
                 selectDisplay(m_across, m_down);
@@ -138,7 +148,7 @@ class ReportPreview {
                 return true;
             }
             case kCurrentPageBox:
-                m_paging.setCurrentPage(w.value(kCurrentPageBox));
+                m_paging.setCurrentNumber(w.value(kCurrentPageBox));
                 return true;
             default:
                 for (size_t i = 0; i < kZoomItems.size(); ++i)
@@ -185,7 +195,7 @@ class ReportPreview {
             m_shownAcross = m_shownDown = 0;
         }
         for (size_t i = 0; i < kZoomItems.size(); ++i) w.setChecked(kZoomItems[i], kZoomModes[i] == m_zoom);
-        w.setValue(kCurrentPageBox, m_paging.currentPage());
+        w.setValue(kCurrentPageBox, m_paging.number(m_paging.currentPage()));
         w.setValue(kPagesAcrossBox, m_across);
         w.setValue(kPagesDownBox, m_down);
     }
@@ -286,6 +296,7 @@ class ReportPreview {
     }
 
     const reporting::PageSet& m_pages;
+    const PreviewOptions& m_options;
     PreviewPaging m_paging;
     Window m_window;
     int m_pageWidth = 1, m_pageHeight = 1;
@@ -299,9 +310,9 @@ class ReportPreview {
 
 }  // namespace
 
-bool reportPreview(const reporting::PageSet& pages) {
+bool reportPreview(const reporting::PageSet& pages, const PreviewOptions& options) {
     if (pages.count() == 0) return false;
-    return ReportPreview(pages).run();
+    return ReportPreview(pages, options).run();
 }
 
 }  // namespace quillery::reports

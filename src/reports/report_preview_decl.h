@@ -39,6 +39,7 @@ enum : int {
     kDownPrompt,
     kPagesDownBox,
     kPreviewStatus,
+    kPreviewSavePdf,        // "Save as PDF..." beside "Print"
     kZoomedPage = 90,       // the zoomed page, made while a zoom mode is on
     kFirstThumbnail = 100,  // cell k is control kFirstThumbnail + k - 1 (at most 100 cells)
 };

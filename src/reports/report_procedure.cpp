@@ -8,6 +8,7 @@
 #include "reports/print_report.h"
 #include "reports/report_definition.h"
 #include "reports/report_preview.h"
+#include "reports/report_title.h"
 
 namespace quillery::reports {
 
@@ -47,8 +48,9 @@ class ReportProcedure {
     ReportProcedure(const ReportDefinition& definition, const std::string& collectionPath,
                     const Captions& captions, dialogs::DialogService& dialogs,
                     std::chrono::milliseconds slice)
-        : m_run(definition, collectionPath, captions, dialogs, reporting::defaultPaper()),
+        : m_run(definition, collectionPath, captions, dialogs, paperFor(definition)),
           m_definition(definition),
+          m_captions(captions),
           m_dialogs(dialogs),
           m_slice(slice),
           m_window(kProgressWindow) {}
@@ -71,6 +73,7 @@ class ReportProcedure {
             return;
         }
         const PageChoice choice = printPages(m_dialogs, m_run.labelsPerSheet());
+        m_rangeChosen = !choice.allPages();
         if (!choice.print || !m_run.setPageRange(choice.from, choice.to) ||
             !m_run.setFirstLabel(choice.firstLabel)) {
             m_run.abandon();
@@ -105,15 +108,35 @@ class ReportProcedure {
             !r.message.empty())
             m_dialogs.message(
                 {.text = r.message, .caption = "Print the Report", .icon = dialogs::Icon::Exclamation});
-        if (r.outcome == ReportOutcome::Completed && r.pages && reportPreview(*r.pages))
-            (void)printReport(*r.pages, -1, -1, jobName(), m_dialogs);  // it shows its own failures
+        if (r.outcome == ReportOutcome::Completed && r.pages) {
+            // Print and "Save as PDF..." act from inside the preview, which stays open until the
+            // pages went out or the user leaves it.
+            const PreviewedReport report{.pages = *r.pages,
+                                         .firstPage = r.firstPage,
+                                         .rangeChosen = m_rangeChosen,
+                                         .jobName = "Quillery " + m_definition.name + " report",
+                                         .pdf = reportPdfInfo(m_definition, m_captions)};
+            const PreviewOptions options{
+                .firstPage = r.firstPage,
+                .reportPages = m_rangeChosen ? r.reportPages : PreviewPaging::kWholeReport,
+                .print = [&] { return printReport(report, m_dialogs); },
+                .savePdf = [&] { (void)saveReportAsPdf(report, m_dialogs); }};
+            (void)reportPreview(*r.pages, options);
+        }
         return globalResponse(r);
     }
 
-    std::string jobName() const { return "Quillery " + m_definition.name + " report"; }
+    // Label stock is Letter, whatever paper the printer holds; reports take the printer's (or the
+    // system's) paper: every layout lies within 1 to 7 inches across and above 10.2 inches down,
+    // so it comes out whole on Letter and A4 alike.
+    static reporting::PaperSize paperFor(const ReportDefinition& definition) {
+        return definition.labels ? reporting::kLetter : reporting::defaultPaper();
+    }
 
     ReportRun m_run;
     const ReportDefinition& m_definition;
+    const Captions& m_captions;
+    bool m_rangeChosen = false;
     dialogs::DialogService& m_dialogs;
     std::chrono::milliseconds m_slice;
     Window m_window;

@@ -263,6 +263,7 @@ ReportResult ReportRun::finish() {
         r.message = !s.failure.ok ? s.failure.message : e.message;
     } else {
         r.totalPages = s.report->pagesLaidOut();
+        r.reportPages = s.report->beyondRange() ? 0 : r.totalPages;
         r.pages = s.report->takePages();
         r.firstPage = s.from > 0 ? s.from : 1;
         r.lastPage = r.firstPage + r.pages->count() - 1;

@@ -63,7 +63,10 @@ struct [[nodiscard]] ReportResult {
     std::unique_ptr<reporting::PageSet> pages;
     int firstPage = 0;  // report page numbers of pages->pageFile(0) and of the last entry
     int lastPage = 0;
-    int totalPages = 0;   // pages the report laid out (up to the end of the range)
+    int totalPages = 0;  // pages the report laid out (up to the end of the range)
+    // Pages of the whole report: totalPages when the report ended within the range, 0 when the
+    // pages were made only up to the end of the range and the report's end is not known.
+    int reportPages = 0;
     int64_t records = 0;  // books printed: with a band on a page of the range (not merely read)
     int warning = 0;      // 35 when a read failed half-way (the warning has been shown)
     std::string message;  // in the program's words, for NoPagesInRange and Failed

@@ -1,6 +1,9 @@
 // Page pictures on disk and their replay on any paged device.
 #include "platform/reporting/page_set.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -9,7 +12,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPicture>
-#include <QSaveFile>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cerrno>
@@ -17,6 +19,8 @@
 #include <string_view>
 
 #include "platform/files/file_io.h"
+#include "platform/records/error.h"
+#include "platform/records/file_replacement.h"
 
 namespace quillery::reporting {
 
@@ -67,14 +71,55 @@ bool PageSet::drawPage(int i, QPainter& painter, const QRectF& target) const {
     return true;
 }
 
+namespace {
+
+std::vector<int> pageList(const PageSet& pages, int first, int last) {
+    std::vector<int> list;
+    for (int p = std::max(first, 1); p <= std::min(last, pages.count()); ++p) list.push_back(p);
+    return list;
+}
+
+// The one place a finished file of the reports is put where the user asked: the program's file
+// replacement, which writes it beside the target and renames it over the target once it is whole
+// and synced.
+OutputResult replaceFile(const std::string& path, std::string_view bytes) {
+    auto failed = [&path](const std::string& why) {
+        return OutputResult{false, "Can't write " + path + ": " + why};
+    };
+    auto storeReason = [] {
+        const std::string own = records::fileError();
+        return records::errorCode() == records::kFileSystemError && !own.empty() ? own : records::errorText();
+    };
+    records::FileReplacement replacement;
+    if (replacement.claim(path) != 0) return failed(storeReason());
+    const int fd = ::open(replacement.temp().c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) return failed(std::strerror(errno));
+    if (!files::writeAll(fd, bytes) || files::sync(fd) != 0) {
+        const int err = errno;
+        ::close(fd);
+        return failed(std::strerror(err));
+    }
+    if (::close(fd) != 0) return failed(std::strerror(errno));
+    if (replacement.commit() != 0) return failed(storeReason());
+    return {};
+}
+
+}  // namespace
+
 OutputResult replayPages(const PageSet& pages, int first, int last, QPagedPaintDevice& device) {
-    first = std::max(first, 1);
-    last = std::min(last, pages.count());
-    if (first > last) return {false, "There are no pages to print"};
+    return replayPages(pages, pageList(pages, first, last), device);
+}
+
+OutputResult replayPages(const PageSet& pages, const std::vector<int>& list, QPagedPaintDevice& device) {
+    std::vector<int> shown;
+    for (int p : list)
+        if (p >= 1 && p <= pages.count()) shown.push_back(p);
+    if (shown.empty()) return {false, "There are no pages to print"};
     QPainter painter;
     if (!painter.begin(&device)) return {false, "Can't start printing"};
-    for (int p = first; p <= last; ++p) {
-        if (p > first && !device.newPage()) {
+    for (size_t i = 0; i < shown.size(); ++i) {
+        const int p = shown[i];
+        if (i > 0 && !device.newPage()) {
             painter.end();
             return {false, "Can't start page " + std::to_string(p)};
         }
@@ -94,31 +139,28 @@ OutputResult replayPages(const PageSet& pages, int first, int last, QPagedPaintD
     return {};
 }
 
-OutputResult writePdf(const PageSet& pages, int first, int last, const std::string& path) {
-    // Made whole in memory first, then written and synced beside the old file, which it replaces
-    // in one step only when all of it is on disk.
+OutputResult writePdf(const PageSet& pages, int first, int last, const std::string& path,
+                      const PdfInfo& info) {
+    return writePdf(pages, pageList(pages, first, last), path, info);
+}
+
+OutputResult writePdf(const PageSet& pages, const std::vector<int>& list, const std::string& path,
+                      const PdfInfo& info) {
+    // Made whole in memory first, so that only a complete PDF goes to the disk.
     QByteArray bytes;
     {
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
         QPdfWriter pdf(&buffer);
         pdf.setResolution(1200);
+        pdf.setTitle(QString::fromStdString(info.title));
+        pdf.setCreator(QString::fromStdString(info.creator));
         pdf.setPageSize(QPageSize(QSizeF(pages.paper().widthMils / 1000.0, pages.paper().heightMils / 1000.0),
                                   QPageSize::Inch));
         pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-        if (OutputResult r = replayPages(pages, first, last, pdf); !r.ok) return r;
+        if (OutputResult r = replayPages(pages, list, pdf); !r.ok) return r;
     }
-    QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly))
-        return {false, "Can't write " + path + ": " + file.errorString().toStdString()};
-    if (!files::writeAll(file.handle(), std::string_view(bytes.constData(), size_t(bytes.size()))) ||
-        files::sync(file.handle()) != 0) {
-        const int err = errno;
-        file.cancelWriting();
-        return {false, "Can't write " + path + ": " + std::strerror(err)};
-    }
-    if (!file.commit()) return {false, "Can't write " + path + ": " + file.errorString().toStdString()};
-    return {};
+    return replaceFile(path, std::string_view(bytes.constData(), size_t(bytes.size())));
 }
 
 }  // namespace quillery::reporting

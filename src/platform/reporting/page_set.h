@@ -68,9 +68,22 @@ class PageSet {
 // another size is neither scaled nor centred: positions in thousandths of an inch stay true).
 // Fails when the device cannot be painted on or a page file cannot be read back.
 OutputResult replayPages(const PageSet& pages, int first, int last, QPagedPaintDevice& device);
+// The same for the pages listed (1-based entries of the set, in the order given; entries outside
+// the set are left out). Fails as above, and when none of them is in the set.
+OutputResult replayPages(const PageSet& pages, const std::vector<int>& list, QPagedPaintDevice& device);
+
+// What a PDF file says of itself besides its pages.
+struct PdfInfo {
+    std::string title;    // the document's title; none when empty
+    std::string creator;  // the program that made it; none when empty
+};
 
 // Writes pages first..last as a PDF file at `path` on the set's paper. The file is built beside
-// the target and renamed over it in one step, so a failed run leaves no cut PDF.
-OutputResult writePdf(const PageSet& pages, int first, int last, const std::string& path);
+// the target and renamed over it in one step, so a failed run leaves no cut PDF and an older file
+// of that name stays whole; a missing folder is not made. The message names `path` and the reason.
+OutputResult writePdf(const PageSet& pages, int first, int last, const std::string& path,
+                      const PdfInfo& info = {});
+OutputResult writePdf(const PageSet& pages, const std::vector<int>& list, const std::string& path,
+                      const PdfInfo& info = {});
 
 }  // namespace quillery::reporting

@@ -11,6 +11,7 @@
 #include <QListView>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
 #include <QSpinBox>
 #include <QTabBar>
 
@@ -61,6 +62,29 @@ bool Script::serveIfNext(Window& window) {
     if (m_steps.empty() || !titleMatches(m_steps.front().title, window.title())) return false;
     serve(window);
     return true;
+}
+
+Script& Script::onPrintDialog(PrintStep step) {
+    m_printSteps.push_back(std::move(step));
+    return *this;
+}
+
+bool Script::servePrintDialog(QPrintDialog& dialog) {
+    m_waits.push_back(dialog.windowTitle().toStdString());
+    if (m_printSteps.empty())
+        throw ScriptError("the print dialog waits for the user, but the script has no step for it");
+    PrintStep step = std::move(m_printSteps.front());
+    m_printSteps.pop_front();
+    dialog.open();
+    QCoreApplication::processEvents();
+    PrintDialogUser user(dialog);
+    step(user);
+    QCoreApplication::processEvents();
+    if (dialog.isVisible()) {
+        dialog.reject();
+        throw ScriptError("the print dialog waits for the user, but its step has ended");
+    }
+    return dialog.result() == QDialog::Accepted;
 }
 
 int Script::popup(std::string_view items) {

@@ -13,6 +13,7 @@
 
 #include "platform/dialogs/scripted_dialogs.h"
 #include "platform/ui/event.h"
+#include "platform/ui/print_dialog.h"
 #include "platform/ui/window.h"
 
 namespace quillery::ui {
@@ -77,8 +78,12 @@ class Script : public dialogs::ScriptedDialogs {
     Script& on(std::string title, Step step);
     // Script the next pop-up menu: returns `choice` (0 = dismissed).
     Script& answerPopup(int choice);
+    // Queues a step for the next print dialog, which is the real one: the step reads and sets its
+    // widgets through PrintDialogUser and must end it (print() or cancel()).
+    using PrintStep = std::function<void(PrintDialogUser&)>;
+    Script& onPrintDialog(PrintStep step);
 
-    bool done() const { return m_steps.empty() && m_popups.empty() && scriptDone(); }
+    bool done() const { return m_steps.empty() && m_popups.empty() && m_printSteps.empty() && scriptDone(); }
     // Windows that waited, in order, by title: for tests that check the way through a dialog.
     const std::vector<std::string>& waits() const { return m_waits; }
 
@@ -89,6 +94,9 @@ class Script : public dialogs::ScriptedDialogs {
     // Runs the next step when it is for `window`; false (and nothing done) otherwise.
     bool serveIfNext(Window& window);
     int popup(std::string_view items);
+    // Called by printDialog(): shows `dialog`, runs the next print-dialog step on it, and returns
+    // whether it was accepted. Throws ScriptError when there is no step, or the step left it open.
+    bool servePrintDialog(QPrintDialog& dialog);
 
     // The installed script, or null outside tests.
     static Script* current();
@@ -100,6 +108,7 @@ class Script : public dialogs::ScriptedDialogs {
     };
     std::deque<Entry> m_steps;
     std::deque<int> m_popups;
+    std::deque<PrintStep> m_printSteps;
     std::vector<std::string> m_waits;
     Script* m_previous = nullptr;
     int m_idleServes = 0;

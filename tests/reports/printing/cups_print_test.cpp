@@ -1,63 +1,118 @@
-// A report printed from the preview on a real print server: the queue's PDF holds its pages.
+// A report printed from the preview through the print dialog on a real print server: the queue's
+// PDF holds the pages the dialog chose, as many times as the copies it asked for, on the queue's
+// paper.
 #include <gtest/gtest.h>
 
-#include <cstdio>
+#include <cstdlib>
 
+#include "platform/reporting/pdf_text.h"
 #include "platform/reporting/printer_output.h"
 #include "platform/ui/script.h"
 #include "platform/ui/test_app.h"
+#include "reports/book_collection.h"
+#include "reports/default_captions.h"
 #include "reports/print_report.h"
 #include "reports/printing/cups_server.h"
 #include "reports/report_pages.h"
-#include "reports/report_preview.h"
 #include "reports/report_preview_decl.h"
+#include "reports/report_procedure.h"
+#include "support/temp_folder.h"
 
 namespace quillery::reports {
 namespace {
 
+using reporting::runCommand;
+using ui::PrintDialogUser;
 using ui::Script;
 using ui::User;
 
-std::string run(const std::string& cmd) {
-    std::string out;
-    if (FILE* p = ::popen(cmd.c_str(), "r")) {
-        char buf[4096];
-        size_t n;
-        while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-        ::pclose(p);
-    }
-    return out;
-}
+constexpr int kRange = 4, kFromPage = 5, kToPage = 7, kPreview = 8;  // the page choice
+constexpr reporting::PaperSize kA4{8270, 11690};                     // A4 as the toolkit gives it in inches
 
-TEST(CupsPrinting, APreviewedReportLandsOnTheDefaultPrinter) {
+TEST(CupsPrinting, ThePrintDialogSendsTheChosenPagesAndCopiesToThePrinterOnItsPaper) {
     CupsServer server;
     const std::string problem = server.start("QuilleryTest");
     if (!problem.empty()) GTEST_SKIP() << "no print server for this test: " << problem;
+    ASSERT_EQ(std::system("timeout 30 lpadmin -p QuilleryTest -o PageSize=A4 >/dev/null 2>&1"), 0);
     testApp();
     ASSERT_EQ(reporting::defaultPrinterName(), "QuilleryTest");
+    // the reports are laid out on the printer's paper
+    ASSERT_EQ(reporting::defaultPaper(), kA4);
 
-    auto pages = numberedPages(3);
-    ASSERT_TRUE(pages);
+    quillery::testing::TempFolder folder{"cups"};
+    const std::string books = folder.file("books.qly");
+    makeBooks(books, 400);
     Script script;
-    script.on("Report Preview", [](User& u) { u.choose(kPreviewPrint); });
-    ASSERT_TRUE(reportPreview(*pages));
-    EXPECT_TRUE(printReport(*pages, -1, -1, "Quillery books", script));
+    script.on("Choose Pages to Print", [](User& u) { u.press(kRange); });
+    script.on("Choose Pages to Print", [](User& u) {
+        u.type(kFromPage, "2");
+        u.type(kToPage, "5");
+        u.press(kPreview);
+    });
+    script.on("Report Preview", [](User& u) {
+        // the report's own page numbers; its end is not known, since its pages stop at page 5
+        EXPECT_EQ(u.window().statusText(1), "Page 2 (pages 2-5)");
+        u.choose(kPreviewPrint);
+    });
+    script.onPrintDialog([](PrintDialogUser& d) {
+        // preset: the default printer, one copy, the chosen pages, the pages' paper
+        EXPECT_EQ(d.printerName(), "QuilleryTest");
+        EXPECT_EQ(d.copies(), 1);
+        EXPECT_FALSE(d.allPages());
+        EXPECT_EQ(d.fromPage(), 2);
+        EXPECT_EQ(d.toPage(), 5);
+        EXPECT_EQ(d.paper(), "A4");
+        d.setCopies(2);
+        d.setPageRange(3, 4);
+        d.print();
+    });
+    EXPECT_EQ(runReportProcedure(*findReport("title"), books, defaultCaptions(), script), 1);
+    EXPECT_TRUE(script.done());
     EXPECT_TRUE(script.messages().empty()) << script.messages().front().text;
 
     const auto pdf = server.waitForPdf(60);
     ASSERT_FALSE(pdf.empty()) << "the queue wrote no PDF into " << server.outFolder();
-    const std::string text = run("pdftotext -layout '" + pdf.string() + "' -");
-    for (const char* page : {"Page 1", "Page 2", "Page 3"})
-        EXPECT_NE(text.find(page), std::string::npos) << page;
-    EXPECT_NE(run("pdfinfo '" + pdf.string() + "'").find("Pages:           3"), std::string::npos);
+    const std::string info = runCommand("pdfinfo '" + pdf.string() + "'");
+    EXPECT_NE(info.find("595 x 842"), std::string::npos) << info;
+    // two copies of pages 3 and 4, and nothing else
+    std::vector<std::string> footers;
+    const std::vector<reporting::PdfWord> words = reporting::pdfWords(pdf.string());
+    for (size_t i = 0; i + 1 < words.size(); ++i)
+        if (words[i].text == "#") footers.push_back(std::to_string(words[i].page) + ":" + words[i + 1].text);
+    EXPECT_EQ(footers, (std::vector<std::string>{"1:3", "2:4", "3:3", "4:4"}));
+    // A4 comes out whole: every word lies on the sheet
+    for (const reporting::PdfWord& w : words) {
+        EXPECT_GT(w.xMin, 0) << w.text;
+        EXPECT_LT(w.xMax, 595.3) << w.text;
+        EXPECT_LT(w.yMax, 841.9) << w.text;
+    }
+    EXPECT_NE(runCommand("pdftotext -layout '" + pdf.string() + "' -").find("Book 1"), std::string::npos);
+}
 
-    // A queue that takes no jobs: the print went nowhere, and that is said, with the PDF offered.
+// Cancel in the print dialog returns to the preview; a queue that takes no jobs is said, with the
+// PDF offered, and No leaves the preview open too.
+TEST(CupsPrinting, ACancelledDialogOrARefusingQueueLeavesThePreviewOpen) {
+    CupsServer server;
+    const std::string problem = server.start("QuilleryTest");
+    if (!problem.empty()) GTEST_SKIP() << "no print server for this test: " << problem;
+    testApp();
     ASSERT_EQ(std::system("timeout 30 cupsreject QuilleryTest >/dev/null 2>&1"), 0);
+    auto pages = numberedPages(3);
+    ASSERT_TRUE(pages);
+    const PreviewedReport report{.pages = *pages, .jobName = "Quillery books"};
+    Script script;
+    script.onPrintDialog([](PrintDialogUser& d) { d.cancel(); });
+    EXPECT_FALSE(printReport(report, script));
+    EXPECT_TRUE(script.messages().empty());
+    script.onPrintDialog([](PrintDialogUser& d) { d.print(); });
     script.answerMessage(dialogs::kNo, "Print the Report");
-    EXPECT_FALSE(printReport(*pages, -1, -1, "Quillery books", script));
+    EXPECT_FALSE(printReport(report, script));
     ASSERT_EQ(script.messages().size(), 1u);
-    EXPECT_NE(script.messages()[0].text.find("so nothing was printed"), std::string::npos)
+    EXPECT_NE(
+        script.messages()[0].text.find("The printer QuilleryTest is not taking jobs, so nothing was printed"),
+        std::string::npos)
         << script.messages()[0].text;
+    EXPECT_TRUE(script.done());
 }
 
 }  // namespace
