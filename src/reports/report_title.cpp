@@ -41,12 +41,14 @@ std::string menuTitle(const ReportDefinition& d, const Captions& captions) {
 std::string reportTitle(const ReportDefinition& definition, const Captions& captions) {
     const reporting::BandDecl* header = definition.layout ? definition.layout->header : nullptr;
     if (!header) return menuTitle(definition, captions);
-    const auto first = std::find_if(header->controls.begin(), header->controls.end(),
-                                    [](const ControlDecl& c) { return c.kind == ControlKind::Text && c.text; });
+    const auto first =
+        std::find_if(header->controls.begin(), header->controls.end(),
+                     [](const ControlDecl& c) { return c.kind == ControlKind::Text && c.text; });
     if (first == header->controls.end()) return menuTitle(definition, captions);
     std::vector<const ControlDecl*> row;
     for (const ControlDecl& c : header->controls)
-        if ((c.kind == ControlKind::Text || c.kind == ControlKind::Field) && std::abs(c.box.y - first->box.y) < kSameRow)
+        if ((c.kind == ControlKind::Text || c.kind == ControlKind::Field) &&
+            std::abs(c.box.y - first->box.y) < kSameRow)
             row.push_back(&c);
     std::stable_sort(row.begin(), row.end(), [](auto* a, auto* b) { return a->box.x < b->box.x; });
     const store::BookRecord noBook;
@@ -56,7 +58,8 @@ std::string reportTitle(const ReportDefinition& definition, const Captions& capt
         if (c->kind == ControlKind::Text) {
             title += std::string(c->text) + " ";
         } else if (c->variable && std::string_view(c->variable).starts_with("FIELD")) {
-            if (const int handle = values.find(c->variable); handle >= 0) title += values.value(handle).text() + " ";
+            if (const int handle = values.find(c->variable); handle >= 0)
+                title += values.value(handle).text() + " ";
         }
     }
     return squeezed(title);

@@ -92,6 +92,31 @@ TEST(PreviewPaging, AOnePageReportStaysOnPageOne) {
     EXPECT_FALSE(p.canGoBack());
 }
 
+// A preview of a chosen range says the report's own page numbers, and the report's last page
+// when it is known.
+TEST(PreviewPaging, ARangeIsShownByTheReportsPageNumbers) {
+    struct Case {
+        int count, first, reportPages, current, cells;
+        const char* text;
+    };
+    for (const Case& c : {
+             Case{4, 2, 0, 1, 1, "Page 2 (pages 2-5)"}, Case{4, 2, 12, 2, 1, "Page 3 (pages 2-5 of 12)"},
+             Case{4, 2, 0, 1, 4, "Pages 2-5 (pages 2-5)"}, Case{4, 2, 0, 3, 4, "Pages 4-5 (pages 2-5)"},
+             Case{4, 2, 0, 4, 4, "Page 5 (pages 2-5)"},
+             Case{5, 1, 0, 1, 1, "Page 1 (pages 1-5)"},  // pages 1 to 5 of a longer report
+             Case{5, 1, 5, 2, 1, "Page 2 of 5"},         // a range that reached the report's end
+         }) {
+        PreviewPaging p(c.count, c.first, c.reportPages);
+        p.setCells(c.cells);
+        p.setCurrentPage(c.current);
+        EXPECT_EQ(p.pagesText(), c.text);
+    }
+    PreviewPaging p(4, 2, 0);
+    p.setCurrentNumber(4);
+    EXPECT_EQ(p.currentPage(), 3);
+    EXPECT_EQ(p.lastNumber(), 5);
+}
+
 TEST(ZoomModes, ScalesAndStatusTexts) {
     EXPECT_DOUBLE_EQ(zoomModifier(ZoomMode::PageWidth, 425, 850), 0.5);
     EXPECT_DOUBLE_EQ(zoomModifier(ZoomMode::Zoom75, 425, 850), 0.75);

@@ -7,9 +7,11 @@
 #include <filesystem>
 
 #include "platform/reporting/pdf_text.h"
+#include "platform/reporting/printer_output.h"
 #include "platform/ui/script.h"
 #include "platform/ui/test_app.h"
 #include "reports/book_collection.h"
+#include "reports/book_shelf.h"
 #include "reports/default_captions.h"
 #include "reports/report_definition.h"
 #include "reports/report_preview_decl.h"
@@ -117,6 +119,77 @@ TEST_F(ReportProcedureTest, ARangeBeyondTheLastPageIsSaidAndShowsNoPreview) {
     EXPECT_NE(script.messages()[0].text.find("there is no page 5 to print"), std::string::npos)
         << script.messages()[0].text;
     EXPECT_EQ(collectionUsers(), 0);
+}
+
+// A chosen range is numbered as the report numbers it. Print without a printer offers the PDF;
+// No returns to the preview, whose "Save as PDF..." then writes the range with the report's title.
+TEST_F(ReportProcedureTest, ARangeKeepsItsPageNumbersAndNoPrinterLeavesThePreviewOpen) {
+    makeBooks(m_books, 400);
+    const std::string pdf = (m_dir / "range.pdf").string();
+    Script script;
+    script.on("Choose Pages to Print", [](User& u) { u.press(kRange); });
+    script.on("Choose Pages to Print", [](User& u) {
+        u.type(kFromPage, "2");
+        u.type(kToPage, "3");
+        u.press(kPrint);
+    });
+    script.on("Report Preview", [](User& u) {
+        EXPECT_EQ(u.window().statusText(1), "Page 2 (pages 2-3)");
+        EXPECT_EQ(u.window().value(kCurrentPageBox), 2);
+        u.choose(kPreviewPrint);
+    });
+    script.answerMessage(dialogs::kNo, "Print the Report");
+    script.on("Report Preview", [](User& u) { u.choose(kPreviewNext); });
+    script.on("Report Preview", [](User& u) {
+        EXPECT_EQ(u.window().statusText(1), "Page 3 (pages 2-3)");
+        u.choose(kPreviewSavePdf);
+    });
+    script.answerFile(pdf, "Save the Report as a PDF File");
+    script.on("Report Preview", [](User& u) { u.choose(kPreviewExit); });
+    runTitleReport(script);
+    EXPECT_TRUE(script.done());
+    ASSERT_EQ(script.messages().size(), 1u);
+    std::vector<std::string> footers;
+    const auto words = reporting::pdfWords(pdf);
+    for (size_t i = 0; i + 1 < words.size(); ++i)
+        if (words[i].text == "#") footers.push_back(words[i + 1].text);
+    EXPECT_EQ(footers, (std::vector<std::string>{"2", "3"}));
+    const std::string info = reporting::runCommand("pdfinfo '" + pdf + "'");
+    EXPECT_NE(info.find("Title:           Quillery sorted by Title\n"), std::string::npos) << info;
+}
+
+// The window's report of a collection holding a record without a title (which its opening would
+// purge) and the command line's report of it are the same pages, word for word and place for place.
+TEST_F(ReportProcedureTest, SaveAsPdfWritesTheSamePagesAsTheCommandLine) {
+    writeShelf(m_books,
+               {{.title = "Middlemarch", .author = "Eliot, George", .category = "Novel", .notes = "Long."},
+                {.title = "", .author = "Stray, Author", .category = "Novel", .notes = "Stray notes"},
+                {.title = "Aurora Leigh", .author = "Browning", .category = "Poetry", .notes = "Verse."}});
+    const std::string windowPdf = (m_dir / "window.pdf").string(), cliPdf = (m_dir / "cli.pdf").string();
+    const std::string paper = reporting::defaultPaper() == reporting::paperByName("a4") ? "a4" : "letter";
+    for (const char* report : {"category", "notes"}) {
+        SCOPED_TRACE(report);
+        Script script;
+        script.on("Choose Pages to Print", [](User& u) { u.press(kPrint); });
+        script.on("Report Preview", [](User& u) { u.choose(kPreviewSavePdf); });
+        script.answerFile(windowPdf, "Save the Report as a PDF File");
+        script.on("Report Preview", [](User& u) { u.choose(kPreviewExit); });
+        runReportProcedure(*findReport(report), m_books, defaultCaptions(), script);
+        ASSERT_TRUE(script.done());
+        const std::string cli =
+            reporting::runCommand("'" QUILLERY_CLI "' report " + std::string(report) + " '" + m_books +
+                                  "' --pdf '" + cliPdf + "' --paper " + paper);
+        ASSERT_NE(cli.find("(2 books)"), std::string::npos) << cli;
+        const auto fromWindow = reporting::pdfWords(windowPdf), fromCli = reporting::pdfWords(cliPdf);
+        ASSERT_EQ(fromWindow.size(), fromCli.size());
+        for (size_t i = 0; i < fromWindow.size(); ++i) {
+            const auto &w = fromWindow[i], &c = fromCli[i];
+            EXPECT_EQ(std::tie(w.page, w.text, w.xMin, w.yMin), std::tie(c.page, c.text, c.xMin, c.yMin));
+        }
+        const std::string text = reporting::pdfLayoutText(windowPdf);
+        EXPECT_NE(text.find("Middlemarch"), std::string::npos);
+        EXPECT_EQ(text.find("Stray"), std::string::npos);
+    }
 }
 
 }  // namespace

@@ -38,7 +38,8 @@ W& part(QPrintDialog& dialog, const char* name) {
 void pressButton(QPrintDialog& dialog, const QString& text) {
     for (QAbstractButton* b : dialog.findChildren<QAbstractButton*>())
         if (b->text() == text && b->isVisible()) {
-            if (!b->isEnabled()) throw ScriptError("the print dialog's " + text.toStdString() + " is disabled");
+            if (!b->isEnabled())
+                throw ScriptError("the print dialog's " + text.toStdString() + " is disabled");
             b->click();
             return;
         }
