@@ -4,7 +4,8 @@
 # the report preview as a grid of pages and as one zoomed page, a label sheet in the preview, and the
 # window of the import from another catalogue; then the first sheet of address (5160) and diskette
 # (5196) labels of books with long titles, as quillery-cli prints them, with the edges of the
-# stock's labels drawn in.
+# stock's labels drawn in; and the print dialog (on a print server of the test's own, which needs
+# root).
 # Usage: bash scripts/screenshots.sh [BUILD_DIR]  (default build-ci; WM=twm runs a window manager,
 # SCREEN=1024x768 another screen size).
 set -euo pipefail
@@ -60,3 +61,6 @@ for stock in "5160 2625 1000 3 10 156 500 2781 1000" "5196 2750 2750 3 3 125 500
     gm convert "$tmp/$n-1.png" -fill none -stroke '#8fa8c8' -draw "$edges" -bordercolor '#444' -border 1 \
         "${SHOTS:-$root/docs}/label-sheet-$n.png"
 done
+xvfb-run -a -s "-screen 0 ${SCREEN:-1600x1000}x24" env QT_QPA_PLATFORM=xcb QUILLERY_SHOTS="${SHOTS:-$root/docs}" \
+    "$build/tests/reports/printing/test_printing" --gtest_also_run_disabled_tests \
+    --gtest_filter="*DISABLED_PrintDialogScreenshot"

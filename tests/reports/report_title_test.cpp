@@ -17,9 +17,10 @@ TEST(ReportTitle, TheHeadersTitleRowUnderTheCaptionsInForce) {
         const char* report;
         const char* title;
     };
-    for (const Case& c : {Case{"title", "Quillery sorted by Title"}, Case{"category", "Quillery sorted by - Genre"},
-                          Case{"notes", "Quillery sorted by - Title"},
-                          Case{"labels-5160", "Address Labels (1\" x 2.63\")"}}) {
+    for (const Case& c :
+         {Case{"title", "Quillery sorted by Title"}, Case{"category", "Quillery sorted by - Genre"},
+          Case{"notes", "Quillery sorted by - Title"},
+          Case{"labels-5160", "Address Labels (1\" x 2.63\")"}}) {
         SCOPED_TRACE(c.report);
         const ReportDefinition* d = findReport(c.report);
         ASSERT_NE(d, nullptr);

@@ -3,6 +3,10 @@
 // paper.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QPrintDialog>
+#include <QTest>
 #include <cstdlib>
 
 #include "platform/reporting/pdf_text.h"
@@ -113,6 +117,31 @@ TEST(CupsPrinting, ACancelledDialogOrARefusingQueueLeavesThePreviewOpen) {
         std::string::npos)
         << script.messages()[0].text;
     EXPECT_TRUE(script.done());
+}
+
+// The print dialog's picture in docs/, as the preview's Print opens it for pages 2 to 5 with its
+// options shown. Not part of the suite; scripts/screenshots.sh runs it on a virtual display.
+TEST(CupsPrinting, DISABLED_PrintDialogScreenshot) {
+    const char* shots = std::getenv("QUILLERY_SHOTS");
+    ASSERT_TRUE(shots) << "QUILLERY_SHOTS must name a folder";
+    CupsServer server;
+    const std::string problem = server.start("Office");
+    ASSERT_TRUE(problem.empty()) << problem;
+    testApp();
+    auto set = numberedPages(4);
+    ASSERT_TRUE(set);
+    const PreviewedReport report{.pages = *set, .firstPage = 2, .rangeChosen = true, .jobName = "Quillery"};
+    Script script;
+    script.onPrintDialog([shots](PrintDialogUser& d) {
+        for (QAbstractButton* b : d.dialog().findChildren<QAbstractButton*>())
+            if (b->text() == "&Options >>") b->click();
+        QApplication::processEvents();
+        QTest::qWait(300);
+        const std::string file = std::string(shots) + "/print-dialog.png";
+        EXPECT_TRUE(d.dialog().grab().save(QString::fromStdString(file))) << file;
+        d.cancel();
+    });
+    EXPECT_FALSE(printReport(report, script));
 }
 
 }  // namespace
