@@ -3,6 +3,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <sys/wait.h>
@@ -44,6 +45,12 @@ std::string CupsServer::start(const std::string& queue) {
     for (const char* p : {kCupsd, kBackend, kPpd})
         if (!fs::exists(p))
             return std::string(p) + " is not installed (Debian packages cups, printer-driver-cups-pdf)";
+    // The queue's settings live in /etc/cups under the queue's name, so two tests of one queue
+    // (in one suite run with several jobs, or two suites at once) would write each other's; one
+    // print server test runs at a time on the machine.
+    m_machineLock = ::open((fs::temp_directory_path() / "quillery-cups-test.lock").c_str(),
+                           O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (m_machineLock < 0 || ::flock(m_machineLock, LOCK_EX) != 0) return "can't take the print server lock";
     m_dir = fs::temp_directory_path() / ("qly-cups-" + std::to_string(::getpid()));
     fs::remove_all(m_dir);
     for (const char* sub : {"conf", "spool", "cache", "state", "log", "out", "tmp"})
@@ -143,6 +150,7 @@ CupsServer::~CupsServer() {
     std::error_code ec;
     if (!m_queueConf.empty()) fs::remove(m_queueConf, ec);
     if (!m_dir.empty()) fs::remove_all(m_dir, ec);
+    if (m_machineLock >= 0) ::close(m_machineLock);
 }
 
 }  // namespace quillery::reports

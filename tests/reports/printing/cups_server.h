@@ -28,6 +28,7 @@ class CupsServer {
   private:
     std::filesystem::path m_dir, m_out, m_queueConf;
     pid_t m_pid = -1;
+    int m_machineLock = -1;  // held while this server runs: one print server test at a time
 };
 
 }  // namespace quillery::reports
