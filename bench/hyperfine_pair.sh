@@ -9,7 +9,7 @@
 
 runs=${RUNS:-10}
 [ "$runs" -ge 5 ] || { echo "RUNS must be at least 5" >&2; exit 1; }
-command -v hyperfine >/dev/null || { echo "hyperfine is not installed (scripts/install-deps.sh)" >&2; exit 1; }
+command -v hyperfine >/dev/null || { echo "hyperfine is not installed (scripts/install-test-deps.sh)" >&2; exit 1; }
 
 compare_header() {
     printf '%-34s %26s %26s %7s\n' "" "ours min/median/max ms" "reference min/median/max" "ratio"

@@ -11,7 +11,7 @@ if [ "$mode" != "regress" ] && ! [[ "$mode" =~ ^[0-9]+$ ]]; then
   echo "usage: bash scripts/fuzz.sh [SECONDS|regress]" >&2
   exit 2
 fi
-bash scripts/install-deps.sh
+bash scripts/install-test-deps.sh
 cmake --preset fuzz >/dev/null
 targets=()
 for src in tests/fuzz/*_fuzz.cpp; do targets+=("$(basename "$src" .cpp)"); done

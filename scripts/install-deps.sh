@@ -1,21 +1,16 @@
 #!/usr/bin/env bash
-# Installs every Debian package that building, testing and benchmarking Quillery needs.
-# Idempotent: when everything is there it says nothing and changes nothing.
+# Installs the Debian packages that building and running Quillery need; the tools of the tests,
+# the benchmarks and CI come from scripts/install-test-deps.sh. Packages named as arguments are
+# installed too. Idempotent: when everything is there it says nothing and changes nothing.
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build pkg-config git
+  build-essential cmake ninja-build pkg-config git file
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev
-  libsqlite3-dev sqlite3 libzip-dev
-  libgraphicsmagick++1-dev graphicsmagick
-  libzint-dev zxing-cpp-tools
-  libgtest-dev libgmock-dev libbenchmark-dev hyperfine
-  poppler-utils xvfb xauth x11-utils fonts-liberation fonts-vlgothic python3
-  groff time
-  cups printer-driver-cups-pdf libcups2-dev
-  clang-format clang-tidy
-  dpkg-dev file lintian desktop-file-utils appstream shared-mime-info xdg-utils
-  libfile-mimeinfo-perl man-db
+  libsqlite3-dev libzip-dev libgraphicsmagick++1-dev libcups2-dev libzint-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  fonts-liberation fonts-vlgothic
+  "$@"
 )
 
 missing=()

@@ -4,7 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 preset="${1:-default}"
 [ "${CI:-}" = "true" ] && [ "$preset" = "default" ] && preset="ci"
-bash scripts/install-deps.sh
+bash scripts/install-test-deps.sh
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset"
 ctest --preset "$preset"

@@ -4,6 +4,7 @@
 # (its compile_commands.json); pass it as the first argument (default: build-ci, else build).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+command -v clang-tidy >/dev/null || bash scripts/install-test-deps.sh
 build="${1:-}"
 if [ -z "$build" ]; then build=build-ci; [ -f build-ci/compile_commands.json ] || build=build; fi
 [ -f "$build/compile_commands.json" ] || { echo "tidy: no $build/compile_commands.json; configure first" >&2; exit 2; }
