@@ -1,6 +1,9 @@
 // Reading the window program's command line.
 #include "app/command_line.h"
 
+#include <set>
+#include <string_view>
+
 namespace quillery::app {
 
 CommandLine readCommandLine(const std::vector<std::string>& args) {
@@ -20,6 +23,54 @@ CommandLine readCommandLine(const std::vector<std::string>& args) {
         }
     }
     return line;
+}
+
+std::vector<std::string> withoutToolkitOptions(const std::vector<std::string>& args) {
+    // The options QApplication takes out of argv, with and without a value of their own.
+    static const std::set<std::string, std::less<>> withValue = {"platform",
+                                                                 "platformpluginpath",
+                                                                 "platformtheme",
+                                                                 "plugin",
+                                                                 "qwindowgeometry",
+                                                                 "geometry",
+                                                                 "qwindowtitle",
+                                                                 "title",
+                                                                 "qwindowicon",
+                                                                 "icon",
+                                                                 "style",
+                                                                 "stylesheet",
+                                                                 "session",
+                                                                 "display",
+                                                                 "name",
+                                                                 "visual",
+                                                                 "ncols",
+                                                                 "cmap",
+                                                                 "qmljsdebugger"};
+    static const std::set<std::string, std::less<>> alone = {"reverse", "widgetcount", "nograb",
+                                                             "dograb",  "sync",        "testability"};
+    std::vector<std::string> kept;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--") {
+            kept.insert(kept.end(), args.begin() + long(i), args.end());
+            break;
+        }
+        std::string_view name = a;
+        if (name.starts_with("--")) name.remove_prefix(1);
+        if (!name.starts_with("-")) {
+            kept.push_back(a);
+            continue;
+        }
+        name.remove_prefix(1);
+        const size_t equals = name.find('=');
+        if (equals != std::string_view::npos && withValue.contains(name.substr(0, equals))) continue;
+        if (withValue.contains(name)) {
+            ++i;  // its value
+            continue;
+        }
+        if (!alone.contains(name)) kept.push_back(a);
+    }
+    return kept;
 }
 
 std::string commandLineUsage() {

@@ -17,6 +17,11 @@ struct CommandLine {
 // "--" ends the options, so that "quillery -- -odd.qly" names a file.
 CommandLine readCommandLine(const std::vector<std::string>& args);
 
+// The arguments without the toolkit's own options ("-platform offscreen", "-style=fusion",
+// "--reverse", ...) and their values, so that the command line can be judged before the toolkit
+// starts, and a wrong option is refused even where no display could be opened.
+std::vector<std::string> withoutToolkitOptions(const std::vector<std::string>& args);
+
 // quillery --help: usage line, what the program does with and without FILE.qly, options, exit status.
 std::string commandLineHelp();
 // The usage line and a pointer to --help, for a wrong call.

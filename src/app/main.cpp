@@ -27,8 +27,10 @@ int wrongCall(const quillery::app::CommandLine& line) {
 
 int main(int argc, char** argv) {
     using quillery::app::CommandLine;
-    // --help and --version answer before the toolkit starts, so they work without a display.
-    const CommandLine early = quillery::app::readCommandLine(arguments(argc, argv));
+    // The command line is judged before the toolkit starts, so that --help, --version and a wrong
+    // call work without a display.
+    const CommandLine early =
+        quillery::app::readCommandLine(quillery::app::withoutToolkitOptions(arguments(argc, argv)));
     if (early.action == CommandLine::Action::Help) {
         std::fputs(quillery::app::commandLineHelp().c_str(), stdout);
         return 0;
@@ -37,8 +39,7 @@ int main(int argc, char** argv) {
         std::printf("quillery %s\n", QUILLERY_VERSION);
         return 0;
     }
-    // A second file is wrong whatever the toolkit takes; an unknown option may be the toolkit's.
-    if (early.action == CommandLine::Action::Wrong && !early.wrong.starts_with("-")) return wrongCall(early);
+    if (early.action == CommandLine::Action::Wrong) return wrongCall(early);
     QApplication app(argc, argv);  // takes the toolkit's own options (-platform, -style) out of argv
     const CommandLine line = quillery::app::readCommandLine(arguments(argc, argv));
     if (line.action != CommandLine::Action::Run) return wrongCall(line);

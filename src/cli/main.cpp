@@ -54,7 +54,14 @@ const Command kCommands[] = {
      "\tstay apart"},
     {"report", quillery::cli::runReport,
      "report NAME FILE.qly --pdf OUT.pdf [--from N] [--to M] [--paper SIZE] [--start-at N] [--barcode FIELD] "
-     "[--quiet]",
+     "[--quiet]
+"
+     "   or: quillery-cli report --list
+"
+     "   or: quillery-cli report custom FILE.qly --pdf OUT.pdf [--fields NAME,...] [--notes] [--sort "
+     "CAPTION]
+"
+     "                   [--from VALUE] [--to VALUE] [--paper SIZE] [--quiet]",
      "a report or label sheet of the Reports and Labels menus as a PDF file",
      "--pdf OUT.pdf\tthe PDF file to write\n"
      "--from N\tthe first page to write (default 1)\n"

@@ -36,3 +36,23 @@ TEST(CommandLine, ACollectionOrHelpOrVersionAndNothingElse) {
     EXPECT_TRUE(quillery::app::commandLineHelp().starts_with("Usage: quillery [FILE.qly]\n"));
     EXPECT_TRUE(quillery::app::commandLineUsage().starts_with("Usage: quillery [FILE.qly]\n"));
 }
+
+TEST(CommandLine, TheToolkitsOptionsAndTheirValuesAreSetAside) {
+    using V = std::vector<std::string>;
+    struct Case {
+        V args, kept;
+    };
+    const Case cases[] = {
+        {{"-platform", "offscreen", "Books.qly"}, {"Books.qly"}},
+        {{"--platform", "xcb", "-style=fusion", "-reverse", "--help"}, {"--help"}},
+        {{"-stylesheet", "a.qss", "-geometry", "800x600", "-qmljsdebugger=port:1"}, {}},
+        {{"--bogus", "-platformx"}, {"--bogus", "-platformx"}},
+        {{"--", "-platform", "x"}, {"--", "-platform", "x"}},
+    };
+    for (const Case& c : cases) {
+        std::string line;
+        for (const auto& a : c.args) line += a + " ";
+        SCOPED_TRACE(line);
+        EXPECT_EQ(quillery::app::withoutToolkitOptions(c.args), c.kept);
+    }
+}

@@ -36,4 +36,17 @@ for args in "a.qly b.qly" "--bogus"; do
     [ "$status" -eq 2 ] || { echo "quillery $args: status $status"; exit 1; }
     grep -q "^Usage: quillery \[FILE.qly\]" <<<"$out" || { echo "quillery $args: $out"; exit 1; }
 done
+# Without any display: --help and --version answer, a wrong option is refused with the usage.
+nodisplay() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$quillery" "$@" 2>&1; }
+set +e
+help=$(nodisplay --help); help_status=$?
+version=$(nodisplay --version); version_status=$?
+bogus=$(nodisplay --bogus); bogus_status=$?
+set -e
+[ "$help_status" -eq 0 ] && grep -q "^Usage: quillery \[FILE.qly\]" <<<"$help" ||
+    { echo "quillery --help without a display: status $help_status: $help"; exit 1; }
+[ "$version_status" -eq 0 ] && grep -q "^quillery [0-9]" <<<"$version" ||
+    { echo "quillery --version without a display: status $version_status: $version"; exit 1; }
+[ "$bogus_status" -eq 2 ] && grep -q "^Usage: quillery \[FILE.qly\]" <<<"$bogus" ||
+    { echo "quillery --bogus without a display: status $bogus_status: $bogus"; exit 1; }
 echo "window titled with the named collection; settings remember it"

@@ -59,6 +59,17 @@ TEST(CliHelp, HelpVersionAndEachCommandsHelpInTheUsualForm) {
     }
 }
 
+// Every way of calling a command is in the overall help, not only each command's first form.
+TEST(CliHelp, HelpListsEveryCommandForm) {
+    const std::string help = runCli({"--help"}).out;
+    for (const char* form :
+         {"import FILE.csv [--to FILE.qly]", "import FILE --from FORMAT [--to NEW.qly] [--dry-run]",
+          "report NAME FILE.qly --pdf OUT.pdf", "report --list\n",
+          "report custom FILE.qly --pdf OUT.pdf [--fields NAME,...] [--notes] [--sort CAPTION]",
+          "[--from VALUE] [--to VALUE]"})
+        EXPECT_NE(help.find(form), std::string::npos) << form << "\n" << help;
+}
+
 TEST(CliHelp, WrongCallsPrintTheUsageAndExitWithTwo) {
     struct Case {
         std::vector<std::string> args;
