@@ -11,7 +11,8 @@ namespace quillery::catalogue {
 void fromCsv(state::ProgramState& state, dialogs::DialogService& dialogs) {
     const auto chosen = dialogs.openFile({.title = "Select File to Convert from .CSV",
                                           .filter = "Comma-Delimited|*.CSV|ALL|*.*",
-                                          .initial = state.sourceName.str()});
+                                          .initial = state.sourceName.str(),
+                                          .folder = dialogs::folderOf(state.collectionPath.str())});
     if (!chosen) return;
     // The conversion works on the whole path; the path variables hold what fits in them.
     const std::string target = exchange::targetName(*chosen, exchange::kCollectionExtension);

@@ -69,7 +69,8 @@ std::string importFromOtherCatalogue(state::ProgramState& state, dialogs::Dialog
         dialogs.openFile({.title = "Select the Export of Another Catalogue",
                           .filter = "Catalogue Exports|*.CSV;*.TSV;*.TXT;*.JSON;*.TC;*.XML;*.GCS;"
                                     "*.BIB|ALL|*.*",
-                          .initial = state.sourceName.str()});
+                          .initial = state.sourceName.str(),
+                          .folder = dialogs::folderOf(state.collectionPath.str())});
     if (!chosen) return {};
     state.sourceName = *chosen;
     ConversionWindowUi ui(dialogs, false);

@@ -10,7 +10,11 @@ namespace quillery::catalogue {
 
 namespace {
 const char* const kCantAddSaved = "Can't Add Saved Record";
-}
+// Every picture the loader reads first, then the kinds one by one.
+const char* const kPictureFilter =
+    "All pictures|*.GIF;*.JPG;*.JPEG;*.PNG;*.BMP;*.ICO;*.PCX;*.WMF;*.PBM;*.PGM;*.PPM;*.XBM;*.XPM|"
+    "Gif|*.GIF|JPEG|*.jpg|Bitmap|*.BMP|Paintbrush|*.PCX|Windows Metafile|*.WMF|Icon|*.ICO|ALL|*.*";
+}  // namespace
 
 void Catalogue::enterField() {
     Batch batch(*this);
@@ -162,10 +166,8 @@ bool Catalogue::saveRecord() {
 
 void Catalogue::chooseGraphic() {
     Batch batch(*this);
-    auto file = m_dialogs.openFile(
-        {"Pick a Graphic File",
-         "Gif|*.GIF|JPEG|*.jpg|Bitmap|*.BMP|Paintbrush|*.PCX|Windows Metafile|*.WMF|Icon|*.ICO|ALL|*.*",
-         m_state.book.graphicFile.str()});
+    auto file = m_dialogs.openFile({"Pick a Graphic File", kPictureFilter, m_state.book.graphicFile.str(),
+                                    dialogs::folderOf(m_state.collectionPath)});
     if (!file) return;
     // A cut path would name another file: a path that does not fit is refused.
     const size_t width = m_state.book.graphicFile.kWidth;

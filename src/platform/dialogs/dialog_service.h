@@ -34,7 +34,14 @@ struct FileRequest {
     std::string title;
     std::string filter;   // "Description|*.pat|Other|*.*": pairs of description and pattern
     std::string initial;  // path shown first; may be empty
+    // Where the dialog opens when `initial` names no folder of its own: the folder of the
+    // collection in use (folderOf). Empty: the program's current folder. Requests may leave it out.
+    std::string folder = {};
 };
+
+// The folder part of a path ("/home/reader/Books/Books.qly" -> "/home/reader/Books"); empty for a
+// bare name.
+std::string folderOf(const std::string& path);
 
 // Thrown only by test implementations of halt(): lets a test see that the program would end here.
 struct Halted {

@@ -72,6 +72,8 @@ std::optional<std::string> runFileDialog(const FileRequest& r, bool save) {
     if (!filter.isEmpty()) dialog.setNameFilter(filter);
     // A name typed without an extension gets the collection's, or the Open dialog's filter hides it.
     if (save) dialog.setDefaultSuffix(defaultSuffix(r.filter));
+    // A whole path in `initial` opens its own folder; a bare name, or none, the folder asked for.
+    if (!r.folder.empty()) dialog.setDirectory(QString::fromStdString(r.folder));
     if (!r.initial.empty()) dialog.selectFile(QString::fromStdString(r.initial));
     // Replacing an existing file is confirmed by the user; that is QFileDialog's default in save mode.
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;

@@ -295,6 +295,23 @@ TEST_F(CatalogueTest, ChoosingAPictureSavesTheBookAtOnce) {
     EXPECT_EQ(pictures, std::vector<std::string>{dir + "/walden.gif"});
 }
 
+TEST_F(CatalogueTest, PictureDialogOffersEveryPictureFirstInTheCollectionsFolder) {
+    open(kShelf);
+    pick("Walden");
+    dialogs.answerFile(std::nullopt, "Pick a Graphic File");
+    cat->chooseGraphic();
+    ASSERT_EQ(dialogs.fileDialogs().size(), 1u);
+    const dialogs::FileRequest& r = dialogs.fileDialogs().front();
+    EXPECT_EQ(r.folder, dir);
+    const std::string all = r.filter.substr(0, r.filter.find('|', r.filter.find('|') + 1));
+    EXPECT_TRUE(all.starts_with("All pictures|")) << r.filter;
+    for (const char* kind : {"*.GIF", "*.JPG", "*.JPEG", "*.PNG", "*.BMP", "*.ICO", "*.PCX", "*.WMF"})
+        EXPECT_NE(all.find(kind), std::string::npos) << kind;
+    // The kinds one by one follow, as they always were.
+    EXPECT_TRUE(r.filter.ends_with(
+        "|Gif|*.GIF|JPEG|*.jpg|Bitmap|*.BMP|Paintbrush|*.PCX|Windows Metafile|*.WMF|Icon|*.ICO|ALL|*.*"));
+}
+
 TEST_F(CatalogueTest, SavesInARowWithoutRedisplayUndoToTheRightVersion) {
     open(kShelf);
     pick("Emma");

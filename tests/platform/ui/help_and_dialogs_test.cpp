@@ -148,6 +148,7 @@ TEST(QtDialogs, FileDialogsHaveTheirTitleFilterAndStyle) {
         QFileDialog::FileMode mode = QFileDialog::AnyFile;
         QFileDialog::AcceptMode accept = QFileDialog::AcceptOpen;
         bool confirmsOverwrite = false;
+        QString folder;
     } seen;
     auto whenDialogShows = [&](bool choose) {
         auto* poll = new QTimer;
@@ -156,8 +157,12 @@ TEST(QtDialogs, FileDialogsHaveTheirTitleFilterAndStyle) {
             if (!d) return;
             poll->stop();
             poll->deleteLater();
-            seen = {d->windowTitle(), d->nameFilters(), d->fileMode(), d->acceptMode(),
-                    !d->testOption(QFileDialog::DontConfirmOverwrite)};
+            seen = {d->windowTitle(),
+                    d->nameFilters(),
+                    d->fileMode(),
+                    d->acceptMode(),
+                    !d->testOption(QFileDialog::DontConfirmOverwrite),
+                    d->directory().absolutePath()};
             if (!choose) {
                 d->reject();
                 return;
@@ -181,6 +186,22 @@ TEST(QtDialogs, FileDialogsHaveTheirTitleFilterAndStyle) {
     EXPECT_FALSE(dialogs.saveFile({"Save Quillery File As", "Quillery|*.qly", ""}).has_value());
     EXPECT_EQ(seen.accept, QFileDialog::AcceptSave);
     EXPECT_TRUE(seen.confirmsOverwrite);
+
+    // The folder asked for, unless the path shown first has a folder of its own.
+    const QString folder = QDir(QDir::tempPath()).absolutePath();
+    const QString was = QDir::currentPath();
+    QDir::setCurrent(QDir::rootPath());
+    whenDialogShows(false);
+    (void)dialogs.saveFile(
+        {"Save the Report as a PDF File", "PDF Files|*.pdf", "report.pdf", folder.toStdString()});
+    EXPECT_EQ(seen.folder, folder);
+    whenDialogShows(false);
+    (void)dialogs.openFile({"Pick a Graphic File", "ALL|*.*", "", folder.toStdString()});
+    EXPECT_EQ(seen.folder, folder);
+    whenDialogShows(false);
+    (void)dialogs.openFile({"Pick a Graphic File", "ALL|*.*", "/usr/share/x.gif", folder.toStdString()});
+    EXPECT_EQ(seen.folder, "/usr/share");
+    QDir::setCurrent(was);
     QFile::remove(existing);
 }
 
