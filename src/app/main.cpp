@@ -11,6 +11,7 @@
 #include "platform/profile/settings_path.h"
 #include "platform/ui/help_window.h"
 #include "platform/ui/qt_dialogs.h"
+#include "state/licence.h"
 #include "state/program_state.h"
 
 namespace {
@@ -36,7 +37,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (early.action == CommandLine::Action::Version) {
-        std::printf("quillery %s\n", QUILLERY_VERSION);
+        std::printf("quillery %s\n%s", QUILLERY_VERSION, quillery::state::kLicenceNotice);
         return 0;
     }
     if (early.action == CommandLine::Action::Wrong) return wrongCall(early);

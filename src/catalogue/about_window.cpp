@@ -4,6 +4,7 @@
 #include "catalogue/information_windows.h"
 #include "platform/ui/user_dialogs.h"
 #include "platform/ui/window.h"
+#include "state/licence.h"
 
 namespace quillery::catalogue {
 
@@ -11,7 +12,7 @@ using namespace ui;
 
 namespace {
 
-enum : int { kString12 = 1, kString14, kPicture, kMaker, kLink, kOk };
+enum : int { kString12 = 1, kString14, kPicture, kMaker, kLink, kOk, kLicence };
 
 constexpr ControlDecl kAboutControls[] = {
     {.number = kString12,
@@ -38,6 +39,7 @@ constexpr ControlDecl kAboutControls[] = {
      .text = "OK",
      .flags = kDefault,
      .use = "?OK"},
+    {.number = kLicence, .kind = Kind::Text, .at = {10, 80, 0, 0}, .text = state::kLicenceLine},
 };
 
 constexpr WindowDecl kAboutWindow{.title = "About Quillery",
@@ -59,6 +61,8 @@ void aboutWindow(const std::string& makerPage) {
     maker.y = picture.y + std::max(0, (logoH - maker.h) / 2);
     w.setGeometry(kMaker, {maker.x, maker.y, 0, 0});
     int y = std::max(80, picture.y + std::max(logoH, maker.h) + 8);
+    w.setGeometry(kLicence, {10, y, 0, 0});
+    y += w.geometry(kLicence).h + 8;
     // Without a web address there is nothing to open: no empty button.
     if (makerPage.empty()) {
         w.hide(kLink);
@@ -68,7 +72,7 @@ void aboutWindow(const std::string& makerPage) {
         y += 20;
     }
     w.setGeometry(kOk, {65, y, 40, 14});
-    w.setSize(std::max(170, maker.x + w.geometry(kMaker).w + 10), y + 22);
+    w.setSize(std::max({170, maker.x + w.geometry(kMaker).w + 10, 10 + w.geometry(kLicence).w + 10}), y + 22);
     w.centre();
     w.open();
     while (auto e = w.accept()) {

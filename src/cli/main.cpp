@@ -4,6 +4,7 @@
 
 #include "cli/command.h"
 #include "cli/commands.h"
+#include "state/licence.h"
 
 namespace {
 
@@ -93,7 +94,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (first == "--version") {
-        std::printf("quillery-cli %s\n", version());
+        std::printf("quillery-cli %s\n%s", version(), quillery::state::kLicenceNotice);
         return 0;
     }
     for (const Command& c : kCommands) {

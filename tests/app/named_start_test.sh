@@ -45,7 +45,7 @@ bogus=$(nodisplay --bogus); bogus_status=$?
 set -e
 [ "$help_status" -eq 0 ] && grep -q "^Usage: quillery \[FILE.qly\]" <<<"$help" ||
     { echo "quillery --help without a display: status $help_status: $help"; exit 1; }
-[ "$version_status" -eq 0 ] && grep -q "^quillery [0-9]" <<<"$version" ||
+[ "$version_status" -eq 0 ] && grep -q "^quillery [0-9]" <<<"$version" && grep -q "GNU GPL version 3 or later" <<<"$version" ||
     { echo "quillery --version without a display: status $version_status: $version"; exit 1; }
 [ "$bogus_status" -eq 2 ] && grep -q "^Usage: quillery \[FILE.qly\]" <<<"$bogus" ||
     { echo "quillery --bogus without a display: status $bogus_status: $bogus"; exit 1; }

@@ -236,7 +236,7 @@ TEST(NotesPage, OpensAtItsDeclaredSizeAndItsTextGrowsWithTheWindow) {
 
 TEST(AboutBox, MakersNameBesideTheLogoAndNoEmptyLinkButton) {
     testApp();
-    constexpr int kPicture = 3, kMaker = 4, kLink = 5, kOk = 6;
+    constexpr int kPicture = 3, kMaker = 4, kLink = 5, kOk = 6, kLicence = 7;
     for (std::string page : {std::string(), std::string("https://example.org/maker")}) {
         SCOPED_TRACE(page);
         Script script;
@@ -254,7 +254,13 @@ TEST(AboutBox, MakersNameBesideTheLogoAndNoEmptyLinkButton) {
                 EXPECT_FALSE(box(kLink).intersects(box(kOk)));
             }
             const QRect window(0, 0, w.geometry().w, w.geometry().h);
-            for (int n : {kPicture, kMaker, kOk}) EXPECT_TRUE(window.contains(box(n))) << n;
+            for (int n : {kPicture, kMaker, kOk, kLicence}) EXPECT_TRUE(window.contains(box(n))) << n;
+            EXPECT_NE(u.text(kLicence).find("GNU General Public License, version 3 or later"),
+                      std::string::npos);
+            for (int n : {kPicture, kMaker, kLink, kOk}) {
+                if (!u.visible(n)) continue;
+                EXPECT_FALSE(box(kLicence).intersects(box(n))) << n;
+            }
             u.press(kOk);
         });
         aboutWindow(page);

@@ -35,7 +35,9 @@ TEST(CliHelp, HelpVersionAndEachCommandsHelpInTheUsualForm) {
 
     const CliResult version = runCli({"--version"});
     EXPECT_EQ(version.status, 0);
-    EXPECT_EQ(version.out, std::string("quillery-cli ") + QUILLERY_VERSION + "\n");
+    EXPECT_TRUE(version.out.starts_with(std::string("quillery-cli ") + QUILLERY_VERSION + "\n"))
+        << version.out;
+    EXPECT_NE(version.out.find("GNU GPL version 3 or later"), std::string::npos) << version.out;
 
     const auto usages = commandUsages();
     ASSERT_GE(usages.size(), 6u) << help.out;

@@ -27,6 +27,13 @@ for lib in libqt6widgets6 libsqlite3-0 libzip4 libzint libc6; do
     grep -q "$lib" <<<"$depends" || fail "Depends lacks $lib: $depends"
 done
 
+# The copyright file in Debian's machine-readable form, naming the licence and its text on the system.
+copyright=$(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/quillery/copyright)
+grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' <<<"$copyright" ||
+    fail "the copyright file is not in the machine-readable format"
+grep -qx 'License: GPL-3+' <<<"$copyright" || fail "the copyright file does not name GPL-3+"
+grep -qF '/usr/share/common-licenses/GPL-3' <<<"$copyright" || fail "the copyright file does not point to the licence text"
+
 report=$(lintian --tag-display-limit 0 "$deb" 2>&1 | grep -v "running with root privileges" || true)
 [ -z "$report" ] || echo "$report"
 if grep -q '^E: ' <<<"$report"; then fail "lintian reports errors"; fi
