@@ -16,7 +16,7 @@ if [ -z "${BUILD:-}" ]; then
 else
   build="$(cd "$BUILD" && pwd)"
 fi
-cmake --build "$build" --target quillery example
+cmake --build "$build" --target quillery example translations
 cd "$here"
 if [ $# -eq 0 ]; then
   if [ -f Example.qly ]; then

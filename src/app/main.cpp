@@ -11,6 +11,7 @@
 #include "platform/profile/settings_path.h"
 #include "platform/ui/help_window.h"
 #include "platform/ui/qt_dialogs.h"
+#include "platform/ui/translation.h"
 #include "state/licence.h"
 #include "state/program_state.h"
 
@@ -45,6 +46,7 @@ int main(int argc, char** argv) {
     const CommandLine line = quillery::app::readCommandLine(arguments(argc, argv));
     if (line.action != CommandLine::Action::Run) return wrongCall(line);
     QApplication::setApplicationName("Quillery");
+    quillery::ui::loadTranslations();
     quillery::ui::setHelpFile("Book.hlp");
     quillery::ui::QtDialogs dialogs;
     quillery::state::ProgramState state;

@@ -4,7 +4,8 @@
 namespace quillery::state {
 
 // One line for the About box.
-inline constexpr const char* kLicenceLine = "Free software under the GNU General Public License, version 3 or later";
+inline constexpr const char* kLicenceLine =
+    "Free software under the GNU General Public License, version 3 or later";
 
 // The lines --version prints after the program's name and version.
 inline constexpr const char* kLicenceNotice =

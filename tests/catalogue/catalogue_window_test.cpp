@@ -9,6 +9,7 @@
 #include "catalogue/catalogue_window_fixture.h"
 #include "platform/profile/profile.h"
 #include "platform/ui/help_window.h"
+#include "platform/ui/translation.h"
 
 using namespace quillery;
 using namespace quillery::catalogue;
@@ -52,6 +53,39 @@ TEST_F(CatalogueWindowTest, DeclaredWindowShowsItsControlsTextsAndStates) {
     // Whole, so that the next start finds it from any folder.
     EXPECT_EQ(profile::readEntry(m_options.settingsFile, "CurrentFile", "CinelogFile"),
               (m_dir / "Example.qly").string());
+}
+
+// With a German locale the window, its menus and tool buttons, and the first run's notice show the
+// German texts; the program still reads its windows by their English titles.
+TEST_F(CatalogueWindowTest, GermanLocaleShowsTheGermanTexts) {
+    ASSERT_TRUE(ui::loadTranslations(QLocale(QLocale::German, QLocale::Germany)));
+    Script script;
+    script.on("New File Opened", [](User& u) {
+        EXPECT_EQ(u.window().widget()->windowTitle(), QString("Neue Datei geöffnet"));
+        u.press(1);
+    });
+    script.on(titleFor("Newfile.qly"), [](User& u) {
+        ui::Window& w = u.window();
+        EXPECT_EQ(w.text(kFileMenu), "&Datei");
+        EXPECT_EQ(w.text(kFileNew), "&Neue Quillery-Datei ...");
+        EXPECT_EQ(w.text(kBookSave), "&Speichern\tStrg S");
+        EXPECT_EQ(w.text(kAddPic), "NEU");
+        EXPECT_EQ(w.tip(kNewButton), "Neues Buch hinzufügen");
+        EXPECT_EQ(w.text(kSortByAuthor), "Nach Autor:");
+        u.enter(kFieldTitle);
+    });
+    script.on("How to Add Book Entries", [](User& u) {
+        EXPECT_EQ(u.window().widget()->windowTitle(), QString("So erfassen Sie Bücher"));
+        u.press(1);
+    });
+    script.on(titleFor("Newfile.qly"), [](User& u) { u.close(); });
+    run(script);
+    EXPECT_TRUE(script.done());
+    // A message made up at run time is translated line by line; a name in it stays as it is.
+    EXPECT_EQ(ui::translatedMessage("\"Title\" cannot hold \"x\".|Correct the value or clear the field."),
+              QString("\"Title\" cannot hold \"x\".\nBerichtigen Sie den Wert, oder leeren Sie das Feld."));
+    ui::loadTranslations(QLocale::c());
+    EXPECT_EQ(ui::translated("&File"), QString("&File"));
 }
 
 TEST_F(CatalogueWindowTest, FirstRunWithoutExampleCreatesNewfileAndSaysSoOnce) {

@@ -10,6 +10,7 @@
 
 #include "catalogue/catalogue_window_decl.h"
 #include "catalogue/catalogue_window_fixture.h"
+#include "platform/ui/translation.h"
 
 using namespace quillery;
 using namespace quillery::catalogue;
@@ -42,7 +43,11 @@ TEST_F(CatalogueWindowTest, DISABLED_Screenshots) {
     };
     for (const Shot& shot :
          {Shot{CatalogueWindowOptions::Large::Never, "catalogue-window.png", "notes-page.png"},
-          Shot{CatalogueWindowOptions::Large::Always, "catalogue-window-large.png", nullptr}}) {
+          Shot{CatalogueWindowOptions::Large::Always, "catalogue-window-large.png", nullptr},
+          Shot{CatalogueWindowOptions::Large::Never, "catalogue-window-de.png", nullptr}}) {
+        // The last one in German, as a user with a German locale sees it.
+        if (std::string(shot.window).ends_with("-de.png"))
+            ui::loadTranslations(QLocale(QLocale::German, QLocale::Germany));
         m_options.large = shot.large;
         m_state = state::ProgramState();
         std::filesystem::remove(m_options.settingsFile);
@@ -62,4 +67,5 @@ TEST_F(CatalogueWindowTest, DISABLED_Screenshots) {
         run(script);
         EXPECT_TRUE(script.done());
     }
+    ui::loadTranslations(QLocale::c());
 }

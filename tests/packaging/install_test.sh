@@ -31,6 +31,7 @@ share/man/man1/quillery-cli.1.gz
 share/man/man1/quillery.1.gz
 share/metainfo/$id.metainfo.xml
 share/mime/packages/quillery.xml
+$(cd "$source/resources/translations" && ls quillery_*.ts | sed 's|\.ts$|.qm|; s|^|share/quillery/translations/|')
 LIST
 )
 actual=$(cd "$tmp/root" && find . -type f | sed 's|^\./||')

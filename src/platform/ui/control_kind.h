@@ -9,6 +9,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/ui/translation.h"
 #include "platform/ui/window_impl.h"
 
 class QLineEdit;

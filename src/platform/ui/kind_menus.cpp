@@ -38,7 +38,7 @@ void createMenuItem(Window::Impl& w, ControlState& c, QWidget*, const QString& t
         a->setShortcut(QKeySequence(qs(d.shortcut)));
         a->setShortcutContext(Qt::WindowShortcut);
     }
-    if (d.tip && *d.tip) a->setStatusTip(qs(d.tip));
+    if (d.tip && *d.tip) a->setStatusTip(translated(d.tip));
     if (d.flags & kCheckable) a->setCheckable(true);
     if (d.icon && *d.icon) a->setIcon(loadIcon(d.icon));
     c.action = a;

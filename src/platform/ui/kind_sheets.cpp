@@ -36,7 +36,7 @@ void createTab(Window::Impl& w, ControlState& c, QWidget*, const QString& text) 
     Window::Impl::Quiet q(w);
     int index = sheet->tabBar->addTab(text);
     sheet->tabBar->setTabData(index, d.number);
-    if (d.tip && *d.tip) sheet->tabBar->setTabToolTip(index, qs(d.tip));
+    if (d.tip && *d.tip) sheet->tabBar->setTabToolTip(index, translated(d.tip));
     // The strip was sized when it had no tabs: give it the height its tabs need.
     if (sheet->widget)
         sheet->tabBar->setGeometry(2, 0, std::max(1, sheet->widget->width() - 4),

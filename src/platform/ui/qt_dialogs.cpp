@@ -11,21 +11,19 @@
 #include <QUrl>
 #include <cstdlib>
 
+#include "platform/ui/translation.h"
+
 namespace quillery::ui {
 
 using namespace quillery::dialogs;
 
-QString toMessageText(const std::string& text) {
-    QString t = QString::fromStdString(text);
-    t.replace(QLatin1Char('|'), QLatin1Char('\n'));
-    return t;
-}
+QString toMessageText(const std::string& text) { return translatedMessage(text); }
 
 QString toQtFilter(const std::string& filter) {
     QStringList parts = QString::fromStdString(filter).split(QLatin1Char('|'));
     QStringList out;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-        QString description = parts[i].trimmed();
+        QString description = translated(parts[i].trimmed().toStdString());
         QStringList patterns;
         for (const QString& p :
              parts[i + 1].split(QRegularExpression(QStringLiteral("[;\\s]+")), Qt::SkipEmptyParts)) {
@@ -65,7 +63,7 @@ constexpr ButtonMap kButtons[] = {
 QWidget* activeParent() { return QApplication::activeWindow(); }
 
 std::optional<std::string> runFileDialog(const FileRequest& r, bool save) {
-    QFileDialog dialog(activeParent(), QString::fromStdString(r.title));
+    QFileDialog dialog(activeParent(), translated(r.title));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     QString filter = toQtFilter(r.filter);
@@ -86,7 +84,7 @@ unsigned QtDialogs::message(const MessageRequest& r) {
     QMessageBox box(activeParent());
     box.setTextFormat(Qt::PlainText);
     box.setText(toMessageText(r.text));
-    box.setWindowTitle(QString::fromStdString(r.caption));
+    box.setWindowTitle(translated(r.caption));
     switch (r.icon) {
         case Icon::None:
             box.setIcon(QMessageBox::NoIcon);

@@ -74,7 +74,7 @@ void Window::Impl::build() {
     if (decl->flags & kNoCaption) flags |= Qt::FramelessWindowHint;
     top->setWindowFlags(flags);
     title = decl->title ? decl->title : "";
-    top->setWindowTitle(QString::fromStdString(title));
+    top->setWindowTitle(translated(title));
     if (decl->icon && *decl->icon) top->setWindowIcon(loadIcon(decl->icon));
     client = new QWidget(top.data());
     client->installEventFilter(filter);
@@ -118,11 +118,11 @@ void Window::Impl::createControl(const ControlDecl& d) {
     c.at = d.at;
     c.hidden = (d.flags & kHidden) != 0;
     c.picture = makePicture(d.picture ? d.picture : "");
-    kindOps(d.kind).create(*this, c, parentWidgetFor(d), qs(d.text));
+    kindOps(d.kind).create(*this, c, parentWidgetFor(d), translated(d.text ? d.text : ""));
     if (c.widget && d.kind != Kind::Toolbar) {
         watch(c.widget, d.number);
         applyFont(c.widget, d.font);
-        if (d.tip && *d.tip) c.widget->setToolTip(qs(d.tip));
+        if (d.tip && *d.tip) c.widget->setToolTip(translated(d.tip));
         if (d.flags & kNoFocus) c.widget->setFocusPolicy(Qt::NoFocus);
         if (d.icon && *d.icon) {
             if (d.kind == Kind::Image)

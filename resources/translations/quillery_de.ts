@@ -1,0 +1,783 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE" sourcelanguage="en_US">
+<context>
+    <name>Quillery</name>
+    <message>
+        <source>Set Field Names</source>
+        <translation>Feldnamen festlegen</translation>
+    </message>
+    <message>
+        <source>Default Name</source>
+        <translation>Standardname</translation>
+    </message>
+    <message>
+        <source>Custom Name</source>
+        <translation>Eigener Name</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Reset to Defaults</source>
+        <translation>Standard wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>The field names could not be saved; they are in force until Quillery ends.</source>
+        <translation>Die Feldnamen konnten nicht gespeichert werden; sie gelten, bis Quillery beendet wird.</translation>
+    </message>
+    <message>
+        <source>Select Options for Printing</source>
+        <translation>Druckoptionen wählen</translation>
+    </message>
+    <message>
+        <source>Select Fields to print:</source>
+        <translation>Zu druckende Felder:</translation>
+    </message>
+    <message>
+        <source>Notes Text</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <source>Sort By:</source>
+        <translation>Sortieren nach:</translation>
+    </message>
+    <message>
+        <source>Select printing Range</source>
+        <translation>Druckbereich wählen</translation>
+    </message>
+    <message>
+        <source>Print from:</source>
+        <translation>Drucken von:</translation>
+    </message>
+    <message>
+        <source>To:</source>
+        <translation>Bis:</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Set Custom Report Options</source>
+        <translation>Optionen des eigenen Berichts</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Drucken</translation>
+    </message>
+    <message>
+        <source>Print the report</source>
+        <translation>Den Bericht drucken</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Exit without printing the report</source>
+        <translation>Beenden, ohne den Bericht zu drucken</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Next Page(s)</source>
+        <translation>&amp;Nächste Seite(n)</translation>
+    </message>
+    <message>
+        <source>&amp;Previous Page(s)</source>
+        <translation>&amp;Vorige Seite(n)</translation>
+    </message>
+    <message>
+        <source>View the next page or pages of the report</source>
+        <translation>Die nächste Seite oder die nächsten Seiten des Berichts anzeigen</translation>
+    </message>
+    <message>
+        <source>View the previous page or pages of the report</source>
+        <translation>Die vorige Seite oder die vorigen Seiten des Berichts anzeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Jump to a page</source>
+        <translation>Zu einer &amp;Seite springen</translation>
+    </message>
+    <message>
+        <source>Jump to a specific page of the report</source>
+        <translation>Zu einer bestimmten Seite des Berichts springen</translation>
+    </message>
+    <message>
+        <source>&amp;Change Display</source>
+        <translation>Anzeige ä&amp;ndern</translation>
+    </message>
+    <message>
+        <source>Change the number of pages displayed</source>
+        <translation>Die Zahl der angezeigten Seiten ändern</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom</source>
+        <translation>&amp;Zoom</translation>
+    </message>
+    <message>
+        <source>No &amp;Zoom</source>
+        <translation>&amp;Kein Zoom</translation>
+    </message>
+    <message>
+        <source>Page &amp;Width</source>
+        <translation>Seiten&amp;breite</translation>
+    </message>
+    <message>
+        <source>&amp;50 Percent</source>
+        <translation>&amp;50 Prozent</translation>
+    </message>
+    <message>
+        <source>&amp;75 Percent</source>
+        <translation>&amp;75 Prozent</translation>
+    </message>
+    <message>
+        <source>&amp;100 Percent</source>
+        <translation>&amp;100 Prozent</translation>
+    </message>
+    <message>
+        <source>&amp;200 Percent</source>
+        <translation>&amp;200 Prozent</translation>
+    </message>
+    <message>
+        <source>&amp;300 Percent</source>
+        <translation>&amp;300 Prozent</translation>
+    </message>
+    <message>
+        <source>Print this report</source>
+        <translation>Diesen Bericht drucken</translation>
+    </message>
+    <message>
+        <source>Zoom in on a page of the report</source>
+        <translation>Eine Seite des Berichts vergrößern</translation>
+    </message>
+    <message>
+        <source>&amp;Page:</source>
+        <translation>&amp;Seite:</translation>
+    </message>
+    <message>
+        <source>&amp;Across:</source>
+        <translation>&amp;Nebeneinander:</translation>
+    </message>
+    <message>
+        <source>Select the number of thumbnails in a row</source>
+        <translation>Die Zahl der Miniaturen in einer Reihe wählen</translation>
+    </message>
+    <message>
+        <source>&amp;Down:</source>
+        <translation>&amp;Untereinander:</translation>
+    </message>
+    <message>
+        <source>Select the number of thumbnails in a column</source>
+        <translation>Die Zahl der Miniaturen in einer Spalte wählen</translation>
+    </message>
+    <message>
+        <source>Report Preview</source>
+        <translation>Berichtsvorschau</translation>
+    </message>
+    <message>
+        <source>Pages Displayed</source>
+        <translation>Angezeigte Seiten</translation>
+    </message>
+    <message>
+        <source>Across</source>
+        <translation>Nebeneinander</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Untereinander</translation>
+    </message>
+    <message>
+        <source>Change the Report Display</source>
+        <translation>Berichtsanzeige ändern</translation>
+    </message>
+    <message>
+        <source>Progress...</source>
+        <translation>Fortschritt ...</translation>
+    </message>
+    <message>
+        <source>Print the Report</source>
+        <translation>Bericht drucken</translation>
+    </message>
+    <message>
+        <source>Save the Report as a PDF File</source>
+        <translation>Bericht als PDF-Datei speichern</translation>
+    </message>
+    <message>
+        <source>Choose Print Range</source>
+        <translation>Druckbereich wählen</translation>
+    </message>
+    <message>
+        <source>Print Range</source>
+        <translation>Druckbereich</translation>
+    </message>
+    <message>
+        <source>&amp;All Pages</source>
+        <translation>&amp;Alle Seiten</translation>
+    </message>
+    <message>
+        <source>&amp;Range</source>
+        <translation>&amp;Bereich</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>bis</translation>
+    </message>
+    <message>
+        <source>&amp;Start at label</source>
+        <translation>Beginnen bei &amp;Etikett</translation>
+    </message>
+    <message>
+        <source>Choose Pages to Print</source>
+        <translation>Zu druckende Seiten wählen</translation>
+    </message>
+    <message>
+        <source>Enter the pages to print as a first page of 1 or more|and a last page no lower than the first.</source>
+        <translation>Geben Sie als erste Seite 1 oder mehr an|und als letzte Seite keine, die vor der ersten liegt.</translation>
+    </message>
+    <message>
+        <source>Select a page of the report</source>
+        <translation>Eine Seite des Berichts wählen</translation>
+    </message>
+    <message>
+        <source>Jump to the selected page</source>
+        <translation>Zur gewählten Seite springen</translation>
+    </message>
+    <message>
+        <source>Cancel this selection</source>
+        <translation>Diese Auswahl verwerfen</translation>
+    </message>
+    <message>
+        <source>Jump to a Report Page</source>
+        <translation>Zu einer Berichtsseite springen</translation>
+    </message>
+    <message>
+        <source>Written by:</source>
+        <translation>Geschrieben von:</translation>
+    </message>
+    <message>
+        <source>About Quillery</source>
+        <translation>Über Quillery</translation>
+    </message>
+    <message>
+        <source>Free software under the GNU General Public License, version 3 or later</source>
+        <translation>Freie Software unter der GNU General Public License, Version 3 oder später</translation>
+    </message>
+    <message>
+        <source>Quillery Notes Page</source>
+        <translation>Quillery – Notizen</translation>
+    </message>
+    <message>
+        <source>Lent to:</source>
+        <translation>Verliehen an:</translation>
+    </message>
+    <message>
+        <source>Date Lent:</source>
+        <translation>Verliehen am:</translation>
+    </message>
+    <message>
+        <source>Given to:</source>
+        <translation>Verschenkt an:</translation>
+    </message>
+    <message>
+        <source>Date Given:</source>
+        <translation>Verschenkt am:</translation>
+    </message>
+    <message>
+        <source>Quillery Librarian Page</source>
+        <translation>Quillery – Ausleihe</translation>
+    </message>
+    <message>
+        <source>Display Graphic</source>
+        <translation>Grafik anzeigen</translation>
+    </message>
+    <message>
+        <source>View Full Size Image</source>
+        <translation>Bild in voller Größe anzeigen</translation>
+    </message>
+    <message>
+        <source>Add Graphic</source>
+        <translation>Grafik hinzufügen</translation>
+    </message>
+    <message>
+        <source>Converting Record #:</source>
+        <translation>Datensatz Nr.:</translation>
+    </message>
+    <message>
+        <source>Converting File</source>
+        <translation>Datei wird umgewandelt</translation>
+    </message>
+    <message>
+        <source>Converting File from .CSV</source>
+        <translation>Datei wird aus .CSV umgewandelt</translation>
+    </message>
+    <message>
+        <source>Importing From Another Catalogue</source>
+        <translation>Import aus einem anderen Katalog</translation>
+    </message>
+    <message>
+        <source>Replace File</source>
+        <translation>Datei ersetzen</translation>
+    </message>
+    <message>
+        <source>First Time User</source>
+        <translation>Erster Start</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>New File Opened</source>
+        <translation>Neue Datei geöffnet</translation>
+    </message>
+    <message>
+        <source>Please press ADD to enter a new Book.</source>
+        <translation>Bitte drücken Sie NEU, um ein neues Buch einzugeben.</translation>
+    </message>
+    <message>
+        <source>How to Add Book Entries</source>
+        <translation>So erfassen Sie Bücher</translation>
+    </message>
+    <message>
+        <source>Select File to Convert to .CSV</source>
+        <translation>Datei zum Umwandeln in .CSV wählen</translation>
+    </message>
+    <message>
+        <source>Format:</source>
+        <translation>Format:</translation>
+    </message>
+    <message>
+        <source>Each field of the file, its values and where they go:</source>
+        <translation>Die Felder der Datei, ihre Werte und wohin sie übernommen werden:</translation>
+    </message>
+    <message>
+        <source>Build</source>
+        <translation>Anlegen</translation>
+    </message>
+    <message>
+        <source>Select the Export of Another Catalogue</source>
+        <translation>Export eines anderen Katalogs wählen</translation>
+    </message>
+    <message>
+        <source>&amp;Find what:</source>
+        <translation>&amp;Suchen nach:</translation>
+    </message>
+    <message>
+        <source>&amp;Ignore Upper/Lower Case</source>
+        <translation>&amp;Groß-/Kleinschreibung nicht beachten</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Find Matching Entries</source>
+        <translation>Passende Einträge suchen</translation>
+    </message>
+    <message>
+        <source>Select File to Convert from .CSV</source>
+        <translation>.CSV-Datei zum Umwandeln wählen</translation>
+    </message>
+    <message>
+        <source>Can't Read Quillery</source>
+        <translation>Quillery kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>No Matching Books Were Found</source>
+        <translation>Es wurden keine passenden Bücher gefunden</translation>
+    </message>
+    <message>
+        <source>Find Matching Book Entries</source>
+        <translation>Passende Bücher suchen</translation>
+    </message>
+    <message>
+        <source>&amp;Book</source>
+        <translation>&amp;Buch</translation>
+    </message>
+    <message>
+        <source>&amp;Customize</source>
+        <translation>&amp;Anpassen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete	Ctrl D</source>
+        <translation>&amp;Löschen	Strg D</translation>
+    </message>
+    <message>
+        <source>&amp;Find	Ctrl F</source>
+        <translation>Su&amp;chen	Strg F</translation>
+    </message>
+    <message>
+        <source>&amp;Go to Pellmark...</source>
+        <translation>Zu &amp;Pellmark ...</translation>
+    </message>
+    <message>
+        <source>&amp;Go to Quillery Home Page...</source>
+        <translation>Zur &amp;Quillery-Homepage ...</translation>
+    </message>
+    <message>
+        <source>&amp;Graphics</source>
+        <translation>&amp;Grafik</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Labels</source>
+        <translation>&amp;Etiketten</translation>
+    </message>
+    <message>
+        <source>&amp;New	Ctrl N</source>
+        <translation>&amp;Neu	Strg N</translation>
+    </message>
+    <message>
+        <source>&amp;New Quillery File...</source>
+        <translation>&amp;Neue Quillery-Datei ...</translation>
+    </message>
+    <message>
+        <source>&amp;Open Quillery File ...</source>
+        <translation>Quillery-Datei ö&amp;ffnen ...</translation>
+    </message>
+    <message>
+        <source>&amp;Reports</source>
+        <translation>Be&amp;richte</translation>
+    </message>
+    <message>
+        <source>&amp;Save	Ctrl S</source>
+        <translation>&amp;Speichern	Strg S</translation>
+    </message>
+    <message>
+        <source>&amp;Save Quillery File As ...</source>
+        <translation>Quillery-Datei &amp;speichern unter ...</translation>
+    </message>
+    <message>
+        <source>&amp;Undo	Ctrl U</source>
+        <translation>&amp;Rückgängig	Strg U</translation>
+    </message>
+    <message>
+        <source>ADD</source>
+        <translation>NEU</translation>
+    </message>
+    <message>
+        <source>ALL</source>
+        <translation>ALLE</translation>
+    </message>
+    <message>
+        <source>About Quillery ...</source>
+        <translation>Über Quillery ...</translation>
+    </message>
+    <message>
+        <source>Add New Book</source>
+        <translation>Neues Buch hinzufügen</translation>
+    </message>
+    <message>
+        <source>COPY</source>
+        <translation>KOPIE</translation>
+    </message>
+    <message>
+        <source>Comment on Book</source>
+        <translation>Notizen zum Buch</translation>
+    </message>
+    <message>
+        <source>Convert From .CSV (comma-delimited) File...</source>
+        <translation>Aus .CSV-Datei (kommagetrennt) umwandeln ...</translation>
+    </message>
+    <message>
+        <source>Convert To .CSV (comma-delimited) File...</source>
+        <translation>In .CSV-Datei (kommagetrennt) umwandeln ...</translation>
+    </message>
+    <message>
+        <source>Create Duplicate Book</source>
+        <translation>Buch doppeln</translation>
+    </message>
+    <message>
+        <source>Custom Report</source>
+        <translation>Eigener Bericht</translation>
+    </message>
+    <message>
+        <source>DELETE</source>
+        <translation>LÖSCHEN</translation>
+    </message>
+    <message>
+        <source>Delete Book</source>
+        <translation>Buch löschen</translation>
+    </message>
+    <message>
+        <source>Duplicate	Ctrl M</source>
+        <translation>Doppeln	Strg M</translation>
+    </message>
+    <message>
+        <source>FIND</source>
+        <translation>SUCHEN</translation>
+    </message>
+    <message>
+        <source>Find Matching Books</source>
+        <translation>Passende Bücher suchen</translation>
+    </message>
+    <message>
+        <source>How to Use Quillery ...</source>
+        <translation>Quillery benutzen ...</translation>
+    </message>
+    <message>
+        <source>Import From Another Catalogue...</source>
+        <translation>Aus einem anderen Katalog importieren ...</translation>
+    </message>
+    <message>
+        <source>LIBRARY</source>
+        <translation>AUSLEIHE</translation>
+    </message>
+    <message>
+        <source>Library</source>
+        <translation>Ausleihe</translation>
+    </message>
+    <message>
+        <source>NOTES</source>
+        <translation>NOTIZEN</translation>
+    </message>
+    <message>
+        <source>New &amp;Graphic	Ctrl G</source>
+        <translation>Neue &amp;Grafik	Strg G</translation>
+    </message>
+    <message>
+        <source>Print Address Labels (1&quot; x 2.63&quot;)</source>
+        <translation>Adressetiketten drucken (1&quot; x 2,63&quot;)</translation>
+    </message>
+    <message>
+        <source>Print Business Cards (2&quot; x 3.5&quot;)</source>
+        <translation>Visitenkarten drucken (2&quot; x 3,5&quot;)</translation>
+    </message>
+    <message>
+        <source>Print Diskette Labels (2.75&quot; x 2.75&quot;)</source>
+        <translation>Diskettenetiketten drucken (2,75&quot; x 2,75&quot;)</translation>
+    </message>
+    <message>
+        <source>Print File Folder Labels (.5&quot; x 3&quot;)</source>
+        <translation>Ordneretiketten drucken (0,5&quot; x 3&quot;)</translation>
+    </message>
+    <message>
+        <source>Print Note Cards (3.75&quot; x 5&quot;)</source>
+        <translation>Karteikarten drucken (3,75&quot; x 5&quot;)</translation>
+    </message>
+    <message>
+        <source>Print Return Address Labels (.5&quot; x 1.75&quot;)</source>
+        <translation>Absenderetiketten drucken (0,5&quot; x 1,75&quot;)</translation>
+    </message>
+    <message>
+        <source>Print Sorted by Author - Short Report</source>
+        <translation>Nach Autor sortiert drucken – Kurzbericht</translation>
+    </message>
+    <message>
+        <source>Print Sorted by Category - Short Report</source>
+        <translation>Nach Kategorie sortiert drucken – Kurzbericht</translation>
+    </message>
+    <message>
+        <source>Print Sorted by Custom1 - Short Report</source>
+        <translation>Nach Custom1 sortiert drucken – Kurzbericht</translation>
+    </message>
+    <message>
+        <source>Print Sorted by Custom2 - Short Report</source>
+        <translation>Nach Custom2 sortiert drucken – Kurzbericht</translation>
+    </message>
+    <message>
+        <source>Print Sorted by Edition - Short Report</source>
+        <translation>Nach Ausgabe sortiert drucken – Kurzbericht</translation>
+    </message>
+    <message>
+        <source>Print Sorted by Given Date - Short Report</source>
+        <translation>Nach Schenkungsdatum sortiert drucken – Kurzbericht</translation>
+    </message>
+    <message>
+        <source>Print Sorted by Given To - Short Report</source>
+        <translation>Nach Beschenktem sortiert drucken – Kurzbericht</translation>
+    </message>
+    <message>
+        <source>Print Sorted by ISBN - Short Report</source>
+        <translation>Nach ISBN sortiert drucken – Kurzbericht</translation>
+    </message>
+    <message>
+        <source>Print Sorted by Lent Date - Short Report</source>
+        <translation>Nach Verleihdatum sortiert drucken – Kurzbericht</translation>
+    </message>
+    <message>
+        <source>Print Sorted by Lent To - Short Report</source>
+        <translation>Nach Entleiher sortiert drucken – Kurzbericht</translation>
+    </message>
+    <message>
+        <source>Print Sorted by Location - Short Report</source>
+        <translation>Nach Standort sortiert drucken – Kurzbericht</translation>
+    </message>
+    <message>
+        <source>Print Sorted by Print Date - Short Report</source>
+        <translation>Nach Druckdatum sortiert drucken – Kurzbericht</translation>
+    </message>
+    <message>
+        <source>Print Sorted by Title - All Fields Included</source>
+        <translation>Nach Titel sortiert drucken – mit allen Feldern</translation>
+    </message>
+    <message>
+        <source>Print Sorted by Title - Notes Included</source>
+        <translation>Nach Titel sortiert drucken – mit Notizen</translation>
+    </message>
+    <message>
+        <source>Print Sorted by Title - Short Report</source>
+        <translation>Nach Titel sortiert drucken – Kurzbericht</translation>
+    </message>
+    <message>
+        <source>Print Sorted by Value - Short Report</source>
+        <translation>Nach Wert sortiert drucken – Kurzbericht</translation>
+    </message>
+    <message>
+        <source>Print Title List</source>
+        <translation>Titelliste drucken</translation>
+    </message>
+    <message>
+        <source>SAVE</source>
+        <translation>SICHERN</translation>
+    </message>
+    <message>
+        <source>Save Book Contents</source>
+        <translation>Buchangaben speichern</translation>
+    </message>
+    <message>
+        <source>Search Quillery Help...</source>
+        <translation>Quillery-Hilfe durchsuchen ...</translation>
+    </message>
+    <message>
+        <source>Set up Custom Field Names</source>
+        <translation>Eigene Feldnamen festlegen</translation>
+    </message>
+    <message>
+        <source>Sort by Author:</source>
+        <translation>Nach Autor:</translation>
+    </message>
+    <message>
+        <source>Total Books:</source>
+        <translation>Bücher insgesamt:</translation>
+    </message>
+    <message>
+        <source>UNDO</source>
+        <translation>ZURÜCK</translation>
+    </message>
+    <message>
+        <source>Undo Last Operation</source>
+        <translation>Letzten Schritt rückgängig machen</translation>
+    </message>
+    <message>
+        <source>View Graphic</source>
+        <translation>Grafik anzeigen</translation>
+    </message>
+    <message>
+        <source>View Graphic	Ctrl I</source>
+        <translation>Grafik anzeigen	Strg I</translation>
+    </message>
+    <message>
+        <source>Can't Save Book</source>
+        <translation>Buch kann nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>Can't Add Saved Record</source>
+        <translation>Gespeichertes Buch kann nicht hinzugefügt werden</translation>
+    </message>
+    <message>
+        <source>Pick a Graphic File</source>
+        <translation>Grafikdatei wählen</translation>
+    </message>
+    <message>
+        <source>Create a New Quillery File</source>
+        <translation>Neue Quillery-Datei anlegen</translation>
+    </message>
+    <message>
+        <source>Open a Different Quillery File</source>
+        <translation>Andere Quillery-Datei öffnen</translation>
+    </message>
+    <message>
+        <source>Save Quillery File As ...</source>
+        <translation>Quillery-Datei speichern unter ...</translation>
+    </message>
+    <message>
+        <source>Use the File menu to open another collection or to create a new one.</source>
+        <translation>Öffnen Sie über das Menü Datei eine andere Sammlung, oder legen Sie eine neue an.</translation>
+    </message>
+    <message>
+        <source>Its books are not listed and nothing of it was changed.  Use the File menu to open another collection or to create a new one.</source>
+        <translation>Ihre Bücher werden nicht aufgeführt, und an ihr wurde nichts geändert.  Öffnen Sie über das Menü Datei eine andere Sammlung, oder legen Sie eine neue an.</translation>
+    </message>
+    <message>
+        <source>Can't Open Quillery</source>
+        <translation>Quillery kann nicht öffnen</translation>
+    </message>
+    <message>
+        <source>The collection opened now is not remembered for the next start.</source>
+        <translation>Die jetzt geöffnete Sammlung wird für den nächsten Start nicht vorgemerkt.</translation>
+    </message>
+    <message>
+        <source>Can't Write Settings</source>
+        <translation>Einstellungen können nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Save the report as a PDF file instead?</source>
+        <translation>Den Bericht stattdessen als PDF-Datei speichern?</translation>
+    </message>
+    <message>
+        <source>Enter the label of the first sheet to start at.</source>
+        <translation>Geben Sie das Etikett des ersten Bogens an, bei dem der Druck beginnen soll.</translation>
+    </message>
+    <message>
+        <source>Invalid Key</source>
+        <translation>Ungültiger Schlüssel</translation>
+    </message>
+    <message>
+        <source>Halt</source>
+        <translation>Abbruch</translation>
+    </message>
+    <message>
+        <source>Correct the value or clear the field.</source>
+        <translation>Berichtigen Sie den Wert, oder leeren Sie das Feld.</translation>
+    </message>
+    <message>
+        <source>Correct the value or clear the field: the book is not saved until then.</source>
+        <translation>Berichtigen Sie den Wert, oder leeren Sie das Feld: Bis dahin wird das Buch nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>All pictures</source>
+        <translation>Alle Bilder</translation>
+    </message>
+    <message>
+        <source>Windows Metafile</source>
+        <translation>Windows-Metadatei</translation>
+    </message>
+    <message>
+        <source>Icon</source>
+        <translation>Symbol</translation>
+    </message>
+    <message>
+        <source>Comma-Delimited</source>
+        <translation>Kommagetrennt</translation>
+    </message>
+    <message>
+        <source>Catalogue Exports</source>
+        <translation>Katalog-Exporte</translation>
+    </message>
+    <message>
+        <source>PDF Files</source>
+        <translation>PDF-Dateien</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>Alle Dateien</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,77 @@
+// Loading and looking up the translations.
+#include "platform/ui/translation.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QStringList>
+#include <QTranslator>
+
+namespace quillery::ui {
+
+namespace {
+
+// The folders a translation may lie in: the build's (build/translations beside build/src/app) and
+// the installation's (share/quillery/translations beside bin/).
+QStringList translationFolders() {
+    const QDir app(QCoreApplication::applicationDirPath());
+    return {app.absoluteFilePath(QStringLiteral("../../translations")),
+            app.absoluteFilePath(QStringLiteral("../share/quillery/translations"))};
+}
+
+QString lookUp(const QByteArray& utf8) {
+    return QCoreApplication::translate(kTranslationContext, utf8.constData());
+}
+
+}  // namespace
+
+bool loadTranslations(const QLocale& locale) {
+    static QTranslator* own = nullptr;
+    static QTranslator* toolkit = nullptr;
+    for (QTranslator* t : {own, toolkit}) {
+        if (t) QCoreApplication::removeTranslator(t);
+        delete t;
+    }
+    own = toolkit = nullptr;
+    if (locale.language() == QLocale::English || locale.language() == QLocale::C) return false;
+    auto* ours = new QTranslator;
+    bool found = false;
+    for (const QString& folder : translationFolders()) {
+        if (ours->load(locale, QStringLiteral("quillery"), QStringLiteral("_"), folder)) {
+            found = true;
+            break;
+        }
+    }
+    if (found) {
+        QCoreApplication::installTranslator(ours);
+        own = ours;
+    } else {
+        delete ours;
+    }
+    // The buttons and labels of the toolkit's own dialogs (file dialog, message box buttons).
+    auto* qt = new QTranslator;
+    if (qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(qt);
+        toolkit = qt;
+    } else {
+        delete qt;
+    }
+    return found;
+}
+
+QString translated(std::string_view text) {
+    if (text.empty()) return {};
+    return lookUp(QByteArray(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+QString translatedMessage(std::string_view text) {
+    const QByteArray utf8(text.data(), static_cast<qsizetype>(text.size()));
+    QString whole = lookUp(utf8);
+    if (whole != QString::fromUtf8(utf8)) return whole.replace(QLatin1Char('|'), QLatin1Char('\n'));
+    QStringList lines;
+    for (const QByteArray& line : utf8.split('|')) lines << lookUp(line);
+    return lines.join(QLatin1Char('\n'));
+}
+
+}  // namespace quillery::ui
