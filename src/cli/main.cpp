@@ -55,13 +55,10 @@ const Command kCommands[] = {
      "\tstay apart"},
     {"report", quillery::cli::runReport,
      "report NAME FILE.qly --pdf OUT.pdf [--from N] [--to M] [--paper SIZE] [--start-at N] [--barcode FIELD] "
-     "[--quiet]
-"
-     "   or: quillery-cli report --list
-"
+     "[--quiet]\n"
+     "   or: quillery-cli report --list\n"
      "   or: quillery-cli report custom FILE.qly --pdf OUT.pdf [--fields NAME,...] [--notes] [--sort "
-     "CAPTION]
-"
+     "CAPTION]\n"
      "                   [--from VALUE] [--to VALUE] [--paper SIZE] [--quiet]",
      "a report or label sheet of the Reports and Labels menus as a PDF file",
      "--pdf OUT.pdf\tthe PDF file to write\n"
