@@ -148,6 +148,7 @@ class Catalogue {
     bool addRecord();
     void deletePendingAdd();
     void addBook(bool duplicate);
+    bool undoSave(const UndoEntry& entry);
     void undoCommonEnd(const UndoEntry& entry, int32_t pointer);
 
     // Categories and authors.

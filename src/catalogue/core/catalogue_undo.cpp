@@ -5,6 +5,10 @@
 
 namespace quillery::catalogue {
 
+namespace {
+const char* const kCantUndoSave = "Can't Put Undo Save Record";
+}
+
 void Catalogue::undo() {
     Batch batch(*this);
     CatalogueState& s = m_state;
@@ -27,33 +31,9 @@ void Catalogue::undo() {
                 displaySelection();
             }
             break;
-        case UndoAction::Save: {
-            // Both marks change together, so a crash cannot leave the book with no live version.
-            bool framed = m_file.begin(1) == records::kNoError;
-            if (m_file.get(entry.pointer) != records::kNoError) {
-                if (framed) (void)m_file.rollback();  // nothing written yet: nothing to lose
-                done = false;
-                break;
-            }
-            s.book.deleted = 1;
-            check(m_file.put(), "Can't Put Undo Save Record");
-            deleteQueue(entry.pointer, false);
-            int32_t restored = entry.oldPointer;
-            if (records::Status read = m_file.get(entry.oldPointer); !read.ok()) {
-                check(read, "Can't Get Undo Old Record");
-                // The saved version comes back instead; read it again so the rewrite lands on it.
-                restored = entry.pointer;
-                (void)m_file.get(entry.pointer);  // read a moment ago, so it is there to read again
-            }
-            // The restoring put and the commit report nothing, as they always have. A put that fails
-            // here leaves the commit writing the first mark alone: neither version is live then.
-            s.book.deleted = 0;
-            (void)m_file.put();
-            if (framed) (void)m_file.commit();
-            s.currentPointer = restored;
-            undoCommonEnd(entry, restored);
+        case UndoAction::Save:
+            done = undoSave(entry);
             break;
-        }
         case UndoAction::Delete:
             if (m_file.get(entry.pointer) != records::kNoError) {
                 done = false;
@@ -69,6 +49,49 @@ void Catalogue::undo() {
         if (s.undoQueue.empty()) setUndo(false);
     }
     m_view.focus(kBookList);
+}
+
+// Both marks change in one transaction, or neither: a book is never left without a live version.
+// A failure to begin, to write either mark or to commit is shown, nothing is written, the lists
+// stay as they were and the entry stays in the history to be tried again.
+bool Catalogue::undoSave(const UndoEntry& entry) {
+    CatalogueState& s = m_state;
+    records::Status status = m_file.begin(1);
+    if (!status.ok()) {
+        check(status, kCantUndoSave);
+        return false;
+    }
+    if (!m_file.get(entry.pointer).ok()) {
+        (void)m_file.rollback();  // nothing written yet: nothing to lose
+        return false;
+    }
+    s.book.deleted = 1;
+    status = m_file.put();
+    int32_t restored = entry.oldPointer;
+    if (status.ok()) {
+        if (records::Status read = m_file.get(entry.oldPointer); !read.ok()) {
+            check(read, "Can't Get Undo Old Record");
+            // The saved version comes back instead; read it again so the rewrite lands on it.
+            restored = entry.pointer;
+            status = m_file.get(entry.pointer);
+        }
+    }
+    const char* caption = status.ok() ? "Can't Put Undo Old Record" : kCantUndoSave;
+    if (status.ok()) {
+        s.book.deleted = 0;
+        status = m_file.put();
+    }
+    if (status.ok()) status = m_file.commit();
+    if (!status.ok()) {
+        check(status, caption);
+        (void)m_file.rollback();  // the failure is shown; a failed rollback has written nothing either
+        displaySelection();       // the record buffer holds what was read on the way
+        return false;
+    }
+    deleteQueue(entry.pointer, false);
+    s.currentPointer = restored;
+    undoCommonEnd(entry, restored);
+    return true;
 }
 
 void Catalogue::undoCommonEnd(const UndoEntry& entry, int32_t pointer) {

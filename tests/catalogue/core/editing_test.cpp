@@ -336,3 +336,49 @@ TEST_F(CatalogueTest, SavesInARowWithoutRedisplayUndoToTheRightVersion) {
     }
     EXPECT_EQ(live, 3);
 }
+
+// An undo of a save changes both versions' marks together: whichever write or sync of it fails,
+// the failure is said and the file keeps the saved version live, or the undo is whole. Never is
+// the book live in neither version (nor in both).
+TEST_F(CatalogueTest, UndoOfASaveOnAFailingDiskIsWholeOrNothing) {
+    using ::quillery::files::Fault;
+    int writes = 0, syncs = 0;
+    for (int pass = 0;; ++pass) {
+        const bool counting = pass == 0;
+        const Fault what = pass <= writes ? Fault::Write : Fault::Sync;
+        const int nth = what == Fault::Write ? pass : pass - writes;
+        if (!counting && what == Fault::Sync && nth > syncs) break;
+        SCOPED_TRACE(counting ? std::string("counting") : ::quillery::testing::describe({what, nth, EIO}));
+        path = dir + "/undo" + std::to_string(pass) + ".qly";
+        ::quillery::testing::FileFault seam(Fault::Write, 0, 0);  // the collection opens through the seam
+        open(kShelf);
+        pick("Emma");
+        retitle("Emma edited");
+        bool failed = false;
+        {
+            ::quillery::testing::FileFault fault(counting ? Fault::Write : what, counting ? 0 : nth, EIO);
+            if (!counting) dialogs.answerMessage(dialogs::kOk);
+            cat->undo();
+            if (counting) {
+                writes = ::quillery::files::writesSeen();
+                syncs = ::quillery::files::syncsSeen();
+            }
+            failed = fault.happened();
+        }
+        if (failed) {
+            EXPECT_TRUE(dialogs.scriptDone());  // said
+            EXPECT_EQ(liveTitles(path), (std::vector<std::string>{"Persuasion", "Walden", "Emma edited"}));
+            EXPECT_EQ(st().undoQueue.size(), 1u);  // to be tried again
+            EXPECT_EQ(listed(), (std::vector<std::string>{"Emma edited (Austen)", "Persuasion (Austen)",
+                                                          "Walden (Thoreau)"}));
+            cat->undo();
+        }
+        EXPECT_EQ(liveTitles(path), (std::vector<std::string>{"Emma", "Persuasion", "Walden"}));
+        EXPECT_EQ(selectedKey(), "Emma (Austen)");
+        cat->closeCollection();
+        if (counting) {
+            ASSERT_GT(writes, 0);
+        }
+        if (::testing::Test::HasFailure()) break;
+    }
+}
