@@ -46,9 +46,20 @@ bool isEditField(int control) {
     return control >= kFieldTitle && control <= kFieldBuyDate && (control % 2) == 1;
 }
 
-// The commands that save the shown book (or copy it, or save it on the way to another book).
+// The commands that save the shown book (or copy it, or save it on the way to another book, list
+// or collection, or before the program ends).
 bool savesTheBook(int control) {
     switch (control) {
+        case kFileNew:
+        case kFileOpen:
+        case kFileSaveAs:
+        case kImportOtherCatalogue:
+        case kFileExit:
+        case kBookNew:
+        case kNewButton:
+        case kBookFind:
+        case kFindButton:
+        case kCustomReport:
         case kBookSave:
         case kSaveButton:
         case kBookDuplicate:
@@ -190,7 +201,12 @@ class CatalogueWindow {
                 m_window.setTimer(20);
                 continue;
             }
-            if (e->type == Event::CloseWindow) continue;  // the next accept() ends the loop
+            if (e->type == Event::CloseWindow) {
+                // The close box ends the program as Exit does: the edits are saved first.
+                m_window.commitFocused();
+                if (!keepEdits()) m_window.cancelClose();
+                continue;  // else the next accept() ends the loop
+            }
             dispatch(*e);
         }
     }
@@ -201,7 +217,10 @@ class CatalogueWindow {
             return;
         }
         if (e.control == kSheet && e.type == Event::NewSelection) {
-            m_catalogue.tabChanged(m_window.selectedTab(kSheet));
+            if (stopAtRefusedField())
+                m_window.selectTab(m_catalogue.selectedTab());  // the list of the book shown stays
+            else
+                m_catalogue.tabChanged(m_window.selectedTab(kSheet));
             return;
         }
         if (e.control == kBookList) {
@@ -236,11 +255,12 @@ class CatalogueWindow {
                 fromCsv(m_state, m_dialogs);
                 break;
             case kImportOtherCatalogue:
+                if (!m_catalogue.keepEdits()) break;
                 if (const std::string built = importFromOtherCatalogue(m_state, m_dialogs); !built.empty())
                     m_catalogue.openCollection(built);
                 break;
             case kFileExit:
-                m_window.close();
+                if (m_catalogue.keepEdits()) m_window.close();
                 break;
             case kBookNew:
             case kNewButton:
@@ -266,7 +286,10 @@ class CatalogueWindow {
                 m_catalogue.jumpToLetter(m_window.value(kLetter));
                 break;
             case kSortByAuthor:
-                m_catalogue.switchSortOrder(m_window.isChecked(kSortByAuthor));
+                if (stopAtRefusedField())
+                    m_window.setChecked(kSortByAuthor, m_catalogue.state().sortByAuthor);
+                else
+                    m_catalogue.switchSortOrder(m_window.isChecked(kSortByAuthor));
                 break;
             case kQuilleryHome:
                 m_dialogs.openUrl(m_state.homePage);
@@ -334,6 +357,8 @@ class CatalogueWindow {
         for (const reports::ReportEntry& r : reports::reportList(captions)) {
             if (use.empty() || r.menuItem != use) continue;
             if (const reports::ReportDefinition* report = reports::findReport(r.name)) {
+                // The report reopens the collection, which shows its first book: keep the edits first.
+                if (!keepEdits()) return;
                 // The procedure has told the user how it ended; the menu has nothing to add.
                 std::unique_ptr<reports::BarcodeSheet> barcodes;
                 if (report->labels && m_window.isChecked(kBarcodeLabels)) {
@@ -355,6 +380,7 @@ class CatalogueWindow {
 
     // The custom report options; the collection is opened again after a report, not after Cancel.
     void customReport() {
+        if (!m_catalogue.keepEdits()) return;
         custom::customOptions(m_state, m_printCustomReport, m_dialogs);
         if (m_state.cancelPrint != 1) m_catalogue.reloadCollection();
     }
@@ -379,6 +405,10 @@ class CatalogueWindow {
         return true;
     }
 
+    // The edits of the shown book are saved before the program goes elsewhere: false when the save
+    // was refused (a field shows a text it cannot hold, or the store failed), which has been said.
+    bool keepEdits() { return !stopAtRefusedField() && m_catalogue.keepEdits(); }
+
     // The quiet note on the ISBN just left: a wrong check digit, no ISBN at all, or another copy held.
     void showIsbnNote() {
         const CatalogueState& s = m_catalogue.state();
@@ -394,8 +424,7 @@ class CatalogueWindow {
     // not held starts a new book with it, the focus on its title.
     void addBookByIsbn() {
         CatalogueState& s = m_catalogue.state();
-        if (stopAtRefusedField()) return;
-        if (s.pendingAdd != 0 || s.recordChanged) m_catalogue.saveBook();
+        if (!keepEdits()) return;
         const std::optional<std::string> isbn =
             addByIsbn([this](const std::string& typed) { return isbnAnswer(typed); });
         if (!isbn) return;

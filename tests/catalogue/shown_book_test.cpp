@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QApplication>
+#include <QTest>
+#include <functional>
 
 #include "catalogue/catalogue_window_decl.h"
 #include "catalogue/catalogue_window_fixture.h"
@@ -193,4 +196,49 @@ TEST_F(CatalogueWindowTest, NotesOfAnEmptyCollectionCloseWithoutAnError) {
     EXPECT_TRUE(script.done());
     EXPECT_TRUE(script.messages().empty()) << script.messages().front().caption;
     EXPECT_TRUE(liveBooks("Example.qly").empty());
+}
+
+// What is typed into the shown book is saved before the window shows another list or ends, as a
+// pick of another book saves it: whether the user changes tab (with the text still in the field,
+// as a click on a tab leaves it), switches the order, chooses Exit or clicks the close box.
+TEST_F(CatalogueWindowTest, TypedEditsAreSavedBeforeATabChangeAnOrderSwitchOrTheEnd) {
+    const std::string title = titleFor("Example.qly");
+    auto locations = [] {
+        return liveBooks("Example.qly", [](const store::BookRecord& rec) {
+            return rec.title.str() + "@" + rec.location.str();
+        });
+    };
+    struct Case {
+        const char* name;
+        std::function<void(User&)> leave;
+        bool ends;  // the window has closed afterwards
+    };
+    const Case cases[] = {
+        {"tab", [](User& u) { u.pickTab(49); }, false},
+        {"order", [](User& u) { u.press(kSortByAuthor); }, false},
+        {"exit", [](User& u) { u.choose(kFileExit); }, true},
+        {"close box", [](User& u) { u.close(); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        makeCollection("Example.qly", kShelf);
+        m_state = state::ProgramState();
+        std::filesystem::remove(m_options.settingsFile);
+        Script script;
+        script.on(title, [](User& u) {
+            u.enter(kFieldLocation);  // typed, and the field not left
+            QTest::keyClicks(QApplication::focusWidget(), "Attic");
+        });
+        script.on(title, c.leave);
+        if (!c.ends) {
+            script.on(title, [&](User& u) {
+                EXPECT_EQ(locations(), (std::vector<std::string>{"Persuasion@", "Walden@", "Emma@Attic"}));
+                u.choose(kFileExit);
+            });
+        }
+        run(script);
+        EXPECT_TRUE(script.done());
+        EXPECT_TRUE(script.messages().empty());
+        EXPECT_EQ(locations(), (std::vector<std::string>{"Persuasion@", "Walden@", "Emma@Attic"}));
+    }
 }

@@ -46,7 +46,8 @@ class Catalogue {
     // fails during the pass is reported under "Can't Read Quillery" with the store's message; the
     // pass is undone, the file closed and the lists left empty, never partly filled.
     void reloadCollection();
-    // The three file commands: each asks for a path with its dialog and stops when cancelled.
+    // The three file commands: each keeps the edits of the shown book (keepEdits(), stopping when
+    // that fails), then asks for a path with its dialog and stops when cancelled.
     void fileNew();
     void fileOpen();
     void fileSaveAs();
@@ -61,7 +62,9 @@ class Catalogue {
     void closeCollection();
 
     // ---- Browsing --------------------------------------------------------------------------
-    // The user selected the tab `control` (never reported for a selection the logic made).
+    // The user selected the tab `control` (never reported for a selection the logic made). The
+    // edits of the shown book are kept first (keepEdits()); when that fails, the tab that was
+    // current is selected again and nothing else changes.
     void tabChanged(int control);
     // The user selected `row` of the list box: unsaved edits of the shown book are saved first.
     void pickEntry(int row);
@@ -69,7 +72,8 @@ class Catalogue {
     // upper-cased, is that letter or later; the last entry when there is none.
     void jumpToLetter(int letter);
     // The "Sort by Author:" check box: purges the file and lists again in the new order (a failed
-    // read is handled as by reloadCollection()).
+    // read is handled as by reloadCollection()). The edits are kept first; when that fails, the
+    // order stays and the check box shows it again.
     void switchSortOrder(bool byAuthor);
 
     int selectedRow() const { return m_selectedRow; }
@@ -82,6 +86,14 @@ class Catalogue {
     // ---- Editing ---------------------------------------------------------------------------
     // An edit field of the book gained the focus.
     void enterField();
+    // Before anything that shows another book or list, or leaves the collection, does what a pick
+    // of another entry does with the book in the fields: a pending addition with a blank title is
+    // dropped, and the shown book (an addition with a title included) is saved when the user went
+    // into its fields. False when that save failed: the user has been told, the edits stay in the
+    // fields, and the command must not go on. Tab changes, the sort switch, New, Find and the file
+    // commands call it themselves.
+    bool keepEdits();
+    // New keeps the edits of the shown book first (keepEdits()) and does nothing when that fails.
     void newBook();
     void duplicateBook();
     void saveBook();
@@ -102,6 +114,7 @@ class Catalogue {
     // Searches every book for `text` (the dialog's answer; blank = cancelled) and shows the
     // matches on the results tab, or "No Matching Books Were Found". A read that fails during the
     // search is reported under "Can't Read Quillery" with the store's message, and no results show.
+    // The edits of the shown book are kept first, as for a tab change.
     void find(std::string_view text, bool ignoreCase);
 
   private:

@@ -49,6 +49,18 @@ void Catalogue::fallBackWhenTabEmpty() {
 
 void Catalogue::tabChanged(int control) {
     Batch batch(*this);
+    // The tab chosen is the list it shows: a save can move the category captions along the strip.
+    const TabKind kind = kindOf(control);
+    const std::string caption = tabCaption(control);
+    if (!keepEdits()) {
+        selectTab(m_state.currentTab);
+        return;
+    }
+    if (kind == TabKind::Category) {
+        const int row = m_state.categoryQueue.find(caption);
+        control = row >= 0 && row < m_categoryTabs ? kFirstCategoryTab + row : kAllTab;
+    }
+    selectTab(control);
     changeTab(control);
 }
 
@@ -139,6 +151,11 @@ void Catalogue::jumpToLetter(int letter) {
 void Catalogue::switchSortOrder(bool byAuthor) {
     Batch batch(*this);
     CatalogueState& s = m_state;
+    // The save goes into the lists in the order they are in now.
+    if (!keepEdits()) {
+        m_view.showRecord();  // the check box shows that order again
+        return;
+    }
     s.sortByAuthor = byAuthor;
     deletePendingAdd();
     // The results of a search keep their own order; the switch returns to the whole collection.

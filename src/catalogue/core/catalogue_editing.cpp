@@ -29,8 +29,22 @@ void Catalogue::enterField() {
     }
 }
 
+bool Catalogue::keepEdits() {
+    Batch batch(*this);
+    CatalogueState& s = m_state;
+    if (s.pendingAdd != 0 && s.book.title.blank())
+        deletePendingAdd();  // a book without a title is never saved
+    // An addition with a title is a book the user asked for, typed into or not.
+    if (s.pendingAdd != 0) s.recordChanged = true;
+    if (!s.recordChanged || s.currentPointer == 0) return true;
+    if (!saveRecord()) return false;
+    s.recordChanged = false;
+    return true;
+}
+
 void Catalogue::newBook() {
     Batch batch(*this);
+    if (!keepEdits()) return;
     addBook(false);
 }
 

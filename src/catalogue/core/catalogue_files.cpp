@@ -129,18 +129,21 @@ void Catalogue::dropUnreadCollection(bool framed, const records::Status& failure
 }
 
 void Catalogue::fileNew() {
+    if (!keepEdits()) return;
     auto path = m_dialogs.saveFile({kNewTitle, kNewFilter, m_state.collectionPath});
     if (!path) return;
     newCollection(*path);
 }
 
 void Catalogue::fileOpen() {
+    if (!keepEdits()) return;
     auto path = m_dialogs.openFile({kOpenTitle, kFilter, m_state.collectionPath});
     if (!path) return;
     openCollection(*path);
 }
 
 void Catalogue::fileSaveAs() {
+    if (!keepEdits()) return;
     auto path = m_dialogs.saveFile({kSaveAsTitle, kFilter, m_state.collectionPath});
     if (!path) return;
     saveCollectionAs(*path);

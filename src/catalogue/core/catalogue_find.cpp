@@ -28,6 +28,7 @@ std::string plainDecimal(int32_t cents) {
 void Catalogue::find(std::string_view text, bool ignoreCase) {
     Batch batch(*this);
     CatalogueState& s = m_state;
+    if (!text::rtrim(text).empty() && !keepEdits()) return;
     s.findString = std::string(text::firstChars(text, kFindStringWidth));
     s.ignoreCase = ignoreCase;
     if (text::rtrim(s.findString).empty()) return;

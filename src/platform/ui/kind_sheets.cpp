@@ -1,5 +1,6 @@
 // Sheets of tabs. A tab is a tab of its sheet's strip, carrying the tab's number; the controls on a
-// tab show only while it is selected, and choosing a tab sends NewSelection for the sheet.
+// tab show only while it is selected, and choosing a tab sends NewSelection for the sheet (after
+// the field with the focus has taken its text).
 #include <QFrame>
 #include <QTabBar>
 #include <algorithm>
@@ -25,7 +26,10 @@ void connectSheet(Window::Impl& w, ControlState& c) {
     const int n = c.decl.number;
     QObject::connect(c.tabBar, &QTabBar::currentChanged, w.client, [&w, n](int) {
         w.updateVisibility();
-        if (w.fromUser()) w.queueEvent({Event::NewSelection, n});
+        if (!w.fromUser()) return;
+        // A tab takes no focus when clicked: the field that has it gives up what was typed now.
+        w.owner->commitFocused();
+        w.queueEvent({Event::NewSelection, n});
     });
 }
 

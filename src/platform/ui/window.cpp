@@ -113,6 +113,10 @@ void Window::close() {
     if (!m_impl->closed) m_impl->queueEvent({Event::CloseWindow, 0});
 }
 
+void Window::cancelClose() {
+    if (!m_impl->closed) m_impl->closing = false;
+}
+
 void Window::post(Event e) { m_impl->queueEvent(e); }
 
 bool Window::isOpen() const { return m_impl->opened && !m_impl->closed; }

@@ -57,6 +57,9 @@ class Window {
     [[nodiscard]] std::optional<Event> poll();
     // Queues CloseWindow; the loop ends at the following accept().
     void close();
+    // After accept() has handed out CloseWindow: the window stays open and its loop goes on, for a
+    // procedure that must refuse the close. Does nothing when no close is under way.
+    void cancelClose();
     // Queues an event as if the user had caused it (post(Event{Event::Accepted, kBookNew})).
     void post(Event e);
     bool isOpen() const;

@@ -1,6 +1,8 @@
 // Opening a collection, the orders of the lists, the letter bar, category tabs and the sort switch.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "catalogue_fixture.h"
 
 using namespace quillery;
@@ -131,10 +133,80 @@ TEST_F(CatalogueTest, PickingAnotherEntrySavesTheEditsFirst) {
     EXPECT_EQ(selectedKey(), "emma (Austen)");
     EXPECT_EQ(listed().front(), "1984 (Orwell)");
     EXPECT_EQ(listed()[1], "Aaa Zen ()");
-    // Changing tab with unsaved edits drops them.
+}
+
+// Whatever shows another list or book, or another collection, keeps the edits of the shown book
+// as a pick does: saved first. A blank addition is dropped; a save the store refuses stops the
+// command, and the edits stay on screen.
+TEST_F(CatalogueTest, CommandsThatLeaveTheBookSaveItsEditsFirst) {
+    struct Case {
+        const char* name;
+        std::function<void(Catalogue&)> leave;
+    };
+    const Case cases[] = {
+        {"tab", [](Catalogue& c) { c.tabChanged(kFirstCategoryTab); }},
+        {"sort", [](Catalogue& c) { c.switchSortOrder(true); }},
+        {"new", [](Catalogue& c) { c.newBook(); }},
+        {"find", [](Catalogue& c) { c.find("Walden", false); }},
+        {"open", [](Catalogue& c) { c.fileOpen(); }},  // even when its dialog is cancelled
+    };
+    auto locationOfEmma = [this] {
+        RawFile raw(path);
+        std::string where = "<none>";
+        for (const auto& [pointer, rec] : raw.all())
+            if (rec.deleted == 0 && rec.title.str() == "emma") where = rec.location.str();
+        return where;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        path = dir + "/" + c.name + ".qly";
+        open(kShelf);
+        pick("emma");
+        cat->enterField();
+        st().book.location = "Attic";
+        if (c.name == std::string("open")) dialogs.answerFile(std::nullopt);
+        c.leave(*cat);
+        EXPECT_EQ(locationOfEmma(), "Attic");
+        EXPECT_TRUE(dialogs.scriptDone());
+        cat->closeCollection();
+    }
+
+    path = dir + "/moved.qly";
+    open(kShelf);
+    // A save that makes a category sorting first moves the captions: the tab chosen is still the
+    // one chosen ("Essay"), wherever it now is.
+    pick("emma");
     cat->enterField();
-    st().book.title = "dropped";
+    st().book.category = "Art";
     cat->tabChanged(kFirstCategoryTab);
+    EXPECT_EQ(view.strip(), (std::vector<std::string>{"ALL", "Art", "Essay", "Novel"}));
+    EXPECT_EQ(st().currentText, "Essay");
+    EXPECT_EQ(view.selectedTab, kFirstCategoryTab + 1);
+    EXPECT_EQ(listed(), (std::vector<std::string>{"Walden ()", "Zen ()"}));
+
+    // A new book left without a title is dropped.
     cat->tabChanged(kAllTab);
-    EXPECT_EQ(st().allQueue.find("dropped (Austen)"), -1);
+    cat->newBook();
+    cat->enterField();
+    cat->tabChanged(kFirstCategoryTab);
+    EXPECT_EQ(st().pendingAdd, 0);
+    cat->tabChanged(kAllTab);
+    EXPECT_EQ(listed().size(), 5u);
+
+    // The store refuses the save: the tab and the order stay, the edits stay on screen.
+    RefusedAdditions full(path);
+    pick("Zen");
+    cat->enterField();
+    st().book.location = "Cellar";
+    dialogs.answerMessage(dialogs::kOk, "Can't Add Saved Record");
+    dialogs.answerMessage(dialogs::kOk, "Can't Add Saved Record");
+    cat->tabChanged(kFirstCategoryTab);
+    cat->switchSortOrder(true);
+    EXPECT_TRUE(dialogs.scriptDone());
+    EXPECT_EQ(st().currentTab, kAllTab);
+    EXPECT_EQ(view.selectedTab, kAllTab);
+    EXPECT_FALSE(st().sortByAuthor);
+    EXPECT_EQ(shownTitle(), "Zen");
+    EXPECT_EQ(st().book.location.str(), "Cellar");
+    cat->closeCollection();
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -132,6 +133,27 @@ struct RawFile {
         while (file.next() == 0) out.emplace_back(file.pointer(), *rec);
         return out;
     }
+};
+
+// While it lives, another writer's trigger makes every addition to the collection at `path` fail,
+// as a full disk would.
+class RefusedAdditions {
+  public:
+    explicit RefusedAdditions(std::string path) : m_path(std::move(path)) {
+        exec("CREATE TRIGGER no_add BEFORE INSERT ON records BEGIN SELECT RAISE(ABORT, 'full'); END");
+    }
+    ~RefusedAdditions() { exec("DROP TRIGGER no_add"); }
+    RefusedAdditions(const RefusedAdditions&) = delete;
+    RefusedAdditions& operator=(const RefusedAdditions&) = delete;
+
+  private:
+    void exec(const char* sql) {
+        sqlite3* db = nullptr;
+        EXPECT_EQ(sqlite3_open(m_path.c_str(), &db), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+    }
+    std::string m_path;
 };
 
 // Writes a new collection at `path`: the header record, then `books` in order. Returns their pointers.

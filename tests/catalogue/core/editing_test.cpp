@@ -1,6 +1,5 @@
 // Saves as new versions, the undo history, Delete, and the categories and tabs that follow them.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <cerrno>
 
@@ -175,22 +174,16 @@ TEST_F(CatalogueTest, DeletingTheLastBookOfACategoryRemovesItsTab) {
 TEST_F(CatalogueTest, FailedSaveRollsBackAndKeepsTheEdits) {
     open(kShelf);
     pick("Emma");
-    // Another writer makes every addition fail, as a full disk would.
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(
-                  db, "CREATE TRIGGER no_add BEFORE INSERT ON records BEGIN SELECT RAISE(ABORT, 'full'); END",
-                  nullptr, nullptr, nullptr),
-              SQLITE_OK);
-    dialogs.answerMessage(dialogs::kOk, "Can't Add Saved Record");
-    retitle("Emma edited");
-    EXPECT_TRUE(dialogs.scriptDone());
-    EXPECT_EQ(shownTitle(), "Emma edited");  // still on screen, to save again
-    EXPECT_EQ(listed(),
-              (std::vector<std::string>{"Emma (Austen)", "Persuasion (Austen)", "Walden (Thoreau)"}));
-    EXPECT_TRUE(st().undoQueue.empty());
-    ASSERT_EQ(sqlite3_exec(db, "DROP TRIGGER no_add", nullptr, nullptr, nullptr), SQLITE_OK);
-    sqlite3_close(db);
+    {
+        RefusedAdditions full(path);
+        dialogs.answerMessage(dialogs::kOk, "Can't Add Saved Record");
+        retitle("Emma edited");
+        EXPECT_TRUE(dialogs.scriptDone());
+        EXPECT_EQ(shownTitle(), "Emma edited");  // still on screen, to save again
+        EXPECT_EQ(listed(),
+                  (std::vector<std::string>{"Emma (Austen)", "Persuasion (Austen)", "Walden (Thoreau)"}));
+        EXPECT_TRUE(st().undoQueue.empty());
+    }
     EXPECT_EQ(liveTitles(path), (std::vector<std::string>{"Emma", "Persuasion", "Walden"}));
 
     cat->saveBook();
