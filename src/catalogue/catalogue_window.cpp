@@ -389,13 +389,12 @@ class CatalogueWindow {
     // value in the file while the user sees another. The user is told which field, the focus goes
     // there with the text selected, and the list and the letter bar show the book still shown.
     bool stopAtRefusedField() {
-        const int field = m_window.refusedField();
+        const ui::Window::Refusal refused = m_window.refusal();
+        const int field = refused.field;
         if (field == 0) return false;
-        std::string name = m_window.text(captionOf(field));
-        while (!name.empty() && (name.back() == ':' || name.back() == ' ')) name.pop_back();
-        m_dialogs.message({name + " cannot hold \"" + m_window.text(field) +
-                               "\".|Correct the value or clear the field: the book is not saved until then.",
-                           "Can't Save Book", dialogs::Icon::Exclamation, dialogs::kOk, dialogs::kOk});
+        m_dialogs.message(
+            {refused.message() + ".|Correct the value or clear the field: the book is not saved until then.",
+             "Can't Save Book", dialogs::Icon::Exclamation, dialogs::kOk, dialogs::kOk});
         m_window.selectRow(kBookList, m_catalogue.selectedRow());
         m_window.display(kLetter);
         const std::string shown = m_window.text(field);

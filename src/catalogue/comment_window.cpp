@@ -95,13 +95,12 @@ constexpr WindowDecl kLibraryWindow{.title = "Quillery Librarian Page",
 // A field showing a text its picture refused would leave the book with the old value while the
 // page closes: the user is told which field and the page stays open, the text selected.
 bool refusedFieldStops(Window& w) {
-    const int field = w.refusedField();
+    const Window::Refusal refused = w.refusal();
+    const int field = refused.field;
     if (field == 0) return false;
-    std::string name = w.text(field - 1);  // the prompt in front of the field
-    while (!name.empty() && (name.back() == ':' || name.back() == ' ')) name.pop_back();
-    const std::string shown = w.text(field);
-    userDialogs().message({name + " cannot hold \"" + shown + "\".|Correct the value or clear the field.",
-                           w.title(), dialogs::Icon::Exclamation, dialogs::kOk, dialogs::kOk});
+    const std::string shown = refused.text;
+    userDialogs().message({refused.message() + ".|Correct the value or clear the field.", w.title(),
+                           dialogs::Icon::Exclamation, dialogs::kOk, dialogs::kOk});
     int characters = 0;
     for (unsigned char ch : shown) characters += (ch & 0xC0) != 0x80;
     w.selectText(field, 0, characters);

@@ -28,6 +28,8 @@ class LibraryPicture : public ui::FieldPicture {
         return parsed.value().text();
     }
 
+    std::string holds() const override { return m_picture.holds(); }
+
   private:
     text::Picture m_picture;
     std::function<std::string()> m_stored;

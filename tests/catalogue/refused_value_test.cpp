@@ -2,6 +2,9 @@
 // keeps the text selected in the field, and a save names the field instead of writing the old value.
 #include <gtest/gtest.h>
 
+#include <QLabel>
+#include <fstream>
+
 #include "catalogue/book_windows.h"
 #include "catalogue/catalogue_window_decl.h"
 #include "catalogue/catalogue_window_fixture.h"
@@ -98,4 +101,60 @@ TEST(LendingPage, RefusedDateKeepsThePageOpenAndNamesTheField) {
     libraryWindow(book);
     EXPECT_TRUE(script.done());
     EXPECT_FALSE(book.dateLent.blank());
+}
+
+namespace {
+
+// The note shown beside a field, "" when none shows.
+std::string noteShown(User& u) {
+    for (const QLabel* l : u.window().widget()->findChildren<QLabel*>())
+        if (l->isVisible() && l->text().contains(" holds ")) return l->text().toStdString();
+    return "";
+}
+
+}  // namespace
+
+// A refused value is said at once beside its field, in the field's own caption (as the user named
+// it) with the form it takes; a tab change then stops with the same words, and the edits stay.
+TEST_F(CatalogueWindowTest, RefusedValueIsSaidAtOnceAndStopsATabChange) {
+    makeCollection("Example.qly", {{"Emma", "Austen", "Fiction"}, {"Walden", "Thoreau", "Essay"}});
+    {
+        std::ofstream ini(m_options.settingsFile);
+        ini << "[CurrentFile]\nCinelogFile=Example.qly\n[field14]\nf14=Paid\n";
+    }
+    const std::string title = titleFor("Example.qly");
+    Script script;
+    script.answerMessage(dialogs::kOk, "Can't Save Book");
+    script.on(title, [](User& u) { u.type(kFieldBuyPrice, "8,50"); });
+    script.on(title, [&](User& u) {
+        EXPECT_EQ(u.window().refusal(kFieldBuyPrice).note(), "Paid holds an amount such as 8.50");
+        EXPECT_EQ(noteShown(u), "Paid holds an amount such as 8.50");
+        EXPECT_TRUE(script.messages().empty());
+        u.pickTab(48);  // Essay
+    });
+    script.on(title, [&](User& u) {
+        ASSERT_EQ(script.messages().size(), 1u);
+        EXPECT_EQ(script.messages()[0].text.substr(0, script.messages()[0].text.find('|')),
+                  "Paid cannot hold \"8,50\": it holds an amount such as 8.50.");
+        EXPECT_EQ(u.window().selectedTab(kSheet), kAllTab);
+        EXPECT_EQ(u.text(kFieldTitle), "Emma");
+        EXPECT_EQ(u.focused(), kFieldBuyPrice);
+        u.type(kFieldBuyPrice, "8.50");
+    });
+    script.on(title, [](User& u) {
+        EXPECT_EQ(noteShown(u), "");
+        u.type(kFieldBuyDate, "14/03/2024");
+    });
+    script.on(title, [](User& u) {
+        EXPECT_EQ(noteShown(u), "Buy Date holds a date such as 3/14/2024");
+        u.type(kFieldBuyDate, "3/14/2024");
+    });
+    script.on(title, [](User& u) { u.pickTab(48); });
+    script.on(title, [&](User& u) {
+        EXPECT_EQ(u.window().selectedTab(kSheet), 48);
+        EXPECT_EQ(buyPrices("Example.qly"), (std::vector<std::string>({"0.00", "8.50"})));  // Walden, Emma
+        u.choose(kFileExit);
+    });
+    run(script);
+    EXPECT_TRUE(script.done());
 }

@@ -200,4 +200,18 @@ Parsed<PictureValue> Picture::parseEdited(std::string_view typed, const PictureV
     return parse(typed);
 }
 
+std::string Picture::holds() const {
+    switch (m_kind) {
+        case Kind::Text:
+            return "one line of text";
+        case Kind::Date:
+            return "a date such as 3/14/2024";
+        case Kind::Number:
+            break;
+    }
+    if (m_decimals == 2) return "an amount such as 8.50";
+    if (m_decimals == 1) return "a number such as 8.5";
+    return "a whole number such as 12";
+}
+
 }  // namespace quillery::text

@@ -65,6 +65,10 @@ class Picture {
     // gives `stored` back untouched. A window uses this on leaving a field, so that free text in a date
     // field, or a value the user did not change, survives.
     Parsed<PictureValue> parseEdited(std::string_view typed, const PictureValue& stored) const;
+    // What a field with this picture takes, in the words a window uses when it refuses a text:
+    // "one line of text", "a date such as 3/14/2024", "an amount such as 8.50" (two decimals),
+    // "a number such as 8.5" (one), "a whole number such as 12" (none).
+    std::string holds() const;
 
   private:
     Picture() = default;

@@ -37,10 +37,14 @@ class FieldPicture {
         (void)stored;
         return parse(shown);
     }
+    // What the field takes, for the words said when it refuses a text ("an amount such as 8.50");
+    // empty for a picture that takes any text.
+    virtual std::string holds() const { return {}; }
 };
 
 // The picture for a picture text of a declaration: "sN" (text cut to N bytes at a character
-// boundary; an entry takes at most N characters), "nN" (whole numbers), and the text library's "d1"
+// boundary; an entry takes at most N characters, on one line: a line break or another control
+// character is refused), "nN" (whole numbers), and the text library's "d1"
 // and number pictures ("N$9.2B", "N3"; shown without their left padding, a field aligns itself);
 // any other text, and an empty one, gives a picture that passes text through unchanged. Never null.
 std::shared_ptr<const FieldPicture> makePicture(std::string_view pictureText);

@@ -25,8 +25,13 @@ class StringPicture : public FieldPicture {
         return std::string(text::rtrim(text::firstChars(stored, m_width)));
     }
     std::optional<std::string> parse(std::string_view shown) const override {
+        // A pasted line break or tab would show as a blank and travel into files that are read by
+        // lines (the settings, the CSV exchange file).
+        for (unsigned char ch : shown)
+            if (ch < 0x20 || ch == 0x7F) return std::nullopt;
         return std::string(text::firstChars(shown, m_width));
     }
+    std::string holds() const override { return "one line of text"; }
 
   private:
     size_t m_width;
@@ -53,6 +58,7 @@ class NumberPicture : public FieldPicture {
         if (ec != std::errc() || end != shown.data() + shown.size()) return std::nullopt;
         return std::to_string(v);
     }
+    std::string holds() const override { return "a whole number such as 12"; }
 
   private:
     size_t m_width;
@@ -77,6 +83,7 @@ class LibraryPicture : public FieldPicture {
         if (!parsed.ok()) return std::nullopt;
         return parsed.value().text();
     }
+    std::string holds() const override { return m_picture.holds(); }
 
   private:
     text::Picture m_picture;

@@ -99,6 +99,22 @@ class Window {
     // variable therefore does not hold; 0 when there is none. Cleared when the field takes a text
     // or shows its variable again (display()).
     int refusedField() const;
+    // What a field says of a text its picture refused. Its caption is the text or display declared
+    // just in front of it, as shown now (a caption the user renamed, without a trailing ":").
+    struct Refusal {
+        int field = 0;        // 0: no field refuses a text
+        std::string caption;  // "Buy Price"; "This field" when no text is declared in front of it
+        std::string text;     // the text refused, as shown
+        std::string holds;    // "an amount such as 8.50"; empty when the picture does not say
+        // "Buy Price holds an amount such as 8.50"; empty when `holds` is.
+        std::string note() const;
+        // "Buy Price cannot hold "8,50": it holds an amount such as 8.50".
+        std::string message() const;
+    };
+    // The refusal of `control` (0: of refusedField()); field 0 when it holds what it shows. The
+    // window says the note beside the field as soon as the field refuses the text, until the field
+    // takes a text or shows its variable again.
+    Refusal refusal(int control = 0) const;
 
     // ---- controls ----
     // Tabs, menus, menu items, buttons, texts, fields. A text set here is shown as it is: an "&" in it

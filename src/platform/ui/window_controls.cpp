@@ -43,7 +43,7 @@ void Window::bind(int control, Binding binding, std::shared_ptr<const FieldPictu
 void Window::Impl::showValue(ControlState& c) {
     if (!c.binding) return;
     Quiet q(*this);
-    c.refused = false;  // the field shows its variable again
+    setRefused(c, false);  // the field shows its variable again
     std::string stored = c.binding.get();
     QString shown = QString::fromStdString(c.picture->format(stored));
     if (auto show = kindOps(c.decl.kind).show) show(c, stored, shown);
@@ -62,6 +62,11 @@ int Window::refusedField() const {
     for (int n : m_impl->order)
         if (const ControlState* c = m_impl->find(n); c && c->refused) return n;
     return 0;
+}
+
+Window::Refusal Window::refusal(int control) const {
+    const ControlState* c = m_impl->find(control != 0 ? control : refusedField());
+    return c ? m_impl->refusalOf(*c) : Refusal{};
 }
 
 bool Window::commitFocused() {

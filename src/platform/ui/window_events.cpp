@@ -8,9 +8,12 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QToolTip>
+#include <algorithm>
 
 #include "platform/ui/control_kind.h"
 #include "platform/ui/user_dialogs.h"
@@ -69,7 +72,7 @@ bool Window::Impl::commitField(ControlState& c) {
         c.picture->parseEdited(shown->toStdString(), c.binding ? c.binding.get() : std::string());
     if (!stored) {
         userDialogs().beep();
-        c.refused = true;
+        setRefused(c, true);
         queueEvent({Event::Rejected, c.decl.number});
         QPointer<QWidget> w = c.widget;
         QLineEdit* line = qobject_cast<QLineEdit*>(w.data());
@@ -90,13 +93,72 @@ bool Window::Impl::commitField(ControlState& c) {
             Qt::QueuedConnection);
         return false;
     }
-    c.refused = false;
+    setRefused(c, false);
     if (c.binding) {
         c.binding.set(*stored);
         showValue(c);
     }
     queueEvent({Event::Accepted, c.decl.number});
     return true;
+}
+
+Window::Refusal Window::Impl::refusalOf(const ControlState& c) const {
+    Refusal r;
+    if (!c.refused) return r;
+    r.field = c.decl.number;
+    if (auto text = kindOps(c.decl.kind).text) r.text = text(*this, c).toStdString();
+    r.holds = c.picture->holds();
+    r.caption = "This field";
+    auto at = std::find(order.begin(), order.end(), c.decl.number);
+    if (at != order.begin() && at != order.end()) {
+        const ControlState* prompt = find(*(at - 1));
+        if (prompt && (prompt->decl.kind == Kind::Text || prompt->decl.kind == Kind::Display)) {
+            std::string name = kindOps(prompt->decl.kind).text(*this, *prompt).toStdString();
+            while (!name.empty() && (name.back() == ':' || name.back() == ' ')) name.pop_back();
+            if (!name.empty()) r.caption = name;
+        }
+    }
+    return r;
+}
+
+// The note is a label over the window's other controls, just under the field (over it when the
+// field is at the bottom), so that it is read where the user looks.
+void Window::Impl::setRefused(ControlState& c, bool refused) {
+    c.refused = refused;
+    if (!refused) {
+        if (noteField == c.decl.number && note) note->hide();
+        return;
+    }
+    const std::string text = refusalOf(c).note();
+    if (text.empty() || !c.widget || !client->isAncestorOf(c.widget)) return;
+    if (!note) {
+        note = new QLabel(client);
+        note->setFrameShape(QFrame::Box);
+        note->setMargin(2);
+        note->setAutoFillBackground(true);
+        note->setPalette(QToolTip::palette());
+        note->setBackgroundRole(QPalette::ToolTipBase);
+        note->setForegroundRole(QPalette::ToolTipText);
+    }
+    noteField = c.decl.number;
+    note->setText(QString::fromStdString(text));
+    note->adjustSize();
+    const QRect at(c.widget->mapTo(client, QPoint(0, 0)), c.widget->size());
+    int y = at.bottom() + 2;
+    if (y + note->height() > client->height()) y = at.top() - note->height() - 2;
+    const int x = std::max(0, std::min(at.left(), client->width() - note->width()));
+    note->move(x, std::max(0, y));
+    note->raise();
+    note->show();
+}
+
+std::string Window::Refusal::note() const {
+    return holds.empty() ? std::string() : caption + " holds " + holds;
+}
+
+std::string Window::Refusal::message() const {
+    return caption + " cannot hold \"" + text + "\"" +
+           (holds.empty() ? std::string() : ": it holds " + holds);
 }
 
 int Window::Impl::ownerOf(QObject* o) const {

@@ -74,6 +74,8 @@ struct Window::Impl {
     QToolBar* toolbar = nullptr;
     QWidget* toolbarArea = nullptr;
     std::vector<QLabel*> statusZones;
+    QPointer<QLabel> note;  // says beside a field what it takes, while it shows a text it refused
+    int noteField = 0;
     std::unique_ptr<LayoutUnits> units;
     std::map<int, ControlState> controls;
     std::vector<int> order;          // creation order
@@ -119,6 +121,10 @@ struct Window::Impl {
     // events (window_events.cpp)
     void queueEvent(Event e);
     bool commitField(ControlState& c);
+    // Marks the field as showing a text its picture refused, or no longer, and shows or hides the
+    // note beside it.
+    void setRefused(ControlState& c, bool refused);
+    Window::Refusal refusalOf(const ControlState& c) const;
     bool isField(const ControlState& c) const;
     int ownerOf(QObject* o) const;
     bool handleFilteredEvent(QObject* o, QEvent* e);

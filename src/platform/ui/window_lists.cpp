@@ -169,6 +169,7 @@ void Window::Impl::destroyControl(int number) {
         if (s.decl.parent == number) children.push_back(n);
     for (int n : children) destroyControl(n);
     Quiet q(*this);
+    if (c->refused) setRefused(*c, false);  // its note goes with it
     if (c->decl.kind == Kind::Tab) {
         if (ControlState* sheet = find(c->decl.parent); sheet && sheet->tabBar)
             for (int i = sheet->tabBar->count() - 1; i >= 0; --i)
