@@ -148,10 +148,22 @@ void customNames(state::ProgramState& state, const std::string& settingsFile,
     while (auto e = w.accept()) {
         if (e->type != Event::Accepted) continue;
         switch (e->control) {
-            case kOkButton:
+            case kOkButton: {
+                // An entry that refused what was typed keeps the name it had, and says so; the
+                // other names are written all the same.
+                const Window::Refusal refused = w.refusal();
                 saveNames(state, settingsFile, dialogs);
+                if (refused.field != 0) {
+                    const int n = refused.field - kFirstName + 1;
+                    dialogs.message({.text = refused.message() +
+                                             ".|The other names are saved; this one stays \"" +
+                                             std::string(state.field(n)) + "\".",
+                                     .caption = "Set Field Names",
+                                     .icon = dialogs::Icon::Exclamation});
+                }
                 w.close();
                 break;
+            }
             case kResetButton:
                 for (int n = 1; n <= state::kCaptionCount; ++n) state.setField(n, state.def(n));
                 w.display();

@@ -29,10 +29,12 @@ constexpr int nameOf(int n) { return kFirstName + n - 1; }
 
 // Runs the window until the user leaves it. Its entries edit the captions of `state` themselves, so
 // whatever was typed (and Reset to Defaults) is in force when the window closes, whichever button
-// closed it; the caller then rebuilds everything that shows the captions. OK writes the eighteen
-// captions and the four pass-through settings to `settingsFile` in one replacement of the file,
-// keeping its other lines; when that fails, `dialogs` shows why, and the names stay in force for
-// this run only. Cancel and the close box write nothing.
+// closed it; the caller then rebuilds everything that shows the captions. An entry refuses a line
+// break or another control character, as any refused value, and keeps the name it had. OK writes
+// the eighteen captions and the four pass-through settings to `settingsFile` in one replacement of
+// the file, keeping its other lines, and says which name an entry refused; when the write fails,
+// `dialogs` shows why, and the names stay in force for this run only. Cancel and the close box
+// write nothing.
 void customNames(state::ProgramState& state, const std::string& settingsFile,
                  dialogs::DialogService& dialogs);
 

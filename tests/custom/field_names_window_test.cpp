@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QClipboard>
+#include <QTest>
 #include <fstream>
 #include <sstream>
 
@@ -270,4 +273,44 @@ TEST_F(FieldNamesTest, SettingsFileThatCannotBeWrittenIsSaidAndTheNamesStayInFor
     EXPECT_TRUE(script.done());
     ASSERT_EQ(script.messages().size(), 2u);
     EXPECT_NE(script.messages()[1].text.find("could not be saved"), std::string::npos);
+}
+
+// A line break pasted into a name is refused at once, as any value its entry cannot hold; OK then
+// writes the other names, says which one kept its old name, and a name's leading blanks are kept
+// in the file for the next start.
+TEST_F(FieldNamesTest, PastedLineBreakIsRefusedAndOkWritesTheOtherNames) {
+    Script script;
+    openFromMenu(script);
+    script.on("Set Field Names", [&](User& u) {
+        for (int n = 1; n <= state::kCaptionCount; ++n)
+            if (n != 8) u.type(nameOf(n), (n == 4 ? "  Shelf" : "Name" + std::to_string(n)));
+        QApplication::clipboard()->setText("Shelf\nNo");
+        u.enter(nameOf(8));  // the name selected, as the Tab key selects it
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+        u.enter(nameOf(9));
+    });
+    script.on("Set Field Names", [&](User& u) {
+        EXPECT_EQ(script.beeps(), 1);
+        EXPECT_EQ(u.window().refusal(nameOf(8)).note(), "Value holds one line of text");
+        EXPECT_EQ(u.focused(), nameOf(8));
+        u.press(kOkButton);
+    });
+    script.answerMessage(dialogs::kOk, "Set Field Names");
+    closeCatalogue(script);
+    run(script);
+    EXPECT_TRUE(script.done());
+    ASSERT_EQ(script.messages().size(), 1u);
+    EXPECT_EQ(script.messages()[0].text,
+              "Value cannot hold \"Shelf\nNo\": it holds one line of text.|The other names are saved; this "
+              "one stays \"Value\".");
+    for (int n = 1; n <= state::kCaptionCount; ++n) {
+        const std::string want = n == 8 ? "Value" : n == 4 ? "  Shelf" : "Name" + std::to_string(n);
+        EXPECT_EQ(
+            profile::readEntry(m_options.settingsFile, state::captionSection(n), state::captionEntry(n)),
+            want.substr(0, n == 10 ? 15 : 9))
+            << "caption " << n;
+    }
+    state::ProgramState fresh;
+    state::setupInitVariables(fresh, m_options.settingsFile);
+    EXPECT_EQ(std::string(fresh.field(4)), "  Shelf");
 }

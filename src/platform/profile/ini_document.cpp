@@ -42,6 +42,19 @@ Parsed classify(std::string_view body) {
     return p;
 }
 
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+// A value with blanks at an end would lose them on reading, and one in quotation marks its marks:
+// such a value is written in quotation marks, which reading takes off again.
+bool needsQuotes(std::string_view v) {
+    return !v.empty() && (isBlank(v.front()) || isBlank(v.back()) ||
+                          (v.size() >= 2 && v.front() == '"' && v.back() == '"'));
+}
+
+std::string_view unquoted(std::string_view v) {
+    return v.size() >= 2 && v.front() == '"' && v.back() == '"' ? v.substr(1, v.size() - 2) : v;
+}
+
 bool hasLineBreak(std::string_view s) { return s.find_first_of("\r\n") != std::string_view::npos; }
 
 }  // namespace
@@ -88,19 +101,20 @@ std::optional<std::string> IniDocument::value(std::string_view section, std::str
     if (i == std::string::npos) return std::nullopt;
     std::string_view body = m_lines[i].body;
     if (i == 0 && body.starts_with(kBom)) body.remove_prefix(kBom.size());
-    return std::string(trim(body.substr(classify(body).valueStart)));
+    return std::string(unquoted(trim(body.substr(classify(body).valueStart))));
 }
 
 void IniDocument::set(std::string_view section, std::string_view entry, std::string_view value) {
+    const std::string written = needsQuotes(value) ? "\"" + std::string(value) + "\"" : std::string(value);
     if (size_t i = findEntry(section, entry); i != std::string::npos) {
         std::string& body = m_lines[i].body;
         size_t bom = (i == 0 && std::string_view(body).starts_with(kBom)) ? kBom.size() : 0;
         Parsed p = classify(std::string_view(body).substr(bom));
         body.resize(bom + p.valueStart);
-        body += value;
+        body += written;
         return;
     }
-    Line entryLine{std::string(entry) + "=" + std::string(value), m_newline};
+    Line entryLine{std::string(entry) + "=" + written, m_newline};
     // The header or last entry of the first section of that name, if there is one: comments and blank
     // lines after it belong to what follows.
     size_t insertAfter = std::string::npos;

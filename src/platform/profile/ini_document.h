@@ -4,7 +4,8 @@
 // The file is a sequence of lines ending in LF or CR LF. "[name]" starts a section; "entry=value"
 // is an entry of the section above it; lines starting with ";" or "#", blank lines and any other
 // lines are kept and otherwise ignored. Names compare without regard to case and blanks around
-// names and values are not part of them. When a section or entry occurs more than once, the first
+// names and values are not part of them; a value in double quotation marks ("  Value") is what is
+// between them, so that blanks at its ends are kept. When a section or entry occurs more than once, the first
 // occurrence in the file is the one read and written.
 #pragma once
 
@@ -20,13 +21,16 @@ class IniDocument {
     // The document of a file's whole contents (an empty text for a file that does not exist).
     explicit IniDocument(std::string_view contents);
 
-    // The value of `entry` in `section`, blanks around it removed; nullopt when there is none.
+    // The value of `entry` in `section`, blanks around it and then one pair of enclosing quotation
+    // marks removed; nullopt when there is none.
     std::optional<std::string> value(std::string_view section, std::string_view entry) const;
 
     // Sets `entry` in `section` to `value`: rewrites the value part of the entry's line, or adds the
     // entry after the last entry of the section (after its header when it has none), or adds the section with
-    // the entry at the end of the file. New lines end like the file's first line (LF in a new file). The
-    // caller has checked the names and the value (validName, validValue).
+    // the entry at the end of the file. A value with a blank at either end, or in quotation marks of
+    // its own, is written in quotation marks, so that value() reads it back as it was given. New lines end
+    // like the file's first line (LF in a new file). The caller has checked the names and the value
+    // (validName, validValue).
     void set(std::string_view section, std::string_view entry, std::string_view value);
 
     // The whole contents, for writing back.

@@ -87,6 +87,9 @@ TEST(Profile, WritingOneEntryKeepsEveryOtherByte) {
          "b=0\n[a]\nb=2\n"},
         {"empty file", "", "field3", "f3", "Writer", "[field3]\nf3=Writer\n"},
         {"blank value", "[a]\nb=1\n", "a", "b", "", "[a]\nb=\n"},
+        {"blanks at its start kept", "[field8]\nf8=Value\n", "field8", "f8", "  Value",
+         "[field8]\nf8=\"  Value\"\n"},
+        {"quotation marks of its own kept", "", "a", "b", "\"x\"", "[a]\nb=\"\"x\"\"\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
