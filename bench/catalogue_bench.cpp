@@ -171,11 +171,23 @@ void BM_Find(benchmark::State& state) {
     cat->closeCollection();
 }
 
-BENCHMARK(BM_ReadAllRecords)->Arg(0)->Arg(1)->ArgName("inTransaction")->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReloadCollection)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadAllRecords)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("inTransaction")
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReloadCollection)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareSaveTransaction)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SaveBook)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Find)->Arg(0)->Arg(1)->ArgName("ignoreCase")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Find)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("ignoreCase")
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

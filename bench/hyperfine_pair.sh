@@ -3,8 +3,10 @@
 # neither side can stop early as it may when its output goes to /dev/null).
 #
 # compare LABEL OURS REFERENCE: runs both $RUNS times (default 10, at least 5) after one warm-up run
-# and prints one line: min, median and max of each side in milliseconds, and the ratio of the
-# medians (ours / reference; below 1 means we are faster). OURS and REFERENCE are command lines as
+# and prints one line: min, median and max of each side's wall time in milliseconds, the ratio of
+# the medians (ours / reference; below 1 means we are faster), then each side's CPU time (user +
+# system, the mean over the runs, as hyperfine measures it) and the ratio of those: a side that
+# uses several threads can be quicker on the clock while it costs the machine more. OURS and REFERENCE are command lines as
 # hyperfine takes them (words split as a shell would, no shell started).
 
 runs=${RUNS:-10}
@@ -12,7 +14,8 @@ runs=${RUNS:-10}
 command -v hyperfine >/dev/null || { echo "hyperfine is not installed (scripts/install-test-deps.sh)" >&2; exit 1; }
 
 compare_header() {
-    printf '%-34s %26s %26s %7s\n' "" "ours min/median/max ms" "reference min/median/max" "ratio"
+    printf '%-34s %26s %26s %7s %20s %7s\n' "" "ours min/median/max ms" "reference min/median/max" "ratio" \
+        "CPU ms ours / ref" "ratio"
 }
 
 compare() {
@@ -31,7 +34,10 @@ label, path = sys.argv[1], sys.argv[2]
 ours, ref = json.load(open(path))["results"]
 def spread(r):
     return "%7.1f %7.1f %7.1f" % (r["min"] * 1e3, r["median"] * 1e3, r["max"] * 1e3)
-print("%-34s %26s %26s %7.2f" % (label, spread(ours), spread(ref), ours["median"] / ref["median"]))
+def cpu(r):
+    return (r["user"] + r["system"]) * 1e3
+print("%-34s %26s %26s %7.2f %9.1f /%9.1f %7.2f" % (label, spread(ours), spread(ref),
+      ours["median"] / ref["median"], cpu(ours), cpu(ref), cpu(ours) / max(cpu(ref), 1e-3)))
 PY
     rm -f "$json" "$log"
 }

@@ -33,7 +33,7 @@ void BM_OpenPass(benchmark::State& state) {
     benchmark::DoNotOptimize(live);
     state.SetItemsProcessed(state.iterations() * (kBooks + 1));
 }
-BENCHMARK(BM_OpenPass)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenPass)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // A report's reading: every book in title order through a filtered view.
 void BM_TitleReportView(benchmark::State& state) {
@@ -57,7 +57,7 @@ void BM_TitleReportView(benchmark::State& state) {
     benchmark::DoNotOptimize(n);
     state.SetItemsProcessed(state.iterations() * n);
 }
-BENCHMARK(BM_TitleReportView)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TitleReportView)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // Opening and closing alone: the layout check and the cheap check of the keys.
 void BM_OpenClose(benchmark::State& state) {
@@ -101,7 +101,7 @@ void BM_BareSqliteScan(benchmark::State& state) {
     benchmark::DoNotOptimize(touched);
     state.SetItemsProcessed(state.iterations() * (kBooks + 1));
 }
-BENCHMARK(BM_BareSqliteScan)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareSqliteScan)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -2,7 +2,7 @@
 # The title short report beside groff: `quillery-cli report title` over a generated collection of
 # 100,000 books into a PDF, timed with hyperfine against `groff -ms -Tpdf` setting the same listing
 # (title and author of every book, one line each, a page number on every page) in the same run.
-# Prints both in pages per second, and the peak memory of our run.
+# Prints both in pages per second with their CPU time beside, and the peak memory of our run.
 #
 # Usage: bench/report_vs_groff.sh [BUILD_DIR] [BOOKS]   (defaults: build, 100000)
 set -euo pipefail
@@ -55,7 +55,7 @@ for r in data["results"]:
     n = r["command"]
     rate[n] = pages[n] / r["median"]
     print(f"{n:9s} {pages[n]:6d} pages  {r['min']:7.2f} {r['median']:7.2f} {r['max']:7.2f} s  "
-          f"{rate[n]:8.0f} pages/s")
+          f"{rate[n]:8.0f} pages/s  CPU {r['user'] + r['system']:7.2f} s (user + system, mean)")
 print(f"quillery / groff: {rate['quillery'] / rate['groff']:.2f} in pages per second")
 print(f"peak memory of the quillery run: {int(sys.argv[5]) / 1024:.0f} MB")
 PY
