@@ -74,12 +74,13 @@ bool setBound(text::FixedString<100>& bound, const std::string& value, const cha
 int runCustomReport(const Args& args) {
     ProgramState state;
     state::setupInitVariables(state, profile::settingsPath());
-    std::string path, pdf;
+    std::string path;
+    PdfOutput out;
     reports::ReportOptions options;
-    bool quiet = false;
     const Option table[] = {
-        switchOption("--quiet", quiet),
-        textOption("--pdf", pdf),
+        switchOption("--quiet", out.quiet),
+        switchOption("--force", out.force),
+        textOption("--pdf", out.pdf),
         {"--fields", true, [&](const std::string& v) { return tickFields(state, v); }},
         {"--notes", false,
          [&](const std::string&) {
@@ -92,9 +93,9 @@ int runCustomReport(const Args& args) {
         {"--paper", true, [&](const std::string& v) { return takePaper(v, options.paper); }},
     };
     std::string* const operands[] = {&path};
-    if (!readOptions(args, table, operands) || path.empty() || pdf.empty()) return 2;
+    if (!readOptions(args, table, operands) || path.empty() || out.pdf.empty()) return 2;
     const reports::ReportDefinition definition = reports::customReportDefinition(state);
-    return reportToPdf(definition, path, reports::captionsOf(state), options, pdf, quiet);
+    return reportToPdf(definition, path, reports::captionsOf(state), options, out);
 }
 
 }  // namespace quillery::cli

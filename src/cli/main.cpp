@@ -55,13 +55,14 @@ const Command kCommands[] = {
      "\tstay apart"},
     {"report", quillery::cli::runReport,
      "report NAME FILE.qly --pdf OUT.pdf [--from N] [--to M] [--paper SIZE] [--start-at N] [--barcode FIELD] "
-     "[--quiet]\n"
+     "[--force] [--quiet]\n"
      "   or: quillery-cli report --list\n"
      "   or: quillery-cli report custom FILE.qly --pdf OUT.pdf [--fields NAME,...] [--notes] [--sort "
      "CAPTION]\n"
      "                   [--from VALUE] [--to VALUE] [--paper SIZE] [--quiet]",
      "a report or label sheet of the Reports and Labels menus as a PDF file",
      "--pdf OUT.pdf\tthe PDF file to write\n"
+     "--force\twhen OUT.pdf is a link, write the file it names\n"
      "--from N\tthe first page to write (default 1)\n"
      "--to M\tthe last page to write (default the last)\n"
      "--paper SIZE\tletter (default), legal, tabloid, a3 or a4\n"

@@ -13,9 +13,11 @@
 #include "cli/progress.h"
 #include "cli/report_output.h"
 #include "platform/dialogs/dialog_service.h"
+#include "platform/files/replacement.h"
 #include "platform/profile/settings_path.h"
 #include "platform/records/keyed_file.h"
 #include "reports/barcode_labels.h"
+#include "platform/reporting/page_folders.h"
 #include "reports/custom_report.h"
 #include "reports/report_run.h"
 #include "state/program_state.h"
@@ -95,12 +97,13 @@ int listReports() {
 int runReportCommand(const Args& args) {
     if (args.size() == 1 && args[0] == "--list") return listReports();
     if (!args.empty() && args[0] == "custom") return runCustomReport(Args(args.begin() + 1, args.end()));
-    std::string name, path, pdf, barcode;
+    std::string name, path, barcode;
+    PdfOutput out;
     reports::ReportOptions options;
-    bool quiet = false;
     const Option table[] = {
-        switchOption("--quiet", quiet),
-        textOption("--pdf", pdf),
+        switchOption("--quiet", out.quiet),
+        switchOption("--force", out.force),
+        textOption("--pdf", out.pdf),
         textOption("--barcode", barcode),
         {"--from", true,
          [&](const std::string& v) { return takeWholeNumber(v, "page number", options.fromPage); }},
@@ -111,7 +114,7 @@ int runReportCommand(const Args& args) {
         {"--paper", true, [&](const std::string& v) { return takePaper(v, options.paper); }},
     };
     std::string* const operands[] = {&name, &path};
-    if (!readOptions(args, table, operands) || name.empty() || path.empty() || pdf.empty()) return 2;
+    if (!readOptions(args, table, operands) || name.empty() || path.empty() || out.pdf.empty()) return 2;
     const reports::ReportDefinition* def = reports::findReport(name);
     if (!def) {
         std::fprintf(stderr, "There is no report called %s (quillery-cli report --list names them)\n",
@@ -125,9 +128,9 @@ int runReportCommand(const Args& args) {
             std::fprintf(stderr, "%s\n", why.c_str());
             return 1;
         }
-        return reportToPdf(sheet->definition(), path, captionsInForce(), options, pdf, quiet);
+        return reportToPdf(sheet->definition(), path, captionsInForce(), options, out);
     }
-    return reportToPdf(*def, path, captionsInForce(), options, pdf, quiet);
+    return reportToPdf(*def, path, captionsInForce(), options, out);
 }
 
 // Paper by name: letter, legal, tabloid, a3, a4 (any letter case). The layouts are drawn for Letter;
@@ -167,7 +170,7 @@ bool takePaper(const std::string& name, reporting::PaperSize& paper) {
 
 int reportToPdf(const reports::ReportDefinition& definition, const std::string& path,
                 const reports::Captions& captions, const reports::ReportOptions& options,
-                const std::string& pdf, bool quiet) {
+                const PdfOutput& out) {
     // A report opens a missing collection by creating it empty; from the command line a mistyped
     // name must not leave a new file behind.
     std::error_code ec;
@@ -175,12 +178,22 @@ int reportToPdf(const reports::ReportDefinition& definition, const std::string& 
         std::fprintf(stderr, "%s: File Not Found (2)\n", path.c_str());
         return 1;
     }
+    // A target that cannot be written is said before the run, not after it.
+    const files::Links links = out.force ? files::Links::FollowOwn : files::Links::Refuse;
+    if (files::ReplaceResult r = files::checkTarget(out.pdf, {links}); !r.ok()) {
+        std::fprintf(stderr, "%s%s\n", r.message.c_str(),
+                     r.kind == files::ReplaceResult::Kind::Refused && !out.force
+                         ? "; give --force to write the file it names"
+                         : "");
+        return 1;
+    }
+    reporting::removePageFoldersOnTermination();
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     int argc = 1;
     char argv0[] = "quillery-cli";
     char* argv[] = {argv0, nullptr};
     QGuiApplication app(argc, argv);
-    Progress progress("report", 0, quiet);
+    Progress progress("report", 0, out.quiet);
     ConsoleDialogs dialogs(progress);
     ReportLine line(progress);
     // A report only reads: beside the window, another report, or where the user may only read.
@@ -213,11 +226,12 @@ int reportToPdf(const reports::ReportDefinition& definition, const std::string& 
                          r.message.empty() ? "The report was not finished" : r.message.c_str());
             return 1;
     }
-    if (reporting::OutputResult w = reporting::writePdf(*r.pages, 1, r.pages->count(), pdf); !w.ok) {
+    if (reporting::OutputResult w = reporting::writePdf(*r.pages, 1, r.pages->count(), out.pdf, {}, links);
+        !w.ok) {
         std::fprintf(stderr, "%s\n", w.message.c_str());
         return 1;
     }
-    std::printf("%s: pages %d to %d of the report (%lld books)\n", pdf.c_str(), r.firstPage, r.lastPage,
+    std::printf("%s: pages %d to %d of the report (%lld books)\n", out.pdf.c_str(), r.firstPage, r.lastPage,
                 static_cast<long long>(r.records));
     return 0;
 }

@@ -3,6 +3,7 @@
 #include "exchange/csv_writer.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -36,8 +37,14 @@ CsvWriter::~CsvWriter() {
 records::Status CsvWriter::create(const std::string& path, const std::string& shownAs) {
     if (m_fd >= 0) (void)close();  // the writer is used for one file at a time: nothing to lose
     m_shownAs = shownAs;
-    m_fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    m_fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (m_fd < 0) return fileError(errno, "Cannot create", shownAs);
+    struct stat st;
+    if (::fstat(m_fd, &st) != 0 || st.st_size != 0) {
+        ::close(m_fd);
+        m_fd = -1;
+        return fileError(EEXIST, "Cannot create", shownAs);
+    }
     m_buf.resize(kFlushAt + longestLine(m_decl));
     m_used = 0;
     m_written = 0;

@@ -19,9 +19,9 @@ class CsvWriter {
     CsvWriter(const CsvWriter&) = delete;
     CsvWriter& operator=(const CsvWriter&) = delete;
 
-    // Creates `path` as a new empty file and opens it for writing; a file of that name is never
-    // emptied (5 or 90 then: the writer fills only a file of its own, which its caller renames over
-    // the user's). Messages name the file `shownAs`. 2, 5 or 90 when it cannot.
+    // Opens `path` for writing: a new file, or the empty one a replacement made for it; a file with
+    // anything in it is never emptied (90 then: the writer fills only a file of its own, which its
+    // caller renames over the user's). Messages name the file `shownAs`. 2, 5 or 90 when it cannot.
     [[nodiscard]] records::Status create(const std::string& path, const std::string& shownAs);
     // Adds one line for the record image `image` (decl.recordSize bytes). Lines are gathered in a
     // large buffer and written in big pieces; a failed write shows here or at flush()/close().

@@ -179,4 +179,14 @@ bool faultHappened() {
     return faults().happened;
 }
 
+namespace {
+std::atomic<void (*)(const std::string&)> g_atRename{nullptr};
+}  // namespace
+
+void atRename(void (*hook)(const std::string& target)) { g_atRename.store(hook); }
+
+void detail::atRename(const std::string& target) {
+    if (auto* hook = g_atRename.load()) hook(target);
+}
+
 }  // namespace quillery::files

@@ -3,6 +3,8 @@
 // of file_io.h and of every collection file opened after the call, through SQLite's own file layer.
 #pragma once
 
+#include <string>
+
 namespace quillery::files {
 
 enum class Fault { Write, Sync };
@@ -17,5 +19,10 @@ int writesSeen();
 int syncsSeen();
 // Whether the fault set by failNth() has happened.
 bool faultHappened();
+
+// From now on every replacement of a file (replacement.h) calls `hook` with its target just before
+// the rename that puts the new file in place, so that a test can stop or kill it there. nullptr:
+// none.
+void atRename(void (*hook)(const std::string& target));
 
 }  // namespace quillery::files

@@ -7,6 +7,7 @@
 #include <sys/types.h>
 
 #include <atomic>
+#include <string>
 #include <string_view>
 
 namespace quillery::files {
@@ -17,6 +18,8 @@ extern std::atomic<bool> g_faultsSet;
 // The errno a test gave for this step, or 0 when it is to run.
 int faultFor(Step step);
 inline int fault(Step step) { return g_faultsSet.load(std::memory_order_relaxed) ? faultFor(step) : 0; }
+// Called by a replacement just before its rename: runs what a test set with files::atRename().
+void atRename(const std::string& target);
 }  // namespace detail
 
 // write(2).

@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "platform/files/file_io.h"
+#include "platform/files/replacement.h"
 
 namespace quillery::profile {
 namespace {
@@ -60,50 +60,18 @@ std::optional<std::string> readWholeFile(const std::string& path, bool& missing)
 }
 
 WriteStatus replaceFileAtomically(const std::string& path, std::string_view contents) {
-    fs::path target(path);
-    std::error_code ec;
-    if (fs::is_symlink(target, ec)) {
-        fs::path resolved = fs::weakly_canonical(target, ec);
-        if (!ec) target = resolved;
-    }
-    fs::path dir = target.parent_path();
+    fs::path dir = fs::path(path).parent_path();
     if (dir.empty()) dir = ".";
+    std::error_code ec;
     if (!fs::exists(dir, ec)) {
         fs::create_directories(dir, ec);
         if (ec) return failed("Cannot create the folder", dir.string(), ec.value());
     }
-
-    std::string tmp = (dir / ("." + target.filename().string() + ".XXXXXX")).string();
-    int fd = ::mkstemp(tmp.data());
-    if (fd < 0) return failed("Cannot write a file in", dir.string(), errno);
-    auto abandon = [&](const char* what) {
-        int err = errno;
-        ::close(fd);
-        ::unlink(tmp.c_str());
-        return failed(what, target.string(), err);
-    };
-    struct stat old {};
-    if (::stat(target.c_str(), &old) == 0 && ::fchmod(fd, old.st_mode & 07777) != 0) {
-        return abandon("Cannot keep the permissions of");
-    }
-    if (!files::writeAll(fd, contents)) return abandon("Cannot write");
-    if (files::sync(fd) != 0) return abandon("Cannot flush");
-    if (::close(fd) != 0) {
-        int err = errno;
-        ::unlink(tmp.c_str());
-        return failed("Cannot write", target.string(), err);
-    }
-    if (::rename(tmp.c_str(), target.c_str()) != 0) {
-        int err = errno;
-        ::unlink(tmp.c_str());
-        return failed("Cannot replace", target.string(), err);
-    }
-    // The rename itself reaches the disk only with the directory.
-    int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dfd >= 0) {
-        ::fsync(dfd);
-        ::close(dfd);
-    }
+    // The settings are the user's own: a link to them (a folder of settings kept elsewhere) is
+    // followed, and a new file is readable by its owner only.
+    const files::ReplaceRules rules{files::Links::FollowOwn, false, 0600};
+    if (files::ReplaceResult r = files::replaceWhole(path, contents, rules); !r.ok())
+        return WriteStatus::failure(WriteError::WriteFailed, r.message);
     return WriteStatus::success();
 }
 

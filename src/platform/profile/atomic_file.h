@@ -19,10 +19,11 @@ inline constexpr long long kMaxFileBytes = 4LL * 1024 * 1024;
 // and the call never waits for a writer.
 std::optional<std::string> readWholeFile(const std::string& path, bool& missing);
 
-// Replaces the file at `path` with `contents`: writes a temporary file in the same directory, flushes
-// it to disk, renames it over `path` and flushes the directory. The file keeps its permissions (a new
-// one is readable by its owner only); a missing directory is created; a symbolic link is followed, so
-// the file it names is replaced. On failure the temporary file is removed and the old file is intact.
+// Replaces the file at `path` with `contents` (files::replaceWhole): written beside it, flushed to
+// disk, renamed over `path`, the folder flushed. The file keeps its permissions (a new one is
+// readable by its owner only); a missing folder is created; a link of the user's own to a file of
+// the user's own is followed, so the file it names is replaced. On failure the file beside it is
+// removed and the old file is intact.
 WriteStatus replaceFileAtomically(const std::string& path, std::string_view contents);
 
 }  // namespace quillery::profile

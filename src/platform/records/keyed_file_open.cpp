@@ -6,7 +6,7 @@
 
 #include <utility>
 
-#include "platform/records/file_replace.h"
+#include "platform/records/file_replacement.h"
 #include "platform/records/keyed_file_impl.h"
 #include "platform/records/schema.h"
 
@@ -208,16 +208,15 @@ Status KeyedFile::Impl::create() {
     if (!schema::declIsUsable(d.decl)) {
         return Status::error(kInvalidLayout);
     }
-    if (Status status = ShareLock::checkReplaceable(d.name); !status.ok()) return status;
-    const std::string temp = tempBeside(d.name);
+    FileReplacement replacement;
+    if (Status status = replacement.claim(d.name); !status.ok()) return status;
+    const std::string& temp = replacement.temp();
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(temp.c_str(), &db,
-                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    int rc = sqlite3_open_v2(temp.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     auto fail = [&](int rc2) {
         Status failure = sqliteFailure(db, rc2);
         if (db) sqlite3_close_v2(db);
-        ::unlink(temp.c_str());
-        ::unlink((temp + "-journal").c_str());
+        replacement.abandon();
         return failure;
     };
     if (rc != SQLITE_OK) return fail(rc);
@@ -245,7 +244,7 @@ Status KeyedFile::Impl::create() {
     meta.finalize();
     if ((rc = sqlite3_close(db)) != SQLITE_OK) return fail(rc);
     db = nullptr;
-    return replaceWith(temp, d.name);
+    return replacement.commit();
 }
 
 Status KeyedFile::Impl::copy(const std::string& dest) {
@@ -256,24 +255,21 @@ Status KeyedFile::Impl::copy(const std::string& dest) {
     if (::stat(d.name.c_str(), &st) != 0) {
         return Status::error(kFileNotFound);
     }
-    if (Status status = ShareLock::checkReplaceable(dest); !status.ok()) return status;
-    const std::string temp = tempBeside(dest);
+    FileReplacement replacement;
+    if (Status status = replacement.claim(dest); !status.ok()) return status;
+    const std::string& temp = replacement.temp();
     sqlite3* src = nullptr;
     sqlite3* dst = nullptr;
     auto finish = [&](Status status) {
         if (dst) sqlite3_close_v2(dst);
         if (src) sqlite3_close_v2(src);
-        if (!status.ok()) {
-            ::unlink(temp.c_str());
-            ::unlink((temp + "-journal").c_str());
-        }
+        if (!status.ok()) replacement.abandon();
         return status;
     };
     int rc = sqlite3_open_v2(d.name.c_str(), &src, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) return finish(sqliteFailure(src, rc));
     sqlite3_busy_timeout(src, kDefaultWaitMs);
-    rc = sqlite3_open_v2(temp.c_str(), &dst, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                         nullptr);
+    rc = sqlite3_open_v2(temp.c_str(), &dst, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) return finish(sqliteFailure(dst, rc));
     sqlite3_backup* b = sqlite3_backup_init(dst, "main", src, "main");
     if (!b) return finish(sqliteFailure(dst, sqlite3_errcode(dst)));
@@ -284,7 +280,7 @@ Status KeyedFile::Impl::copy(const std::string& dest) {
     if (rc != SQLITE_OK) return finish(sqliteFailure(dst, rc));
     sqlite3_close_v2(dst);
     dst = nullptr;
-    return finish(replaceWith(temp, dest));
+    return finish(replacement.commit());
 }
 
 Status KeyedFile::Impl::open(uint8_t openMode) {

@@ -5,7 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "platform/records/file_replace.h"
+#include "platform/records/file_replacement.h"
 #include "platform/records/keyed_file_impl.h"
 #include "platform/records/schema.h"
 
@@ -71,11 +71,11 @@ Status KeyedFile::Impl::rebuild() {
     if (::stat(d.name.c_str(), &st) != 0) {
         return Status::error(kFileNotFound);
     }
-    if (Status status = ShareLock::checkReplaceable(d.name); !status.ok()) return status;
-    const std::string temp = tempBeside(d.name);
+    FileReplacement replacement;
+    if (Status status = replacement.claim(d.name); !status.ok()) return status;
+    const std::string& temp = replacement.temp();
     auto discard = [&](Status status) {
-        ::unlink(temp.c_str());
-        ::unlink((temp + "-journal").c_str());
+        replacement.abandon();
         return status;
     };
     sqlite3* src = nullptr;
@@ -108,7 +108,7 @@ Status KeyedFile::Impl::rebuild() {
     KeyedFile fresh(d.decl, d.rec);
     fresh.setName(temp);
     if (Status status = fresh.buildKeys(); !status.ok()) return discard(status);
-    return replaceWith(temp, d.name);
+    return replacement.commit();
 }
 
 }  // namespace quillery::records

@@ -6,7 +6,6 @@
 
 #include <QBuffer>
 #include <QDir>
-#include <QFile>
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -19,8 +18,7 @@
 #include <string_view>
 
 #include "platform/files/file_io.h"
-#include "platform/records/error.h"
-#include "platform/records/file_replacement.h"
+#include "platform/reporting/page_folders.h"
 
 namespace quillery::reporting {
 
@@ -28,29 +26,39 @@ namespace {
 
 bool loadPage(const std::string& file, QPicture& pic) { return pic.load(QString::fromStdString(file)); }
 
+// A page that could not be written is not left half made; the system's reason says why (a full
+// disk says so).
+OutputResult failedPage(const std::string& file, const std::string& number, int err) {
+    ::unlink(file.c_str());
+    return {false, "Can't write page " + number + " of the report: " + std::strerror(err)};
+}
+
 }  // namespace
 
 PageSet::PageSet(PaperSize paper) : m_paper(paper) {
-    QTemporaryDir dir(QDir::tempPath() + "/quillery-pages-XXXXXX");
+    removeDeadPageFolders();
+    QTemporaryDir dir(QDir::tempPath() + "/" + kPageFolderMark + QString::number(::getpid()) + "-XXXXXX");
     if (!dir.isValid()) return;
     dir.setAutoRemove(false);  // removed by the destructor, with its pages
     m_folder = dir.path().toStdString();
+    watchPageFolder(m_folder.c_str());
 }
 
 PageSet::~PageSet() {
-    if (!m_folder.empty()) QDir(QString::fromStdString(m_folder)).removeRecursively();
+    if (m_folder.empty()) return;
+    unwatchPageFolder(m_folder.c_str());
+    QDir(QString::fromStdString(m_folder)).removeRecursively();
 }
 
 OutputResult PageSet::addPage(const QPicture& page) {
     if (!ok()) return {false, "Can't make a folder for the report's pages"};
-    std::string file = m_folder + "/page" + std::to_string(m_files.size() + 1) + ".pic";
-    QFile out(QString::fromStdString(file));
-    if (!out.open(QIODevice::WriteOnly) || out.write(page.data(), page.size()) != page.size() ||
-        !out.flush()) {
-        out.remove();
-        return {false, "Can't write page " + std::to_string(m_files.size() + 1) +
-                           " of the report: " + out.errorString().toStdString()};
-    }
+    const std::string number = std::to_string(m_files.size() + 1);
+    std::string file = m_folder + "/page" + number + ".pic";
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    const bool written = fd >= 0 && files::writeAll(fd, std::string_view(page.data(), size_t(page.size())));
+    const int err = errno;
+    if (fd >= 0 && ::close(fd) != 0 && written) return failedPage(file, number, errno);
+    if (!written) return failedPage(file, number, err);
     m_files.push_back(std::move(file));
     return {};
 }
@@ -82,25 +90,12 @@ std::vector<int> pageList(const PageSet& pages, int first, int last) {
 // The one place a finished file of the reports is put where the user asked: the program's file
 // replacement, which writes it beside the target and renames it over the target once it is whole
 // and synced.
-OutputResult replaceFile(const std::string& path, std::string_view bytes) {
-    auto failed = [&path](const std::string& why) {
-        return OutputResult{false, "Can't write " + path + ": " + why};
-    };
-    auto storeReason = [] {
-        const std::string own = records::fileError();
-        return records::errorCode() == records::kFileSystemError && !own.empty() ? own : records::errorText();
-    };
-    records::FileReplacement replacement;
-    if (replacement.claim(path) != 0) return failed(storeReason());
-    const int fd = ::open(replacement.temp().c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) return failed(std::strerror(errno));
-    if (!files::writeAll(fd, bytes) || files::sync(fd) != 0) {
-        const int err = errno;
-        ::close(fd);
-        return failed(std::strerror(err));
-    }
-    if (::close(fd) != 0) return failed(std::strerror(errno));
-    if (replacement.commit() != 0) return failed(storeReason());
+// The PDF in the place of `path`, whole, or the old file as it was (files::replaceWhole).
+OutputResult replaceFile(const std::string& path, std::string_view bytes, files::Links links) {
+    const files::ReplaceResult r = files::replaceWhole(path, bytes, {links, false, 0666});
+    if (r.kind == files::ReplaceResult::Kind::Failed)
+        return {false, "Can't write " + path + ": " + std::strerror(r.err)};
+    if (!r.ok()) return {false, r.message};
     return {};
 }
 
@@ -140,12 +135,12 @@ OutputResult replayPages(const PageSet& pages, const std::vector<int>& list, QPa
 }
 
 OutputResult writePdf(const PageSet& pages, int first, int last, const std::string& path,
-                      const PdfInfo& info) {
-    return writePdf(pages, pageList(pages, first, last), path, info);
+                      const PdfInfo& info, files::Links links) {
+    return writePdf(pages, pageList(pages, first, last), path, info, links);
 }
 
 OutputResult writePdf(const PageSet& pages, const std::vector<int>& list, const std::string& path,
-                      const PdfInfo& info) {
+                      const PdfInfo& info, files::Links links) {
     // Made whole in memory first, so that only a complete PDF goes to the disk.
     QByteArray bytes;
     {
@@ -160,7 +155,7 @@ OutputResult writePdf(const PageSet& pages, const std::vector<int>& list, const 
         pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
         if (OutputResult r = replayPages(pages, list, pdf); !r.ok) return r;
     }
-    return replaceFile(path, std::string_view(bytes.constData(), size_t(bytes.size())));
+    return replaceFile(path, std::string_view(bytes.constData(), size_t(bytes.size())), links);
 }
 
 }  // namespace quillery::reporting

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/files/replacement.h"
+
 class QPainter;
 class QPicture;
 class QPagedPaintDevice;
@@ -34,10 +36,11 @@ struct [[nodiscard]] OutputResult {
 // keeps every text where the layout put it.
 class PageSet {
   public:
-    // Makes the temporary folder of the run (under the system's temporary folder). A set whose
-    // folder could not be made is !ok() and refuses every page.
+    // Makes the temporary folder of the run (under the system's temporary folder, named with the
+    // process id), after removing the folders of runs whose process has died. A set whose folder
+    // could not be made is !ok() and refuses every page.
     explicit PageSet(PaperSize paper = kLetter);
-    // Deletes the page files and their folder.
+    // Deletes the page files and their folder (page_folders.h: also when the process is ended).
     ~PageSet();
     PageSet(const PageSet&) = delete;
     PageSet& operator=(const PageSet&) = delete;
@@ -78,12 +81,15 @@ struct PdfInfo {
     std::string creator;  // the program that made it; none when empty
 };
 
-// Writes pages first..last as a PDF file at `path` on the set's paper. The file is built beside
-// the target and renamed over it in one step, so a failed run leaves no cut PDF and an older file
-// of that name stays whole; a missing folder is not made. The message names `path` and the reason.
+// Writes pages first..last (or the pages of `list`) as a PDF file at `path` on the set's paper. The
+// file is made whole in memory and replaces the target in one step (files::replaceWhole), so a
+// failed run leaves no cut PDF and an older file of that name stays whole; a missing folder is not
+// made. Only a regular file or a new name is written, and a link only by `links` (the window's file
+// dialog has had the user confirm the name, so the window follows the user's own links). The
+// message names `path` and the reason.
 OutputResult writePdf(const PageSet& pages, int first, int last, const std::string& path,
-                      const PdfInfo& info = {});
+                      const PdfInfo& info = {}, files::Links links = files::Links::FollowOwn);
 OutputResult writePdf(const PageSet& pages, const std::vector<int>& list, const std::string& path,
-                      const PdfInfo& info = {});
+                      const PdfInfo& info = {}, files::Links links = files::Links::FollowOwn);
 
 }  // namespace quillery::reporting

@@ -1,0 +1,95 @@
+// Page folders of dead processes, and of this one when a signal ends it.
+#include "platform/reporting/page_folders.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <atomic>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/files/replacement.h"
+
+namespace quillery::reporting {
+
+namespace {
+
+constexpr int kWatched = 16;
+std::atomic<const char*> g_watched[kWatched];
+
+// Removes the files of the flat folder `folder` and the folder, with system calls only: safe in a
+// signal handler.
+void removeFlatFolder(const char* folder) {
+    const int fd = ::open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    alignas(8) char buf[4096];
+    // Removing names while reading them may hide others: read again from the start until a pass
+    // removes nothing.
+    for (bool removed = true; removed;) {
+        removed = false;
+        ::lseek(fd, 0, SEEK_SET);
+        long n;
+        while ((n = ::syscall(SYS_getdents64, fd, buf, sizeof buf)) > 0) {
+            for (long at = 0; at < n;) {
+                const auto* e = reinterpret_cast<const dirent64*>(buf + at);
+                at += e->d_reclen;
+                if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0)
+                    removed = ::unlinkat(fd, e->d_name, 0) == 0 || removed;
+            }
+        }
+    }
+    ::close(fd);
+    ::rmdir(folder);
+}
+
+void onTermination(int signo) {
+    for (auto& slot : g_watched)
+        if (const char* folder = slot.load()) removeFlatFolder(folder);
+    ::signal(signo, SIG_DFL);
+    ::raise(signo);
+}
+
+}  // namespace
+
+void removeDeadPageFolders() {
+    const std::string temp = QDir::tempPath().toStdString();
+    DIR* dir = ::opendir(temp.c_str());
+    if (!dir) return;
+    const size_t mark = std::strlen(kPageFolderMark);
+    while (const dirent* e = ::readdir(dir)) {
+        if (std::strncmp(e->d_name, kPageFolderMark, mark) != 0) continue;
+        char* end = nullptr;
+        const long pid = std::strtol(e->d_name + mark, &end, 10);
+        if (end == e->d_name + mark || *end != '-' || !files::processIsGone(pid)) continue;
+        QDir(QString::fromStdString(temp + "/" + e->d_name)).removeRecursively();
+    }
+    ::closedir(dir);
+}
+
+void watchPageFolder(const char* folder) {
+    for (auto& slot : g_watched) {
+        const char* none = nullptr;
+        if (slot.compare_exchange_strong(none, folder)) return;
+    }
+}
+
+void unwatchPageFolder(const char* folder) {
+    for (auto& slot : g_watched) {
+        const char* mine = folder;
+        if (slot.compare_exchange_strong(mine, nullptr)) return;
+    }
+}
+
+void removePageFoldersOnTermination() {
+    struct sigaction sa;
+    std::memset(&sa, 0, sizeof sa);
+    sa.sa_handler = onTermination;
+    sigemptyset(&sa.sa_mask);
+    for (const int signo : {SIGTERM, SIGINT, SIGHUP}) ::sigaction(signo, &sa, nullptr);
+}
+
+}  // namespace quillery::reporting
