@@ -1,10 +1,17 @@
 // quillery-cli report: a report into a PDF file from the command line, the list of reports, and
 // the refusals that write no PDF.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "cli/cli_run.h"
 #include "platform/reporting/pdf_text.h"
@@ -142,6 +149,111 @@ TEST_F(ReportCommand, RefusesWhatCannotGiveAPdfAndWritesNone) {
         EXPECT_FALSE(std::filesystem::exists(pdf)) << c.says;
     }
     EXPECT_FALSE(std::filesystem::exists(missing));
+}
+
+// A report writes a regular file or a new name, nothing else: not a pipe, not a device, and a link
+// only when --force asks for it, only when it and the file it names are the user's own. A refusal
+// comes before the run and changes nothing.
+TEST_F(ReportCommand, WritesOnlyAFileOrANewNameAndLinksOnlyOfTheUsersOwn) {
+    namespace fs = std::filesystem;
+    const std::string fifo = folder.file("pipe.pdf"), device = folder.file("null.pdf");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    ASSERT_EQ(::mknod(device.c_str(), S_IFCHR | 0666, makedev(1, 3)), 0);
+    // Another user's file in a shared folder (sticky, like /tmp), and a link to it planted here.
+    const std::string shared = folder.file("shared"), theirs = shared + "/theirs.pdf";
+    fs::create_directory(shared);
+    ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
+    quillery::testing::writeFile(theirs, "their own");
+    ASSERT_EQ(::chown(theirs.c_str(), 4242, 4242), 0);
+    const std::string toTheirs = folder.file("theirs.pdf"), dangling = folder.file("dangling.pdf");
+    const std::string mine = folder.file("mine.pdf"), toMine = folder.file("link.pdf");
+    fs::create_symlink(theirs, toTheirs);
+    fs::create_symlink(folder.file("nowhere.pdf"), dangling);
+    quillery::testing::writeFile(mine, "mine");
+    fs::create_symlink(mine, toMine);
+    const std::string notAFile = " is not a file (a folder, a pipe or a device)";
+    struct Case {
+        std::string pdf;
+        bool force;
+        std::string says;
+    };
+    for (const Case& c : {
+             Case{fifo, true, fifo + notAFile},
+             Case{device, true, device + notAFile},
+             Case{folder.path(), true, folder.path() + notAFile},
+             Case{toTheirs, true, toTheirs + " is a link to " + theirs + ", a file of another user"},
+             Case{dangling, true,
+                  dangling + " is a link to " + folder.file("nowhere.pdf") + ", which does not exist"},
+             Case{toMine, false,
+                  toMine + " is a link to " + mine + "; give --force to write the file it names"},
+         }) {
+        std::vector<std::string> args{"report", "title", qly, "--pdf", c.pdf};
+        if (c.force) args.push_back("--force");
+        CliResult r = runCli(args);
+        EXPECT_EQ(r.status, 1) << r.out;
+        EXPECT_EQ(r.out, c.says + "\n");
+    }
+    EXPECT_TRUE(fs::is_fifo(fifo));
+    EXPECT_TRUE(fs::is_character_file(device));
+    EXPECT_EQ(quillery::testing::readFile(theirs), "their own");
+    struct stat st;
+    ASSERT_EQ(::stat(theirs.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 4242u);
+    EXPECT_EQ(quillery::testing::readFile(mine), "mine");
+    EXPECT_EQ(quillery::testing::namesIn(folder.path()),
+              (std::vector<std::string>{"config", "dangling.pdf", "link.pdf", "mine.pdf", "null.pdf",
+                                        "pipe.pdf", "shared", "shelf.qly", "theirs.pdf"}));
+    EXPECT_EQ(quillery::testing::namesIn(shared), std::vector<std::string>{"theirs.pdf"});
+
+    // Asked for, the user's own link is written through: the file it names is the report now.
+    CliResult r = runCli({"report", "title", qly, "--pdf", toMine, "--force"});
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_TRUE(fs::is_symlink(toMine));
+    EXPECT_NE(reporting::pdfLayoutText(mine).find("Middlemarch"), std::string::npos);
+}
+
+// The page folders of a report: a report ended by SIGTERM removes its own; one killed outright
+// leaves it, and the next report removes it. Each run has a temporary folder of its own here.
+TEST_F(ReportCommand, ReportsEndedFromOutsideLeaveNoPageFolderBehind) {
+    std::vector<Book> books;
+    for (int i = 0; i < 3000; ++i)
+        books.push_back(
+            {.title = "Book " + std::to_string(i), .author = "Author", .notes = std::string(400, 'n')});
+    writeShelf(qly, books);
+    const std::string temp = folder.file("tmp");
+    std::filesystem::create_directory(temp);
+    const auto pageFolders = [&] {
+        std::vector<std::string> found;
+        for (const std::string& name : quillery::testing::namesIn(temp))
+            if (name.rfind("quillery-pages-", 0) == 0) found.push_back(name);
+        return found;
+    };
+    // Starts the report and ends it with `signo` once its page folder is there.
+    const auto endWith = [&](int signo) {
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            ::setenv("TMPDIR", temp.c_str(), 1);
+            ::execl(QUILLERY_CLI, QUILLERY_CLI, "report", "all-fields", qly.c_str(), "--pdf", pdf.c_str(),
+                    "--quiet", static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (pageFolders().empty() && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ::kill(pid, signo);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        return WIFSIGNALED(status) ? WTERMSIG(status) : -1;
+    };
+    EXPECT_EQ(endWith(SIGTERM), SIGTERM);
+    EXPECT_TRUE(pageFolders().empty());
+    EXPECT_EQ(endWith(SIGKILL), SIGKILL);
+    EXPECT_EQ(pageFolders().size(), 1u);
+    ::setenv("TMPDIR", temp.c_str(), 1);
+    CliResult r = runCli({"report", "title", qly, "--pdf", pdf, "--quiet"});
+    ::unsetenv("TMPDIR");
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_TRUE(pageFolders().empty());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // what they ask, and how they stop.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -312,7 +313,8 @@ TEST(Conversion, FailuresAreReportedAndStopTheConversion) {
 }
 
 // Only a file is read, and only a file or a new name is written: a pipe, a device or a folder is
-// refused at once with a message naming it, never waited on or read without end.
+// refused at once with a message naming it, never waited on or read without end. A device is made
+// here, never written under /dev.
 TEST(Conversion, PipesDevicesAndFoldersAreRefused) {
     quillery::testing::TempFolder dir;
     const std::string fifo = dir.file("pipe.csv");
@@ -326,12 +328,15 @@ TEST(Conversion, PipesDevicesAndFoldersAreRefused) {
         bool exportIt;
         std::string source, target;
     };
+    const std::string device = dir.file("null.csv"), dangling = dir.file("dangling.csv");
+    ASSERT_EQ(::mknod(device.c_str(), S_IFCHR | 0666, makedev(1, 3)), 0);
+    std::filesystem::create_symlink(dir.file("nowhere.csv"), dangling);
     const Case table[] = {
         {false, fifo, dir.file("a.QLY")},
         {false, "/dev/zero", dir.file("b.QLY")},
         {false, dir.file("folder.csv"), dir.file("c.QLY")},
         {true, dir.file("lib.qly"), fifo},
-        {true, dir.file("lib.qly"), "/dev/null"},
+        {true, dir.file("lib.qly"), device},
         {true, dir.file("lib.qly"), dir.file("folder.csv")},
     };
     for (const Case& c : table) {
@@ -344,10 +349,17 @@ TEST(Conversion, PipesDevicesAndFoldersAreRefused) {
         EXPECT_EQ(ui.messages, std::vector<std::string>{notAFile(c.exportIt ? c.target : c.source)});
         EXPECT_TRUE(ui.asked.empty());
     }
+    // A link to nothing is said to be one; nothing is made where it points.
+    RecordingUi ui;
+    ui.replace = true;
+    EXPECT_EQ(exchange::convertToCsv(dir.file("lib.qly"), dangling, ui).outcome, Outcome::Failed);
+    EXPECT_EQ(ui.messages, std::vector<std::string>{"Error: " + dangling + " is a link to " +
+                                                    dir.file("nowhere.csv") + ", which does not exist"});
     EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+    EXPECT_TRUE(std::filesystem::is_character_file(device));
     EXPECT_TRUE(std::filesystem::is_directory(dir.file("folder.csv")));
     EXPECT_EQ(quillery::testing::namesIn(dir.path()),
-              (std::vector<std::string>{"folder.csv", "lib.qly", "pipe.csv"}));
+              (std::vector<std::string>{"dangling.csv", "folder.csv", "lib.qly", "null.csv", "pipe.csv"}));
 }
 
 // A bad line stops the import before anything is replaced: the old collection stays as it was, and

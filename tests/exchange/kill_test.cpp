@@ -5,6 +5,8 @@
 // while keeping the test quick).
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,10 +20,12 @@
 #include <thread>
 #include <vector>
 
+#include "exchange/child_process.h"
 #include "exchange/collection_support.h"
 #include "exchange/csv_export.h"
 #include "exchange/csv_import.h"
 #include "exchange/csv_test_support.h"
+#include "platform/files/file_faults.h"
 #include "support/temp_folder.h"
 
 using namespace quillery;
@@ -200,3 +204,117 @@ TEST(KilledConversion, ExportLeavesTheOldFileOrTheNewOne) {
 }
 
 }  // namespace
+
+namespace {
+
+// What SQLite reads in the collection at `path`: "ok" and the titles when its own check passes,
+// else the check's first finding.
+std::string sqliteReading(const std::string& path, std::vector<std::string>& titles) {
+    titles.clear();
+    sqlite3* db = nullptr;
+    std::string said = "cannot open";
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* st = nullptr;
+        said = "cannot check";
+        if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &st, nullptr) == SQLITE_OK &&
+            sqlite3_step(st) == SQLITE_ROW)
+            said = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+        sqlite3_finalize(st);
+        st = nullptr;
+        if (said == "ok" &&
+            sqlite3_prepare_v2(db, "SELECT TITLE FROM records ORDER BY rowid", -1, &st, nullptr) == SQLITE_OK)
+            while (sqlite3_step(st) == SQLITE_ROW)
+                titles.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return said;
+}
+
+// The collection whose replacement dieAtRename() stops.
+std::string g_dieAt;
+
+// Run at the rename of a replacement: at the rename over g_dieAt, the new file beside it must have
+// its permissions (else exit 3); then the process dies there, as a crash would stop it.
+void dieAtRename(const std::string& target) {
+    if (target != g_dieAt) return;  // the new collection made beside it
+    struct stat old {
+    }, built{};
+    bool same = ::stat(target.c_str(), &old) == 0;
+    const std::string prefix =
+        std::filesystem::path(target).filename().string() + ".new-" + std::to_string(::getpid()) + "-";
+    for (const auto& name : quillery::testing::namesIn(std::filesystem::path(target).parent_path()))
+        if (name.rfind(prefix, 0) == 0 && name.find("-journal") == std::string::npos)
+            same = same &&
+                   ::stat((std::filesystem::path(target).parent_path() / name).c_str(), &built) == 0 &&
+                   (built.st_mode & 07777) == (old.st_mode & 07777);
+    if (!same) ::_exit(3);
+    ::raise(SIGKILL);
+}
+
+}  // namespace
+
+// Another program's writer died in the middle of a change: the collection file holds half of it and
+// its journal the pages to undo it. An import over the collection, killed at its rename, must leave
+// the old collection whole: the journal was played back through SQLite before anything moved.
+TEST(KilledConversion, ADeadWritersHalfChangeIsUndoneBeforeTheRename) {
+    TempFolder dir{"journal"};
+    const std::string target = dir.file("library.qly");
+    quillery::testing::writeFile(dir.file("old.csv"), booksCsv("Old", 2000));
+    quillery::testing::writeFile(dir.file("new.csv"), booksCsv("New", 10));
+    RecordingUi first;
+    ASSERT_EQ(exchange::convertFromCsv(dir.file("old.csv"), target, first).outcome, Outcome::Done);
+    ASSERT_EQ(::chmod(target.c_str(), 0600), 0);
+    std::vector<std::string> before, now;
+    ASSERT_EQ(sqliteReading(target, before), "ok");
+
+    // The writer changes every title with a cache too small to hold the change, so that SQLite
+    // writes changed pages into the file before the commit, and is killed there.
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t writer = ::fork();
+    if (writer == 0) {
+        sqlite3* db = nullptr;
+        if (sqlite3_open(target.c_str(), &db) != SQLITE_OK) ::_exit(1);
+        if (sqlite3_exec(db, "PRAGMA cache_size=4; BEGIN; UPDATE records SET TITLE = 'Half ' || rowid",
+                         nullptr, nullptr, nullptr) != SQLITE_OK)
+            ::_exit(2);
+        (void)!::write(ready[1], "r", 1);
+        ::pause();
+    }
+    ::close(ready[1]);
+    char c;
+    ASSERT_EQ(::read(ready[0], &c, 1), 1);
+    ::close(ready[0]);
+    ::kill(writer, SIGKILL);
+    ::waitpid(writer, nullptr, 0);
+    ASSERT_TRUE(std::filesystem::exists(target + "-journal"));
+    // Without its journal the file is damaged or half changed: that is what must never be left.
+    std::filesystem::copy_file(target, dir.file("alone.qly"));
+    EXPECT_TRUE(sqliteReading(dir.file("alone.qly"), now) != "ok" || now != before);
+    std::filesystem::remove(dir.file("alone.qly"));
+
+    const int status = quillery::testing::inChild([&] {
+        g_dieAt = target;
+        files::atRename(dieAtRename);
+        RecordingUi ui;
+        ui.replace = true;
+        (void)exchange::convertFromCsv(dir.file("new.csv"), target, ui);
+        return 4;  // the rename was never reached
+    });
+    EXPECT_EQ(status, -1) << "3: the new file's permissions differ from the collection's; 4: no rename";
+    EXPECT_EQ(sqliteReading(target, now), "ok");
+    EXPECT_EQ(now, before);
+    EXPECT_FALSE(std::filesystem::exists(target + "-journal"));
+
+    // The next import finds nothing of the killed one and replaces the collection.
+    RecordingUi ui;
+    ui.replace = true;
+    ASSERT_EQ(exchange::convertFromCsv(dir.file("new.csv"), target, ui).outcome, Outcome::Done);
+    EXPECT_EQ(sqliteReading(target, now), "ok");
+    EXPECT_EQ(now.size(), 11u);
+    EXPECT_EQ(dir.names(), (std::vector<std::string>{"library.qly", "new.csv", "old.csv"}));
+    struct stat st {};
+    ASSERT_EQ(::stat(target.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+}

@@ -84,7 +84,8 @@ bool lockOutWriters(int fd) {
 // connection that may write, when no live connection is writing the file.
 void rollBackThroughSqlite(const std::string& path) {
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK) {
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) ==
+        SQLITE_OK) {
         sqlite3_busy_timeout(db, kRollBackWaitMs);
         sqlite3_exec(db, "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr);
     }
@@ -280,7 +281,9 @@ ReplaceResult replaceWhole(const std::string& target, std::string_view bytes, co
     if (ReplaceResult r = replacement.claim(target, rules); !r.ok()) return r;
     const int fd = ::open(replacement.temp().c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) return systemFailure("Cannot write", replacement.target(), errno);
-    const char* step = !files::writeAll(fd, bytes) ? "Cannot write" : files::sync(fd) != 0 ? "Cannot flush" : nullptr;
+    const char* step = !files::writeAll(fd, bytes) ? "Cannot write"
+                       : files::sync(fd) != 0      ? "Cannot flush"
+                                                   : nullptr;
     const int err = errno;
     if (::close(fd) != 0 && !step) return systemFailure("Cannot write", replacement.target(), errno);
     if (step) return systemFailure(step, replacement.target(), err);

@@ -46,6 +46,13 @@ void removeFlatFolder(const char* folder) {
     ::rmdir(folder);
 }
 
+sigset_t terminationSignals() {
+    sigset_t set;
+    sigemptyset(&set);
+    for (const int signo : {SIGTERM, SIGINT, SIGHUP}) sigaddset(&set, signo);
+    return set;
+}
+
 void onTermination(int signo) {
     for (auto& slot : g_watched)
         if (const char* folder = slot.load()) removeFlatFolder(folder);
@@ -84,11 +91,18 @@ void unwatchPageFolder(const char* folder) {
     }
 }
 
+TerminationHeld::TerminationHeld() {
+    const sigset_t set = terminationSignals();
+    pthread_sigmask(SIG_BLOCK, &set, &m_before);
+}
+
+TerminationHeld::~TerminationHeld() { pthread_sigmask(SIG_SETMASK, &m_before, nullptr); }
+
 void removePageFoldersOnTermination() {
     struct sigaction sa;
     std::memset(&sa, 0, sizeof sa);
     sa.sa_handler = onTermination;
-    sigemptyset(&sa.sa_mask);
+    sa.sa_mask = terminationSignals();
     for (const int signo : {SIGTERM, SIGINT, SIGHUP}) ::sigaction(signo, &sa, nullptr);
 }
 

@@ -2,6 +2,8 @@
 // folders of a process that has died can be told apart and removed by the next report.
 #pragma once
 
+#include <signal.h>
+
 namespace quillery::reporting {
 
 // The start of every page folder's name: "quillery-pages-", the process id, "-" and six letters.
@@ -15,6 +17,18 @@ void removeDeadPageFolders();
 // and removed by PageSet. `folder` stays valid until it is unwatched.
 void watchPageFolder(const char* folder);
 void unwatchPageFolder(const char* folder);
+
+// While one lives, the signals below wait: between making a folder and watching it.
+class TerminationHeld {
+  public:
+    TerminationHeld();
+    ~TerminationHeld();
+    TerminationHeld(const TerminationHeld&) = delete;
+    TerminationHeld& operator=(const TerminationHeld&) = delete;
+
+  private:
+    sigset_t m_before;
+};
 
 // Ends the process on SIGTERM, SIGINT and SIGHUP as those signals do, after removing the watched
 // page folders (quillery-cli: a report ended from outside leaves nothing behind).

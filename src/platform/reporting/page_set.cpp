@@ -37,6 +37,8 @@ OutputResult failedPage(const std::string& file, const std::string& number, int 
 
 PageSet::PageSet(PaperSize paper) : m_paper(paper) {
     removeDeadPageFolders();
+    // A signal that ends the process finds the folder watched as soon as it exists.
+    const TerminationHeld held;
     QTemporaryDir dir(QDir::tempPath() + "/" + kPageFolderMark + QString::number(::getpid()) + "-XXXXXX");
     if (!dir.isValid()) return;
     dir.setAutoRemove(false);  // removed by the destructor, with its pages
@@ -46,8 +48,8 @@ PageSet::PageSet(PaperSize paper) : m_paper(paper) {
 
 PageSet::~PageSet() {
     if (m_folder.empty()) return;
-    unwatchPageFolder(m_folder.c_str());
     QDir(QString::fromStdString(m_folder)).removeRecursively();
+    unwatchPageFolder(m_folder.c_str());
 }
 
 OutputResult PageSet::addPage(const QPicture& page) {

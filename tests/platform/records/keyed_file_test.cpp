@@ -365,7 +365,7 @@ TEST_F(KeyedFileTest, CreateReplacesAClosedFileWithAnEmptyOne) {
     PeopleFile other(dir.file("people.qly"));
     EXPECT_EQ(other.file.create(), kAccessDenied);
     PeopleFile bad(dir.file("no/such/folder/x.qly"));
-    EXPECT_EQ(bad.file.create(), kFileSystemError);
+    EXPECT_EQ(bad.file.create(), kFileNotFound);  // the folder is not there
 }
 
 // Each thread has its own last error: a failure on a worker thread (as the Find pass runs them)

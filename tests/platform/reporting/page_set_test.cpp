@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPicture>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +14,7 @@
 #include <sstream>
 
 #include "platform/reporting/gui_app.h"
+#include "support/file_fault.h"
 #include "support/temp_folder.h"
 
 namespace quillery::reporting {
@@ -67,6 +69,23 @@ TEST(PageSet, PagesReplayIntoAPdfWhereTheyWereRecordedAndTheFolderGoesWithTheSet
     std::string info = run("pdfinfo " + pdf);
     EXPECT_TRUE(std::regex_search(info, std::regex(R"re(Pages:\s+2\n)re")));
     EXPECT_NE(info.find("612 x 792"), std::string::npos);
+}
+
+// A page that cannot be written (the disk is full) is said with the system's reason, and the set
+// is as it was: no page counted, no page file left half made.
+TEST(PageSet, APageOnAFullDiskIsRefusedWithTheReason) {
+    ensureGuiApp();
+    PageSet pages;
+    ASSERT_TRUE(pages.ok());
+    ASSERT_TRUE(pages.addPage(pageWithText("Emma", 1000, 2000)).ok);
+    {
+        quillery::testing::FileFault full(files::Fault::Write, 1, ENOSPC);
+        const OutputResult r = pages.addPage(pageWithText("Persuasion", 500, 500));
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.message, "Can't write page 2 of the report: No space left on device");
+    }
+    EXPECT_EQ(pages.count(), 1);
+    EXPECT_EQ(quillery::testing::namesIn(pages.folder()), std::vector<std::string>{"page1.pic"});
 }
 
 }  // namespace
