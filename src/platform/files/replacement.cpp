@@ -179,7 +179,21 @@ long tempOwner(const std::string& path, const std::string& name) {
     return end != digits && *end == '-' && pid > 0 ? pid : 0;
 }
 
-bool processIsGone(long pid) { return pid > 0 && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH; }
+bool processIsGone(long pid) {
+    if (pid <= 0) return false;
+    if (::kill(pid_t(pid), 0) != 0) return errno == ESRCH;
+    // A process that has ended but is not yet reaped (its parent died first, and nothing reaps
+    // orphans here) still answers; its state says it is a zombie.
+    const int fd = ::open(("/proc/" + std::to_string(pid) + "/stat").c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    char buf[512];
+    const ssize_t n = ::read(fd, buf, sizeof buf - 1);
+    ::close(fd);
+    if (n <= 0) return false;
+    const std::string_view stat(buf, size_t(n));
+    const size_t name = stat.rfind(')');  // the name in parentheses may hold anything
+    return name != std::string_view::npos && name + 2 < stat.size() && stat[name + 2] == 'Z';
+}
 
 Replacement::~Replacement() { abandon(); }
 

@@ -99,7 +99,8 @@ ReplaceResult replaceWhole(const std::string& target, std::string_view bytes, co
 std::string tempBeside(const std::string& path);
 long tempOwner(const std::string& path, const std::string& name);
 
-// Whether the process `pid` has ended (a process that may still live, or another user's, has not).
+// Whether the process `pid` has ended, reaped or not (a process that may still live, or another
+// user's, has not).
 bool processIsGone(long pid);
 
 }  // namespace quillery::files

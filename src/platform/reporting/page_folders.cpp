@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <atomic>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 
@@ -21,14 +22,10 @@ namespace {
 constexpr int kWatched = 16;
 std::atomic<const char*> g_watched[kWatched];
 
-// Removes the files of the flat folder `folder` and the folder, with system calls only: safe in a
-// signal handler.
-void removeFlatFolder(const char* folder) {
-    const int fd = ::open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
+// Removes the names in the open folder `fd`. Removing names while reading them may hide others, so
+// it reads again from the start until a pass removes nothing.
+void removeNamesIn(int fd) {
     alignas(8) char buf[4096];
-    // Removing names while reading them may hide others: read again from the start until a pass
-    // removes nothing.
     for (bool removed = true; removed;) {
         removed = false;
         ::lseek(fd, 0, SEEK_SET);
@@ -42,8 +39,19 @@ void removeFlatFolder(const char* folder) {
             }
         }
     }
+}
+
+// Removes the flat folder `folder` and its files, with system calls only: safe in a signal
+// handler. Another thread of the process may be adding a page meanwhile; once the folder is gone
+// its next page fails.
+void removeFlatFolder(const char* folder) {
+    const int fd = ::open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    for (int round = 0; round < 1000; ++round) {
+        removeNamesIn(fd);
+        if (::rmdir(folder) == 0 || errno != ENOTEMPTY) break;
+    }
     ::close(fd);
-    ::rmdir(folder);
 }
 
 sigset_t terminationSignals() {
