@@ -136,8 +136,8 @@ OutputResult replayPages(const PageSet& pages, const std::vector<int>& list, QPa
     return {};
 }
 
-OutputResult writePdf(const PageSet& pages, int first, int last, const std::string& path,
-                      const PdfInfo& info, files::Links links) {
+OutputResult writePdf(const PageSet& pages, int first, int last, const std::string& path, const PdfInfo& info,
+                      files::Links links) {
     return writePdf(pages, pageList(pages, first, last), path, info, links);
 }
 
