@@ -115,7 +115,6 @@ struct LabelStock {
     double firstX = 0, firstY = 0;
     double pitchX = 0, pitchY = 0;
 
-    constexpr int perSheet() const { return across * down; }
     constexpr double left(int column) const { return firstX + column * pitchX; }
     constexpr double top(int row) const { return firstY + row * pitchY; }
 };
