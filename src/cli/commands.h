@@ -14,15 +14,18 @@ int runCreate(const Args& args);  // create FILE [--force]
 int runCheck(const Args& args);   // check FILE [--repair]
 int runExport(const Args& args);  // export FILE.qly [--to FILE.csv] [--force] [--quiet]
 int runImport(const Args& args);  // import FILE.csv [--to FILE.qly] [--force] [--quiet]
-// import FILE --from FORMAT [--to NEW.qly] [--dry-run] [--force] [--quiet]
+// import FILE --from FORMAT [--to NEW.qly] [--dry-run] [--force] [--quiet]: in quillery-cli-qt.
 int runMigration(const Args& args);
 int runList(const Args& args);        // list FILE [--by-author]
 int runFind(const Args& args);        // find TEXT FILE [--ignore-case]
 int runOwns(const Args& args);        // owns ISBN|TEXT FILE
 int runDuplicates(const Args& args);  // duplicates FILE
-// report NAME FILE --pdf OUT [--from N] [--to M] [--paper SIZE]; report --list: runs quillery-cli-report
-// (report_helper.cpp) and returns its exit status.
+// report NAME FILE --pdf OUT [--from N] [--to M] [--paper SIZE]; report --list: runs in quillery-cli-qt.
 int runReport(const Args& args);
+
+// Runs `command` with `args` in quillery-cli-qt, the commands built on Qt (qt_commands.cpp), and
+// returns its exit status: report, and import --from (runMigration there).
+int runQtCommand(const char* command, const Args& args);
 
 // Prints each of `keys` on a line of standard output as stored, every byte of it (a key may hold a
 // NUL byte that another program wrote).

@@ -8,9 +8,10 @@
 namespace quillery::cli {
 
 int runImport(const Args& args) {
-    // With --from, the file is another catalogue's export, not our own comma-delimited file.
+    // With --from, the file is another catalogue's export, not our own comma-delimited file: its
+    // readers are built on Qt Core.
     for (const std::string& a : args)
-        if (a == "--from") return runMigration(args);
+        if (a == "--from") return runQtCommand("import", args);
     static const ConversionCommand kImport{"import", exchange::kCollectionExtension, exchange::convertFromCsv,
                                            csvRecords};
     return runConversion(kImport, args);

@@ -32,7 +32,7 @@ int reportToPdf(const reports::ReportDefinition& definition, const std::string& 
                 const reports::Captions& captions, const reports::ReportOptions& options,
                 const PdfOutput& out);
 
-// The report command in quillery-cli-report: report NAME FILE --pdf OUT ..., report --list, report
+// The report command in quillery-cli-qt: report NAME FILE --pdf OUT ..., report --list, report
 // custom ...; the exit status as commands.h says.
 int runReportCommand(const Args& args);
 

@@ -18,7 +18,7 @@ id=${id%.desktop}
 expected=$(cat <<LIST
 bin/quillery
 bin/quillery-cli
-libexec/quillery/quillery-cli-report
+libexec/quillery/quillery-cli-qt
 share/applications/$id.desktop
 share/doc/quillery/changelog.gz
 share/doc/quillery/copyright

@@ -1,7 +1,8 @@
-// quillery-cli report runs in a program of its own, quillery-cli-report, the only part of the batch
-// companion that needs the window toolkit and the picture libraries: loading those costs every
-// command some 30 ms at start, ten times a lookup by ISBN in 100,000 books. Here quillery-cli finds
-// the helper and waits for it, so the command, its output and its exit status stay quillery-cli's.
+// The commands built on Qt run in a program of their own, quillery-cli-qt: report (the window
+// toolkit and the picture libraries) and import --from (Qt Core's XML and JSON readers). Loading
+// those costs every command 5 to 30 ms at start, up to ten times a lookup by ISBN in 100,000 books.
+// Here quillery-cli finds that program and waits for it, so the command, its output and its exit
+// status stay quillery-cli's.
 #include <limits.h>
 #include <signal.h>
 #include <spawn.h>
@@ -21,7 +22,7 @@ namespace quillery::cli {
 
 namespace {
 
-constexpr const char* kHelper = "quillery-cli-report";
+constexpr const char* kHelper = "quillery-cli-qt";
 
 // Beside quillery-cli in the build folder, or in the installation's libexec/quillery.
 std::string helperPath() {
@@ -49,10 +50,11 @@ void passOn(int signo) {
 
 }  // namespace
 
-int runReport(const Args& args) {
+int runQtCommand(const char* command, const Args& args) {
     const std::string helper = helperPath();
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(helper.c_str()));
+    argv.push_back(const_cast<char*>(command));
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
     std::fflush(stdout);
@@ -92,5 +94,7 @@ int runReport(const Args& args) {
             }
     return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
 }
+
+int runReport(const Args& args) { return runQtCommand("report", args); }
 
 }  // namespace quillery::cli
