@@ -150,6 +150,18 @@ int runCheck(const Args& args) {
         std::printf("%s: keys rebuilt\n", path.c_str());
         mended = true;
         checked = file.checkWhole(problems);
+        if (!checked.ok()) {
+            // Keys built anew leave the records' own pages as they were: records that lie out of
+            // order (pages swapped by a disk fault) are put in order by writing the file anew from
+            // them. Records met twice or not at all stop that, and the file stays as it is.
+            problems.clear();
+            (void)file.close();  // nothing was appended: its close has nothing to lose
+            records::Status rewritten = file.rebuild();
+            if (rewritten.ok()) rewritten = file.open(mode);
+            if (!rewritten.ok()) return cannotMend(path, rewritten, mended);
+            std::printf("%s: the collection was written anew from its records, in order\n", path.c_str());
+            checked = file.checkWhole(problems);
+        }
     }
     if (!checked.ok()) {
         sayProblems(path, problems);

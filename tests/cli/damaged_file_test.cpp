@@ -102,7 +102,17 @@ TEST(CliDamagedFile, ShuffledPagesAreReadWholeOrRefused) {
     struct Tally {
         int whole = 0, refused = 0;
     };
-    std::map<std::string, Tally> tally;
+    std::map<std::string, Tally> tally;  // by command and kind of damage
+    static const char* const kKinds[] = {"pages swapped", "a page copied", "random bytes"};
+    // The lines of `text` ended by `end`, sorted (a key that random bytes gave a line break
+    // makes two lines, in what is read and in what is expected alike).
+    auto sortedLines = [](const std::string& text, const std::string& end) {
+        std::vector<std::string> lines;
+        for (size_t at = 0, next; (next = text.find(end, at)) != std::string::npos; at = next + end.size())
+            lines.push_back(text.substr(at, next - at));
+        std::sort(lines.begin(), lines.end());
+        return lines;
+    };
     for (int trial = 0; trial < trials; ++trial) {
         SCOPED_TRACE("trial " + std::to_string(trial));
         std::mt19937 rng(uint32_t(trial) * 7919u + 1u);
@@ -127,23 +137,13 @@ TEST(CliDamagedFile, ShuffledPagesAreReadWholeOrRefused) {
             {"find", {"find", "Notes on book", path}, &noted},
             {"export", {"export", path, "--to", csv, "--force", "--quiet"}, nullptr},
         };
-        // The lines of `text` ended by `end`, sorted (a key that random bytes gave a line break
-        // makes two lines, in what is read and in what is expected alike).
-        auto sortedLines = [](const std::string& text, const std::string& end) {
-            std::vector<std::string> lines;
-            for (size_t at = 0, next; (next = text.find(end, at)) != std::string::npos;
-                 at = next + end.size())
-                lines.push_back(text.substr(at, next - at));
-            std::sort(lines.begin(), lines.end());
-            return lines;
-        };
         for (const Command& c : commands) {
             const CliResult r = runCli(c.args);
             std::vector<std::string> lines = c.expected
                                                  ? sortedLines(r.out, "\n")
                                                  : sortedLines(fs::exists(csv) ? slurp(csv) : "", "\r\n");
             if (r.status == 0) {
-                ++tally[c.name].whole;
+                ++tally[c.name + ", " + kKinds[trial % 3]].whole;
                 ASSERT_TRUE(readable) << c.name << " read a file SQLite reads short or doubled";
                 if (c.expected) {
                     std::string expected;
@@ -156,15 +156,32 @@ TEST(CliDamagedFile, ShuffledPagesAreReadWholeOrRefused) {
                     EXPECT_EQ(std::adjacent_find(lines.begin(), lines.end()), lines.end()) << "a book twice";
                 }
             } else {
-                ++tally[c.name].refused;
+                ++tally[c.name + ", " + kKinds[trial % 3]].refused;
                 EXPECT_EQ(r.status, 1) << c.name << ": " << r.out;
                 EXPECT_TRUE(says(r, path)) << c.name << ": " << r.out;
             }
         }
         fs::remove(csv);
+        // A repair puts the books SQLite reads back in order, each once, or says it cannot.
+        const CliResult repaired = runCli({"check", path, "--repair"});
+        Tally& mended = tally[std::string("check --repair, ") + kKinds[trial % 3]];
+        if (repaired.status == 0) {
+            ++mended.whole;
+            ASSERT_TRUE(readable) << "mended a file SQLite reads short or doubled: " << repaired.out;
+            const CliResult r = runCli({"list", path});
+            EXPECT_EQ(r.status, 0) << r.out;
+            std::string expected;
+            for (const std::string& key : listed) expected += key + "\n";
+            EXPECT_TRUE(sortedLines(r.out, "\n") == sortedLines(expected, "\n")) << "the mended file's books";
+        } else {
+            ++mended.refused;
+            EXPECT_EQ(repaired.status, 1) << repaired.out;
+            EXPECT_TRUE(says(repaired, "could not be mended")) << repaired.out;
+        }
     }
     for (const auto& [name, t] : tally)
-        std::printf("%s: %d damaged files read whole, %d refused\n", name.c_str(), t.whole, t.refused);
+        std::printf("%s: %d of %d damaged files read whole (mended, for a repair), the others refused\n",
+                    name.c_str(), t.whole, t.whole + t.refused);
 }
 
 // One damaged page of the collection's description leaves every book readable: each command names
