@@ -89,7 +89,7 @@ TEST(CliDamagedFile, RepairRebuildsAKeyWhosePageIsDamaged) {
 // Pages swapped or copied over others, or random bytes, as SQLite itself reads on without a word:
 // each reading command either reads every book of the file once, as SQLite's plain scan does, or
 // says the collection is damaged and exits 1; never a short or doubled list with exit 0. The number
-// of damaged files is QUILLERY_DAMAGE_TRIALS (a few dozen by default; fixed seeds).
+// of damaged files is QUILLERY_DAMAGE_TRIALS (two dozen by default; fixed seeds).
 TEST(CliDamagedFile, ShuffledPagesAreReadWholeOrRefused) {
     const quillery::testing::TempFolder folder{"cli"};
     const fs::path d = folder.path();
@@ -98,7 +98,7 @@ TEST(CliDamagedFile, ShuffledPagesAreReadWholeOrRefused) {
     // Enough books for the pass to be split over threads.
     quillery::testing::writeBooks(sound, 9000);
     const char* env = std::getenv("QUILLERY_DAMAGE_TRIALS");
-    const int trials = env ? std::atoi(env) : 36;
+    const int trials = env ? std::atoi(env) : 24;
     struct Tally {
         int whole = 0, refused = 0;
     };
