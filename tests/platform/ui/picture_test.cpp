@@ -186,7 +186,11 @@ TEST_F(PictureTest, AnOversizedPhotographIsDecodedScaledDown) {
     photo = QImage();
     const long before = peakKilobytes();
     const QImage shown = loadPictureFile(path("photo.jpg"));
+#ifndef __SANITIZE_ADDRESS__  // the sanitizer keeps freed memory back, so the peak tells nothing there
     EXPECT_LT(peakKilobytes() - before, 72 * 1024) << "the whole photograph was decoded";
+#else
+    (void)before;
+#endif
     ASSERT_FALSE(shown.isNull());
     EXPECT_LE(shown.sizeInBytes(), kMaxPictureBytes);
     EXPECT_NEAR(double(shown.width()) / shown.height(), 1.25, 0.01);
