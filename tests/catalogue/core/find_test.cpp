@@ -123,3 +123,21 @@ TEST_F(CatalogueTest, ResultsTabStaysApartFromCategories) {
     EXPECT_FALSE(view.tabs.count(kResultsTab));
     EXPECT_EQ(st().pendingFind, 0);
 }
+
+// The search runs over the record as its fields lie end to end, each padded to its width in
+// characters: a category of 80 letters is followed at once by the author, whatever the letters'
+// bytes.
+TEST_F(CatalogueTest, FindSeesFieldsEndToEndAtTheirWidthInCharacters) {
+    std::string full, oneShort;
+    for (int i = 0; i < 79; ++i) full += "\xd0\x96";
+    oneShort = full;
+    full += "\xd1\x8f";
+    open({{"Full", "Austen", full}, {"One short", "Austen", oneShort}});
+    cat->find(
+        "\xd1\x8f"
+        "Austen",
+        false);
+    EXPECT_EQ(listed(), std::vector<std::string>{"Full (Austen)"});
+    cat->find("\xd0\x96 Austen", false);
+    EXPECT_EQ(listed(), std::vector<std::string>{"One short (Austen)"});
+}
