@@ -20,6 +20,7 @@
 #include "reports/barcode_labels.h"
 #include "reports/custom_report.h"
 #include "reports/report_run.h"
+#include "reports/report_title.h"
 #include "state/program_state.h"
 #include "state/settings.h"
 
@@ -226,7 +227,8 @@ int reportToPdf(const reports::ReportDefinition& definition, const std::string& 
                          r.message.empty() ? "The report was not finished" : r.message.c_str());
             return 1;
     }
-    if (reporting::OutputResult w = reporting::writePdf(*r.pages, 1, r.pages->count(), out.pdf, {}, links);
+    if (reporting::OutputResult w = reporting::writePdf(*r.pages, 1, r.pages->count(), out.pdf,
+                                                        reports::reportPdfInfo(definition, captions), links);
         !w.ok) {
         std::fprintf(stderr, "%s\n", w.message.c_str());
         return 1;

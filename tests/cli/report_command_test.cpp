@@ -50,7 +50,10 @@ TEST_F(ReportCommand, WritesTheReportAsAPdfAndSaysWhichPages) {
     EXPECT_LT(aurora, middlemarch);
     EXPECT_EQ(text.find("Gone"), std::string::npos);
     EXPECT_NE(r.out.find("pages 1 to 1"), std::string::npos) << r.out;
-    EXPECT_NE(reporting::runCommand("pdfinfo '" + pdf + "'").find("612 x 792"), std::string::npos);
+    const std::string info = reporting::runCommand("pdfinfo '" + pdf + "'");
+    EXPECT_NE(info.find("612 x 792"), std::string::npos);
+    EXPECT_NE(info.find("Title:           Quillery sorted by Title\n"), std::string::npos) << info;
+    EXPECT_NE(info.find("Creator:         Quillery\n"), std::string::npos) << info;
 }
 
 // A record without a title is no book (the window's opening purges it): no report lists it, and
