@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPageLayout>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -51,6 +52,17 @@ void pressButton(QPrintDialog& dialog, const QString& text) {
 std::string PrintDialogUser::printerName() const {
     return part<QComboBox>(m_dialog, "printers").currentText().toStdString();
 }
+void PrintDialogUser::choosePrinter(const std::string& name) {
+    auto& list = part<QComboBox>(m_dialog, "printers");
+    const int i = list.findText(QString::fromStdString(name));
+    if (i < 0) throw ScriptError("the print dialog lists no printer " + name);
+    list.setCurrentIndex(i);
+}
+
+void PrintDialogUser::setOutputFile(const std::string& path) {
+    part<QLineEdit>(m_dialog, "filename").setText(QString::fromStdString(path));
+}
+
 int PrintDialogUser::copies() const { return part<QSpinBox>(m_dialog, "copies").value(); }
 void PrintDialogUser::setCopies(int copies) { part<QSpinBox>(m_dialog, "copies").setValue(copies); }
 bool PrintDialogUser::allPages() const { return part<QRadioButton>(m_dialog, "printAll").isChecked(); }

@@ -23,6 +23,9 @@ class PrintDialogUser {
     explicit PrintDialogUser(QPrintDialog& dialog) : m_dialog(dialog) {}
 
     std::string printerName() const;  // the printer chosen in the list
+    // Chooses a printer of the list by its name ("Print to File (PDF)" prints into `outputFile`).
+    void choosePrinter(const std::string& name);
+    void setOutputFile(const std::string& path);
     int copies() const;
     void setCopies(int copies);
     bool allPages() const;  // "Print all" chosen, not a range

@@ -94,7 +94,7 @@ TEST(CupsPrinting, ThePrintDialogSendsTheChosenPagesAndCopiesToThePrinterOnItsPa
 }
 
 // Cancel in the print dialog returns to the preview; a queue that takes no jobs is said, with the
-// PDF offered, and No leaves the preview open too.
+// PDF offered, and No leaves the preview open too; printing into a file needs no queue.
 TEST(CupsPrinting, ACancelledDialogOrARefusingQueueLeavesThePreviewOpen) {
     CupsServer server;
     const std::string problem = server.start("QuilleryTest");
@@ -116,6 +116,21 @@ TEST(CupsPrinting, ACancelledDialogOrARefusingQueueLeavesThePreviewOpen) {
         script.messages()[0].text.find("The printer QuilleryTest is not taking jobs, so nothing was printed"),
         std::string::npos)
         << script.messages()[0].text;
+    // the dialog's own "print to file" writes the chosen pages as the program's PDF
+    quillery::testing::TempFolder folder{"cups-file"};
+    const std::string file = folder.file("printed.pdf");
+    const PreviewedReport titled{.pages = *pages, .jobName = "Quillery books", .pdf = {"Books", "Quillery"}};
+    script.onPrintDialog([&file](PrintDialogUser& d) {
+        d.choosePrinter("Print to File (PDF)");
+        d.setOutputFile(file);
+        d.setPageRange(2, 3);
+        d.print();
+    });
+    EXPECT_TRUE(printReport(titled, script));
+    const std::string text = runCommand("pdftotext -layout '" + file + "' -");
+    EXPECT_EQ(text.find("Page 1"), std::string::npos) << text;
+    EXPECT_NE(text.find("Page 3"), std::string::npos) << text;
+    EXPECT_NE(runCommand("pdfinfo '" + file + "'").find("Title:           Books\n"), std::string::npos);
     EXPECT_TRUE(script.done());
 }
 
