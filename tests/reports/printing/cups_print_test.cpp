@@ -97,10 +97,11 @@ TEST(CupsPrinting, ThePrintDialogSendsTheChosenPagesAndCopiesToThePrinterOnItsPa
 // PDF offered, and No leaves the preview open too; printing into a file needs no queue.
 TEST(CupsPrinting, ACancelledDialogOrARefusingQueueLeavesThePreviewOpen) {
     CupsServer server;
-    const std::string problem = server.start("QuilleryTest");
+    // a queue of its own: each queue's settings file is the system's, and the tests run side by side
+    const std::string problem = server.start("QuilleryRefusing");
     if (!problem.empty()) GTEST_SKIP() << "no print server for this test: " << problem;
     testApp();
-    ASSERT_EQ(std::system("timeout 30 cupsreject QuilleryTest >/dev/null 2>&1"), 0);
+    ASSERT_EQ(std::system("timeout 30 cupsreject QuilleryRefusing >/dev/null 2>&1"), 0);
     auto pages = numberedPages(3);
     ASSERT_TRUE(pages);
     const PreviewedReport report{.pages = *pages, .jobName = "Quillery books"};
@@ -112,9 +113,9 @@ TEST(CupsPrinting, ACancelledDialogOrARefusingQueueLeavesThePreviewOpen) {
     script.answerMessage(dialogs::kNo, "Print the Report");
     EXPECT_FALSE(printReport(report, script));
     ASSERT_EQ(script.messages().size(), 1u);
-    EXPECT_NE(
-        script.messages()[0].text.find("The printer QuilleryTest is not taking jobs, so nothing was printed"),
-        std::string::npos)
+    EXPECT_NE(script.messages()[0].text.find(
+                  "The printer QuilleryRefusing is not taking jobs, so nothing was printed"),
+              std::string::npos)
         << script.messages()[0].text;
     // the dialog's own "print to file" writes the chosen pages as the program's PDF
     quillery::testing::TempFolder folder{"cups-file"};
