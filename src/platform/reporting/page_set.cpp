@@ -89,9 +89,6 @@ std::vector<int> pageList(const PageSet& pages, int first, int last) {
     return list;
 }
 
-// The one place a finished file of the reports is put where the user asked: the program's file
-// replacement, which writes it beside the target and renames it over the target once it is whole
-// and synced.
 // The PDF in the place of `path`, whole, or the old file as it was (files::replaceWhole).
 OutputResult replaceFile(const std::string& path, std::string_view bytes, files::Links links) {
     const files::ReplaceResult r = files::replaceWhole(path, bytes, {links, false, 0666});
