@@ -1,6 +1,7 @@
 // libFuzzer target for settings files: any bytes must read as entries without a crash, a hang or
 // undefined behaviour, an untouched document must give back every byte it was read from, and an
-// entry set must read back as written while every other entry keeps its value.
+// entry set must read back exactly as written (blanks at its ends too) while every other entry keeps its
+// value.
 //
 // The input is the file's contents, optionally followed by a zero byte and "section\0entry\0value"
 // for one entry to set.
@@ -25,12 +26,6 @@ std::string_view field(std::string_view& rest) {
     std::string_view f = rest.substr(0, zero);
     rest = zero == std::string_view::npos ? std::string_view() : rest.substr(zero + 1);
     return f;
-}
-
-std::string_view trimmed(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-    return s;
 }
 
 // The entries the program reads, and a few that files from elsewhere hold.
@@ -76,10 +71,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (size_t i = 0; i < std::size(kEntries); ++i)
         before[i] = doc.value(kEntries[i].first, kEntries[i].second).value_or("\x01none");
     doc.set(section, entry, value);
-    if (doc.value(section, entry) != std::string(trimmed(value))) __builtin_trap();
+    if (doc.value(section, entry) != std::string(value)) __builtin_trap();
     // Read again from its own text, the changed document says the same.
     const IniDocument again(doc.text());
-    if (again.value(section, entry) != std::string(trimmed(value))) __builtin_trap();
+    if (again.value(section, entry) != std::string(value)) __builtin_trap();
     for (size_t i = 0; i < std::size(kEntries); ++i) {
         const auto& [s, e] = kEntries[i];
         if (IniDocument::validSection(s) && IniDocument::validEntry(e) &&
