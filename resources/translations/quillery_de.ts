@@ -791,5 +791,113 @@
         <source>All Files</source>
         <translation>Alle Dateien</translation>
     </message>
+    <message>
+        <source>Books starting with A</source>
+        <translation>Bücher, die mit A beginnen</translation>
+    </message>
+    <message>
+        <source>Books starting with B</source>
+        <translation>Bücher, die mit B beginnen</translation>
+    </message>
+    <message>
+        <source>Books starting with C</source>
+        <translation>Bücher, die mit C beginnen</translation>
+    </message>
+    <message>
+        <source>Books starting with D</source>
+        <translation>Bücher, die mit D beginnen</translation>
+    </message>
+    <message>
+        <source>Books starting with E</source>
+        <translation>Bücher, die mit E beginnen</translation>
+    </message>
+    <message>
+        <source>Books starting with F</source>
+        <translation>Bücher, die mit F beginnen</translation>
+    </message>
+    <message>
+        <source>Books starting with G</source>
+        <translation>Bücher, die mit G beginnen</translation>
+    </message>
+    <message>
+        <source>Books starting with H</source>
+        <translation>Bücher, die mit H beginnen</translation>
+    </message>
+    <message>
+        <source>Books starting with I</source>
+        <translation>Bücher, die mit I beginnen</translation>
+    </message>
+    <message>
+        <source>Books starting with J</source>
+        <translation>Bücher, die mit J beginnen</translation>
+    </message>
+    <message>
+        <source>Books starting with K</source>
+        <translation>Bücher, die mit K beginnen</translation>
+    </message>
+    <message>
+        <source>Books starting with L</source>
+        <translation>Bücher, die mit L beginnen</translation>
+    </message>
+    <message>
+        <source>Books starting with M</source>
+        <translation>Bücher, die mit M beginnen</translation>
+    </message>
+    <message>
+        <source>Books starting with N</source>
+        <translation>Bücher, die mit N beginnen</translation>
+    </message>
+    <message>
+        <source>Books starting with O</source>
+        <translation>Bücher, die mit O beginnen</translation>
+    </message>
+    <message>
+        <source>Books starting with P</source>
+        <translation>Bücher, die mit P beginnen</translation>
+    </message>
+    <message>
+        <source>Books starting with Q</source>
+        <translation>Bücher, die mit Q beginnen</translation>
+    </message>
+    <message>
+        <source>Books starting with R</source>
+        <translation>Bücher, die mit R beginnen</translation>
+    </message>
+    <message>
+        <source>Books starting with S</source>
+        <translation>Bücher, die mit S beginnen</translation>
+    </message>
+    <message>
+        <source>Books starting with T</source>
+        <translation>Bücher, die mit T beginnen</translation>
+    </message>
+    <message>
+        <source>Books starting with U</source>
+        <translation>Bücher, die mit U beginnen</translation>
+    </message>
+    <message>
+        <source>Books starting with V</source>
+        <translation>Bücher, die mit V beginnen</translation>
+    </message>
+    <message>
+        <source>Books starting with W</source>
+        <translation>Bücher, die mit W beginnen</translation>
+    </message>
+    <message>
+        <source>Books starting with X</source>
+        <translation>Bücher, die mit X beginnen</translation>
+    </message>
+    <message>
+        <source>Books starting with Y</source>
+        <translation>Bücher, die mit Y beginnen</translation>
+    </message>
+    <message>
+        <source>Books starting with Z</source>
+        <translation>Bücher, die mit Z beginnen</translation>
+    </message>
+    <message>
+        <source>Books</source>
+        <translation>Bücher</translation>
+    </message>
 </context>
 </TS>

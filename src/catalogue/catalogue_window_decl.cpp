@@ -56,6 +56,15 @@ constexpr const char* kLetterIcon[] = {"LA.ICO", "B.ICO", "C.ICO", "D.ICO", "E.I
                                        "H.ICO",  "I.ICO", "J.ICO", "K.ICO", "L.ICO", "M.ICO", "N.ICO",
                                        "O.ICO",  "P.ICO", "Q.ICO", "R.ICO", "S.ICO", "T.ICO", "U.ICO",
                                        "V.ICO",  "W.ICO", "X.ICO", "Y.ICO", "Z.ICO"};
+// What a screen reader says for each letter button.
+constexpr const char* kLetterName[] = {
+    "Books starting with A", "Books starting with B", "Books starting with C", "Books starting with D",
+    "Books starting with E", "Books starting with F", "Books starting with G", "Books starting with H",
+    "Books starting with I", "Books starting with J", "Books starting with K", "Books starting with L",
+    "Books starting with M", "Books starting with N", "Books starting with O", "Books starting with P",
+    "Books starting with Q", "Books starting with R", "Books starting with S", "Books starting with T",
+    "Books starting with U", "Books starting with V", "Books starting with W", "Books starting with X",
+    "Books starting with Y", "Books starting with Z"};
 
 constexpr ControlDecl menu(int number, const char* text, const char* use, int parent = 0) {
     ControlDecl d;
@@ -116,14 +125,14 @@ constexpr ControlDecl kMenus[] = {
     item(kImportOtherCatalogue, kFileMenu, "Import From Another Catalogue...", "?IMPORTOTHER"),
     separator(801, kFileMenu),
     separator(802, kFileMenu),
-    item(kFileExit, kFileMenu, "E&xit", "?FILEEXIT"),
+    item(kFileExit, kFileMenu, "E&xit", "?FILEEXIT", "Ctrl+Q"),
     // Book
     menu(kBookMenu, "&Book", "?FILM"),
     item(kBookNew, kBookMenu, "&New\tCtrl N", "?FILMNEW", "Ctrl+N"),
     item(kBookDuplicate, kBookMenu, "Duplicate\tCtrl M", "?FILMDUPLICATE", "Ctrl+M"),
     item(kBookDelete, kBookMenu, "&Delete\tCtrl D", "?FILMDELETE", "Ctrl+D"),
     item(kBookSave, kBookMenu, "&Save\tCtrl S", "?FILMSAVE", "Ctrl+S"),
-    item(kBookUndo, kBookMenu, "&Undo\tCtrl U", "?FILMUNDO", "Ctrl+U"),
+    item(kBookUndo, kBookMenu, "&Undo\tCtrl U", "?FILMUNDO", "Ctrl+U; Ctrl+Z"),
     item(kBookFind, kBookMenu, "&Find\tCtrl F", "?FILMFIND", "Ctrl+F"),
     separator(813, kBookMenu),
     item(kAddByIsbn, kBookMenu, "Add by &ISBN...\tCtrl B", "?ADDBYISBN", "Ctrl+B"),
@@ -180,7 +189,7 @@ constexpr ControlDecl kMenus[] = {
     item(kCustomFields, kCustomizeMenu, "Set up Custom Field Names", "?CUSTOMFIELDS"),
     // Help
     menu(kHelpMenu, "&Help", "?HELP"),
-    item(kHelpContents, kHelpMenu, "How to Use Quillery ...", "?HELPCONTENTS"),
+    item(kHelpContents, kHelpMenu, "How to Use Quillery ...", "?HELPCONTENTS", "F1"),
     item(kHelpSearch, kHelpMenu, "Search Quillery Help...", "?HELPSEARCH"),
     separator(810, kHelpMenu),
     item(kQuilleryHome, kHelpMenu, "&Go to Quillery Home Page...", "?QUILLERY"),
@@ -198,6 +207,7 @@ constexpr void declareLetterBar(Add&& add) {
         ControlDecl r = control(kLetterA + n, Kind::Radio, {9 + 13 * n, 235, 13, 13}, "", kLetterUse[n]);
         r.parent = kLetter;
         r.icon = kLetterIcon[n];
+        r.name = kLetterName[n];
         r.value = n + 1;
         r.flags = ui::kNoFocus;
         add(r);
@@ -287,7 +297,9 @@ constexpr void declareControls(Add&& add) {
         control(kAddButton, Kind::Button, {132, 122, 60, 14}, "Add Graphic", "?ADDBUTTON");
     addGraphic.tip = "Add Graphic";
     add(addGraphic);
-    add(control(kBookList, Kind::List, {9, 21, 120, 192}, "", "?FILMLIST"));
+    ControlDecl list = control(kBookList, Kind::List, {9, 21, 120, 192}, "", "?FILMLIST");
+    list.name = "Books";
+    add(list);
     add(control(kPanelUse, Kind::Panel, {199, 58, 213, 173}, "", "?PANELUSE"));
     add(control(kSortByAuthor, Kind::Check, {9, 217, 70, 10}, "Sort by Author:", "?LISTBYSTARS"));
     add(control(kTotMov, Kind::Text, {96, 217, 0, 0}, "Total Books:", "?TOTMOV"));

@@ -16,6 +16,7 @@ constexpr ControlDecl kPreviewControls[] = {
      .parent = kPreviewFileMenu,
      .text = "&Print",
      .tip = "Print the report",
+     .shortcut = "Ctrl+P",
      .use = "?PRINT"},
     {.number = kPreviewSavePdf,
      .kind = Kind::MenuItem,

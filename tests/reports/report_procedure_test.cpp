@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QTest>
 #include <cstdlib>
 #include <filesystem>
 
@@ -63,6 +65,26 @@ TEST_F(ReportProcedureTest, AllPagesPreviewedAndPrintedToAPdfWhenThereIsNoPrinte
     const std::string text = reporting::runCommand("pdftotext -layout '" + pdf + "' -");
     EXPECT_NE(text.find("Book 001"), std::string::npos);
     EXPECT_NE(text.find("Book 120"), std::string::npos);
+}
+
+// Ctrl+P in the preview prints as its Print item does.
+TEST_F(ReportProcedureTest, CtrlPInThePreviewPrints) {
+    makeBooks(m_books, 3);
+    const std::string pdf = (m_dir / "titles.pdf").string();
+    Script script;
+    script.on("Choose Pages to Print", [](User& u) { u.press(kPrint); });
+    script.on("Report Preview", [](User& u) {
+        QWidget* top = u.window().widget();
+        top->activateWindow();
+        QApplication::processEvents();
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : top, Qt::Key_P,
+                        Qt::ControlModifier);
+    });
+    script.answerMessage(dialogs::kYes, "Print the Report");
+    script.answerFile(pdf, "Save the Report as a PDF File");
+    EXPECT_EQ(runTitleReport(script), 1);
+    EXPECT_TRUE(script.done());
+    EXPECT_NE(reporting::runCommand("pdftotext -layout '" + pdf + "' -").find("Book 003"), std::string::npos);
 }
 
 TEST_F(ReportProcedureTest, CancelOrTheCloseBoxOfTheProgressWindowGivesNoPreview) {

@@ -89,11 +89,14 @@ struct ControlDecl {
     const char* icon = "";     // resource name ("book.ico", any case) or file path
     const char* tip = "";      // tool tip; for menu items the status-bar help text
     const char* picture = "";  // display picture of a bound control: "s100", "N$9.2B", "d1", ...
-    const char* shortcut = "";  // menu item key, e.g. "Ctrl+N"
+    const char* shortcut = "";  // menu item keys, e.g. "Ctrl+N" or "Ctrl+U; Ctrl+Z" (either works)
     FontDecl font{};
     int value = 0;         // Radio: group value when checked (0 = its position from 1); StatusBar: zones
     unsigned flags = 0;    // ControlFlag
     const char* use = "";  // use name as the procedure calls it ("?FILMNEW"); shown in failure messages
+    // What a screen reader calls a control that shows no caption of its own (an icon, a list);
+    // empty: its tip. A field is named by the caption declared just before it.
+    const char* name = "";
 };
 
 // Window flags, or-ed together.

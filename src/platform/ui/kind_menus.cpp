@@ -35,8 +35,16 @@ void createMenuItem(Window::Impl& w, ControlState& c, QWidget*, const QString& t
     QMenu* m = parentMenu(w, d);
     QAction* a = m ? m->addAction(text) : w.top->menuBar()->addAction(text);
     if (d.shortcut && *d.shortcut) {
-        a->setShortcut(QKeySequence(qs(d.shortcut)));
+        const QList<QKeySequence> keys = QKeySequence::listFromString(qs(d.shortcut));
+        a->setShortcuts(keys);
         a->setShortcutContext(Qt::WindowShortcut);
+        // A declared legend ("\tCtrl U") names the first key; the others are shown after it.
+        if (text.contains(QLatin1Char('\t'))) {
+            QString legend = text;
+            for (qsizetype i = 1; i < keys.size(); ++i)
+                legend += QStringLiteral(", ") + keys[i].toString(QKeySequence::NativeText);
+            a->setText(legend);
+        }
     }
     if (d.tip && *d.tip) a->setStatusTip(translated(d.tip));
     if (d.flags & kCheckable) a->setCheckable(true);

@@ -1,9 +1,12 @@
 // Turning a window's declaration into Qt widgets: one widget per control, placed by layout units in
 // the client area (or on the toolbar), menus in the menu bar, zones in the status bar.
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTabBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -81,6 +84,7 @@ void Window::Impl::build() {
     top->setCentralWidget(client);
     for (const ControlDecl& d : decl->controls) createControl(d);
     linkPrompts();
+    nameControls();
     fitWindow();
     updateVisibility();
 }
@@ -95,6 +99,42 @@ void Window::Impl::linkPrompts() {
         ControlState* next = find(order[i + 1]);
         if (next && next->widget && next->widget->focusPolicy() != Qt::NoFocus) label->setBuddy(next->widget);
     }
+}
+
+// What a screen reader calls each control that shows no name of its own: a field is named by the
+// caption declared just before it (and follows it when it is renamed), a control with a declared
+// name by that, a button that shows only an icon by its tip. Prompts with a "&" letter name their
+// control already, as its label.
+void Window::Impl::nameControls() {
+    for (size_t i = 0; i < order.size(); ++i) {
+        ControlState* c = find(order[i]);
+        if (!c || !c->widget) continue;
+        const ControlDecl& d = c->decl;
+        ControlState* prompt = i > 0 ? find(order[i - 1]) : nullptr;
+        auto* label = prompt ? qobject_cast<QLabel*>(prompt->widget.data()) : nullptr;
+        auto* button = qobject_cast<QAbstractButton*>(c->widget.data());
+        if (d.name && *d.name) {
+            c->widget->setAccessibleName(translated(d.name));
+        } else if (isField(*c) && label && prompt->decl.kind == Kind::Text &&
+                   prompt->decl.parent == d.parent) {
+            if (label->buddy() != c->widget) {
+                prompt->names = d.number;
+                nameByCaption(*prompt);
+            }
+        } else if (button && button->text().isEmpty() && d.tip && *d.tip) {
+            c->widget->setAccessibleName(translated(d.tip));
+        }
+    }
+}
+
+void Window::Impl::nameByCaption(const ControlState& caption) {
+    ControlState* field = find(caption.names);
+    auto* label = qobject_cast<QLabel*>(caption.widget.data());
+    if (!field || !field->widget || !label) return;
+    field->widget->setAccessibleName(label->text());
+    // A combo box is typed into through its own entry, which a screen reader reaches on its own.
+    if (auto* combo = qobject_cast<QComboBox*>(field->widget.data()); combo && combo->lineEdit())
+        combo->lineEdit()->setAccessibleName(label->text());
 }
 
 QWidget* Window::Impl::parentWidgetFor(const ControlDecl& d) const {

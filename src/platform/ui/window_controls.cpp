@@ -83,6 +83,7 @@ void Window::setText(int control, std::string_view text) {
     if (!c) return;
     Impl::Quiet q(*m_impl);
     if (auto set = kindOps(c->decl.kind).setText) set(*m_impl, *c, qs(text));
+    if (c->names) m_impl->nameByCaption(*c);
 }
 
 std::string Window::text(int control) const {

@@ -279,7 +279,7 @@ bool Window::Impl::isMenuShortcut(int key) const {
     QKeySequence pressed(key);
     for (const auto& [n, c] : controls)
         if (c.decl.kind == Kind::MenuItem && c.action && c.action->isEnabled() &&
-            c.action->shortcut() == pressed)
+            c.action->shortcuts().contains(pressed))
             return true;
     return false;
 }

@@ -54,6 +54,7 @@ struct ControlState {
     QImage image;             // Image: the picture as loaded
     bool page = false;        // Image: shows a page picture (vector) rather than an image
     std::string pictureName;  // Image: what it was given
+    int names = 0;            // Text: the field it is the caption of (a screen reader names it so)
 };
 
 // Routes the events of a window's widgets (keys, mouse, focus, close box) to its Impl.
@@ -106,6 +107,9 @@ struct Window::Impl {
     void build();
     void createControl(const ControlDecl& d);
     void linkPrompts();
+    void nameControls();
+    // Names the field `caption` is the caption of by the caption's text, as it is now.
+    void nameByCaption(const ControlState& caption);
     void placeControl(ControlState& c);
     // Places again the controls that grow or move with a resizable window.
     void followClientSize();
