@@ -13,8 +13,8 @@ namespace {
 using reporting::Box;
 
 // The barcode's room in the label band of each stock that has one (thousandths of an inch). The
-// spec's cells and the stock's labels drift apart across a sheet (5160: cells 2802 apart, labels 2781);
-// each room lies inside the label in every column and row. An EAN-13 at 80% takes 1174 by 805.
+// declared label cells and the stock's labels drift apart across a sheet (5160: cells 2802 apart, labels
+// 2781); each room lies inside the label in every column and row. An EAN-13 at 80% takes 1174 by 805.
 struct Room {
     const char* sheet;
     Box box;

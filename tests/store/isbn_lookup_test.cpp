@@ -97,7 +97,7 @@ TEST_F(IsbnLookup, AFileWithoutTheIndexIsReadByAScanAndGainsItWhenOpenedForWriti
     expected.push_back(appended);
     EXPECT_EQ(lookup("0261102214"), expected);
     EXPECT_EQ(sql("SELECT count(*) FROM sqlite_schema WHERE name = 'lookup_ISBN'"), "1\n");
-    // The spec's tables are untouched: the records table has its columns and nothing else.
+    // The collection's own tables are untouched: the records table has its columns and nothing else.
     EXPECT_EQ(sql("SELECT count(*) FROM pragma_table_info('records')"), "36\n");
 }
 
