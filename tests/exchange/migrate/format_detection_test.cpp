@@ -39,7 +39,7 @@ TEST(Migration, RecognisesByContentAndSaysWhatIsWrong) {
         {"a BibTeX entry left open", "@book{k,\n title = {A},\n", "bibtex",
          ": line 1: the entry is not closed"},
         {"GCstar of another model is not GCstar books",
-         "<collection type=\"GCfilms\"><item title=\"X\"/></collection>", "gcstar",
+         "<collection type=\"GCother\"><item title=\"X\"/></collection>", "gcstar",
          "is not a GCstar collection (books) file"},
         {"LibraryThing JSON that is broken", "{\"1\": {\"books_id\": \"1\", \"title\": }", "librarything",
          "not readable JSON"},
