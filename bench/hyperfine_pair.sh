@@ -41,3 +41,17 @@ print("%-34s %26s %26s %7.2f %9.1f /%9.1f %7.2f" % (label, spread(ours), spread(
 PY
     rm -f "$json" "$log"
 }
+
+# generated_shelf TARGET...: builds make_collection, quillery-cli and the TARGETs in $build, makes a
+# scratch folder $work (removed at exit) and a collection $qly of $books made-up books in it, and
+# says its size; $cli is the built quillery-cli.
+generated_shelf() {
+    command -v sqlite3 >/dev/null || { echo "the sqlite3 shell is not installed" >&2; exit 1; }
+    cmake --build "$build" --target make_collection quillery-cli "$@" >/dev/null
+    cli="$build/src/cli/quillery-cli"
+    work=$(mktemp -d)
+    trap 'rm -rf "$work"' EXIT
+    qly="$work/shelf.qly"
+    "$build/bench/make_collection" "$books" "$work/generated.csv" "$qly" >/dev/null
+    echo "books: $books; file $(awk -v s="$(stat -c %s "$qly")" 'BEGIN { printf "%.1f", s / 1048576 }') MiB; $runs runs each"
+}

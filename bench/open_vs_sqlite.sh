@@ -13,15 +13,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build}
 books=${2:-100000}
 source "$root/bench/hyperfine_pair.sh"
-command -v sqlite3 >/dev/null || { echo "the sqlite3 shell is not installed" >&2; exit 1; }
-cmake --build "$build" --target make_collection catalogue_once quillery-cli >/dev/null
-cli="$build/src/cli/quillery-cli"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-qly="$work/shelf.qly"
-
-"$build/bench/make_collection" "$books" "$work/generated.csv" "$qly" >/dev/null
-echo "books: $books; file $(awk -v s="$(stat -c %s "$qly")" 'BEGIN { printf "%.1f", s / 1048576 }') MiB; $runs runs each"
+generated_shelf catalogue_once
 scan="SELECT TITLE || ' (' || AUTHOR || ')' FROM records ORDER BY TITLE || ' (' || AUTHOR || ')'"
 reference=$(printf '%q ' sqlite3 "$qly" "$scan")
 
