@@ -292,6 +292,10 @@
         <translation>Quillery – Notizen</translation>
     </message>
     <message>
+        <source>The notes have been changed.|Close the page without keeping the changes?</source>
+        <translation>Die Notizen wurden geändert.|Die Seite schließen, ohne die Änderungen zu behalten?</translation>
+    </message>
+    <message>
         <source>Lent to:</source>
         <translation>Verliehen an:</translation>
     </message>

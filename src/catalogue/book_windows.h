@@ -1,6 +1,6 @@
 // The small windows around the shown book: the Find dialog, the notes page, the lending page and
-// the full-size picture. The pages edit the record buffer directly and have no cancel; the caller
-// saves the book when they close.
+// the full-size picture. The pages edit the record buffer directly; the caller saves the book when
+// they close, unless the notes page was left with Escape.
 #pragma once
 
 #include <string>
@@ -13,8 +13,10 @@ namespace quillery::catalogue {
 // letter case. Cancel blanks `findString`. Both variables keep their values between searches.
 void getFindString(std::string& findString, bool& ignoreCase);
 
-// COMMENTWINDOW: "Quillery Notes Page", the notes of the book in `book`.
-void commentWindow(store::BookRecord& book);
+// COMMENTWINDOW: "Quillery Notes Page", the notes of the book in `book`. OK (or the close box)
+// keeps what was typed and returns true. Escape leaves the notes as they were and returns false,
+// after asking whether to drop the changes when there are any (No keeps the page open).
+[[nodiscard]] bool commentWindow(store::BookRecord& book);
 
 // LIBRARYWINDOW: "Quillery Librarian Page", to whom and when the book in `book` was lent or given.
 void libraryWindow(store::BookRecord& book);

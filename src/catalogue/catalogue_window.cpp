@@ -334,8 +334,7 @@ class CatalogueWindow {
                 viewGraphic(m_catalogue.state().book.graphicFile.str());
                 break;
             case kCommentButton:
-                commentWindow(m_catalogue.state().book);
-                m_catalogue.saveRecord();
+                if (commentWindow(m_catalogue.state().book)) m_catalogue.saveRecord();
                 break;
             case kLibraryButton:
                 libraryWindow(m_catalogue.state().book);

@@ -116,11 +116,28 @@ void runUntilOk(Window& w) {
 
 }  // namespace
 
-void commentWindow(store::BookRecord& book) {
+bool commentWindow(store::BookRecord& book) {
+    const auto before = book.contents;
     Window w(kCommentWindow);
     w.bind(kTitleKey, bind(book.titleKey));
     w.bind(kContents, bind(book.contents));
-    runUntilOk(w);
+    w.alert(kKeyEscape);
+    w.open();
+    bool kept = true;
+    while (auto e = w.accept()) {
+        if (e->type == Event::Accepted && e->control == kOk) w.close();
+        if (e->type != Event::AlertKey || e->key != kKeyEscape) continue;
+        (void)w.commitFocused();  // a text box takes any text
+        if (book.contents != before &&
+            userDialogs().message({"The notes have been changed.|Close the page without keeping the changes?",
+                                   w.title(), dialogs::Icon::Question, dialogs::kYes | dialogs::kNo,
+                                   dialogs::kNo}) != dialogs::kYes)
+            continue;
+        book.contents = before;
+        kept = false;
+        w.close();
+    }
+    return kept;
 }
 
 void libraryWindow(store::BookRecord& book) {

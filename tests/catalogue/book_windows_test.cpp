@@ -230,7 +230,7 @@ TEST(NotesPage, OpensAtItsDeclaredSizeAndItsTextGrowsWithTheWindow) {
         EXPECT_EQ(text->geometry(), before);
         u.press(3);
     });
-    commentWindow(book);
+    EXPECT_TRUE(commentWindow(book));
     EXPECT_TRUE(script.done());
 }
 

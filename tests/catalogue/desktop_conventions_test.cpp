@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 #include <QWidget>
 #include <algorithm>
@@ -155,4 +156,167 @@ TEST_F(CatalogueWindowTest, EveryControlAScreenReaderReachesHasAName) {
     });
     run(script);
     EXPECT_TRUE(script.done());
+}
+
+namespace {
+
+// The line edit a screen reader calls `name` (a field's caption), where keys and clicks land.
+QWidget* fieldCalled(ui::Window& w, const QString& name) {
+    for (QLineEdit* e : w.widget()->findChildren<QLineEdit*>())
+        if (e->accessibleName() == name) return e;
+    return nullptr;
+}
+
+// How the user leaves the category field after typing into it.
+enum class Leave { Tab, Enter, Click };
+
+}  // namespace
+
+// What is typed into the category field completes from the categories, and the text the field
+// shows when it is left, however it is left, is the one saved: the collection opened again has it.
+TEST_F(CatalogueWindowTest, CategoryCompletesAsTypedAndTheCompletionIsSaved) {
+    struct Case {
+        const char* keys;  // typed in the field; "\b" is Backspace
+        Leave leave;
+        const char* saved;
+    };
+    const Case cases[] = {
+        {"Nov", Leave::Tab, "Novel"},         {"Nov", Leave::Enter, "Novel"}, {"Nov", Leave::Click, "Novel"},
+        {"Nov\b", Leave::Tab, "Nov"},  // Backspace takes the completion back: a new category
+        {"Nob", Leave::Tab, "Nob"},    // no category starts so: the typed text stays
+        {"nov", Leave::Tab, "nov"},    // categories compare exactly, completion too
+        {"Novella", Leave::Enter, "Novella"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.keys) + " -> " + c.saved);
+        m_state = state::ProgramState();
+        makeCollection("Example.qly", {{"Dune", "Herbert", "SF"}, {"Emma", "Austen", "Novel"}});
+        Script script;
+        script.on(kCatalogue, [&c](User& u) {
+            ui::Window& w = u.window();
+            u.pick(kBookList, 0);
+            ASSERT_EQ(w.text(kFieldTitle), "Dune");
+            w.widget()->activateWindow();
+            QApplication::processEvents();
+            QWidget* field = fieldCalled(w, "Category:");
+            ASSERT_NE(field, nullptr);
+            QTest::mouseClick(field, Qt::LeftButton);
+            QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);  // select what is there
+            QTest::keyClicks(field, c.keys);
+            switch (c.leave) {
+                case Leave::Tab:
+                    QTest::keyClick(field, Qt::Key_Tab);
+                    break;
+                case Leave::Enter:
+                    QTest::keyClick(field, Qt::Key_Return);
+                    break;
+                case Leave::Click:
+                    QTest::mouseClick(fieldCalled(w, "Title:"), Qt::LeftButton);
+                    break;
+            }
+        });
+        script.on(kCatalogue, [&c](User& u) {
+            EXPECT_EQ(u.text(kFieldCategory), c.saved);
+            press(u, QKeyCombination(Qt::ControlModifier, Qt::Key_S));
+        });
+        script.on(kCatalogue, [](User& u) { u.choose(kFileExit); });
+        run(script);
+        EXPECT_TRUE(script.done());
+        EXPECT_EQ(liveBooks("Example.qly"),
+                  (std::vector<std::string>{"Emma/Novel", "Dune/" + std::string(c.saved)}));
+
+        Script reopened;
+        reopened.on(kCatalogue, [&c](User& u) {
+            u.pick(kBookList, 0);
+            EXPECT_EQ(u.text(kFieldTitle), "Dune");
+            EXPECT_EQ(u.text(kFieldCategory), c.saved);
+            u.choose(kFileExit);
+        });
+        run(reopened);
+        EXPECT_TRUE(reopened.done());
+    }
+}
+
+namespace {
+
+// The notes page's controls: the notes and OK.
+constexpr int kNotes = 2, kNotesOk = 3;
+const char* const kNotesPage = "Quillery Notes Page";
+
+// Puts the keyboard in the notes and types `keys` there, as a person does.
+QWidget* typeNotes(User& u, const char* keys) {
+    u.window().widget()->activateWindow();
+    QApplication::processEvents();
+    u.window().focus(kNotes);
+    QWidget* notes = QApplication::focusWidget();
+    if (notes) QTest::keyClicks(notes, keys);
+    return notes;
+}
+
+std::vector<std::string> notesOf(const std::string& path) {
+    return CatalogueWindowTest::liveBooks(path, [](const store::BookRecord& b) { return b.contents.str(); });
+}
+
+}  // namespace
+
+// In the notes, Tab goes on to OK and Ctrl+Tab types a tab; OK keeps the notes and saves the book.
+TEST_F(CatalogueWindowTest, NotesPageTabGoesToOkAndCtrlTabTypesATab) {
+    makeCollection("Example.qly", {{"Emma", "Austen", "Novel"}});
+    Script script;
+    script.on(kCatalogue, [](User& u) { u.press(kCommentButton); });
+    script.on(kNotesPage, [](User& u) {
+        QWidget* notes = typeNotes(u, "a");
+        ASSERT_NE(notes, nullptr);
+        QTest::keyClick(notes, Qt::Key_Tab, Qt::ControlModifier);
+        QTest::keyClicks(notes, "b");
+        QTest::keyClick(notes, Qt::Key_Tab);
+        EXPECT_EQ(u.focused(), kNotesOk);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    });
+    script.on(kCatalogue, [](User& u) {
+        EXPECT_TRUE(u.enabled(kUndoButton));
+        u.choose(kFileExit);
+    });
+    run(script);
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(notesOf("Example.qly"), std::vector<std::string>{"a\tb"});
+}
+
+// Escape leaves the notes page as Cancel would: nothing is saved, and changed notes are dropped
+// only when the user says so; "No" keeps the page open with what was typed.
+TEST_F(CatalogueWindowTest, NotesPageEscapeSavesNothingAndAsksBeforeDroppingChanges) {
+    makeCollection("Example.qly", {{"Emma", "Austen", "Novel"}});
+    Script script;
+    script.on(kCatalogue, [](User& u) { u.press(kCommentButton); });
+    script.on(kNotesPage, [](User& u) { QTest::keyClick(typeNotes(u, ""), Qt::Key_Escape); });
+    script.on(kCatalogue, [&script](User& u) {
+        EXPECT_TRUE(script.messages().empty());  // nothing changed, nothing asked
+        EXPECT_FALSE(u.enabled(kUndoButton));    // nor saved
+        u.press(kCommentButton);
+    });
+    script.answerMessage(dialogs::kNo, kNotesPage);
+    script.answerMessage(dialogs::kYes, kNotesPage);
+    script.on(kNotesPage, [](User& u) { QTest::keyClick(typeNotes(u, "Lent"), Qt::Key_Escape); });
+    script.on(kNotesPage, [&script](User& u) {
+        ASSERT_EQ(script.messages().size(), 1u);
+        EXPECT_EQ(script.messages()[0].text,
+                  "The notes have been changed.|Close the page without keeping the changes?");
+        EXPECT_EQ(u.text(kNotes), "Lent");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    });
+    script.on(kCatalogue, [](User& u) {
+        EXPECT_FALSE(u.enabled(kUndoButton));
+        u.press(kCommentButton);
+    });
+    script.on(kNotesPage, [](User& u) {
+        EXPECT_EQ(u.text(kNotes), "");
+        u.close();
+    });
+    script.on(kCatalogue, [](User& u) {
+        EXPECT_TRUE(u.enabled(kUndoButton));  // the close box still keeps and saves, as OK does
+        u.choose(kFileExit);
+    });
+    run(script);
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(notesOf("Example.qly"), std::vector<std::string>{""});
 }

@@ -1,6 +1,7 @@
 // Entry fields, multi-line text boxes and spin boxes. A field takes its text into its variable
 // through its picture when the user leaves it (Window::Impl::commitField); a spin box's variable
 // follows every step and leaving it only sends Accepted.
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSpinBox>
@@ -91,9 +92,31 @@ std::optional<QString> readEntry(Window::Impl&, ControlState& c) {
     return e->text();
 }
 
+namespace {
+
+// Ctrl+Tab types the tab character that Tab no longer types in a text box.
+class TabTyping : public QObject {
+  public:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::KeyPress) return false;
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() != Qt::Key_Tab || k->modifiers() != Qt::ControlModifier) return false;
+        auto* t = qobject_cast<QPlainTextEdit*>(o);
+        if (!t || t->isReadOnly()) return false;
+        t->insertPlainText(QStringLiteral("\t"));
+        return true;
+    }
+};
+
+}  // namespace
+
+// Tab in a text box moves on to the next control, as it does everywhere else in a window.
 void createTextBox(Window::Impl& w, ControlState& c, QWidget* parent, const QString& text) {
     auto* t = new QPlainTextEdit(parent);
     t->setPlainText(text);
+    t->setTabChangesFocus(true);
+    t->installEventFilter(new TabTyping(t));
     if (c.decl.flags & kReadOnly) t->setReadOnly(true);
     c.widget = t;
     w.watch(t->viewport(), c.decl.number);

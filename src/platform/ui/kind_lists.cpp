@@ -1,7 +1,10 @@
 // Combo boxes and list boxes over an in-memory list. Moving in a list sends NewSelection and a
 // double click Accepted; a combo box's entry is a field, and choosing from its drop list sends
-// NewSelection and then takes the chosen text as typed.
+// NewSelection and then takes the chosen text as typed. What is typed into a combo box's entry
+// completes from its list ("Nov" shows "Novel", the added letters selected so that typing on
+// replaces them); a text that no entry starts with stays as typed.
 #include <QComboBox>
+#include <QCompleter>
 #include <QLineEdit>
 #include <QListView>
 
@@ -22,8 +25,13 @@ void createCombo(Window::Impl& w, ControlState& c, QWidget* parent, const QStrin
     if (!(d.flags & kReadOnly)) {  // read-only: a drop list, only its entries can be chosen
         cb->setEditable(true);
         cb->setInsertPolicy(QComboBox::NoInsert);
-        cb->setCompleter(nullptr);
+        // Names compare exactly, so completion does too: "nov" is not "Novel" and stays as typed.
+        auto* completer = new QCompleter(c.model, cb);
+        completer->setCompletionMode(QCompleter::InlineCompletion);
+        completer->setCaseSensitivity(Qt::CaseSensitive);
+        cb->setCompleter(completer);
         cb->setEditText(text);
+        c.shownText = text;
         if (int n = pictureWidth(d.picture)) limitCharacters(cb->lineEdit(), n);
         w.watch(cb->lineEdit(), d.number);
     }
@@ -58,16 +66,19 @@ void showCombo(ControlState& c, const std::string&, const QString& shown) {
     if (cb->lineEdit()) {
         cb->setEditText(shown);
         cb->lineEdit()->setModified(false);
+        c.shownText = shown;
     } else {
         cb->setCurrentIndex(cb->findText(shown));
     }
 }
 
-// A drop list has no text of its own to read: it takes its value when an entry is chosen.
+// A drop list has no text of its own to read: it takes its value when an entry is chosen. An
+// entry's completion is set as its whole text, which the line edit counts as unchanged: any text
+// other than the one the program showed is the user's.
 std::optional<QString> readCombo(Window::Impl&, ControlState& c) {
     auto* cb = qobject_cast<QComboBox*>(c.widget.data());
     QLineEdit* le = cb ? cb->lineEdit() : nullptr;
-    if (!le || !le->isModified()) return std::nullopt;
+    if (!le || (!le->isModified() && le->text() == c.shownText)) return std::nullopt;
     le->setModified(false);
     return le->text();
 }
@@ -100,10 +111,12 @@ void connectList(Window::Impl& w, ControlState& c) {
 void setComboText(Window::Impl&, ControlState& c, const QString& text) {
     auto* cb = qobject_cast<QComboBox*>(c.widget.data());
     if (!cb) return;
-    if (cb->lineEdit())
+    if (cb->lineEdit()) {
         cb->setEditText(text);
-    else
+        c.shownText = text;
+    } else {
         cb->setCurrentIndex(cb->findText(text));
+    }
 }
 
 QString comboText(const Window::Impl&, const ControlState& c) {

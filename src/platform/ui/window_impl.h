@@ -55,6 +55,7 @@ struct ControlState {
     bool page = false;        // Image: shows a page picture (vector) rather than an image
     std::string pictureName;  // Image: what it was given
     int names = 0;            // Text: the field it is the caption of (a screen reader names it so)
+    QString shownText;        // Combo with an entry: the text the program last put there
 };
 
 // Routes the events of a window's widgets (keys, mouse, focus, close box) to its Impl.
