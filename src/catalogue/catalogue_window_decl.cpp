@@ -288,6 +288,7 @@ constexpr void declareControls(Add&& add) {
     ControlDecl image = control(kImage, Kind::Image, {132, 21, 60, 80}, "", "?IMAGE");
     image.icon = "noimage.gif";
     image.flags = ui::kCentred;
+    image.name = "Picture of the book";
     add(image);
     ControlDecl view =
         control(kImageButton, Kind::Button, {132, 106, 60, 14}, "View Graphic", "?IMAGEBUTTON");

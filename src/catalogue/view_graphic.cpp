@@ -16,7 +16,11 @@ enum : int { kImage = 1, kOk };
 constexpr int kFrameWidth = 16, kFrameHeight = 40;
 
 constexpr ControlDecl kViewControls[] = {
-    {.number = kImage, .kind = Kind::Image, .at = {0, 0, 0, 0}, .use = "?IMAGE"},
+    {.number = kImage,
+     .kind = Kind::Image,
+     .at = {0, 0, 0, 0},
+     .use = "?IMAGE",
+     .name = "Picture of the book"},
     {.number = kOk,
      .kind = Kind::Button,
      .at = {0, 0, 30, 14},

@@ -54,14 +54,16 @@ constexpr ControlDecl kPageRangeControls[] = {
      .at = {54, 44, 32, 12},
      .picture = "n6",
      .flags = kRight,
-     .use = "?FROMPAGE"},
+     .use = "?FROMPAGE",
+     .name = "From page"},
     {.number = kToLabel, .kind = Kind::Text, .at = {90, 46, 10, 10}, .text = "to"},
     {.number = kToPage,
      .kind = Kind::Entry,
      .at = {102, 44, 32, 12},
      .picture = "n6",
      .flags = kRight,
-     .use = "?TOPAGE"},
+     .use = "?TOPAGE",
+     .name = "To page"},
 };
 
 // The shared range controls followed by a layout's own.

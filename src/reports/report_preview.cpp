@@ -6,6 +6,7 @@
 #include <array>
 
 #include "platform/reporting/sheet_drawing.h"
+#include "platform/ui/translation.h"
 #include "platform/ui/window.h"
 #include "reports/preview_dialogs.h"
 #include "reports/preview_layout.h"
@@ -212,6 +213,11 @@ class ReportPreview {
         };
     }
 
+    // What a screen reader calls the picture of a page: its number as the report counts it.
+    std::string pageName(int page) const {
+        return ui::translated("Page").toStdString() + " " + std::to_string(m_paging.number(page));
+    }
+
     void createThumbnails() {  // CREATETHUMBNAILS
         m_cellsPresent = m_across * m_down;
         for (int k = 1; k <= m_cellsPresent; ++k) {
@@ -249,6 +255,7 @@ class ReportPreview {
                 continue;
             }
             w.setDrawing(cell, pageDrawing(page), m_pageWidth, m_pageHeight);
+            w.setSpokenName(cell, pageName(page));
             w.unhide(cell);
         }
         if (m_paging.pageCount() > 1) {
@@ -284,6 +291,7 @@ class ReportPreview {
         const double modifier = zoomModifier(m_zoom, w.viewWidth(kZoomedPage), m_pageWidth);  // ZOOMMODIFIER
         m_paging.setCells(0);
         w.setDrawing(kZoomedPage, pageDrawing(m_paging.currentPage()), m_pageWidth, m_pageHeight);
+        w.setSpokenName(kZoomedPage, pageName(m_paging.currentPage()));
         w.setDisplaySize(kZoomedPage, static_cast<int>(m_pageWidth * modifier),
                          static_cast<int>(m_pageHeight * modifier));
         // Next and Previous say what they do in this mode too: one page on, one page back.

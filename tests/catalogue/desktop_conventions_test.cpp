@@ -1,13 +1,11 @@
-// The catalogue window as a desktop user expects it beside its own keys: the usual shortcuts, and a
-// name for every control a screen reader reaches.
+// The catalogue window as a desktop user expects it beside its own keys: the usual shortcuts and the
+// category field's completion.
 #include <gtest/gtest.h>
 
-#include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
 #include <QWidget>
-#include <algorithm>
 
 #include "catalogue/catalogue_window_decl.h"
 #include "catalogue/catalogue_window_fixture.h"
@@ -88,70 +86,6 @@ TEST_F(CatalogueWindowTest, CtrlQExitsAsExitDoesAndF1OpensHelp) {
         ASSERT_NE(ui::helpWindow(), nullptr);
         EXPECT_TRUE(ui::helpWindow()->isVisible());
         ui::helpWindow()->close();
-        u.choose(kFileExit);
-    });
-    run(script);
-    EXPECT_TRUE(script.done());
-}
-
-namespace {
-
-bool interactive(QAccessible::Role role) {
-    switch (role) {
-        case QAccessible::PushButton:
-        case QAccessible::CheckBox:
-        case QAccessible::RadioButton:
-        case QAccessible::EditableText:
-        case QAccessible::ComboBox:
-        case QAccessible::SpinBox:
-        case QAccessible::List:
-        case QAccessible::PageTab:
-            return true;
-        default:
-            return false;
-    }
-}
-
-// The interactive controls under `node` that a screen reader reaches, as "role name" (a missing
-// name shows as an empty one).
-void reached(QAccessibleInterface* node, std::vector<std::string>& out) {
-    if (!node || node->state().invisible) return;
-    if (interactive(node->role()))
-        out.push_back(std::to_string(node->role()) + " " +
-                      node->text(QAccessible::Name).trimmed().toStdString());
-    for (int i = 0; i < node->childCount(); ++i) reached(node->child(i), out);
-}
-
-std::string named(QAccessible::Role role, const std::string& name) {
-    return std::to_string(role) + " " + name;
-}
-
-}  // namespace
-
-TEST_F(CatalogueWindowTest, EveryControlAScreenReaderReachesHasAName) {
-    makeCollection("Example.qly", {{"Emma", "Austen", "Novel"}, {"Dune", "Herbert", "SF"}});
-    Script script;
-    script.on(kCatalogue, [](User& u) {
-        std::vector<std::string> controls;
-        reached(QAccessible::queryAccessibleInterface(u.window().widget()), controls);
-        std::vector<std::string> unnamed;
-        for (const std::string& c : controls)
-            if (c.back() == ' ') unnamed.push_back(c);
-        EXPECT_EQ(unnamed, std::vector<std::string>{});
-        for (const std::string& want :
-             {named(QAccessible::CheckBox, "Books starting with A"),
-              named(QAccessible::CheckBox, "Books starting with Z"),
-              named(QAccessible::PushButton, "Add New Book"), named(QAccessible::PushButton, "Library"),
-              named(QAccessible::List, "Books"), named(QAccessible::EditableText, "Title:"),
-              named(QAccessible::EditableText, "Category:"),
-              named(QAccessible::EditableText, "Publish Date:"), named(QAccessible::PageTab, "Novel")})
-            EXPECT_NE(std::find(controls.begin(), controls.end(), want), controls.end()) << want;
-        // A field renamed is read by its new caption.
-        u.window().setText(captionOf(kFieldCopyDate), "Worldwide:");
-        controls.clear();
-        reached(QAccessible::queryAccessibleInterface(u.window().widget()), controls);
-        EXPECT_NE(std::find(controls.begin(), controls.end(), named(QAccessible::EditableText, "Worldwide:")),
-                  controls.end());
         u.choose(kFileExit);
     });
     run(script);

@@ -2,6 +2,7 @@
 #include <QLabel>
 
 #include "platform/ui/control_kind.h"
+#include "platform/ui/literal_text.h"
 
 namespace quillery::ui::kinds {
 
@@ -18,20 +19,24 @@ void createLabel(Window::Impl&, ControlState& c, QWidget* parent, const QString&
     c.widget = l;
 }
 
+// A label tied to a field reads "&" as the mark of a shortcut letter; a text given at run time
+// (a caption the user renamed, a shown value) is shown as it is.
 void showLabel(ControlState& c, const std::string&, const QString& shown) {
-    static_cast<QLabel*>(c.widget.data())->setText(shown);
+    auto* l = static_cast<QLabel*>(c.widget.data());
+    l->setText(l->buddy() ? literalText(shown) : shown);
 }
 
 void setLabelText(Window::Impl& w, ControlState& c, const QString& text) {
     if (auto* l = qobject_cast<QLabel*>(c.widget.data())) {
-        l->setText(text);
+        l->setText(l->buddy() ? literalText(text) : text);
         w.fitText(c);
     }
 }
 
 QString labelText(const Window::Impl&, const ControlState& c) {
     auto* l = qobject_cast<QLabel*>(c.widget.data());
-    return l ? l->text() : QString();
+    if (!l) return {};
+    return l->buddy() ? shownText(l->text()) : l->text();
 }
 
 }  // namespace quillery::ui::kinds

@@ -1,10 +1,30 @@
 // Drawing a picture control.
 #include "platform/ui/picture_label.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QPainter>
 #include <QScrollArea>
 
 namespace quillery::ui {
+
+namespace {
+
+// A screen reader takes a picture control for what it is, a picture, not an empty pane.
+QAccessibleInterface* pictureInterface(const QString&, QObject* object) {
+    auto* picture = dynamic_cast<PictureLabel*>(object);
+    return picture ? new QAccessibleWidget(picture, QAccessible::Graphic) : nullptr;
+}
+
+}  // namespace
+
+PictureLabel::PictureLabel(QWidget* parent) : QWidget(parent) {
+    static const bool installed = [] {
+        QAccessible::installFactory(pictureInterface);
+        return true;
+    }();
+    (void)installed;
+}
 
 PictureLabel* PictureLabel::of(QWidget* controlWidget) {
     if (auto* area = qobject_cast<QScrollArea*>(controlWidget))

@@ -13,7 +13,7 @@ namespace quillery::ui {
 
 class PictureLabel : public QWidget {
   public:
-    explicit PictureLabel(QWidget* parent) : QWidget(parent) {}
+    explicit PictureLabel(QWidget* parent);
 
     void setImage(QImage image);
     void setPage(QPicture page);

@@ -124,6 +124,9 @@ class Window {
     void setIcon(int control, std::string_view picture);
     void setTip(int control, std::string_view tip);
     std::string tip(int control) const;
+    // What a screen reader calls a control that shows no caption of its own, when what it stands
+    // for changes as the program runs (a preview's cell: "Page 3"); said as it is given.
+    void setSpokenName(int control, std::string_view name);
     void setGeometry(int control, Rect at);  // 0 width or height keeps the natural size
     Rect geometry(int control) const;
     void setEnabled(int control, bool enabled);

@@ -101,40 +101,83 @@ void Window::Impl::linkPrompts() {
     }
 }
 
-// What a screen reader calls each control that shows no name of its own: a field is named by the
-// caption declared just before it (and follows it when it is renamed), a control with a declared
-// name by that, a button that shows only an icon by its tip. Prompts with a "&" letter name their
-// control already, as its label.
+namespace {
+
+bool isCaption(const ControlState* c, const ControlDecl& of) {
+    return c && qobject_cast<QLabel*>(c->widget.data()) &&
+           (c->decl.kind == Kind::Text || c->decl.kind == Kind::Display) && c->decl.parent == of.parent;
+}
+
+// A check box or radio button that shows no text of its own has its caption beside it, after it.
+bool captionedAfter(const ControlState& c) {
+    auto* button = qobject_cast<QAbstractButton*>(c.widget.data());
+    return button && button->text().isEmpty() && button->icon().isNull() &&
+           (c.decl.kind == Kind::Check || c.decl.kind == Kind::Radio);
+}
+
+// What a screen reader says for a label's text: its "&" marks left out, a doubled one said once.
+QString spoken(QString text) {
+    QString out;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&') && i + 1 < text.size()) ++i;
+        out += text[i];
+    }
+    return out;
+}
+
+}  // namespace
+
+ControlState* Window::Impl::captionOf(size_t at) {
+    ControlState* c = find(order[at]);
+    if (!c || !c->widget) return nullptr;
+    if (captionedAfter(*c)) {
+        ControlState* after = at + 1 < order.size() ? find(order[at + 1]) : nullptr;
+        return isCaption(after, c->decl) ? after : nullptr;
+    }
+    if (!isField(*c) && c->decl.kind != Kind::List) return nullptr;
+    ControlState* before = at > 0 ? find(order[at - 1]) : nullptr;
+    return isCaption(before, c->decl) ? before : nullptr;
+}
+
+// What a screen reader calls each control that shows no name of its own: a control with a
+// declared name by that; a field or list by its caption (the text declared just before it, or
+// for a bare check box the one just after it), which becomes its label (its buddy) and names it
+// as it is now, renamed or shown anew; a button that shows only an icon by its tip.
 void Window::Impl::nameControls() {
     for (size_t i = 0; i < order.size(); ++i) {
         ControlState* c = find(order[i]);
         if (!c || !c->widget) continue;
         const ControlDecl& d = c->decl;
-        ControlState* prompt = i > 0 ? find(order[i - 1]) : nullptr;
-        auto* label = prompt ? qobject_cast<QLabel*>(prompt->widget.data()) : nullptr;
         auto* button = qobject_cast<QAbstractButton*>(c->widget.data());
-        if (d.name && *d.name) {
-            c->widget->setAccessibleName(translated(d.name));
-        } else if (isField(*c) && label && prompt->decl.kind == Kind::Text &&
-                   prompt->decl.parent == d.parent) {
-            if (label->buddy() != c->widget) {
-                prompt->names = d.number;
-                nameByCaption(*prompt);
-            }
-        } else if (button && button->text().isEmpty() && d.tip && *d.tip) {
-            c->widget->setAccessibleName(translated(d.tip));
+        if (ControlState* caption = captionOf(i)) {
+            auto* label = static_cast<QLabel*>(caption->widget.data());
+            if (c->widget->focusPolicy() != Qt::NoFocus) label->setBuddy(c->widget);
+            caption->names = d.number;
+            nameByCaption(*caption);
         }
+        if (d.name && *d.name)
+            setSpokenName(*c, translated(d.name));
+        else if (button && button->text().isEmpty() && d.tip && *d.tip)
+            setSpokenName(*c, translated(d.tip));
     }
 }
 
 void Window::Impl::nameByCaption(const ControlState& caption) {
     ControlState* field = find(caption.names);
     auto* label = qobject_cast<QLabel*>(caption.widget.data());
-    if (!field || !field->widget || !label) return;
-    field->widget->setAccessibleName(label->text());
-    // A combo box is typed into through its own entry, which a screen reader reaches on its own.
-    if (auto* combo = qobject_cast<QComboBox*>(field->widget.data()); combo && combo->lineEdit())
-        combo->lineEdit()->setAccessibleName(label->text());
+    if (!field || !field->widget || !label || (field->decl.name && *field->decl.name)) return;
+    setSpokenName(*field, spoken(label->text()));
+}
+
+void Window::Impl::setSpokenName(ControlState& c, const QString& name) {
+    if (!c.widget) return;
+    c.widget->setAccessibleName(name);
+    // A combo box is typed into through its own entry, and a scrolled picture shows its picture
+    // inside a frame: a screen reader reaches the inner widget on its own.
+    if (auto* combo = qobject_cast<QComboBox*>(c.widget.data()); combo && combo->lineEdit())
+        combo->lineEdit()->setAccessibleName(name);
+    if (PictureLabel* picture = PictureLabel::of(c.widget); picture && picture != c.widget)
+        picture->setAccessibleName(name);
 }
 
 QWidget* Window::Impl::parentWidgetFor(const ControlDecl& d) const {

@@ -47,6 +47,7 @@ void Window::Impl::showValue(ControlState& c) {
     std::string stored = c.binding.get();
     QString shown = QString::fromStdString(c.picture->format(stored));
     if (auto show = kindOps(c.decl.kind).show) show(c, stored, shown);
+    if (c.names) nameByCaption(c);
 }
 
 void Window::display(int control) {
@@ -109,6 +110,10 @@ void Window::setTip(int control, std::string_view tip) {
     if (!c) return;
     if (c->action) c->action->setStatusTip(qs(tip));
     if (c->widget) c->widget->setToolTip(qs(tip));
+}
+
+void Window::setSpokenName(int control, std::string_view name) {
+    if (ControlState* c = m_impl->find(control)) m_impl->setSpokenName(*c, qs(name));
 }
 
 std::string Window::tip(int control) const {

@@ -54,7 +54,7 @@ struct ControlState {
     QImage image;             // Image: the picture as loaded
     bool page = false;        // Image: shows a page picture (vector) rather than an image
     std::string pictureName;  // Image: what it was given
-    int names = 0;            // Text: the field it is the caption of (a screen reader names it so)
+    int names = 0;            // Text, Display: the field it is the caption of (a screen reader names it so)
     QString shownText;        // Combo with an entry: the text the program last put there
 };
 
@@ -109,8 +109,12 @@ struct Window::Impl {
     void createControl(const ControlDecl& d);
     void linkPrompts();
     void nameControls();
+    // The caption of the control at `at` of `order`; null when it has none.
+    ControlState* captionOf(size_t at);
     // Names the field `caption` is the caption of by the caption's text, as it is now.
     void nameByCaption(const ControlState& caption);
+    // What a screen reader calls the control.
+    void setSpokenName(ControlState& c, const QString& name);
     void placeControl(ControlState& c);
     // Places again the controls that grow or move with a resizable window.
     void followClientSize();

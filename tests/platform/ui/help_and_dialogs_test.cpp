@@ -1,6 +1,7 @@
 // The help window and its search, and what the Qt dialog service hands to Qt.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -17,6 +18,7 @@
 
 #include "platform/ui/help_window.h"
 #include "platform/ui/qt_dialogs.h"
+#include "support/accessible_controls.h"
 #include "test_app.h"
 
 using namespace quillery::ui;
@@ -130,6 +132,30 @@ TEST(QtDialogs, MessageBoxShowsTextCaptionButtonsAndAnswersThePressedOne) {
     // Closing the box without a button answers the default one.
     whenBoxShows([](QMessageBox& box) { box.reject(); });
     EXPECT_EQ(dialogs.message({"<b>not markup</b>", "", Icon::None, kOk | kCancel, kCancel}), kCancel);
+}
+
+// A screen reader reads a message box whole: its caption, its text, and each button by its name.
+TEST(QtDialogs, AScreenReaderReadsTheMessageAndEveryButton) {
+    using namespace quillery::dialogs;
+    testApp();
+    QtDialogs dialogs;
+    std::vector<std::string> buttons, unnamed;
+    QString name, said;
+    whenBoxShows([&](QMessageBox& box) {
+        buttons = quillery::testing::reachedControls(&box, QAccessible::PushButton);
+        unnamed = quillery::testing::unnamedControls(&box);
+        QAccessibleInterface* top = QAccessible::queryAccessibleInterface(&box);
+        name = top->text(QAccessible::Name);
+        said = top->text(QAccessible::Value) + top->text(QAccessible::Description);
+        box.button(QMessageBox::Yes)->click();
+    });
+    EXPECT_EQ(
+        dialogs.message({"The file is in use.|Try again?", "Open File", Icon::Question, kYes | kNo, kYes}),
+        kYes);
+    EXPECT_EQ(unnamed, std::vector<std::string>{});
+    EXPECT_EQ(buttons.size(), 2u);
+    EXPECT_EQ(name, "Open File");
+    EXPECT_TRUE(said.contains("The file is in use.")) << said.toStdString();
 }
 
 TEST(QtDialogs, FileDialogsHaveTheirTitleFilterAndStyle) {
