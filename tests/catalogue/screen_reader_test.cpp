@@ -75,12 +75,15 @@ TEST_F(CatalogueWindowTest, EveryDialogAndThePreviewNameEveryControl) {
     const std::string picture = (m_dir / "cover.png").string();
     QImage(20, 30, QImage::Format_RGB32).save(QString::fromStdString(picture));
     const std::string other = (m_dir / "goodreads_library_export.csv").string();
-    std::filesystem::copy_file(std::string(QUILLERY_TEST_DATA) + "/migrate/goodreads_library_export.csv", other);
+    std::filesystem::copy_file(std::string(QUILLERY_TEST_DATA) + "/migrate/goodreads_library_export.csv",
+                               other);
     const std::string catalogue = titleFor("Example.qly");
 
     std::map<std::string, std::vector<std::string>> unnamed;
     std::vector<std::string> cells, fieldNames, fieldsToPrint, pageFields;
-    const auto look = [&unnamed](User& u) { unnamed[u.window().title()] = unnamedControls(u.window().widget()); };
+    const auto look = [&unnamed](User& u) {
+        unnamed[u.window().title()] = unnamedControls(u.window().widget());
+    };
     const auto lookAndClose = [look](User& u) {
         look(u);
         u.close();
@@ -91,16 +94,18 @@ TEST_F(CatalogueWindowTest, EveryDialogAndThePreviewNameEveryControl) {
         script.on(title, std::move(step));
     };
     from([](User& u) { u.choose(kBookFind); }, "Find Matching Entries", lookAndClose);
-    from([](User& u) { u.choose(kCustomFields); }, "Set Field Names", [&](User& u) {
-        look(u);
-        fieldNames = reachedControls(u.window().widget(), QAccessible::EditableText);
-        u.close();
-    });
-    from([](User& u) { u.choose(kCustomReport); }, "Set Custom Report Options", [&](User& u) {
-        look(u);
-        fieldsToPrint = reachedControls(u.window().widget(), QAccessible::CheckBox);
-        u.close();
-    });
+    from([](User& u) { u.choose(kCustomFields); }, "Set Field Names",
+         [&](User& u) {
+             look(u);
+             fieldNames = reachedControls(u.window().widget(), QAccessible::EditableText);
+             u.close();
+         });
+    from([](User& u) { u.choose(kCustomReport); }, "Set Custom Report Options",
+         [&](User& u) {
+             look(u);
+             fieldsToPrint = reachedControls(u.window().widget(), QAccessible::CheckBox);
+             u.close();
+         });
     from([](User& u) { u.press(kCommentButton); }, "Quillery Notes Page", lookAndClose);
     from([](User& u) { u.press(kLibraryButton); }, "Quillery Librarian Page", lookAndClose);
     from([](User& u) { u.choose(kHelpAbout); }, "About Quillery", lookAndClose);
@@ -115,11 +120,12 @@ TEST_F(CatalogueWindowTest, EveryDialogAndThePreviewNameEveryControl) {
     // A report's page choice, then a label sheet's page choice and its preview: three pages of
     // thirty labels, shown two by two.
     from([](User& u) { u.choose(kJustAuthorReport); }, "Choose Pages to Print", lookAndClose);
-    from([](User& u) { u.choose(kAvery5160); }, "Choose Pages to Print", [&](User& u) {
-        look(u);
-        pageFields = reachedControls(u.window().widget(), QAccessible::EditableText);
-        u.press(8);  // Preview...
-    });
+    from([](User& u) { u.choose(kAvery5160); }, "Choose Pages to Print",
+         [&](User& u) {
+             look(u);
+             pageFields = reachedControls(u.window().widget(), QAccessible::EditableText);
+             u.press(8);  // Preview...
+         });
     script.on("Report Preview", [](User& u) { u.choose(reports::kPreviewChangeDisplay); });
     script.on("Change the Report Display", [&](User& u) {
         look(u);

@@ -42,11 +42,13 @@ inline void reachedControls(QAccessibleInterface* node, std::vector<std::string>
                             QAccessible::Role role = QAccessible::NoRole) {
     if (!node || node->state().invisible) return;
     const bool wanted = role == QAccessible::NoRole ? interactiveRole(node->role()) : node->role() == role;
-    if (wanted) out.push_back(roleAndName(node->role(), node->text(QAccessible::Name).trimmed().toStdString()));
+    if (wanted)
+        out.push_back(roleAndName(node->role(), node->text(QAccessible::Name).trimmed().toStdString()));
     for (int i = 0; i < node->childCount(); ++i) reachedControls(node->child(i), out, role);
 }
 
-inline std::vector<std::string> reachedControls(QWidget* window, QAccessible::Role role = QAccessible::NoRole) {
+inline std::vector<std::string> reachedControls(QWidget* window,
+                                                QAccessible::Role role = QAccessible::NoRole) {
     std::vector<std::string> out;
     reachedControls(QAccessible::queryAccessibleInterface(window), out, role);
     return out;
