@@ -9,7 +9,7 @@ cd "$(dirname "$0")/../src"
 # The folders from the bottom up. A folder may include only from folders before it; a subfolder
 # not named here belongs to its nearest named parent.
 layers=(
-  platform/files platform/text platform/profile platform/dialogs platform/records platform/markup platform/ui
+  platform/files platform/text platform/filing platform/profile platform/dialogs platform/records platform/markup platform/ui
   platform/reporting isbn store state exchange catalogue/core custom/fields reports custom catalogue cli app
 )
 qt_folders=" platform/markup platform/ui platform/reporting cli app "

@@ -676,6 +676,22 @@
         <translation>Eigene Feldnamen festlegen</translation>
     </message>
     <message>
+        <source>&amp;Filing Order</source>
+        <translation>&amp;Ordnung der Liste</translation>
+    </message>
+    <message>
+        <source>By character codes</source>
+        <translation>Nach Zeichencodes</translation>
+    </message>
+    <message>
+        <source>Library filing</source>
+        <translation>Bibliothekarisch geordnet</translation>
+    </message>
+    <message>
+        <source>The filing order is not remembered for the next start.</source>
+        <translation>Die Ordnung der Liste wird für den nächsten Start nicht vorgemerkt.</translation>
+    </message>
+    <message>
         <source>Sort by Author:</source>
         <translation>Nach Autor:</translation>
     </message>

@@ -114,6 +114,9 @@ class CatalogueWindow {
         m_window.alert(ui::kKeyInsert, kBookList);
         m_window.alert(ui::kKeyDelete, kBookList);
         applyCaptions();
+        state::readFilingOrder(m_state, m_options.settingsFile);
+        (void)m_catalogue.switchFiling(state::filingInForce(m_state));  // no collection is open yet
+        showFilingOrder();
         m_window.selectTab(kAllTab);
         state::readCollectionPath(m_state, m_options.settingsFile);
         // The first run opens "Example.qly" when there is one, and else makes "Newfile.qly" holding
@@ -303,6 +306,10 @@ class CatalogueWindow {
             case kCustomFields:
                 customFields();
                 break;
+            case kFilingCodes:
+            case kFilingLibrary:
+                chooseFilingOrder(e.control == kFilingLibrary);
+                break;
             case kCustomReport:
                 customReport();
                 break;
@@ -375,6 +382,32 @@ class CatalogueWindow {
             }
             return;
         }
+    }
+
+    // Customize, Filing Order: the lists file again in the order chosen, which the settings keep.
+    void chooseFilingOrder(bool library) {
+        if (stopAtRefusedField() || library == m_state.libraryFiling) {
+            showFilingOrder();
+            return;
+        }
+        state::ProgramState chosen = m_state;
+        chosen.libraryFiling = library;
+        if (!m_catalogue.switchFiling(state::filingInForce(chosen))) {
+            showFilingOrder();
+            return;
+        }
+        m_state.libraryFiling = library;
+        showFilingOrder();
+        if (const profile::WriteStatus written = state::writeFilingOrder(m_state, m_options.settingsFile);
+            !written.ok())
+            m_dialogs.message({written.message() + ".|The filing order is not remembered for the next start.",
+                               "Can't Write Settings", dialogs::Icon::Exclamation, dialogs::kOk,
+                               dialogs::kOk});
+    }
+
+    void showFilingOrder() {
+        m_window.setChecked(kFilingCodes, !m_state.libraryFiling);
+        m_window.setChecked(kFilingLibrary, m_state.libraryFiling);
     }
 
     // The custom report options; the collection is opened again after a report, not after Cancel.

@@ -187,6 +187,9 @@ constexpr ControlDecl kMenus[] = {
     // Customize
     menu(kCustomizeMenu, "&Customize", "?CUSTOMIZE"),
     item(kCustomFields, kCustomizeMenu, "Set up Custom Field Names", "?CUSTOMFIELDS"),
+    menu(kFilingMenu, "&Filing Order", "?FILINGORDER", kCustomizeMenu),
+    checkItem(kFilingCodes, kFilingMenu, "By character codes", "?FILINGCODES"),
+    checkItem(kFilingLibrary, kFilingMenu, "Library filing", "?FILINGLIBRARY"),
     // Help
     menu(kHelpMenu, "&Help", "?HELP"),
     item(kHelpContents, kHelpMenu, "How to Use Quillery ...", "?HELPCONTENTS", "F1"),

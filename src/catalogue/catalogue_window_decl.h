@@ -66,6 +66,9 @@ enum CatalogueMenu : int {
     kCheckIsbn,           // Book, Check ISBN...
     kPossibleDuplicates,  // Reports, Possible Duplicates
     kBarcodeLabels,       // Labels, ISBN Barcodes on Labels (a check mark)
+    kFilingMenu = 760,    // Customize, Filing Order: the two orders, the one in force checked
+    kFilingCodes,         // "By character codes"
+    kFilingLibrary,       // "Library filing"
 };
 
 // Tool buttons, their labels and the other controls of the window.

@@ -5,6 +5,7 @@
 
 #include "catalogue/core/collection_query.h"
 #include "cli/commands.h"
+#include "cli/options.h"
 #include "store/warnings.h"
 
 namespace quillery::cli {
@@ -12,20 +13,12 @@ namespace quillery::cli {
 int runList(const Args& args) {
     std::string path;
     bool byAuthor = false;
-    bool bad = args.empty() || args.size() > 2;
-    for (const auto& a : args) {
-        if (a == "--by-author")
-            byAuthor = true;
-        else if (a.starts_with("-"))
-            bad = true;
-        else if (path.empty())
-            path = a;
-        else
-            bad = true;
-    }
-    if (bad || path.empty()) return 2;
+    const filing::LibraryFiling* filing = filingOfSettings();
+    const Option options[] = {switchOption("--by-author", byAuthor), filingOption(filing)};
+    std::string* const operands[] = {&path};
+    if (!readOptions(args, options, operands) || path.empty()) return 2;
     std::vector<std::string> keys;
-    if (records::Status listed = catalogue::listCollection(path, byAuthor, keys); !listed.ok()) {
+    if (records::Status listed = catalogue::listCollection(path, byAuthor, keys, filing); !listed.ok()) {
         std::fprintf(stderr, "%s: %s\n", path.c_str(), store::warningErrorText(listed).c_str());
         return 1;
     }

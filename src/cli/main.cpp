@@ -37,8 +37,12 @@ const Command kCommands[] = {
      "\tauthors the first is the author, of several shelves or tags the first is the category;\n"
      "\tthe rest go to the notes\n"
      "--dry-run\twith --from: print the mapping and the account, write nothing"},
-    {"list", quillery::cli::runList, "list FILE.qly [--by-author]", "the list the catalogue window shows",
-     "--by-author\tin author order instead of title order"},
+    {"list", quillery::cli::runList, "list FILE.qly [--by-author] [--filing library|codes]",
+     "the list the catalogue window shows",
+     "--by-author\tin author order instead of title order\n"
+     "--filing ORDER\tlibrary: as a librarian files (the locale's collation, case and accents second,\n"
+     "\tnumbers by value, a leading article set aside); codes: by the keys' character codes. The\n"
+     "\tdefault is the settings' Customize, Filing Order (codes when none)"},
     {"find", quillery::cli::runFind, "find TEXT FILE.qly [--ignore-case]",
      "the books Find lists, by their keys", "--ignore-case\tmatch TEXT whatever its letter case"},
     {"owns", quillery::cli::runOwns, "owns ISBN|TEXT FILE.qly",

@@ -2,6 +2,10 @@
 #include "cli/options.h"
 
 #include <algorithm>
+#include <cstdio>
+
+#include "platform/profile/settings_path.h"
+#include "state/settings.h"
 
 namespace quillery::cli {
 
@@ -17,6 +21,23 @@ Option textOption(std::string_view name, std::string& value) {
                 value = v;
                 return true;
             }};
+}
+
+Option filingOption(const filing::LibraryFiling*& filing) {
+    return {"--filing", true, [&filing](const std::string& v) {
+                if (v == "library" || v == "codes") {
+                    filing = v == "library" ? &filing::LibraryFiling::ofEnvironment() : nullptr;
+                    return true;
+                }
+                std::fprintf(stderr, "--filing takes library or codes, not \"%s\"\n", v.c_str());
+                return false;
+            }};
+}
+
+const filing::LibraryFiling* filingOfSettings() {
+    state::ProgramState state;
+    state::readFilingOrder(state, profile::settingsPath());
+    return state::filingInForce(state);
 }
 
 bool readOptions(const Args& args, std::span<const Option> options, std::span<std::string* const> operands) {

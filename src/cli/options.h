@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "cli/commands.h"
+#include "platform/filing/library_filing.h"
 
 namespace quillery::cli {
 
@@ -22,6 +23,12 @@ struct Option {
 // A switch that sets `on`, and an option whose value goes into `value` as it is.
 Option switchOption(std::string_view name, bool& on);
 Option textOption(std::string_view name, std::string& value);
+
+// --filing library|codes: the filing order of the lists and sorted reports; `filing` starts as the
+// settings file has it (Customize, Filing Order) and becomes the library filing of the user's
+// locale or null (the character codes of the keys). Another value is refused with a message.
+Option filingOption(const filing::LibraryFiling*& filing);
+const filing::LibraryFiling* filingOfSettings();
 
 // Reads `args` in order: each option of `options`, and every other argument, which may not start
 // with "-", into the first of `operands` that is still empty. False (the command's status 2, the

@@ -47,6 +47,10 @@ struct ProgramState {
     FixedString<9> def11, def12, def13, def14, def15, def16, def17, def18;
     FixedString<20> defCurr, defDate, defFont, defFontSize;
 
+    // The lists, the letter bar and the sorted reports file as a librarian does (Customize, Filing
+    // Order, "Library filing"); false: by the character codes of the keys.
+    bool libraryFiling = false;
+
     // Request to, and result of, the last called procedure (kRequestCompleted, kRequestCancelled).
     int32_t globalRequest = 0;
     int32_t globalResponse = 0;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/profile/profile.h"
+#include "platform/text/upper_case.h"
 #include "platform/text/utf8.h"
 
 namespace quillery::state {
@@ -76,6 +77,19 @@ profile::WriteStatus writeCollectionPath(const ProgramState& state, const std::s
 void loadWebAddresses(ProgramState& state, const std::string& settingsFile) {
     state.homePage = profile::readEntry(settingsFile, "Web", "HomePage");
     state.makerPage = profile::readEntry(settingsFile, "Web", "MakerPage");
+}
+
+void readFilingOrder(ProgramState& state, const std::string& settingsFile) {
+    state.libraryFiling =
+        text::equalIgnoringCase(profile::readEntry(settingsFile, "Filing", "Order"), "library");
+}
+
+profile::WriteStatus writeFilingOrder(const ProgramState& state, const std::string& settingsFile) {
+    return profile::writeEntry(settingsFile, "Filing", "Order", state.libraryFiling ? "library" : "codes");
+}
+
+const filing::LibraryFiling* filingInForce(const ProgramState& state) {
+    return state.libraryFiling ? &filing::LibraryFiling::ofEnvironment() : nullptr;
 }
 
 }  // namespace quillery::state

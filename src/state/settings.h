@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "platform/filing/library_filing.h"
 #include "platform/profile/write_status.h"
 #include "state/program_state.h"
 
@@ -36,5 +37,15 @@ void readCollectionPath(ProgramState& state, const std::string& settingsFile);
 // The Help menu's web addresses from section "Web", entries "HomePage" and "MakerPage"; blank when the
 // installation names none.
 void loadWebAddresses(ProgramState& state, const std::string& settingsFile);
+
+// The filing order from entry "Order" of section "Filing": "library" (any letter case) is library
+// filing; anything else, and no entry, the character codes of the keys.
+void readFilingOrder(ProgramState& state, const std::string& settingsFile);
+// Writes the filing order to that entry: "library" or "codes".
+[[nodiscard]] profile::WriteStatus writeFilingOrder(const ProgramState& state,
+                                                    const std::string& settingsFile);
+// The filing the lists and reports use: the library filing of the user's locale, or null for the
+// character codes of the keys.
+const filing::LibraryFiling* filingInForce(const ProgramState& state);
 
 }  // namespace quillery::state

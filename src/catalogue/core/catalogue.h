@@ -75,6 +75,10 @@ class Catalogue {
     // read is handled as by reloadCollection()). The edits are kept first; when that fails, the
     // order stays and the check box shows it again.
     void switchSortOrder(bool byAuthor);
+    // The filing order of every list: library filing, or null for the character codes of the keys.
+    // With a collection open the lists are filled again as by the sort switch, the edits kept
+    // first; when that fails the order stays and false is returned. `filing` must outlive this.
+    bool switchFiling(const filing::LibraryFiling* filing);
 
     int selectedRow() const { return m_selectedRow; }
     int selectedTab() const { return m_selectedTab; }

@@ -5,7 +5,6 @@
 #include "catalogue/core/batch.h"
 #include "catalogue/core/book_scan.h"
 #include "catalogue/core/catalogue.h"
-#include "catalogue/core/letter_value.h"
 #include "platform/records/error.h"
 #include "platform/records/record_codec.h"
 #include "platform/text/utf8.h"
@@ -139,7 +138,7 @@ void Catalogue::jumpToLetter(int letter) {
     if (list.empty()) return;
     int row = list.size() - 1;
     for (int i = 0; i < list.size(); ++i) {
-        if (letterValue(list.key(i)) >= letter) {
+        if (list.letter(i) >= letter) {
             row = i;
             break;
         }
@@ -179,6 +178,17 @@ void Catalogue::switchSortOrder(bool byAuthor) {
     setNewDuplicate(true);
 }
 
+bool Catalogue::switchFiling(const filing::LibraryFiling* filing) {
+    CatalogueState& s = m_state;
+    if (filing == s.allQueue.filing()) return true;
+    const bool shown = m_file.isOpen();
+    if (shown && !keepEdits()) return false;
+    s.allQueue.setFiling(filing);
+    s.tabQueue.setFiling(filing);
+    if (shown) switchSortOrder(s.sortByAuthor);
+    return true;
+}
+
 void Catalogue::displaySelection() {
     CatalogueState& s = m_state;
     s.totalEntries = s.allQueue.size();
@@ -198,7 +208,7 @@ void Catalogue::displaySelection() {
     const ListEntry& e = s.actQueue->at(m_selectedRow);
     s.currentPointer = e.pointer;
     m_shownPointer = e.pointer;
-    s.letter = letterValue(s.actQueue->key(m_selectedRow));
+    s.letter = s.actQueue->letter(m_selectedRow);
     s.currentKeyType = e.keyType;
     if (records::Status read = m_file.get(s.currentPointer); !read.ok()) {
         check(read, "Can't Select Quillery");

@@ -38,7 +38,8 @@ std::vector<std::string> keysOf(const EntryList& list) {
 
 }  // namespace
 
-records::Status listCollection(const std::string& path, bool byAuthor, std::vector<std::string>& keys) {
+records::Status listCollection(const std::string& path, bool byAuthor, std::vector<std::string>& keys,
+                               const filing::LibraryFiling* filing) {
     keys.clear();
     OpenedFile f;
     if (records::Status opened = f.open(path); !opened.ok() && opened != records::kAlreadyOpen) return opened;
@@ -47,6 +48,7 @@ records::Status listCollection(const std::string& path, bool byAuthor, std::vect
     f.close();
     if (!scanned.ok()) return scanned;
     EntryList list;
+    list.setFiling(filing);
     list.assign(std::move(lists.entries), byAuthor ? KeyField::Author : KeyField::Title);
     keys = keysOf(list);
     return records::Status();

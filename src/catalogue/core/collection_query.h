@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/filing/library_filing.h"
 #include "platform/records/status.h"
 
 namespace quillery::catalogue {
@@ -16,9 +17,11 @@ namespace quillery::catalogue {
 // (marked deleted, or without a title) are passed over, and the header record is never listed.
 // Returns 0, or the store's status when the file cannot be opened (2, 5, 46, 47, ...) or a read
 // fails before the end of the file (90 with the store's message, e.g. a damaged page); then `keys`
-// is empty and the status tells why, never a part of the list passed off as the whole.
+// is empty and the status tells why, never a part of the list passed off as the whole. With
+// `filing` the keys come in its order (library filing), else in the order of their character codes.
 [[nodiscard]] records::Status listCollection(const std::string& path, bool byAuthor,
-                                             std::vector<std::string>& keys);
+                                             std::vector<std::string>& keys,
+                                             const filing::LibraryFiling* filing = nullptr);
 
 // The keys the results tab would list for a search of `text` (trailing blanks not counted) in the
 // collection at `path`, in the results tab's order. An empty text finds nothing. Fails as

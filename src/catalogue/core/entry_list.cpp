@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <thread>
 
+#include "catalogue/core/letter_value.h"
+#include "platform/filing/library_filing.h"
 #include "platform/text/fixed_string.h"
 
 namespace quillery::catalogue {
@@ -50,15 +53,39 @@ const ListEntry& EntryList::at(int row) const {
 
 bool EntryList::less(const ListEntry& a, const ListEntry& b) const {
     auto field = memberOf(m_order);
-    int c = (a.*field).compare(b.*field);
+    int c = a.filingKey.compare(b.filingKey);
+    if (c == 0) c = (a.*field).compare(b.*field);
     return c < 0 || (c == 0 && a.pointer < b.pointer);
 }
 
-int EntryList::lowerBound(std::string_view key, int32_t pointer) const {
+// A title key files without its leading article, an author key with the article of its title set
+// aside; the results of a search hold either.
+std::string EntryList::filingKeyOf(std::string_view key, uint8_t keyType) const {
+    using filing::TextKind;
+    const bool authorKey = m_order == KeyField::Author || (m_order == KeyField::Sort && keyType == 2);
+    return m_filing->sortKey(key, authorKey ? TextKind::AuthorKey : TextKind::Title);
+}
+
+void EntryList::file(ListEntry& e) const {
+    if (m_filing)
+        e.filingKey = filingKeyOf(keyOf(e, m_order), e.keyType);
+    else
+        e.filingKey.clear();
+}
+
+int EntryList::letter(int row) const {
+    const ListEntry& e = at(row);
+    if (!m_filing) return letterValue(keyOf(e, m_order));
+    return m_filing->letterOfKey(e.filingKey.empty() ? filingKeyOf(keyOf(e, m_order), e.keyType)
+                                                     : e.filingKey);
+}
+
+int EntryList::lowerBound(std::string_view filingKey, std::string_view key, int32_t pointer) const {
     key = text::rtrim(key);
     auto field = memberOf(m_order);
     auto it = std::lower_bound(m_rows.begin(), m_rows.end(), 0, [&](const auto& row, int) {
-        int c = std::string_view(row.get()->*field).compare(key);
+        int c = std::string_view(row->filingKey).compare(filingKey);
+        if (c == 0) c = std::string_view(row.get()->*field).compare(key);
         return c < 0 || (c == 0 && row->pointer < pointer);
     });
     return int(it - m_rows.begin());
@@ -66,8 +93,9 @@ int EntryList::lowerBound(std::string_view key, int32_t pointer) const {
 
 int EntryList::insert(ListEntry e) {
     normalize(e);
+    file(e);
     auto entry = std::make_unique<ListEntry>(std::move(e));
-    int row = lowerBound(keyOf(*entry, m_order), entry->pointer);
+    int row = lowerBound(entry->filingKey, keyOf(*entry, m_order), entry->pointer);
     if (m_listener) m_listener->beginInsert(row);
     m_byPointer.emplace(entry->pointer, entry.get());
     m_rows.insert(m_rows.begin() + row, std::move(entry));
@@ -123,7 +151,7 @@ int EntryList::removePointer(int32_t pointer) {
         auto it = m_byPointer.find(pointer);
         if (it == m_byPointer.end()) break;
         const ListEntry* e = it->second;
-        int row = lowerBound(keyOf(*e, m_order), pointer);
+        int row = lowerBound(e->filingKey, keyOf(*e, m_order), pointer);
         // Several rows may share a key and a pointer only if the same book was inserted twice.
         while (m_rows[size_t(row)].get() != e) ++row;
         eraseRow(row);
@@ -132,10 +160,19 @@ int EntryList::removePointer(int32_t pointer) {
     return removed;
 }
 
-int EntryList::find(std::string_view key) const {
-    int row = lowerBound(key, INT32_MIN);
+int EntryList::findFiled(std::string_view key, uint8_t keyType) const {
+    const std::string filingKey = m_filing ? filingKeyOf(text::rtrim(key), keyType) : std::string();
+    int row = lowerBound(filingKey, key, INT32_MIN);
     if (row < int(m_rows.size()) && text::compareFixed(keyOf(*m_rows[size_t(row)], m_order), key) == 0)
         return row;
+    return -1;
+}
+
+int EntryList::find(std::string_view key) const {
+    int row = findFiled(key, 1);
+    // The results of a search file a title key and an author key each in its own way.
+    if (row < 0 && m_filing && m_order == KeyField::Sort) row = findFiled(key, 2);
+    if (row >= 0) return row;
     if (m_tail && text::compareFixed(keyOf(*m_tail, m_order), key) == 0) return int(m_rows.size());
     return -1;
 }
@@ -167,6 +204,20 @@ void EntryList::assign(std::vector<ListEntry> entries, KeyField order) {
     assign(std::move(rows), order);
 }
 
+void EntryList::fileAll(std::vector<std::unique_ptr<ListEntry>>& entries) const {
+    // Sort keys take about a microsecond and a half each: a long list makes them on several threads.
+    const size_t n = entries.size();
+    const size_t threads = n < 8192 ? 1 : std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 8);
+    auto fileRange = [&](size_t from, size_t to) {
+        for (size_t i = from; i < to; ++i) file(*entries[i]);
+    };
+    std::vector<std::thread> workers;
+    for (size_t t = 1; t < threads; ++t)
+        workers.emplace_back(fileRange, n * t / threads, n * (t + 1) / threads);
+    fileRange(0, n / threads);
+    for (std::thread& w : workers) w.join();
+}
+
 void EntryList::assign(std::vector<std::unique_ptr<ListEntry>> entries, KeyField order) {
     beginReset();
     m_order = order;
@@ -175,10 +226,11 @@ void EntryList::assign(std::vector<std::unique_ptr<ListEntry>> entries, KeyField
     m_byPointer.clear();
     // Sorted as items that hold the key's first sixteen bytes as two numbers and the key itself:
     // most comparisons end in the numbers, the rest compare the key without going through the
-    // entry, and no entry is moved while sorting.
+    // entry, and no entry is moved while sorting. Under library filing the key is the sort key,
+    // and the key's own text decides between keys that file as the same.
     struct Item {
         uint64_t high, low;
-        std::string_view key;
+        std::string_view key, tie;
         int32_t pointer;
         size_t index;  // in `entries`
     };
@@ -189,13 +241,16 @@ void EntryList::assign(std::vector<std::unique_ptr<ListEntry>> entries, KeyField
         return w;
     };
     auto field = memberOf(order);
+    for (auto& e : entries) normalize(*e);
+    if (m_filing) fileAll(entries);
     std::vector<Item> sorted;
     sorted.reserve(entries.size());
     for (size_t i = 0; i < entries.size(); ++i) {
         ListEntry& e = *entries[i];
-        normalize(e);
-        const std::string_view key = e.*field;
-        sorted.push_back({word(key, 0), word(key, 8), key, e.pointer, i});
+        if (!m_filing) e.filingKey.clear();
+        const std::string_view key = m_filing ? std::string_view(e.filingKey) : std::string_view(e.*field);
+        const std::string_view tie = m_filing ? std::string_view(e.*field) : std::string_view();
+        sorted.push_back({word(key, 0), word(key, 8), key, tie, e.pointer, i});
     }
     // The numbers order keys as their bytes do, a key that ends early as if followed by zero
     // bytes; equal numbers leave the rest of the key, and then the pointer, to decide.
@@ -203,6 +258,7 @@ void EntryList::assign(std::vector<std::unique_ptr<ListEntry>> entries, KeyField
         if (a.high != b.high) return a.high < b.high;
         if (a.low != b.low) return a.low < b.low;
         int c = a.key.compare(b.key);
+        if (c == 0) c = a.tie.compare(b.tie);
         return c < 0 || (c == 0 && a.pointer < b.pointer);
     });
     m_rows.reserve(sorted.size());

@@ -12,6 +12,10 @@
 
 #include "catalogue/core/list_listener.h"
 
+namespace quillery::filing {
+class LibraryFiling;
+}
+
 namespace quillery::catalogue {
 
 // One line of a list: a book by its record pointer, with copies of its keys. Texts are held
@@ -23,6 +27,9 @@ struct ListEntry {
     std::string titleKey;   // the book's title key
     uint8_t keyType = 0;    // results of a search: 1 title key, 2 author key; else 0
     std::string category;   // the list of every book only
+    // Under library filing, the sort key of the field the list is ordered by (made by the list);
+    // empty in the order of character codes.
+    std::string filingKey;
 };
 
 // Which key field a list is ordered by and shows.
@@ -41,6 +48,14 @@ class EntryList {
     EntryList& operator=(const EntryList&) = delete;
 
     KeyField order() const { return m_order; }
+    // The filing the list is ordered by: library filing, or null for the character codes of the
+    // keys (the default). Rows are ordered by their keys' sort keys, rows that file as the same by
+    // their keys' character codes, and then by pointer. Takes effect for rows inserted or assigned
+    // from now on: the caller fills the list again. `filing` must outlive the list.
+    void setFiling(const filing::LibraryFiling* filing) { m_filing = filing; }
+    const filing::LibraryFiling* filing() const { return m_filing; }
+    // The letter of the letter bar `row` files under (see letterValue()).
+    int letter(int row) const;
     int size() const { return int(m_rows.size()) + (m_tail ? 1 : 0); }
     bool empty() const { return size() == 0; }
     // The entry at `row` (0 <= row < size()).
@@ -76,7 +91,11 @@ class EntryList {
 
   private:
     bool less(const ListEntry& a, const ListEntry& b) const;
-    int lowerBound(std::string_view key, int32_t pointer) const;
+    void file(ListEntry& e) const;
+    void fileAll(std::vector<std::unique_ptr<ListEntry>>& entries) const;
+    std::string filingKeyOf(std::string_view key, uint8_t keyType) const;
+    int lowerBound(std::string_view filingKey, std::string_view key, int32_t pointer) const;
+    int findFiled(std::string_view key, uint8_t keyType) const;
     void eraseRow(int row);
     void beginReset();
     void endReset();
@@ -86,6 +105,7 @@ class EntryList {
     std::unique_ptr<ListEntry> m_tail;                               // the appended row, if any
     std::unordered_multimap<int32_t, const ListEntry*> m_byPointer;  // ordered rows only
     ListListener* m_listener = nullptr;
+    const filing::LibraryFiling* m_filing = nullptr;
 };
 
 template <typename Pred>
@@ -95,6 +115,7 @@ void EntryList::assignFiltered(const EntryList& from, Pred keep) {
     m_tail.reset();
     m_byPointer.clear();
     m_order = from.m_order;
+    m_filing = from.m_filing;
     for (const auto& row : from.m_rows) {
         if (!keep(*row)) continue;
         m_rows.push_back(std::make_unique<ListEntry>(*row));

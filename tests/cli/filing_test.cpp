@@ -1,0 +1,80 @@
+// quillery-cli list in library filing: the option, the setting, and the default order of
+// character codes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "cli/cli_run.h"
+#include "store/book_record.h"
+#include "support/collection_writer.h"
+#include "support/filing_titles.h"
+#include "support/temp_folder.h"
+
+using namespace quillery;
+using quillery::testing::kFiledBooks;
+
+namespace {
+
+class CliFiling : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ::setenv("XDG_CONFIG_HOME", folder.file("config").c_str(), 1);
+        ::setenv("LC_ALL", "C", 1);  // the root collation with the English articles
+        std::vector<store::BookRecord> recs(kFiledBooks.size());
+        for (size_t i = 0; i < recs.size(); ++i) {
+            const auto& b = kFiledBooks[kFiledBooks.size() - 1 - i];
+            recs[i].title = b.title;
+            recs[i].author = b.author;
+            store::buildKeys(recs[i]);
+        }
+        quillery::testing::writeCollection(path, recs);
+        std::vector<std::string> keys;
+        for (size_t i = 0; i < recs.size(); ++i) keys.push_back(recs[recs.size() - 1 - i].titleKey.str());
+        for (const auto& k : keys) library += k + "\n";
+        std::sort(keys.begin(), keys.end());
+        for (const auto& k : keys) codes += k + "\n";
+    }
+    void TearDown() override {
+        ::unsetenv("XDG_CONFIG_HOME");
+        ::unsetenv("LC_ALL");
+    }
+    void setting(const std::string& order) {
+        std::filesystem::create_directories(folder.file("config/quillery"));
+        std::ofstream(folder.file("config/quillery/quillery.ini")) << "[Filing]\nOrder=" << order << "\n";
+    }
+
+    const quillery::testing::TempFolder folder{"cli-filing"};
+    const std::string path = folder.file("books.qly");
+    std::string library, codes;
+};
+
+}  // namespace
+
+TEST_F(CliFiling, ListFilesByTheOptionOrElseByTheSetting) {
+    struct Case {
+        const char* setting;  // nullptr: no settings file
+        std::vector<std::string> options;
+        const std::string* out;
+    } cases[] = {
+        {nullptr, {}, &codes},
+        {nullptr, {"--filing", "library"}, &library},
+        {"library", {}, &library},
+        {"Library", {"--filing", "codes"}, &codes},
+        {"codes", {}, &codes},
+        {"", {}, &codes},
+    };
+    for (const Case& c : cases) {
+        if (c.setting) setting(c.setting);
+        std::vector<std::string> args = {"list", path};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        const CliResult r = runCli(args);
+        EXPECT_EQ(r.status, 0) << r.out;
+        EXPECT_EQ(r.out, *c.out) << (c.setting ? c.setting : "(none)") << " " << c.options.size();
+    }
+    const CliResult bad = runCli({"list", path, "--filing", "dewey"});
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_NE(bad.out.find("--filing takes library or codes, not \"dewey\""), std::string::npos) << bad.out;
+}

@@ -1,0 +1,153 @@
+// Library filing: the sixty titles in their filing order, the letters they file under, the
+// articles of each language, names, numbers and the bounds of a range.
+#include "platform/filing/library_filing.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "support/filing_titles.h"
+
+namespace quillery::filing {
+namespace {
+
+using testing::kFiledBooks;
+
+std::vector<std::string> filed(const LibraryFiling& f, std::vector<std::string> texts, TextKind kind) {
+    std::stable_sort(texts.begin(), texts.end(), [&](const std::string& a, const std::string& b) {
+        return f.sortKey(a, kind) < f.sortKey(b, kind);
+    });
+    return texts;
+}
+
+TEST(LibraryFiling, FilesTheSixtyTitlesAndTheirTitleKeysInLibraryOrder) {
+    const LibraryFiling f("C");
+    std::vector<std::string> titles, titleKeys;
+    for (const auto& b : kFiledBooks) {
+        titles.push_back(b.title);
+        titleKeys.push_back(std::string(b.title) + " (" + b.author + ")");
+    }
+    std::vector<std::string> shuffled = titles;
+    std::reverse(shuffled.begin(), shuffled.end());
+    EXPECT_EQ(filed(f, shuffled, TextKind::Title), titles);
+    std::vector<std::string> shuffledKeys = titleKeys;
+    std::rotate(shuffledKeys.begin(), shuffledKeys.begin() + 29, shuffledKeys.end());
+    EXPECT_EQ(filed(f, shuffledKeys, TextKind::Title), titleKeys);
+}
+
+TEST(LibraryFiling, GivesEachTitleTheLetterItFilesUnder) {
+    const LibraryFiling f("C");
+    for (const auto& b : kFiledBooks)
+        EXPECT_EQ(f.letterOfKey(f.sortKey(b.title, TextKind::Title)), b.letter) << b.title;
+    EXPECT_EQ(f.letterOfKey(f.sortKey("   ")), -32);
+    EXPECT_EQ(f.letterOfKey(""), -32);
+    EXPECT_EQ(f.letterOfKey(f.sortKey("...and more")), 0);
+    EXPECT_EQ(f.letterOfKey(f.sortKey("Ωmega")), 26);
+}
+
+TEST(LibraryFiling, SetsAsideTheArticlesOfTheLocalesLanguage) {
+    struct Case {
+        const char* locale;
+        const char* text;
+        const char* filedAs;
+    } cases[] = {
+        {"C", "The Hobbit", "Hobbit"},
+        {"POSIX", "A Tale of Two Cities", "Tale of Two Cities"},
+        {"", "an Apple a Day", "Apple a Day"},
+        {"C", "Les Misérables", "Les Misérables"},  // French articles only in French
+        {"C", "The", "The"},                        // nothing but an article
+        {"C", "The  ", "The"},
+        {"C", "Theory of Everything", "Theory of Everything"},
+        {"C", "The (Anonymous)", "The (Anonymous)"},  // a title key whose title is an article
+        {"en_GB.UTF-8", "THE HOBBIT", "HOBBIT"},
+        {"fr_FR.UTF-8", "L'Étranger", "Étranger"},
+        {"fr_CA", "L\u2019Étranger", "Étranger"},
+        {"fr", "Les Misérables", "Misérables"},
+        {"fr", "Une saison en enfer", "saison en enfer"},
+        {"de_DE.UTF-8@euro", "Der Besuch der alten Dame", "Besuch der alten Dame"},
+        {"de_AT", "Eine kleine Nachtmusik", "kleine Nachtmusik"},
+        {"es_ES", "El Aleph", "Aleph"},
+        {"es_MX", "Las batallas en el desierto", "batallas en el desierto"},
+        {"it_IT", "I promessi sposi", "promessi sposi"},
+        {"it_IT", "L'amica geniale", "amica geniale"},
+        {"it", "Lo cunto de li cunti", "cunto de li cunti"},
+        {"nl_NL", "Het Achterhuis", "Achterhuis"},
+        {"nl_BE", "De avonden", "avonden"},
+        {"pt_BR", "O Alquimista", "Alquimista"},
+        {"pt_PT", "Os Lusíadas", "Lusíadas"},
+        {"sv_SE", "The Hobbit", "Hobbit"},  // no list of its own: the English one
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(LibraryFiling(c.locale).withoutArticle(c.text), c.filedAs) << c.locale << " " << c.text;
+}
+
+TEST(LibraryFiling, OrdersByTheLocalesCollation) {
+    // Swedish files Ä after Z, and the letter bar takes it under Z; the root collation under A.
+    const LibraryFiling swedish("sv_SE.UTF-8"), root("C");
+    EXPECT_LT(swedish.sortKey("Zebra"), swedish.sortKey("Äpple"));
+    EXPECT_EQ(swedish.letterOfKey(swedish.sortKey("Äpple")), 26);
+    EXPECT_LT(root.sortKey("Äpple"), root.sortKey("Zebra"));
+    EXPECT_EQ(root.letterOfKey(root.sortKey("Äpple")), 1);
+    // An unknown locale falls back to the root collation.
+    const LibraryFiling unknown("xx_YY");
+    EXPECT_EQ(unknown.sortKey("Émile"), root.sortKey("Émile"));
+    EXPECT_EQ(unknown.language(), "en");
+    EXPECT_NE(root.version().find("root"), std::string::npos);
+}
+
+TEST(LibraryFiling, FilesNamesWordByWordAndNumbersByValue) {
+    const LibraryFiling f("C");
+    const std::vector<std::string> names = {
+        "de la Cruz, Juana", "De Vries, Anna", "Garcia, Ana",    "García, Ana",     "García Márquez, Gabriel",
+        "Garcías, Pedro",    "van Gogh, Vincent", "Vargas Llosa, Mario", "Volume 2", "Volume 10", "Volume 10a",
+    };
+    std::vector<std::string> shuffled(names.rbegin(), names.rend());
+    EXPECT_EQ(filed(f, shuffled, TextKind::Plain), names);
+    // Case and accents decide only between texts that are otherwise the same.
+    EXPECT_LT(f.sortKey("emma"), f.sortKey("Emma"));
+    EXPECT_LT(f.sortKey("Emma"), f.sortKey("Émma"));
+    EXPECT_LT(f.sortKey("Émma"), f.sortKey("emmas"));
+}
+
+TEST(LibraryFiling, KeysOfSeveralTextsCompareTextByText) {
+    const LibraryFiling f("C");
+    for (const char* t : {"", "a", "The Hobbit", "Œuvres", "2001"}) {
+        const std::string k = f.sortKey(t, TextKind::Title);
+        ASSERT_FALSE(k.empty());
+        EXPECT_EQ(k.back(), '\0');
+        EXPECT_EQ(k.find('\0'), k.size() - 1) << t;
+    }
+    EXPECT_LT(f.sortKey("Ab") + f.sortKey("Z"), f.sortKey("Abc") + f.sortKey("A"));
+    EXPECT_LT(f.sortKey("") + f.sortKey("Z"), f.sortKey("A") + f.sortKey(""));
+}
+
+TEST(LibraryFiling, AnAuthorKeyFilesItsTitleWithoutItsArticle) {
+    const LibraryFiling f("C");
+    EXPECT_EQ(f.sortKey("Tolkien (The Hobbit)", TextKind::AuthorKey), f.sortKey("Tolkien (Hobbit)"));
+    EXPECT_LT(f.sortKey("Tolkien (The Hobbit)", TextKind::AuthorKey),
+              f.sortKey("Tolkien (Silmarillion)", TextKind::AuthorKey));
+    // An article at the start of a name is a part of the name.
+    EXPECT_EQ(f.sortKey("The Band (Live)", TextKind::AuthorKey), f.sortKey("The Band (Live)"));
+}
+
+TEST(LibraryFiling, ComparesWithTheBoundsOfARangeAtTheFirstLevel) {
+    const LibraryFiling f("C");
+    struct Case {
+        const char* text;
+        const char* bound;
+        int sign;
+    } cases[] = {
+        {"Ménage", "m", 0},  {"Ménage", "p", -1}, {"Ménage", "MEN", 0}, {"Pride", "p", 0},
+        {"Zorba", "p", 1},   {"Apple", "m", -1},  {"The Hobbit", "h", 0}, {"Émile", "e", 0},
+        {"Œuvres", "oe", 0}, {"Ørsted", "o", 0},  {"9", "0", 1},          {"Zorba", "zzzzzzzzzzzz", -1},
+    };
+    for (const Case& c : cases) {
+        const int got = f.compareToBound(c.text, c.bound, TextKind::Title);
+        EXPECT_EQ((got > 0) - (got < 0), c.sign) << c.text << " / " << c.bound;
+    }
+}
+
+}  // namespace
+}  // namespace quillery::filing
