@@ -27,7 +27,7 @@ TEST_F(CatalogueWindowTest, FilingOrderListsAgainAndIsKeptInTheSettings) {
         EXPECT_TRUE(u.window().isChecked(kFilingCodes));
         EXPECT_FALSE(u.window().isChecked(kFilingLibrary));
         EXPECT_EQ(u.text(kFieldTitle), "The Hobbit");  // capitals first, accents after z
-        u.press(kLetterA + 20);                         // U: the first key from U on
+        u.press(kLetterA + 20);                        // U: the first key from U on
     });
     script.on(title, [](User& u) {
         EXPECT_EQ(u.text(kFieldTitle), "Zorba the Greek");
@@ -42,7 +42,7 @@ TEST_F(CatalogueWindowTest, FilingOrderListsAgainAndIsKeptInTheSettings) {
     });
     script.on(title, [](User& u) {
         EXPECT_EQ(u.text(kFieldTitle), "The Hobbit");  // filed under H, shown as it is
-        u.press(kLetterA + 14);                         // O
+        u.press(kLetterA + 14);                        // O
     });
     script.on(title, [](User& u) {
         EXPECT_EQ(u.text(kFieldTitle), "Œuvres");

@@ -59,12 +59,9 @@ TEST_F(CliFiling, ListFilesByTheOptionOrElseByTheSetting) {
         std::vector<std::string> options;
         const std::string* out;
     } cases[] = {
-        {nullptr, {}, &codes},
-        {nullptr, {"--filing", "library"}, &library},
-        {"library", {}, &library},
-        {"Library", {"--filing", "codes"}, &codes},
-        {"codes", {}, &codes},
-        {"", {}, &codes},
+        {nullptr, {}, &codes},     {nullptr, {"--filing", "library"}, &library},
+        {"library", {}, &library}, {"Library", {"--filing", "codes"}, &codes},
+        {"codes", {}, &codes},     {"", {}, &codes},
     };
     for (const Case& c : cases) {
         if (c.setting) setting(c.setting);

@@ -44,9 +44,7 @@ std::string_view rtrim(std::string_view s) {
     return s;
 }
 
-bool elided(std::string_view word) {
-    return word.ends_with('\'') || word.ends_with("\u2019");
-}
+bool elided(std::string_view word) { return word.ends_with('\'') || word.ends_with("\u2019"); }
 
 // `text` starts with `word` (ASCII letters in any case) and then goes on as a word after it does.
 bool startsWithArticle(std::string_view text, std::string_view word) {
@@ -171,7 +169,9 @@ std::string LibraryFiling::key(std::string_view text, TextKind kind, bool firstL
     return out;
 }
 
-std::string LibraryFiling::sortKey(std::string_view text, TextKind kind) const { return key(text, kind, false); }
+std::string LibraryFiling::sortKey(std::string_view text, TextKind kind) const {
+    return key(text, kind, false);
+}
 
 int LibraryFiling::letterOfKey(std::string_view key) const {
     if (key.empty() || key[0] == '\0') return ' ' - 64;

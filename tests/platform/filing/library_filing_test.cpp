@@ -100,8 +100,17 @@ TEST(LibraryFiling, OrdersByTheLocalesCollation) {
 TEST(LibraryFiling, FilesNamesWordByWordAndNumbersByValue) {
     const LibraryFiling f("C");
     const std::vector<std::string> names = {
-        "de la Cruz, Juana", "De Vries, Anna", "Garcia, Ana",    "García, Ana",     "García Márquez, Gabriel",
-        "Garcías, Pedro",    "van Gogh, Vincent", "Vargas Llosa, Mario", "Volume 2", "Volume 10", "Volume 10a",
+        "de la Cruz, Juana",
+        "De Vries, Anna",
+        "Garcia, Ana",
+        "García, Ana",
+        "García Márquez, Gabriel",
+        "Garcías, Pedro",
+        "van Gogh, Vincent",
+        "Vargas Llosa, Mario",
+        "Volume 2",
+        "Volume 10",
+        "Volume 10a",
     };
     std::vector<std::string> shuffled(names.rbegin(), names.rend());
     EXPECT_EQ(filed(f, shuffled, TextKind::Plain), names);
@@ -139,7 +148,7 @@ TEST(LibraryFiling, ComparesWithTheBoundsOfARangeAtTheFirstLevel) {
         const char* bound;
         int sign;
     } cases[] = {
-        {"Ménage", "m", 0},  {"Ménage", "p", -1}, {"Ménage", "MEN", 0}, {"Pride", "p", 0},
+        {"Ménage", "m", 0},  {"Ménage", "p", -1}, {"Ménage", "MEN", 0},   {"Pride", "p", 0},
         {"Zorba", "p", 1},   {"Apple", "m", -1},  {"The Hobbit", "h", 0}, {"Émile", "e", 0},
         {"Œuvres", "oe", 0}, {"Ørsted", "o", 0},  {"9", "0", 1},          {"Zorba", "zzzzzzzzzzzz", -1},
     };
