@@ -468,6 +468,22 @@
         <translation>Quillery-Datei ö&amp;ffnen ...</translation>
     </message>
     <message>
+        <source>Open &amp;Recent</source>
+        <translation>&amp;Zuletzt geöffnet</translation>
+    </message>
+    <message>
+        <source>Open Recent</source>
+        <translation>Zuletzt geöffnet</translation>
+    </message>
+    <message>
+        <source>This collection is not there any more:</source>
+        <translation>Diese Sammlung ist nicht mehr da:</translation>
+    </message>
+    <message>
+        <source>It is left out of the list.</source>
+        <translation>Sie wird aus der Liste genommen.</translation>
+    </message>
+    <message>
         <source>&amp;Reports</source>
         <translation>Be&amp;richte</translation>
     </message>

@@ -2,14 +2,20 @@
 #include "catalogue/catalogue_window.h"
 
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
+#include <system_error>
+#include <vector>
 
 #include "catalogue/book_windows.h"
 #include "catalogue/catalogue_window_decl.h"
 #include "catalogue/catalogue_window_view.h"
 #include "catalogue/core/catalogue.h"
 #include "catalogue/core/collection_setting.h"
+#include "catalogue/core/dropped_file.h"
 #include "catalogue/core/field_captions.h"
 #include "catalogue/core/first_run.h"
 #include "catalogue/core/isbn_note.h"
@@ -17,6 +23,7 @@
 #include "catalogue/information_windows.h"
 #include "catalogue/isbn_windows.h"
 #include "catalogue/other_catalogue_window.h"
+#include "catalogue/recent_menu.h"
 #include "custom/custom_options_window.h"
 #include "custom/field_names_window.h"
 #include "platform/records/error.h"
@@ -27,6 +34,7 @@
 #include "reports/custom_report.h"
 #include "reports/report_definition.h"
 #include "reports/report_procedure.h"
+#include "state/desktop_settings.h"
 #include "state/settings.h"
 #include "store/book_record.h"
 
@@ -84,11 +92,18 @@ class CatalogueWindow {
           m_options(options),
           m_window(catalogueWindowDecl()),
           m_view(m_window),
-          m_catalogue(m_view, m_dialogs, rememberInSettings(state, options.settingsFile, m_dialogs)) {}
+          m_recent(m_window, options.settingsFile),
+          m_catalogue(m_view, m_dialogs,
+                      [this, remember = rememberInSettings(state, options.settingsFile, m_dialogs)](
+                          const std::string& path) {
+                          remember(path);
+                          m_recent.refresh();
+                      }) {}
 
     void run() {
         startUp();
         loop();
+        rememberPlace();
         m_catalogue.closeCollection();
     }
 
@@ -102,6 +117,7 @@ class CatalogueWindow {
         m_window.open();
         m_window.setIcon("book.ico");
         openLarge();
+        restorePlace();
         if (m_window.geometry().w > kLargeLayoutWidth) {
             applyLargeLayout();
             m_dialogs.beep();
@@ -164,19 +180,85 @@ class CatalogueWindow {
         applyCaptions();
     }
 
+    static ui::Rect largeSize() {
+        const ui::Rect normal = catalogueWindowDecl().at;
+        return {0, 0, normal.w * 155 / 100, normal.h * 155 / 100};
+    }
+
     // A screen with room for the large layout gets the window at that size, which the width test
     // of the start-up then finds: on a large screen the program is not a small box in a corner.
     void openLarge() {
-        const ui::Rect normal = m_window.geometry();
-        const int w = normal.w * 155 / 100, h = normal.h * 155 / 100;
-        bool large = m_options.large == CatalogueWindowOptions::Large::Always;
+        const ui::Rect large = largeSize();
+        bool isLarge = m_options.large == CatalogueWindowOptions::Large::Always;
         if (m_options.large == CatalogueWindowOptions::Large::IfRoom) {
             auto [screenW, screenH] = m_window.screenArea();
-            large = screenW >= w + 20 && screenH >= h + 40;
+            isLarge = screenW >= large.w + 20 && screenH >= large.h + 40;
         }
-        if (!large) return;
-        m_window.setSize(w, h);
+        if (!isLarge) return;
+        m_window.setSize(large.w, large.h);
         m_window.centreOnScreen();
+    }
+
+    // The window opens where it was left, in the layout it had then, when it fits a screen there
+    // whole; else (a screen unplugged, a smaller one, no place remembered) as it would anyway.
+    void restorePlace() {
+        const std::optional<state::WindowPlace> saved = state::readWindowPlace(m_options.settingsFile);
+        if (!saved) return;
+        const ui::Rect chosen = m_window.geometry();
+        if (m_options.large == CatalogueWindowOptions::Large::IfRoom) {
+            const ui::Rect size = saved->width > kLargeLayoutWidth ? largeSize() : catalogueWindowDecl().at;
+            m_window.setSize(size.w, size.h);
+        }
+        if (!m_window.moveIntoScreen(saved->left, saved->top)) m_window.setSize(chosen.w, chosen.h);
+    }
+
+    // Where the window is left, for the next start; a settings file that cannot be written has
+    // been reported at the opening of the collection already.
+    void rememberPlace() {
+        const auto [left, top] = m_window.place();
+        const ui::Rect at = m_window.geometry();
+        (void)state::writeWindowPlace(m_options.settingsFile, {left, top, at.w, at.h});
+    }
+
+    // A collection of File, Open Recent opens as File, Open opens it; one whose file has gone
+    // since the menu was made is said so and left out of the menu.
+    void openRecent(const std::string& path) {
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(path, ec)) {
+            m_dialogs.message(
+                {"This collection is not there any more:|" + path + "|It is left out of the list.",
+                 "Open Recent", dialogs::Icon::Information, dialogs::kOk, dialogs::kOk});
+            m_recent.refresh();
+            return;
+        }
+        if (keepEdits()) m_catalogue.openCollection(path);
+    }
+
+    // A file dropped on the window: a collection opens as File, Open opens it, a comma-delimited
+    // file is imported into a collection beside it as the File menu's conversion does, and a
+    // picture dropped on the book's picture becomes the book's picture as New Graphic makes it.
+    // Anything else, or a picture elsewhere, only beeps. Of several files the first is taken.
+    void dropFile(int control, const std::vector<std::string>& files) {
+        if (files.empty()) return;
+        const std::string& file = files.front();
+        const bool onPicture = control == kImage || control == kImageButton || control == kAddButton;
+        switch (droppedFile(file)) {
+            case DroppedFile::Collection:
+                if (keepEdits()) m_catalogue.openCollection(file);
+                return;
+            case DroppedFile::CommaDelimited:
+                importCsv(m_state, m_dialogs, file);
+                return;
+            case DroppedFile::Picture:
+                if (onPicture && m_window.isEnabled(kGraphicNew)) {
+                    if (!stopAtRefusedField()) m_catalogue.setGraphic(file);
+                    return;
+                }
+                break;
+            case DroppedFile::Other:
+                break;
+        }
+        m_dialogs.beep();
     }
 
     // RESOLUTION: the large layout.
@@ -219,6 +301,10 @@ class CatalogueWindow {
             m_catalogue.enterField();
             return;
         }
+        if (e.type == Event::Dropped) {
+            dropFile(e.control, m_window.droppedFiles());
+            return;
+        }
         if (e.control == kSheet && e.type == Event::NewSelection) {
             if (stopAtRefusedField())
                 m_window.selectTab(m_catalogue.selectedTab());  // the list of the book shown stays
@@ -238,6 +324,10 @@ class CatalogueWindow {
         if (e.type != Event::Accepted) return;
         if (e.control == kFieldIsbn) {
             showIsbnNote();
+            return;
+        }
+        if (const std::optional<std::string> recent = m_recent.chosen(e.control)) {
+            openRecent(*recent);
             return;
         }
         if (savesTheBook(e.control) && stopAtRefusedField()) return;
@@ -479,6 +569,7 @@ class CatalogueWindow {
     const CatalogueWindowOptions& m_options;
     ui::Window m_window;
     CatalogueWindowView m_view;
+    RecentMenu m_recent;
     Catalogue m_catalogue;
     // As a report of the menu: the procedure has told the user how it ended.
     std::function<void()> m_printCustomReport = [this] { (void)reports::customReport2(m_state, m_dialogs); };

@@ -118,6 +118,7 @@ constexpr ControlDecl kMenus[] = {
     menu(kFileMenu, "&File", "?FILE"),
     item(kFileNew, kFileMenu, "&New Quillery File...", "?FILENEW"),
     item(kFileOpen, kFileMenu, "&Open Quillery File ...", "?FILEOPEN"),
+    menu(kRecentMenu, "Open &Recent", "?FILERECENT", kFileMenu),
     item(kFileSaveAs, kFileMenu, "&Save Quillery File As ...", "?FILESAVEAS"),
     separator(800, kFileMenu),
     item(kConvertToCsv, kFileMenu, "Convert To .CSV (comma-delimited) File...", "?CONVERTTOCSV"),
@@ -338,7 +339,7 @@ const ui::WindowDecl& catalogueWindowDecl() {
                                          {0, 0, 424, 258},
                                          "book.ico",
                                          {"MS Sans Serif", 8},
-                                         ui::kMainWindow,
+                                         ui::kMainWindow | ui::kTakesFiles,
                                          std::span<const ControlDecl>(kControls)};
     return decl;
 }

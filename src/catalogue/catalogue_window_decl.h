@@ -69,6 +69,8 @@ enum CatalogueMenu : int {
     kFilingMenu = 760,    // Customize, Filing Order: the two orders, the one in force checked
     kFilingCodes,         // "By character codes"
     kFilingLibrary,       // "Library filing"
+    kRecentMenu = 742,    // File, Open Recent: the collections opened last
+    kRecentFirst,         // its items, made at run time: 743 .. 750
 };
 
 // Tool buttons, their labels and the other controls of the window.

@@ -2,6 +2,8 @@
 // file: each asks for the file to convert, writes the target beside it and shows its progress.
 #pragma once
 
+#include <string>
+
 #include "platform/dialogs/dialog_service.h"
 #include "state/program_state.h"
 
@@ -18,5 +20,8 @@ void toCsv(state::ProgramState& state, dialogs::DialogService& dialogs);
 // "QLY", and sets sourceName, csvFile, conversionCollectionPath and targetName. The new collection is not
 // opened.
 void fromCsv(state::ProgramState& state, dialogs::DialogService& dialogs);
+// The same import of the comma-delimited file `csv`, already chosen (dropped on the window): the
+// same progress window, questions and messages, and the same variables set.
+void importCsv(state::ProgramState& state, dialogs::DialogService& dialogs, const std::string& csv);
 
 }  // namespace quillery::catalogue

@@ -13,17 +13,20 @@ void fromCsv(state::ProgramState& state, dialogs::DialogService& dialogs) {
                                           .filter = "Comma-Delimited|*.CSV|ALL|*.*",
                                           .initial = state.sourceName.str(),
                                           .folder = dialogs::folderOf(state.collectionPath.str())});
-    if (!chosen) return;
+    if (chosen) importCsv(state, dialogs, *chosen);
+}
+
+void importCsv(state::ProgramState& state, dialogs::DialogService& dialogs, const std::string& csv) {
     // The conversion works on the whole path; the path variables hold what fits in them.
-    const std::string target = exchange::targetName(*chosen, exchange::kCollectionExtension);
-    state.sourceName = *chosen;
-    state.csvFile = *chosen;
+    const std::string target = exchange::targetName(csv, exchange::kCollectionExtension);
+    state.sourceName = csv;
+    state.csvFile = csv;
     state.conversionCollectionPath = target;
     state.targetName = target;
 
     ConversionWindowUi ui(dialogs, false);
     exchange::CsvImport job(ui);
-    if (!job.start(*chosen, target)) return;
+    if (!job.start(csv, target)) return;
     runProgressWindow(kProgress1Window, job);
 }
 

@@ -44,6 +44,8 @@ class CatalogueWindowTest : public ::testing::Test {
     static std::string titleFor(const std::string& path) {
         return std::string(quillery::catalogue::kTitleString) + " (" + path + ")";
     }
+    // The catalogue window's title whatever collection it shows, for Script::on.
+    static std::string anyTitle() { return std::string(quillery::catalogue::kTitleString) + " (*"; }
 
     // A collection at `path` holding a header and the books given as {title, author, category, value}.
   public:

@@ -29,6 +29,20 @@ std::string fileText(const std::string& path) {
     return s.str();
 }
 
+// The settings file as the field names window leaves it: without the two sections every run of the
+// catalogue window writes, the collections opened last and the window's place.
+std::string captionSettings(const std::string& path) {
+    std::istringstream in(fileText(path));
+    std::string kept, line;
+    bool skipping = false;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.front() == '[')
+            skipping = line.rfind("[RecentFiles]", 0) == 0 || line.rfind("[Window]", 0) == 0;
+        if (!skipping) kept += line + (in.eof() ? "" : "\n");
+    }
+    return kept;
+}
+
 class FieldNamesTest : public CatalogueWindowTest {
   protected:
     void SetUp() override {
@@ -183,7 +197,7 @@ TEST_F(FieldNamesTest, ResetThenOkWritesTheDefaultsInOrderAndKeepsEveryOtherLine
     want +=
         "[fieldcurr]\r\nfcurr=US\r\n[fielddate]\r\nfdate=mdy\r\n[fieldfont]\r\nffont=1\r\n"
         "[fieldfontsize]\r\nffontsize=1\r\n";
-    EXPECT_EQ(fileText(m_options.settingsFile), want);
+    EXPECT_EQ(captionSettings(m_options.settingsFile), want);
 }
 
 TEST_F(FieldNamesTest, ResetThenCancelShowsTheDefaultsUntilTheEndAndLeavesTheFile) {
@@ -191,7 +205,7 @@ TEST_F(FieldNamesTest, ResetThenCancelShowsTheDefaultsUntilTheEndAndLeavesTheFil
     std::string before;
     Script script;
     script.on(m_title, [&](User& u) {
-        before = fileText(m_options.settingsFile);
+        before = captionSettings(m_options.settingsFile);
         u.choose(kCustomFields);
     });
     script.on("Set Field Names", [](User& u) {
@@ -212,7 +226,7 @@ TEST_F(FieldNamesTest, ResetThenCancelShowsTheDefaultsUntilTheEndAndLeavesTheFil
     closeCatalogue(script);
     run(script);
     EXPECT_TRUE(script.done());
-    EXPECT_EQ(fileText(m_options.settingsFile), before);
+    EXPECT_EQ(captionSettings(m_options.settingsFile), before);
 
     // The next start shows the names of the file again.
     Script again;

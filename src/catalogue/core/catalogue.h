@@ -111,6 +111,9 @@ class Catalogue {
     // puts its path in the book and saves it at once. Cancelling changes nothing; a path longer
     // than the book's picture field is refused with a message, never cut.
     void chooseGraphic();
+    // The same with the picture file already chosen (dropped on the picture): the same check of
+    // its path's length, then the save.
+    void setGraphic(const std::string& file);
     // Loads the book of the selected entry into the record buffer and shows it.
     void displaySelection();
 

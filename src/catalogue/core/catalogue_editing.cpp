@@ -2,6 +2,7 @@
 // pending addition, and Delete.
 #include "catalogue/core/batch.h"
 #include "catalogue/core/catalogue.h"
+#include "catalogue/core/dropped_file.h"
 #include "platform/records/error.h"
 #include "platform/text/utf8.h"
 #include "store/header_record.h"
@@ -12,8 +13,8 @@ namespace {
 const char* const kCantAddSaved = "Can't Add Saved Record";
 // Every picture the loader reads first, then the kinds one by one.
 const char* const kPictureFilter =
-    "All pictures|*.GIF;*.JPG;*.JPEG;*.PNG;*.BMP;*.ICO;*.PCX;*.WMF;*.PBM;*.PGM;*.PPM;*.XBM;*.XPM|"
-    "Gif|*.GIF|JPEG|*.jpg|Bitmap|*.BMP|Paintbrush|*.PCX|Windows Metafile|*.WMF|Icon|*.ICO|ALL|*.*";
+    "All pictures|" QUILLERY_PICTURE_PATTERNS
+    "|Gif|*.GIF|JPEG|*.jpg|Bitmap|*.BMP|Paintbrush|*.PCX|Windows Metafile|*.WMF|Icon|*.ICO|ALL|*.*";
 }  // namespace
 
 void Catalogue::enterField() {
@@ -182,17 +183,21 @@ void Catalogue::chooseGraphic() {
     Batch batch(*this);
     auto file = m_dialogs.openFile({"Pick a Graphic File", kPictureFilter, m_state.book.graphicFile.str(),
                                     dialogs::folderOf(m_state.collectionPath)});
-    if (!file) return;
+    if (file) setGraphic(*file);
+}
+
+void Catalogue::setGraphic(const std::string& file) {
+    Batch batch(*this);
     // A cut path would name another file: a path that does not fit is refused.
     const size_t width = m_state.book.graphicFile.kWidth;
-    if (text::charCount(*file) > width) {
+    if (text::charCount(file) > width) {
         m_dialogs.message(
             {"The path of this picture is longer than " + std::to_string(width) +
                  " characters.|Move the picture to a folder with a shorter path and pick it again.",
              "Pick a Graphic File", dialogs::Icon::Exclamation, dialogs::kOk, dialogs::kOk});
         return;
     }
-    m_state.book.graphicFile = *file;
+    m_state.book.graphicFile = file;
     (void)saveRecord();  // a failed save has told the user and kept the picture in the buffer
 }
 

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "state/desktop_settings.h"
 #include "state/settings.h"
 
 namespace quillery::catalogue {
@@ -12,7 +13,8 @@ RememberCollection rememberInSettings(state::ProgramState& program, std::string 
     auto told = std::make_shared<bool>(false);
     return [&program, &dialogs, told, settingsFile = std::move(settingsFile)](const std::string& path) {
         program.collectionPath = path;
-        const profile::WriteStatus written = state::writeCollectionPath(program, settingsFile);
+        profile::WriteStatus written = state::writeCollectionPath(program, settingsFile);
+        if (written.ok()) written = state::rememberRecentCollection(settingsFile, path);
         if (written.ok() || *told) return;
         // Once: the opening goes on, and every later opening would fail the same way.
         *told = true;

@@ -1,6 +1,6 @@
 // Remembering the current collection where the program keeps it: the program-wide collection path
 // (CINELOGFILE) and entry "CinelogFile" of section "CurrentFile" of the settings file, written at every
-// opening.
+// opening, and the head of the list of collections opened last (File, Open Recent).
 #pragma once
 
 #include <string>

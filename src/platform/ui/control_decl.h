@@ -103,8 +103,9 @@ struct ControlDecl {
 enum WindowFlag : unsigned {
     kMainWindow = 1u << 0,  // a top-level main window (not modal); otherwise a modal dialog
     kResizable = 1u << 1,
-    kCentre = 1u << 2,     // centred when opened, over the window it was opened from (else the screen)
-    kNoCaption = 1u << 3,  // no title bar (a splash window)
+    kCentre = 1u << 2,      // centred when opened, over the window it was opened from (else the screen)
+    kNoCaption = 1u << 3,   // no title bar (a splash window)
+    kTakesFiles = 1u << 4,  // files dragged from the desktop may be dropped on it (Event::Dropped)
 };
 
 struct WindowDecl {

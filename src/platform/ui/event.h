@@ -33,6 +33,8 @@ struct Event {
         CloseWindow,   // close box, close() or a posted close; the next accept() closes the window
         Rejected,      // the display picture refused what was typed; the variable is unchanged
         Resized,       // the user resized the window
+        Dropped,       // files were dropped on a window that takes them (control = the one under
+                       // the pointer, 0 = elsewhere); Window::droppedFiles() names them
     };
     Type type = Accepted;
     int control = 0;

@@ -31,7 +31,7 @@ void createCombo(Window::Impl& w, ControlState& c, QWidget* parent, const QStrin
         completer->setCaseSensitivity(Qt::CaseSensitive);
         cb->setCompleter(completer);
         cb->setEditText(text);
-        c.shownText = text;
+        c.programText = text;
         if (int n = pictureWidth(d.picture)) limitCharacters(cb->lineEdit(), n);
         w.watch(cb->lineEdit(), d.number);
     }
@@ -66,7 +66,7 @@ void showCombo(ControlState& c, const std::string&, const QString& shown) {
     if (cb->lineEdit()) {
         cb->setEditText(shown);
         cb->lineEdit()->setModified(false);
-        c.shownText = shown;
+        c.programText = shown;
     } else {
         cb->setCurrentIndex(cb->findText(shown));
     }
@@ -78,7 +78,7 @@ void showCombo(ControlState& c, const std::string&, const QString& shown) {
 std::optional<QString> readCombo(Window::Impl&, ControlState& c) {
     auto* cb = qobject_cast<QComboBox*>(c.widget.data());
     QLineEdit* le = cb ? cb->lineEdit() : nullptr;
-    if (!le || (!le->isModified() && le->text() == c.shownText)) return std::nullopt;
+    if (!le || (!le->isModified() && le->text() == c.programText)) return std::nullopt;
     le->setModified(false);
     return le->text();
 }
@@ -113,7 +113,7 @@ void setComboText(Window::Impl&, ControlState& c, const QString& text) {
     if (!cb) return;
     if (cb->lineEdit()) {
         cb->setEditText(text);
-        c.shownText = text;
+        c.programText = text;
     } else {
         cb->setCurrentIndex(cb->findText(text));
     }

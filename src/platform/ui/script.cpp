@@ -6,14 +6,17 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QSpinBox>
 #include <QTabBar>
+#include <QUrl>
 
 #include "platform/ui/window_impl.h"
 
@@ -256,6 +259,34 @@ void User::key(int key, int control) {
     QCoreApplication::sendEvent(target, &press);
     QKeyEvent release(QEvent::KeyRelease, code, mods);
     QCoreApplication::sendEvent(target, &release);
+}
+
+void User::drop(int control, const std::vector<std::string>& files) {
+    Window::Impl& d = *m_window.m_impl;
+    QWidget* target = d.client;
+    if (control != 0) target = usable(m_window, d, control, "drop files on").widget;
+    if (!target)
+        throw ScriptError("window \"" + m_window.title() + "\": control " + std::to_string(control) +
+                          " is not on the screen to drop files on");
+    activate(d);
+    QMimeData data;
+    QList<QUrl> urls;
+    for (const std::string& f : files) urls.push_back(QUrl::fromLocalFile(QString::fromStdString(f)));
+    data.setUrls(urls);
+    // As Qt does with a real drag: the drop goes to the first widget from the one under the
+    // pointer outwards that takes drops.
+    QPoint at = target->rect().center();
+    while (target && !target->acceptDrops()) {
+        at = target->mapToParent(at);
+        target = target->isWindow() ? nullptr : target->parentWidget();
+    }
+    if (!target) return;
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    if (!enter.isAccepted()) return;
+    QDropEvent dropped(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &dropped);
+    QCoreApplication::processEvents();
 }
 
 void User::close() {

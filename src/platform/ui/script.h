@@ -43,6 +43,9 @@ class User {
     void spin(int control, int value);
     // Presses a key with the focus in `control` (0: the window).
     void key(int key, int control = 0);
+    // Drags files from the desktop over `control` (0: the window itself) and drops them there,
+    // as a file manager does: the drop reaches the window only if it takes files.
+    void drop(int control, const std::vector<std::string>& files);
     // Clicks the window's close box.
     void close();
     void post(Event e) { m_window.post(e); }

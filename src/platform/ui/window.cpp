@@ -90,10 +90,7 @@ std::optional<Event> Window::accept() {
         loop.exec();
         d.loop = nullptr;
     }
-    Event e = d.queue.front();
-    d.queue.pop_front();
-    if (e.type == Event::CloseWindow) d.closing = true;
-    return e;
+    return d.handOut();
 }
 
 std::optional<Event> Window::poll() {
@@ -103,10 +100,7 @@ std::optional<Event> Window::poll() {
     if (d.queue.empty())
         if (Script* s = Script::current(); s && s->serveIfNext(*this)) QCoreApplication::processEvents();
     if (d.queue.empty()) return std::nullopt;
-    Event e = d.queue.front();
-    d.queue.pop_front();
-    if (e.type == Event::CloseWindow) d.closing = true;
-    return e;
+    return d.handOut();
 }
 
 void Window::close() {
@@ -186,6 +180,24 @@ void Window::centreOnScreen() {
     QRect frame = d.top->frameGeometry();
     frame.moveCenter(screen->availableGeometry().center());
     d.top->move(frame.topLeft());
+}
+
+std::pair<int, int> Window::place() const {
+    const QPoint p = m_impl->top->frameGeometry().topLeft();
+    return {p.x(), p.y()};
+}
+
+bool Window::moveIntoScreen(int x, int y) {
+    Impl& d = *m_impl;
+    QRect frame = d.top->frameGeometry();
+    frame.moveTopLeft(QPoint(x, y));
+    for (QScreen* screen : QGuiApplication::screens()) {
+        if (!screen->availableGeometry().contains(frame)) continue;
+        Impl::Quiet q(d);
+        d.top->move(x, y);
+        return true;
+    }
+    return false;
 }
 
 std::pair<int, int> Window::screenArea() const {

@@ -74,6 +74,13 @@ class Window {
     // Centres the window over the window it was opened from (the screen when there is none).
     void centre();
     void centreOnScreen();
+    // The top left corner of the window's frame on the desktop, in pixels: its place, as the
+    // window manager keeps it.
+    std::pair<int, int> place() const;
+    // Puts the frame's top left corner at `x`, `y` (pixels) when the window, at its present size,
+    // then lies whole in the part of one screen that windows may use; false, and the window left
+    // where it is, when it would not (a screen since unplugged, a smaller screen).
+    bool moveIntoScreen(int x, int y);
     // The part of the screen windows may use (without panels and docks), in this window's layout
     // units; 0, 0 when there is no screen.
     std::pair<int, int> screenArea() const;
@@ -207,6 +214,12 @@ class Window {
     // The mouse pointer over a control: a program picture ("zoom.ico") pointing from its top
     // left quarter; empty gives the usual arrow back.
     void setPointer(int control, std::string_view picture);
+
+    // ---- files dropped ----
+    // The files of the Dropped event accept() or poll() handed out last, as whole local paths in
+    // the order dragged; empty before any. A window takes drops only when declared kTakesFiles,
+    // and only of local files: a text dragged into a field stays the field's own business.
+    const std::vector<std::string>& droppedFiles() const;
 
     // ---- pop-up menu ----
     // Shows a pop-up menu at the mouse: items separated by "|", "-" a separator, a leading "+" a

@@ -82,6 +82,10 @@ void Window::Impl::build() {
     client = new QWidget(top.data());
     client->installEventFilter(filter);
     top->setCentralWidget(client);
+    if (decl->flags & kTakesFiles) {
+        top->setAcceptDrops(true);
+        client->setAcceptDrops(true);
+    }
     for (const ControlDecl& d : decl->controls) createControl(d);
     linkPrompts();
     nameControls();

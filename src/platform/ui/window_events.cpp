@@ -45,6 +45,8 @@ const char* eventName(Event::Type type) {
             return "Rejected";
         case Event::Resized:
             return "Resized";
+        case Event::Dropped:
+            return "Dropped";
     }
     return "?";
 }
@@ -218,6 +220,10 @@ bool Window::Impl::handleFilteredEvent(QObject* o, QEvent* e) {
         case QEvent::KeyPress:
         case QEvent::ShortcutOverride:
             return handleKey(o, static_cast<QKeyEvent*>(e));
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::Drop:
+            return handleDrop(o, static_cast<QDropEvent*>(e));
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
             return handleClick(o, e);

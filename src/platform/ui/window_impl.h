@@ -19,6 +19,7 @@
 #include "platform/ui/window.h"
 
 class QAction;
+class QDropEvent;
 class QKeyEvent;
 class QButtonGroup;
 class QLabel;
@@ -55,7 +56,7 @@ struct ControlState {
     bool page = false;        // Image: shows a page picture (vector) rather than an image
     std::string pictureName;  // Image: what it was given
     int names = 0;            // Text, Display: the field it is the caption of (a screen reader names it so)
-    QString shownText;        // Combo with an entry: the text the program last put there
+    QString programText;      // Combo with an entry: the text the program last put there
 };
 
 // Routes the events of a window's widgets (keys, mouse, focus, close box) to its Impl.
@@ -83,7 +84,9 @@ struct Window::Impl {
     std::vector<int> order;          // creation order
     std::map<QObject*, int> owners;  // widget -> control number
     std::deque<Event> queue;
-    QEventLoop* loop = nullptr;  // the loop accept() is spinning, if any
+    std::deque<std::vector<std::string>> drops;  // the files of each Dropped event queued
+    std::vector<std::string> dropped;            // of the last one handed out
+    QEventLoop* loop = nullptr;                  // the loop accept() is spinning, if any
     QTimer timer;
     int timerHundredths = 0;
     std::set<std::pair<int, int>> alerts;  // (control, key)
@@ -139,6 +142,10 @@ struct Window::Impl {
     bool handleFilteredEvent(QObject* o, QEvent* e);
     bool handleKey(QObject* o, QKeyEvent* k);
     bool handleClick(QObject* o, QEvent* e);
+    // window_drops.cpp: a drag of files over `o`, or their drop, which queues Dropped.
+    bool handleDrop(QObject* o, QDropEvent* e);
+    // Hands out a queued event: the files of a Dropped one become droppedFiles().
+    Event handOut();
     // Whether `key` is an alert key of the window, or of control `control`.
     bool isAlert(int control, int key) const;
     void watch(QWidget* w, int number);
