@@ -66,11 +66,11 @@ enum CatalogueMenu : int {
     kCheckIsbn,           // Book, Check ISBN...
     kPossibleDuplicates,  // Reports, Possible Duplicates
     kBarcodeLabels,       // Labels, ISBN Barcodes on Labels (a check mark)
+    kRecentMenu = 742,    // File, Open Recent: the collections opened last
+    kRecentFirst,         // its items, made at run time: 743 .. 750
     kFilingMenu = 760,    // Customize, Filing Order: the two orders, the one in force checked
     kFilingCodes,         // "By character codes"
     kFilingLibrary,       // "Library filing"
-    kRecentMenu = 742,    // File, Open Recent: the collections opened last
-    kRecentFirst,         // its items, made at run time: 743 .. 750
 };
 
 // Tool buttons, their labels and the other controls of the window.

@@ -37,7 +37,8 @@ std::vector<std::string> readRecentCollections(const std::string& settingsFile) 
 }
 
 profile::WriteStatus rememberRecentCollection(const std::string& settingsFile, const std::string& path) {
-    if (path.empty() || path.find_first_of("\r\n") != std::string::npos) return profile::WriteStatus::success();
+    if (path.empty() || path.find_first_of("\r\n") != std::string::npos)
+        return profile::WriteStatus::success();
     std::error_code ec;
     std::string whole = std::filesystem::absolute(path, ec).lexically_normal().string();
     if (ec) whole = path;

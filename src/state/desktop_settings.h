@@ -34,6 +34,7 @@ struct WindowPlace {
 // Entries "Left", "Top", "Width" and "Height" of section "Window"; nullopt unless all four are
 // whole numbers (the width and height above 0).
 std::optional<WindowPlace> readWindowPlace(const std::string& settingsFile);
-[[nodiscard]] profile::WriteStatus writeWindowPlace(const std::string& settingsFile, const WindowPlace& place);
+[[nodiscard]] profile::WriteStatus writeWindowPlace(const std::string& settingsFile,
+                                                    const WindowPlace& place);
 
 }  // namespace quillery::state

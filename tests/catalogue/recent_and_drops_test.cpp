@@ -69,8 +69,8 @@ TEST_F(CatalogueWindowTest, OpenRecentListsTheCollectionsOpenedLastThatAreStillT
     });
     again.on(titleFor(a), [&](User& u) {
         ASSERT_EQ(again.messages().size(), 1u);
-        EXPECT_EQ(again.messages()[0].text, "This collection is not there any more:|" + c +
-                                                "|It is left out of the list.");
+        EXPECT_EQ(again.messages()[0].text,
+                  "This collection is not there any more:|" + c + "|It is left out of the list.");
         EXPECT_EQ(recentItems(u), std::vector<std::string>{"&1 " + a});
         u.choose(kFileExit);
     });

@@ -20,7 +20,8 @@ TEST(RecentCollections, LatestFirstEachOnceEightAtMost) {
     ASSERT_TRUE(rememberRecentCollection(ini, "/b/2.qly").ok());
     EXPECT_EQ(readFile(ini), "[RecentFiles]\nFile1=/b/2.qly\nFile2=/b/1.qly\nFile3=\n");
 
-    for (int i = 3; i <= 10; ++i) ASSERT_TRUE(rememberRecentCollection(ini, "/b/" + std::to_string(i) + ".qly").ok());
+    for (int i = 3; i <= 10; ++i)
+        ASSERT_TRUE(rememberRecentCollection(ini, "/b/" + std::to_string(i) + ".qly").ok());
     const std::vector<std::string> listed = readRecentCollections(ini);
     ASSERT_EQ(listed.size(), size_t(kRecentCollections));
     EXPECT_EQ(listed.front(), "/b/10.qly");

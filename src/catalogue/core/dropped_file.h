@@ -8,7 +8,8 @@
 namespace quillery::catalogue {
 
 // The picture files the loader reads, as the picture dialog's first filter lists them.
-#define QUILLERY_PICTURE_PATTERNS "*.GIF;*.JPG;*.JPEG;*.PNG;*.BMP;*.ICO;*.PCX;*.WMF;*.PBM;*.PGM;*.PPM;*.XBM;*.XPM"
+#define QUILLERY_PICTURE_PATTERNS \
+    "*.GIF;*.JPG;*.JPEG;*.PNG;*.BMP;*.ICO;*.PCX;*.WMF;*.PBM;*.PGM;*.PPM;*.XBM;*.XPM"
 
 enum class DroppedFile { Collection, CommaDelimited, Picture, Other };
 
