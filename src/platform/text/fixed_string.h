@@ -58,7 +58,8 @@ inline std::string_view fitChars(std::string_view s, size_t chars, size_t bytes)
 inline void assignFixed(char* dst, size_t chars, std::string_view value) {
     const size_t bytes = chars * kCharBytes;
     std::string_view cut = fitChars(value, chars, bytes);
-    std::memcpy(dst, cut.data(), cut.size());
+    // An empty view may have no data at all, and a field of no characters no bytes: copy nothing.
+    if (!cut.empty()) std::memcpy(dst, cut.data(), cut.size());
     std::memset(dst + cut.size(), ' ', bytes - cut.size());
 }
 
