@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Installs what building needs (scripts/install-deps.sh) and the tools of the tests, the
-# benchmarks and CI: a virtual X display, PDF and picture tools, a PDF printer, the packaging
-# checkers, clang with its fuzzing runtime, clang-tidy and clang-format. Idempotent.
+# benchmarks and CI: a virtual X display and keys typed into it, PDF and picture tools, a PDF
+# printer, the packaging checkers, clang with its fuzzing runtime, clang-tidy and clang-format.
+# Idempotent.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh \
-  xvfb xauth x11-utils python3 poppler-utils sqlite3 graphicsmagick zxing-cpp-tools \
+  xvfb xauth x11-utils xdotool python3 poppler-utils sqlite3 graphicsmagick zxing-cpp-tools \
   cups printer-driver-cups-pdf \
   hyperfine groff time \
   lintian desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl man-db \

@@ -9,6 +9,7 @@
 #include "app/command_line.h"
 #include "catalogue/catalogue_window.h"
 #include "platform/profile/settings_path.h"
+#include "platform/reporting/page_folders.h"
 #include "platform/ui/help_window.h"
 #include "platform/ui/qt_dialogs.h"
 #include "platform/ui/translation.h"
@@ -42,6 +43,9 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (early.action == CommandLine::Action::Wrong) return wrongCall(early);
+    // Ended from outside (a logout, kill, Ctrl+C in its terminal), the window leaves no report's
+    // pages behind: a preview's folder goes with it.
+    quillery::reporting::removePageFoldersOnTermination();
     QApplication app(argc, argv);  // takes the toolkit's own options (-platform, -style) out of argv
     const CommandLine line = quillery::app::readCommandLine(arguments(argc, argv));
     if (line.action != CommandLine::Action::Run) return wrongCall(line);
