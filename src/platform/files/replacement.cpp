@@ -9,11 +9,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "platform/files/file_io.h"
 
@@ -149,18 +152,94 @@ ReplaceResult checkAt(const std::string& target, const ReplaceRules& rules, std:
     return {};
 }
 
-// Files that tempBeside() named for `target`, left by a replacement that was killed: their process
-// is gone. A file whose process may still live is left alone.
-void removeLeftovers(const std::string& target) {
+// A copy of `target` as older versions made it (ReplaceRules::olderCopies).
+bool isOlderCopy(const std::string& target, const std::string& name) {
+    const std::string prefix = "." + fileNameOf(target) + ".";
+    if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) return false;
+    return std::all_of(name.begin() + long(prefix.size()), name.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+}
+
+// Files that tempBeside() named for `target`, and with `olderCopies` older versions' copies of it,
+// left by a replacement that was killed: their process is provably dead. A file whose process may
+// still live is left alone.
+void removeLeftovers(const std::string& target, bool olderCopies) {
     DIR* dir = ::opendir(folderOf(target).c_str());
     if (!dir) return;
     const std::string folder = folderOf(target) + "/";
     while (const dirent* e = ::readdir(dir)) {
         const long pid = tempOwner(target, e->d_name);
-        if (pid == 0 || pid == long(::getpid()) || !processIsGone(pid)) continue;
-        ::unlink((folder + e->d_name).c_str());
+        if (pid == 0 && !(olderCopies && isOlderCopy(target, e->d_name))) continue;
+        if (leftoverIsDead(folder + e->d_name, pid)) ::unlink((folder + e->d_name).c_str());
     }
     ::closedir(dir);
+}
+
+// When the process `pid` started, in seconds since the epoch; 0 when it cannot be told.
+long startOf(long pid) {
+    static const long boot = [] {
+        const int fd = ::open("/proc/stat", O_RDONLY | O_CLOEXEC);
+        if (fd < 0) return 0L;
+        std::string text;
+        char buf[4096];
+        for (ssize_t n; (n = ::read(fd, buf, sizeof buf)) > 0;) text.append(buf, size_t(n));
+        ::close(fd);
+        const size_t at = text.find("\nbtime ");
+        return at == std::string::npos ? 0L : std::strtol(text.c_str() + at + 7, nullptr, 10);
+    }();
+    const int fd = ::open(("/proc/" + std::to_string(pid) + "/stat").c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 || boot == 0) {
+        if (fd >= 0) ::close(fd);
+        return 0;
+    }
+    char buf[1024];
+    const ssize_t n = ::read(fd, buf, sizeof buf - 1);
+    ::close(fd);
+    if (n <= 0) return 0;
+    buf[n] = 0;
+    // The fields after the name in parentheses (which may hold anything): the start time is the
+    // twentieth, in clock ticks since the machine started.
+    const char* p = std::strrchr(buf, ')');
+    if (!p) return 0;
+    for (int field = 0; field < 20 && p; ++field) p = std::strchr(p + 1, ' ');
+    if (!p) return 0;
+    const long ticks = ::sysconf(_SC_CLK_TCK);
+    return ticks > 0 ? boot + std::strtol(p + 1, nullptr, 10) / ticks : 0;
+}
+
+// Whether the live process `pid` started after `changed` (seconds since the epoch), so that it cannot
+// have made a thing last changed then. The boot time is known to the second only: a margin of two.
+bool startedAfter(long pid, long changed) {
+    const long start = startOf(pid);
+    return start > 0 && start > changed + 2;
+}
+
+// Whether a live process of this user, other than this one, runs one of the program's executables and
+// started by `changed`; also when the processes cannot be listed.
+bool programRanBy(long changed) {
+    DIR* proc = ::opendir("/proc");
+    if (!proc) return true;
+    bool found = false;
+    while (const dirent* e = ::readdir(proc)) {
+        char* end = nullptr;
+        const long pid = std::strtol(e->d_name, &end, 10);
+        if (end == e->d_name || *end != 0 || pid == long(::getpid())) continue;
+        struct stat st;
+        const std::string dir = std::string("/proc/") + e->d_name;
+        if (::stat(dir.c_str(), &st) != 0 || st.st_uid != ::getuid()) continue;
+        char name[32] = {};
+        const int fd = ::open((dir + "/comm").c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) continue;
+        const ssize_t n = ::read(fd, name, sizeof name - 1);
+        ::close(fd);
+        if (n <= 0 || std::strncmp(name, "quillery", 8) != 0 || processIsGone(pid)) continue;
+        if (!startedAfter(pid, changed)) {
+            found = true;
+            break;
+        }
+    }
+    ::closedir(proc);
+    return found;
 }
 
 }  // namespace
@@ -195,6 +274,15 @@ bool processIsGone(long pid) {
     return name != std::string_view::npos && name + 2 < stat.size() && stat[name + 2] == 'Z';
 }
 
+bool leftoverIsDead(const std::string& path, long pid) {
+    struct stat st;
+    if (::lstat(path.c_str(), &st) != 0 || st.st_uid != ::getuid() || pid == long(::getpid()) || pid < 0)
+        return false;
+    const long changed = long(st.st_mtim.tv_sec);
+    if (pid > 0) return processIsGone(pid) || startedAfter(pid, changed);
+    return !programRanBy(changed);
+}
+
 Replacement::~Replacement() { abandon(); }
 
 ReplaceResult checkTarget(const std::string& target, const ReplaceRules& rules) {
@@ -215,7 +303,7 @@ ReplaceResult Replacement::claim(const std::string& target, const ReplaceRules& 
         m_ino = st.st_ino;
         mode = st.st_mode & 07777;
     }
-    removeLeftovers(m_target);
+    removeLeftovers(m_target, rules.olderCopies);
     m_temp = tempBeside(m_target);
     // Owner-only until it has the target's permissions exactly (fchmod takes no umask), so that the
     // new file is never open to more users than the old one.

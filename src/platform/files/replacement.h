@@ -26,6 +26,9 @@ struct ReplaceRules {
     bool sqliteJournal = false;
     // The permissions of a new file, before the umask (an existing target's are kept exactly).
     mode_t newMode = 0666;
+    // Older versions wrote the target through copies beside it named ".NAME." and six letters or
+    // digits, without a process id (the settings file): those of killed runs go too.
+    bool olderCopies = false;
 };
 
 // The outcome of a step. `message` names the file and says what is wrong in the program's words.
@@ -102,5 +105,15 @@ long tempOwner(const std::string& path, const std::string& name);
 // Whether the process `pid` has ended, reaped or not (a process that may still live, or another
 // user's, has not).
 bool processIsGone(long pid);
+
+// Whether what lies at `path` (a file or a folder of this user's, left by a run that was killed) is
+// provably no live process's, so that it may be removed. `pid` is the process its name carries: it is
+// dead when that process is gone, or when the process now bearing the id started after the thing was
+// last changed (it only took the id over). Older versions named their settings copies and page
+// folders without a process id (pid 0): such a thing is dead when no live process of this user that
+// runs one of the program's own executables ("quillery...") started before it was last changed,
+// since only such a process can have made it. Anything of another user, of this process, or that
+// cannot be told, may be live.
+bool leftoverIsDead(const std::string& path, long pid);
 
 }  // namespace quillery::files

@@ -68,8 +68,9 @@ WriteStatus replaceFileAtomically(const std::string& path, std::string_view cont
         if (ec) return failed("Cannot create the folder", dir.string(), ec.value());
     }
     // The settings are the user's own: a link to them (a folder of settings kept elsewhere) is
-    // followed, and a new file is readable by its owner only.
-    const files::ReplaceRules rules{files::Links::FollowOwn, false, 0600};
+    // followed, and a new file is readable by its owner only. Older versions wrote them through
+    // copies of their own naming.
+    const files::ReplaceRules rules{files::Links::FollowOwn, false, 0600, true};
     if (files::ReplaceResult r = files::replaceWhole(path, contents, rules); !r.ok())
         return WriteStatus::failure(WriteError::WriteFailed, r.message);
     return WriteStatus::success();

@@ -8,10 +8,13 @@
 #include <unistd.h>
 
 #include <QDir>
+#include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "platform/files/replacement.h"
 
@@ -77,10 +80,19 @@ void removeDeadPageFolders() {
     const size_t mark = std::strlen(kPageFolderMark);
     while (const dirent* e = ::readdir(dir)) {
         if (std::strncmp(e->d_name, kPageFolderMark, mark) != 0) continue;
+        const char* rest = e->d_name + mark;
         char* end = nullptr;
-        const long pid = std::strtol(e->d_name + mark, &end, 10);
-        if (end == e->d_name + mark || *end != '-' || !files::processIsGone(pid)) continue;
-        QDir(QString::fromStdString(temp + "/" + e->d_name)).removeRecursively();
+        long pid = std::strtol(rest, &end, 10);
+        if (end == rest || *end != '-') {
+            // Older versions named the folder by six letters or digits alone, without a process id.
+            const bool older = std::strlen(rest) == 6 && std::all_of(rest, rest + 6, [](char c) {
+                                   return std::isalnum(static_cast<unsigned char>(c)) != 0;
+                               });
+            if (!older) continue;
+            pid = 0;
+        }
+        const std::string folder = temp + "/" + e->d_name;
+        if (files::leftoverIsDead(folder, pid)) QDir(QString::fromStdString(folder)).removeRecursively();
     }
     ::closedir(dir);
 }

@@ -9,8 +9,9 @@ namespace quillery::reporting {
 // The start of every page folder's name: "quillery-pages-", the process id, "-" and six letters.
 inline constexpr const char* kPageFolderMark = "quillery-pages-";
 
-// Removes the page folders in the system's temporary folder whose process has died (a report that
-// was killed). Folders of live processes, of other users and of other names stay.
+// Removes the page folders in the system's temporary folder whose process has provably died (a
+// report that was killed; files::leftoverIsDead), older versions' folders without a process id too.
+// Folders of live processes, of other users and of other names stay.
 void removeDeadPageFolders();
 
 // The page folders of this process still to be removed when it is ended by a signal (below): made

@@ -9,6 +9,7 @@
 
 #include <filesystem>
 
+#include "support/program_run.h"
 #include "support/temp_folder.h"
 
 namespace quillery::files {
@@ -112,6 +113,38 @@ TEST(Replacement, LeftoversOfDeadProcessesGoWithTheNextReplacement) {
         writeFile(dir.file(name), "partial");
     ASSERT_TRUE(replaceWhole(dir.file("quillery.ini"), "[a]\n", {}).ok());
     EXPECT_EQ(dir.names(), (std::vector<std::string>{"quillery.ini", "quillery.ini.new-1-1"}));
+}
+
+// Leftovers whose names carry no process id (older versions' copies of the settings file), or an id
+// that a live process has taken over since: gone only when no live run can have made them. One made before
+// the program's live run started cannot be its; one made after may be, and stays.
+TEST(Replacement, LeftoversGoOnlyWhenNoLiveRunCanHaveMadeThem) {
+    TempFolder dir;
+    const quillery::testing::LiveProgramRun live;
+    const std::string taken = "quillery.ini.new-" + std::to_string(live.pid());
+    struct Case {
+        std::string name;
+        bool madeBeforeTheRun;
+    };
+    const Case cases[] = {
+        {".quillery.ini.Ab3xYz", true},   // a settings copy of a killed older run
+        {".quillery.ini.Qw9Er7", false},  // one the live run may be writing
+        {taken + "-1", true},             // its id was a killed run's first
+        {taken + "-2", false},
+        {".quillery.ini.short", true},  // not a name the program makes
+        {".other.ini.Zx8Cv6", true},
+    };
+    for (const Case& c : cases) {
+        writeFile(dir.file(c.name), "partial");
+        if (c.madeBeforeTheRun) {
+            ASSERT_TRUE(quillery::testing::changedAgo(dir.file(c.name), 86400));
+        }
+    }
+    ReplaceRules settings;
+    settings.olderCopies = true;  // as the settings file is written
+    ASSERT_TRUE(replaceWhole(dir.file("quillery.ini"), "[a]\n", settings).ok());
+    EXPECT_EQ(dir.names(), (std::vector<std::string>{".other.ini.Zx8Cv6", ".quillery.ini.Qw9Er7",
+                                                     ".quillery.ini.short", "quillery.ini", taken + "-2"}));
 }
 
 }  // namespace
