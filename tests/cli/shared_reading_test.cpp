@@ -1,16 +1,20 @@
 // quillery-cli's reports and exports only read: they run while another process holds the collection
 // as the window does, beside another reader, and on a collection the user may only read, and they
-// leave the collection as it was.
+// leave the collection as it was. A report shows the collection as it was when it began, whatever the
+// window saves meanwhile.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <span>
+#include <thread>
 
 #include "cli/cli_run.h"
 #include "platform/records/keyed_file.h"
@@ -95,4 +99,69 @@ TEST(CliSharedReading, ReportsAndExportsReadACollectionTheUserMayOnlyRead) {
     EXPECT_EQ(slurp(path), before);
     EXPECT_EQ(quillery::testing::TempFolder::namesIn(shelf), std::vector<std::string>{"books.qly"});
     ASSERT_EQ(::chmod(shelf.c_str(), 0755), 0);  // so that the folder can be removed
+}
+
+// The window saves a renamed book and a new one while a report of the collection runs: the report
+// lists the books as they were when it began (the save's commit waits until the report has read
+// them), and the save is whole in the collection afterwards.
+TEST(CliSharedReading, AReportShowsTheCollectionAsAtItsStartWhileTheWindowSaves) {
+    const quillery::testing::TempFolder folder{"cli"};
+    const std::string path = folder.file("shelf.qly");
+    const std::string pdf = folder.file("books.pdf");
+    const std::string temp = folder.file("tmp");
+    quillery::testing::writeBooks(path, 3000);
+    fs::create_directory(temp);
+    // The window has the collection open and its save written, all but the commit.
+    auto rec = std::make_unique<store::BookRecord>();
+    records::KeyedFile window(store::bookFileDecl(), std::span<char>(rec->image(), store::kRecordSize));
+    window.setName(path);
+    ASSERT_EQ(window.open(records::kShareReadWrite), 0);
+    ASSERT_EQ(window.begin(), 0);
+    ASSERT_EQ(window.set(), 0);
+    for (int i = 0; i < 3; ++i) ASSERT_EQ(window.next(), 0);  // the header, "Book 0001", "Book 0002"
+    ASSERT_EQ(rec->title.str(), "Book 0002");
+    rec->title = "Renamed Book";
+    store::buildKeys(*rec);
+    ASSERT_EQ(window.put(), 0);
+    rec->clear();
+    rec->title = "Late Arrival";
+    store::buildKeys(*rec);
+    ASSERT_EQ(window.add(), 0);
+
+    const pid_t report = ::fork();
+    if (report == 0) {
+        ::setenv("TMPDIR", temp.c_str(), 1);
+        ::execl(QUILLERY_CLI, QUILLERY_CLI, "report", "all-fields", path.c_str(), "--pdf", pdf.c_str(),
+                "--quiet", static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    // Once a page of the report is written, its reading has begun; then the window commits, and
+    // tries again while it is refused, as its save does.
+    const auto pageWritten = [&] {
+        for (const std::string& name : quillery::testing::TempFolder::namesIn(temp))
+            if (fs::is_directory(fs::path(temp) / name) && !fs::is_empty(fs::path(temp) / name)) return true;
+        return false;
+    };
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!pageWritten() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(pageWritten());
+    int committed = -1;
+    deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while ((committed = window.commit().code()) == 32 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    int status = 0;
+    ASSERT_EQ(::waitpid(report, &status, 0), report);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(committed, 0);
+    ASSERT_EQ(window.close(), 0);
+
+    const std::string listed = reporting::pdfLayoutText(pdf);
+    for (const char* title : {"Book 0001", "Book 0002", "Book 3000"})
+        EXPECT_NE(listed.find(title), std::string::npos) << title;
+    for (const char* title : {"Renamed Book", "Late Arrival"})
+        EXPECT_EQ(listed.find(title), std::string::npos) << title;
+    // The next report shows the save.
+    const Reading after{{"report", "title", path, "--pdf", pdf, "--quiet"}, pdf, "Late Arrival"};
+    expectWritten(after, runCli(after.args));
 }
