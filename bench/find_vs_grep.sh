@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Find beside grep: the catalogue's search over a generated collection, timed in the same run
 # against `grep -c -F` (with -i for ignore case) over the same books exported as CSV. grep's output
-# is piped and counted, so it reads the whole file as Find does. Texts: two rare ones (one with
-# accented letters) and a frequent one from the notes. Find runs as `catalogue_once find` (the
-# search alone, in a program of the catalogue's logic and the store) and, for the rare exact text,
-# as `quillery-cli find` too, whose start (it loads the window toolkit and the picture libraries)
-# is timed on its own beside grep's. Also prints how many books Find lists and how many lines grep
+# is piped and counted, so it reads the whole file as Find does. Texts: a rare one, two with
+# accented letters (one rare, one that no book has) and a frequent one from the notes. Find runs
+# as `catalogue_once find` (the search alone, in a program of the catalogue's logic and the store)
+# and, for the rare exact text, as `quillery-cli find` too, whose start is timed on its own beside
+# grep's. Also prints how many books Find lists and how many lines grep
 # counts (notes with line breaks make the two differ a little).
 #
 # Usage: bench/find_vs_grep.sh [BUILD_DIR] [BOOKS]   (defaults: build, 100000; RUNS=n, default 10)
@@ -14,6 +14,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build}
 books=${2:-100000}
 source "$root/bench/hyperfine_pair.sh"
+allow_failure=1  # a text that no book has ends both sides with status 1
 cmake --build "$build" --target make_collection quillery-cli catalogue_once >/dev/null
 cli="$build/src/cli/quillery-cli"
 once="$build/bench/catalogue_once"
@@ -27,7 +28,7 @@ csv="$work/shelf.csv"
 echo "books: $books; CSV $(awk -v s="$(stat -c %s "$csv")" 'BEGIN { printf "%.1f", s / 1048576 }') MiB; $runs runs each"
 
 compare_header
-for text in "Drowned Compass" "Zoë Brontë" "vicar"; do
+for text in "Drowned Compass" "Zoë Brontë" "émile" "vicar"; do
     for mode in exact ignore; do
         qflag=() gflag=()
         if [ "$mode" = ignore ]; then qflag=(--ignore-case) gflag=(-i); fi

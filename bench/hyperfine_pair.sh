@@ -7,7 +7,8 @@
 # the medians (ours / reference; below 1 means we are faster), then each side's CPU time (user +
 # system, the mean over the runs, as hyperfine measures it) and the ratio of those: a side that
 # uses several threads can be quicker on the clock while it costs the machine more. OURS and REFERENCE are command lines as
-# hyperfine takes them (words split as a shell would, no shell started).
+# hyperfine takes them (words split as a shell would, no shell started). A script whose commands
+# end with a failing status on purpose (a search that finds nothing) sets allow_failure=1.
 
 runs=${RUNS:-10}
 [ "$runs" -ge 5 ] || { echo "RUNS must be at least 5" >&2; exit 1; }
@@ -23,7 +24,9 @@ compare() {
     json=$(mktemp)
     log=$(mktemp)
     # hyperfine's own warnings (outliers on a busy machine) are kept back unless it fails.
-    if ! hyperfine --output=pipe -N --style=none --warmup 1 --runs "$runs" --export-json "$json" \
+    local flags=()
+    [ "${allow_failure:-0}" = 1 ] && flags=(--ignore-failure)
+    if ! hyperfine --output=pipe -N --style=none --warmup 1 --runs "$runs" "${flags[@]}" --export-json "$json" \
         "$ours" "$reference" >"$log" 2>&1; then
         cat "$log" >&2
         exit 1

@@ -30,9 +30,11 @@ class TextSearch {
     // records::declaredImage, or a field).
     bool occursIn(std::string_view haystack) const;
     // True when the text occurs anywhere in the whole image of `record`, as occursIn() on the
-    // image would say. Only the image with its padding squeezed (StoredRecord::squeezedImage) is
-    // made, in `image` (a buffer kept from record to record), and upper-cased when the case is
-    // ignored. Safe to call from several threads at once, each with an `image` of its own.
+    // image would say. A record whose image holds none of the bytes an occurrence needs (the rarest
+    // character of the text, in every case it may have) is passed over at once; else the image with
+    // its padding squeezed (StoredRecord::squeezedImage) is made, in `image` (a buffer kept from
+    // record to record), and, when the case is ignored, upper-cased only around those bytes. Safe
+    // to call from several threads at once, each with an `image` of its own.
     bool occursInRecord(const records::StoredRecord& record, std::string& image) const;
     // Character position (code points from 0) of its first occurrence in `field`, or nullopt.
     std::optional<int> positionIn(std::string_view field) const;
@@ -40,11 +42,21 @@ class TextSearch {
   private:
     // Byte offset of the first occurrence in `haystack`, or npos.
     size_t search(std::string_view haystack) const;
+    void chooseAnchor();
+    // True when the `size` bytes at `data`, folded, hold the (folded) needle: found through the
+    // anchor when there is one, else by folding them in place.
+    bool foldedOccursIn(char* data, size_t size) const;
+    // True when the folded needle lies at byte `start` of `image` folded; `window` is scratch.
+    bool foldedMatchAt(std::string_view image, size_t start, std::string& window) const;
 
     std::string m_needle;
     bool m_ignoreCase;
     size_t m_keep;  // blanks of padding a squeezed image keeps: one more than the needle's longest run
     int m_length;
+    // Bytes at least one of which is in the image of every record that matches (empty: no test),
+    // and where in the needle the one it stands for lies.
+    std::string m_anchor;
+    size_t m_anchorAt = 0;
     mutable std::string m_scratch;  // the upper-cased haystack, reused from call to call
 };
 

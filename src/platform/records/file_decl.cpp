@@ -6,9 +6,7 @@
 
 namespace quillery::records {
 
-int FieldDecl::declaredWidth() const {
-    return type == FieldType::String ? width / int(text::kCharBytes) : width;
-}
+static_assert(kTextCharBytes == int(text::kCharBytes));
 
 namespace {
 

@@ -16,6 +16,9 @@ enum class FieldType : uint8_t {
     Byte,     // unsigned 8-bit
 };
 
+// The bytes a text field keeps per character in the record image (text::kCharBytes).
+inline constexpr int kTextCharBytes = 4;
+
 // One leaf field of the record image. Groups are not listed: they are only names for a run of fields.
 struct FieldDecl {
     std::string name;  // upper case, without prefix: "TITLE"
@@ -24,7 +27,7 @@ struct FieldDecl {
     int width;   // bytes in the record image; a text takes text::kCharBytes bytes per character
 
     // The field's width in the declared layout: characters of a text, bytes of a number.
-    int declaredWidth() const;
+    int declaredWidth() const { return type == FieldType::String ? width / kTextCharBytes : width; }
 };
 
 enum KeyAttr : unsigned {

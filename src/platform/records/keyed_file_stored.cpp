@@ -63,10 +63,11 @@ int readPart(const FileDecl& decl, const std::vector<int>& order, sqlite3_stmt* 
 bool readPartFromPages(const TablePages* pages, const FileDecl& decl, const std::vector<int>& order,
                        int index, Part& part, const Visitor& visit) {
     if (!pages) return false;
-    part.done = pages->read(part.reached, part.last, [&](int32_t pointer, const StoredValue* values) {
-        visit(index, StoredRecord(decl, order, pointer, values));
-        ++part.rows;
-    });
+    part.done = pages->read(part.reached, part.last,
+                            [&](int32_t pointer, const StoredValue* values, std::string_view record) {
+                                visit(index, StoredRecord(decl, order, pointer, values, record));
+                                ++part.rows;
+                            });
     return part.done;
 }
 
@@ -112,17 +113,25 @@ Status KeyedFile::Impl::readStored(int parts, bool skipFirst, int fields, const 
     };
 
     Statement bounds;
+    // Each bound a query of its own: min() and max() side by side in one query make SQLite read
+    // the whole table, one alone only the first or last record.
     int rc = bounds.prepare(d.db,
-                            "SELECT min(pointer), max(pointer), (SELECT rootpage FROM sqlite_schema WHERE "
-                            "type = 'table' AND name = 'records') FROM records");
+                            "SELECT (SELECT min(pointer) FROM records), (SELECT max(pointer) FROM records), "
+                            "(SELECT rootpage FROM sqlite_schema WHERE type = 'table' AND name = 'records')");
     if (rc == SQLITE_OK) rc = sqlite3_step(bounds.get());
     if (rc != SQLITE_ROW) return finish(sqliteFailure(d.db, rc));
     // Every part read rising pointers of its own range, so no record was handed over twice; as many
-    // as a plain count of the table finds means none was missed.
+    // as a plain count of the table finds means none was missed. The count may have been made while
+    // the parts were read (`counted`), in the same read transaction.
+    std::optional<std::pair<Status, int64_t>> counted;
     auto proven = [&](int64_t rows) {
-        int64_t stored = 0;
-        if (Status counted = d.count(stored); !counted.ok()) return finish(counted);
-        return finish(rows == stored ? Status() : damagedFile());
+        if (!counted) {
+            int64_t stored = 0;
+            Status status = d.count(stored);
+            counted.emplace(status, stored);
+        }
+        if (!counted->first.ok()) return finish(counted->first);
+        return finish(rows == counted->second ? Status() : damagedFile());
     };
     if (sqlite3_column_type(bounds.get(), 0) == SQLITE_NULL) return proven(0);  // no records
     const int64_t first = sqlite3_column_int64(bounds.get(), 0);
@@ -149,11 +158,18 @@ Status KeyedFile::Impl::readStored(int parts, bool skipFirst, int fields, const 
         return finish(status);
 
     std::vector<std::thread> threads;
-    for (int64_t k = 1; k < n; ++k)
+    // With the pages at hand every part is read on a thread of its own, and this connection counts
+    // the records meanwhile; else it reads the first part itself.
+    for (int64_t k = pages ? 0 : 1; k < n; ++k)
         threads.emplace_back(readPartAlone, std::cref(d.name), pages, std::cref(d.decl), std::cref(order),
                              int(k), std::ref(ranges[size_t(k)]), std::cref(visit));
-    if (!readPartFromPages(pages, d.decl, order, 0, ranges[0], visit))
+    if (pages) {
+        int64_t stored = 0;
+        Status status = d.count(stored);
+        counted.emplace(status, stored);
+    } else {
         (void)readPart(d.decl, order, d.rangeStmt.get(), 0, ranges[0], visit);  // read again below
+    }
     for (std::thread& t : threads) t.join();
     // What a part could not read on its own, this connection reads now, in part order.
     int64_t rows = skipFirst ? 1 : 0;

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "platform/records/record_codec.h"
+#include "platform/text/byte_scan.h"
 #include "platform/text/fixed_string.h"
 
 namespace quillery::records {
@@ -66,7 +67,9 @@ std::string_view StoredRecord::squeezedImage(size_t keep, std::string& buffer) c
             std::string_view t = cutText(i);
             if (!t.empty()) std::memcpy(out, t.data(), t.size());
             out += t.size();
-            blanks(std::min(size_t(f.declaredWidth()) - text::charCount(t), keep));
+            // Counting characters only when the padding may be shorter than `keep`.
+            const size_t width = size_t(f.declaredWidth());
+            blanks(t.size() + keep <= width ? keep : std::min(width - text::charCount(t), keep));
         } else {
             putNumber(f, m_values[i].number, out);
             out += f.width;
@@ -75,6 +78,27 @@ std::string_view StoredRecord::squeezedImage(size_t keep, std::string& buffer) c
     }
     if (m_decl.recordSize > end) blanks(std::min(size_t(m_decl.recordSize - end), keep));
     return {start, size_t(out - start)};
+}
+
+bool StoredRecord::imageMayHoldAnyOf(std::string_view bytes) const {
+    if (bytes.empty()) return false;
+    if (bytes.find(' ') != std::string_view::npos) return true;
+    const bool whole = !m_stored.empty();
+    if (whole && text::containsAnyByte(m_stored, bytes)) return true;
+    const size_t n = m_decl.fields.size();
+    for (size_t i = 0; i < n; ++i) {
+        const FieldDecl& f = m_decl.fields[i];
+        const StoredValue& v = m_values[i];
+        if (f.type == FieldType::String) {
+            if (!whole && v.size != 0 && text::containsAnyByte({v.text, v.size}, bytes)) return true;
+        } else {
+            char number[8];
+            putNumber(f, v.number, number);
+            for (int k = 0; k < f.width; ++k)
+                if (bytes.find(number[k]) != std::string_view::npos) return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace quillery::records

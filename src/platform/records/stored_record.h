@@ -26,10 +26,11 @@ struct StoredValue {
 class StoredRecord {
   public:
     // `values` holds one value per field of `decl`, in declaration order; `order` is
-    // imageOrder(decl).
+    // imageOrder(decl). `stored`, when not empty, is a piece of memory that every text of
+    // `values` lies in (the record as the file stores it).
     StoredRecord(const FileDecl& decl, const std::vector<int>& order, int32_t pointer,
-                 const StoredValue* values)
-        : m_decl(decl), m_order(order), m_pointer(pointer), m_values(values) {}
+                 const StoredValue* values, std::string_view stored = {})
+        : m_decl(decl), m_order(order), m_pointer(pointer), m_values(values), m_stored(stored) {}
 
     // The fields of `decl` in the order they lie in the image.
     static std::vector<int> imageOrder(const FileDecl& decl);
@@ -57,6 +58,12 @@ class StoredRecord {
     // no field covers count as blanks.
     std::string_view squeezedImage(size_t keep, std::string& buffer) const;
 
+    // False only when no byte of `bytes` occurs in the record's declared image: the quick test
+    // before squeezedImage(). A blank among them is taken as found (padding is nearly everywhere),
+    // and a text is looked at as stored, before it is cut to its field (or the whole stored record
+    // at once, when there is one), so it may say true where the image has none of them.
+    bool imageMayHoldAnyOf(std::string_view bytes) const;
+
   private:
     std::string_view cutText(int field) const;
 
@@ -64,6 +71,7 @@ class StoredRecord {
     const std::vector<int>& m_order;
     int32_t m_pointer;
     const StoredValue* m_values;
+    std::string_view m_stored;
 };
 
 }  // namespace quillery::records

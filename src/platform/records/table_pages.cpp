@@ -40,12 +40,13 @@ struct TablePages::Reading {
     const TablePages& table;
     int64_t& after;
     int64_t last;
-    const std::function<void(int32_t, const StoredValue*)>& visit;
+    const std::function<void(int32_t, const StoredValue*, std::string_view)>& visit;
     std::vector<std::vector<unsigned char>> pages;  // one buffer per depth of the tree
     std::vector<unsigned char> payload;             // a payload put together from its pages
     std::vector<unsigned char> overflow;
     std::vector<StoredValue> values;
-    int64_t rows = 0;  // rows visited
+    std::string_view record;  // the payload the last record decoded lies in, every value of it
+    int64_t rows = 0;         // rows visited
 
     // Each page of a sound tree is read at most once in a reading, overflow pages included: a
     // damaged tree whose pointers go round in circles runs out of pages and is left to SQLite.
@@ -139,10 +140,12 @@ struct TablePages::Reading {
                     const unsigned char* pageEnd) {
         if (local + localSize > pageEnd) return false;
         Decoded d = decode(local, localSize);
+        record = {reinterpret_cast<const char*>(local), localSize};
         if (d == Decoded::Short && localSize < size) {
             const unsigned char* whole = nullptr;
             if (!gather(local, size, localSize, pageEnd, whole)) return false;
             d = decode(whole, size_t(size));
+            record = {reinterpret_cast<const char*>(whole), size_t(size)};
         }
         return d == Decoded::Whole;
     }
@@ -194,7 +197,7 @@ struct TablePages::Reading {
                 localSize = k <= maxLocal ? k : minLocal;
             }
             if (!decodeCell(c + a + b, size, size_t(localSize), pageEnd)) return false;
-            visit(int32_t(pointer), values.data());
+            visit(int32_t(pointer), values.data(), record);
             after = pointer;
             ++rows;
         }
@@ -221,8 +224,7 @@ TablePages::TablePages(int fd, uint32_t root, const FileDecl& decl, int fields)
     m_usable = h[18] == 1 && h[19] == 1 && be32(h + 56) == 1;
 }
 
-bool TablePages::read(int64_t& after, int64_t last,
-                      const std::function<void(int32_t pointer, const StoredValue* values)>& visit) const {
+bool TablePages::read(int64_t& after, int64_t last, const Visitor& visit) const {
     if (!m_usable || after >= last) return m_usable;
     Reading r{*this,
               after,
@@ -231,7 +233,8 @@ bool TablePages::read(int64_t& after, int64_t last,
               std::vector<std::vector<unsigned char>>(kMaxDepth),
               {},
               {},
-              std::vector<StoredValue>(m_decl.fields.size())};
+              std::vector<StoredValue>(m_decl.fields.size()),
+              {}};
     const bool whole = r.walk(m_root, 0);
     g_rowsRead.fetch_add(r.rows, std::memory_order_relaxed);
     return whole;

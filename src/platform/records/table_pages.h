@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/records/file_decl.h"
@@ -26,12 +27,13 @@ class TablePages {
     TablePages(int fd, uint32_t root, const FileDecl& decl, int fields);
     bool usable() const { return m_usable; }
 
-    // Calls `visit(pointer, values)` for every row with a rowid after `after` up to `last`, in
-    // rowid order, and sets `after` to the last rowid visited. True when every such row was read;
+    // Calls `visit(pointer, values, record)` for every row with a rowid after `after` up to
+    // `last`, in rowid order, and sets `after` to the last rowid visited; `record` is the row's
+    // stored record, in which every text of `values` lies. True when every such row was read;
     // false when the reading stopped (the rows after `after` are then left to the caller).
     // Several readings may run at once on different threads.
-    bool read(int64_t& after, int64_t last,
-              const std::function<void(int32_t pointer, const StoredValue* values)>& visit) const;
+    using Visitor = std::function<void(int32_t pointer, const StoredValue* values, std::string_view record)>;
+    bool read(int64_t& after, int64_t last, const Visitor& visit) const;
 
     // Rows handed over by read() in this process so far, on every thread: which reading served a
     // pass shows in how much this grew (the rest went through SQLite).

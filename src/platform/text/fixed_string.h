@@ -50,6 +50,8 @@ inline std::string_view utf8Prefix(std::string_view s, size_t width) {
 // inside a UTF-8 sequence: what a text field of `chars` characters keeps of it. Only text that is not
 // valid UTF-8 can reach the byte bound first.
 inline std::string_view fitChars(std::string_view s, size_t chars, size_t bytes) {
+    // A text of no more bytes than characters allowed fits whole: a character is at least a byte.
+    if (s.size() <= chars && s.size() <= bytes) return s;
     return utf8Prefix(firstChars(s, chars), bytes);
 }
 

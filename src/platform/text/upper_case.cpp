@@ -61,11 +61,35 @@ void encode(uint32_t cp, size_t len, unsigned char* out) {
         out[k] = static_cast<unsigned char>(0x80 | (cp >> (6 * (len - 1 - k)) & 0x3F));
 }
 
+// The length-keeping upper case of one decoded character of `len` bytes (itself when it has none).
+uint32_t upperOf(uint32_t cp, size_t len, locale_t loc) {
+    if (loc == locale_t(0)) return cp;
+    auto up = static_cast<uint32_t>(towupper_l(static_cast<wint_t>(cp), loc));
+    return encodedLength(up) == len ? up : cp;
+}
+
+// The upper case of every two-byte character (U+0080 to U+07FF, the Latin, Greek, Cyrillic,
+// Armenian and Hebrew letters that most accented text is made of), looked up once: the locale's
+// towupper is a call per character, too slow for a record image full of accented names.
+struct TwoByteUpper {
+    uint16_t upper[0x800];
+    TwoByteUpper() {
+        const locale_t loc = utf8Locale();
+        for (uint32_t cp = 0; cp < 0x800; ++cp) upper[cp] = uint16_t(cp < 0x80 ? cp : upperOf(cp, 2, loc));
+    }
+};
+
+const TwoByteUpper& twoByteUpper() {
+    static const TwoByteUpper table;
+    return table;
+}
+
 }  // namespace
 
 void upperInPlace(char* data, size_t size) {
     auto* p = reinterpret_cast<unsigned char*>(data);
     const locale_t loc = utf8Locale();
+    const uint16_t* const upper2 = twoByteUpper().upper;
     size_t i = 0;
     while (i < size) {
         // Most of a record image is ASCII (blank padding above all): eight bytes at a time.
@@ -91,10 +115,8 @@ void upperInPlace(char* data, size_t size) {
             ++i;
             continue;
         }
-        if (loc != locale_t(0)) {
-            auto up = static_cast<uint32_t>(towupper_l(static_cast<wint_t>(cp), loc));
-            if (up != cp && encodedLength(up) == len) encode(up, len, p + i);
-        }
+        const uint32_t up = len == 2 ? upper2[cp] : upperOf(cp, len, loc);
+        if (up != cp) encode(up, len, p + i);
         i += len;
     }
 }
@@ -103,6 +125,30 @@ std::string upperKeepingLength(std::string_view s) {
     std::string out(s);
     upperInPlace(out.data(), out.size());
     return out;
+}
+
+std::vector<std::string> charactersUpperCasedTo(std::string_view ch) {
+    std::vector<std::string> found;
+    if (ch.size() == 1 && static_cast<unsigned char>(ch[0]) < 0x80) {
+        for (char c = 0; c >= 0; ++c)
+            if ((c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c) == ch[0]) found.emplace_back(1, c);
+        return found;
+    }
+    uint32_t target = 0;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(ch.data());
+    const size_t len = ch.empty() ? 0 : decode(bytes, ch.size(), target);
+    if (len == 0 || len != ch.size()) return found;
+    const locale_t loc = utf8Locale();
+    const uint32_t first = len == 2 ? 0x80 : len == 3 ? 0x800 : 0x10000;
+    const uint32_t last = len == 2 ? 0x7FF : len == 3 ? 0xFFFF : 0x10FFFF;
+    for (uint32_t cp = first; cp <= last; ++cp) {
+        if (cp >= 0xD800 && cp <= 0xDFFF) continue;
+        if ((len == 2 ? twoByteUpper().upper[cp] : upperOf(cp, len, loc)) != target) continue;
+        unsigned char out[4];
+        encode(cp, len, out);
+        found.emplace_back(reinterpret_cast<const char*>(out), len);
+    }
+    return found;
 }
 
 bool equalIgnoringCase(std::string_view a, std::string_view b) {

@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quillery::text {
 
@@ -22,6 +23,12 @@ std::string upperKeepingLength(std::string_view s);
 
 // Upper-cases `size` bytes at `data` in place, as upperKeepingLength does.
 void upperInPlace(char* data, size_t size);
+
+// Every character (as its UTF-8 bytes) whose upper case, as upperInPlace makes it, is the one
+// character `ch`, `ch` itself among them when it is its own upper case; empty when `ch` is not one
+// valid UTF-8 character. Goes through every character of `ch`'s length in bytes: for a four-byte
+// character that is a million of them.
+std::vector<std::string> charactersUpperCasedTo(std::string_view ch);
 
 // True when `a` and `b` are equal after upper-casing both.
 bool equalIgnoringCase(std::string_view a, std::string_view b);

@@ -71,23 +71,29 @@ void expectSameEntries(const std::vector<ListEntry>& actual, const std::vector<L
 }
 
 // Texts made to meet at field boundaries: letters in both cases, blanks, accented letters of two
-// and three bytes, and fields filled to their last character, so that one
-// field's end touches the next field's start with no padding between (and full notes spill over
-// several pages of the file).
-std::string trickyText(std::mt19937& rng, size_t width) {
-    static const char* const pieces[] = {"a", "A", "b", " ", "  ", "é", "É", "ß", "€", "x", "ab", "Ab", " a"};
+// and three bytes, letters whose upper case is longer or shorter (ı, ſ), letters with a combining
+// accent, Greek sigmas, a letter whose capital has another first byte (ÿ), with `strayBytes` bytes
+// that are no character, and fields filled to their last character, so that one field's end
+// touches the next field's start with no padding between (and full notes spill over several pages
+// of the file).
+std::string trickyText(std::mt19937& rng, size_t width, bool strayBytes) {
+    static const char* const pieces[] = {
+        "a",   "A",  "b",   " ",       "  ",     "é", "É", "ß", "€", "x", "ab", "Ab",        " a",   "Émile",
+        "émi", "le", "Zoë", " Brontë", "BRONTË", "ı", "ſ", "σ", "ς", "Σ", "aÿ", "e\xCC\x81", "\xA9", "\xC3"};
+    const size_t kinds = std::size(pieces) - (strayBytes ? 0 : 2);  // the stray bytes come last
     const unsigned shape = rng() % 10;
     if (shape < 6) return {};
     const size_t length = shape < 9 ? 1 + rng() % 12 : width + 3;
     std::string s;
-    while (s.size() < length) s += pieces[rng() % std::size(pieces)];
+    while (s.size() < length) s += pieces[rng() % kinds];
     return std::string(text::firstChars(s, width));
 }
 
 // A collection of `count` records after the header, most of them then deleted for good so that
 // the pointers have wide gaps; some of those left are marked deleted, some lack a title, a key or
-// an author. Numbers are chosen so that their stored bytes read as letters and blanks.
-void writeTrickyCollection(const std::string& path, int count) {
+// an author. Numbers are chosen so that their stored bytes read as letters and blanks. Texts that
+// are not UTF-8 (`strayBytes`) would not survive a copy into a file of another text encoding.
+void writeTrickyCollection(const std::string& path, int count, bool strayBytes = false) {
     auto rec = std::make_unique<store::BookRecord>();
     records::KeyedFile file(store::bookFileDecl(), std::span<char>(rec->image(), store::kRecordSize));
     file.setName(path);
@@ -103,7 +109,7 @@ void writeTrickyCollection(const std::string& path, int count) {
         for (const records::FieldDecl& f : decl.fields)
             if (f.type == records::FieldType::String)
                 text::assignFixed(rec->image() + f.offset, size_t(f.declaredWidth()),
-                                  trickyText(rng, size_t(f.declaredWidth())));
+                                  trickyText(rng, size_t(f.declaredWidth()), strayBytes));
         static const int64_t cents[] = {0, 4142, 6162, 2020, 4120, 999999, -4142, 1};
         ASSERT_TRUE(rec->value.setCents(cents[rng() % std::size(cents)]));
         ASSERT_TRUE(rec->buyPrice.setCents(cents[rng() % std::size(cents)]));
@@ -129,8 +135,15 @@ void writeTrickyCollection(const std::string& path, int count) {
 // Texts to look for: fixed ones, and pieces cut from the images of the collection, many of them
 // across a boundary between two fields (the last bytes of one, the first of the next).
 std::vector<std::string> trickyNeedles(const std::string& path) {
-    std::vector<std::string> needles = {"a", "A",  "ab", "a b",  " a",    "  a", "é",    "É",     "éa",
-                                        "ß", "€x", "AB", "ab  ", "a   b", "zzz", "\x01", "A\xE9", "Aa"};
+    std::vector<std::string> needles = {"a", "A", "ab", "a b", " a", "  a", "é", "É", "éa", "ß", "€x", "AB",
+                                        "ab  ", "a   b", "zzz", "\x01", "A\xE9", "Aa",
+                                        // accented words; letters that fold to a letter of another
+                                        // length, or from one (i, s, the sigmas); a combining accent
+                                        // and the letter it follows; bytes that are no character
+                                        "émile", "Zoë Brontë", "zoË", "I", "S", "\xC4\xB1", "\xC5\xBF",
+                                        "\xCF\x83", "E\xCC\x81", "\xCC\x81", "\xA9", "\xC3", "\x89",
+                                        // pieces of characters at either end of a word
+                                        "\xA9mile", "a\xC5"};
     RawFile raw(path);
     auto records = raw.all();
     std::mt19937 rng(7);
@@ -164,7 +177,7 @@ void storeForeignValues(const std::string& path) {
 }
 
 TEST_F(CatalogueTest, SearchOfStoredRecordsFindsWhatTheRecordImageFinds) {
-    writeTrickyCollection(path, 12000);
+    writeTrickyCollection(path, 12000, true);
     storeForeignValues(path);
     const std::vector<std::string> needles = trickyNeedles(path);
     const Reference reference(path);

@@ -69,3 +69,28 @@ TEST(UpperCase, FindsAMatchAtTheSamePositionInTheOriginal) {
     EXPECT_TRUE(equalIgnoringCase("\xC3\xA9t\xC3\xA9", "\xC3\x89T\xC3\x89"));
     EXPECT_FALSE(equalIgnoringCase("field1", "field10"));
 }
+
+TEST(UpperCase, CharactersThatUpperCaseToOne) {
+    // What a search must expect in the text where its upper-cased needle has a character: only the
+    // letters whose upper case keeps their length count.
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        {"E", {"E", "e"}},
+        {"1", {"1"}},
+        {"\xC3\x89", {"\xC3\x89", "\xC3\xA9"}},              // É: É é
+        {"\xCE\xA3", {"\xCE\xA3", "\xCF\x82", "\xCF\x83"}},  // Σ: Σ ς σ
+        {"I", {"I", "i"}},                                   // not the dotless ı
+        {"S", {"S", "s"}},                                   // not the long ſ
+        {"K", {"K", "k"}},                                   // not the Kelvin sign
+        {"\xC4\xB1", {"\xC4\xB1"}},                          // ı stays itself
+        {"\xC3\x9F", {"\xC3\x9F"}},                          // ß
+        {"\xE1\xBA\x9E", {"\xE1\xBA\x9E"}},                  // ẞ: the sharp s stays
+        {"\xD0\xAF", {"\xD0\xAF", "\xD1\x8F"}},              // Я я
+        {"\xC3", {}},                                        // a lead byte alone
+        {"ab", {}},                                          // two characters
+    };
+    for (const auto& [ch, expected] : cases) {
+        SCOPED_TRACE(ch);
+        EXPECT_EQ(charactersUpperCasedTo(ch), expected);
+        for (const std::string& c : expected) EXPECT_EQ(upperKeepingLength(c), ch);
+    }
+}
