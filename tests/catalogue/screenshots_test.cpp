@@ -1,6 +1,7 @@
-// The pictures of docs/: the catalogue window in both layouts and the notes page, taken from the
-// real windows with a made-up collection. Not part of the suite; scripts/screenshots.sh runs it on
-// a virtual X display (QUILLERY_SHOTS names the folder, QUILLERY_SHOT_COLLECTION the collection).
+// The pictures of docs/: the catalogue window in both layouts, in German and on a dark theme, and
+// the notes page, taken from the real windows with a made-up collection. Not part of the suite;
+// scripts/screenshots.sh runs it on a virtual X display (QUILLERY_SHOTS names the folder,
+// QUILLERY_SHOT_COLLECTION the collection).
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -10,6 +11,7 @@
 
 #include "catalogue/catalogue_window_decl.h"
 #include "catalogue/catalogue_window_fixture.h"
+#include "catalogue/dark_palette.h"
 #include "platform/ui/translation.h"
 
 using namespace quillery;
@@ -41,13 +43,19 @@ TEST_F(CatalogueWindowTest, DISABLED_Screenshots) {
         const char* window;
         const char* notes;  // the notes page too, when named
     };
+    const QPalette desktop = QApplication::palette();
     for (const Shot& shot :
          {Shot{CatalogueWindowOptions::Large::Never, "catalogue-window.png", "notes-page.png"},
           Shot{CatalogueWindowOptions::Large::Always, "catalogue-window-large.png", nullptr},
-          Shot{CatalogueWindowOptions::Large::Never, "catalogue-window-de.png", nullptr}}) {
+          Shot{CatalogueWindowOptions::Large::Never, "catalogue-window-de.png", nullptr},
+          Shot{CatalogueWindowOptions::Large::Never, "catalogue-window-dark.png", nullptr}}) {
         // The last one in German, as a user with a German locale sees it.
         if (std::string(shot.window).ends_with("-de.png"))
             ui::loadTranslations(QLocale(QLocale::German, QLocale::Germany));
+        else
+            ui::loadTranslations(QLocale::c());
+        // And the last one on a dark desktop theme.
+        QApplication::setPalette(std::string(shot.window).ends_with("-dark.png") ? darkPalette() : desktop);
         m_options.large = shot.large;
         m_state = state::ProgramState();
         std::filesystem::remove(m_options.settingsFile);
@@ -68,4 +76,5 @@ TEST_F(CatalogueWindowTest, DISABLED_Screenshots) {
         EXPECT_TRUE(script.done());
     }
     ui::loadTranslations(QLocale::c());
+    QApplication::setPalette(desktop);
 }

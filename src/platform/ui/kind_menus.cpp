@@ -8,6 +8,7 @@
 
 #include "platform/ui/control_kind.h"
 #include "platform/ui/literal_text.h"
+#include "platform/ui/menu_letters.h"
 #include "platform/ui/picture_loader.h"
 
 namespace quillery::ui::kinds {
@@ -26,6 +27,7 @@ void createMenu(Window::Impl& w, ControlState& c, QWidget*, const QString& text)
     QMenu* parent = parentMenu(w, c.decl);
     QMenu* m = parent ? parent->addMenu(text) : w.top->menuBar()->addMenu(text);
     c.menu = m;
+    c.menuText = text;
     c.action = m->menuAction();
     w.owners[m] = c.decl.number;
 }
@@ -46,6 +48,7 @@ void createMenuItem(Window::Impl& w, ControlState& c, QWidget*, const QString& t
             a->setText(legend);
         }
     }
+    c.menuText = a->text();
     if (d.tip && *d.tip) a->setStatusTip(translated(d.tip));
     if (d.flags & kCheckable) a->setCheckable(true);
     if (d.icon && *d.icon) a->setIcon(loadIcon(d.icon));
@@ -72,20 +75,52 @@ void createSeparator(Window::Impl& w, ControlState& c, QWidget*, const QString&)
     c.action = m ? m->addSeparator() : w.top->menuBar()->addSeparator();
 }
 
-void setMenuText(Window::Impl&, ControlState& c, const QString& text) {
-    if (c.menu) c.menu->setTitle(literalText(text));
+// What the program reads back is the text as declared or set; the letter marked for the keyboard
+// is the menu's own.
+void setMenuText(Window::Impl& w, ControlState& c, const QString& text) {
+    if (!c.menu) return;
+    c.menuText = literalText(text);
+    c.menu->setTitle(c.menuText);
+    w.markMenuLetters(c.decl.parent);
 }
 
 QString menuText(const Window::Impl&, const ControlState& c) {
-    return c.menu ? shownText(c.menu->title()) : QString();
+    return c.menu ? shownText(c.menuText) : QString();
 }
 
-void setMenuItemText(Window::Impl&, ControlState& c, const QString& text) {
-    if (c.action) c.action->setText(literalText(text));
+void setMenuItemText(Window::Impl& w, ControlState& c, const QString& text) {
+    if (!c.action) return;
+    c.menuText = literalText(text);
+    c.action->setText(c.menuText);
+    w.markMenuLetters(c.decl.parent);
 }
 
 QString menuItemText(const Window::Impl&, const ControlState& c) {
-    return c.action ? shownText(c.action->text()) : QString();
+    return c.action ? shownText(c.menuText) : QString();
 }
 
 }  // namespace quillery::ui::kinds
+
+namespace quillery::ui {
+
+void Window::Impl::markMenuLetters(int menu) {
+    std::vector<ControlState*> items;
+    QStringList texts;
+    for (int n : order) {
+        ControlState* c = find(n);
+        if (!c || c->decl.parent != menu || (c->decl.kind != Kind::Menu && c->decl.kind != Kind::MenuItem))
+            continue;
+        items.push_back(c);
+        texts << c->menuText;
+    }
+    const QStringList marked = withMenuLetters(texts);
+    for (size_t i = 0; i < items.size(); ++i) {
+        const QString& text = marked[static_cast<qsizetype>(i)];
+        if (items[i]->menu)
+            items[i]->menu->setTitle(text);
+        else if (items[i]->action)
+            items[i]->action->setText(text);
+    }
+}
+
+}  // namespace quillery::ui

@@ -14,6 +14,7 @@
 #include "platform/ui/control_kind.h"
 #include "platform/ui/picture_label.h"
 #include "platform/ui/picture_loader.h"
+#include "platform/ui/readable_colour.h"
 #include "platform/ui/window_impl.h"
 
 namespace quillery::ui {
@@ -53,17 +54,36 @@ QFont Window::Impl::fontFor(const FontDecl& f) const {
     return font;
 }
 
-void Window::Impl::applyFont(QWidget* w, const FontDecl& f) const {
-    if ((f.face && *f.face) || f.points > 0 || f.bold) w->setFont(fontFor(f));
-    if (f.colour != kDefaultColour) {
-        QPalette p = w->palette();
-        QColor c(static_cast<int>((f.colour >> 16) & 0xFF), static_cast<int>((f.colour >> 8) & 0xFF),
-                 static_cast<int>(f.colour & 0xFF));
-        p.setColor(QPalette::WindowText, c);
-        p.setColor(QPalette::Text, c);
-        p.setColor(QPalette::ButtonText, c);
-        w->setPalette(p);
-    }
+void Window::Impl::applyFont(ControlState& c, const FontDecl& f) const {
+    if ((f.face && *f.face) || f.points > 0 || f.bold) c.widget->setFont(fontFor(f));
+    c.colour = f.colour;
+    applyColour(c);
+}
+
+// A declared colour is drawn on the palette's backgrounds as they are now: where it would be hard
+// to read there (a dark blue caption on a dark window), the palette's own text colour is used.
+void Window::Impl::applyColour(ControlState& c) const {
+    if (c.colour == kDefaultColour || !c.widget) return;
+    // The desktop's palette as it is now, also while a change of it is still on its way to the
+    // widgets; only the text colours are the widget's own, the rest follows the desktop.
+    const QPalette desktop = QApplication::palette(c.widget);
+    const QColor wanted(static_cast<int>((c.colour >> 16) & 0xFF), static_cast<int>((c.colour >> 8) & 0xFF),
+                        static_cast<int>(c.colour & 0xFF));
+    constexpr std::pair<QPalette::ColorRole, QPalette::ColorRole> kTextOn[] = {
+        {QPalette::WindowText, QPalette::Window},
+        {QPalette::Text, QPalette::Base},
+        {QPalette::ButtonText, QPalette::Button}};
+    QPalette own;
+    for (const auto& [text, background] : kTextOn)
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            own.setColor(
+                group, text,
+                readableColour(wanted, desktop.color(group, background), desktop.color(group, text)));
+    c.widget->setPalette(own);
+}
+
+void Window::Impl::recolour() {
+    for (auto& [n, c] : controls) applyColour(c);
 }
 
 void Window::Impl::build() {
@@ -89,6 +109,9 @@ void Window::Impl::build() {
     for (const ControlDecl& d : decl->controls) createControl(d);
     linkPrompts();
     nameControls();
+    markMenuLetters(0);
+    for (int n : order)
+        if (const ControlState* c = find(n); c && c->decl.kind == Kind::Menu) markMenuLetters(n);
     fitWindow();
     updateVisibility();
 }
@@ -208,7 +231,7 @@ void Window::Impl::createControl(const ControlDecl& d) {
     kindOps(d.kind).create(*this, c, parentWidgetFor(d), translated(d.text ? d.text : ""));
     if (c.widget && d.kind != Kind::Toolbar) {
         watch(c.widget, d.number);
-        applyFont(c.widget, d.font);
+        applyFont(c, d.font);
         if (d.tip && *d.tip) c.widget->setToolTip(translated(d.tip));
         if (d.flags & kNoFocus) c.widget->setFocusPolicy(Qt::NoFocus);
         if (d.icon && *d.icon) {

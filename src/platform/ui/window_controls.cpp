@@ -177,7 +177,7 @@ bool Window::isVisible(int control) const {
 
 void Window::setFont(int control, const FontDecl& font) {
     ControlState* c = m_impl->find(control);
-    if (c && c->widget) m_impl->applyFont(c->widget, font);
+    if (c && c->widget) m_impl->applyFont(*c, font);
 }
 
 void Window::setMaxLength(int control, int characters) {

@@ -192,6 +192,9 @@ bool Window::Impl::handleFilteredEvent(QObject* o, QEvent* e) {
         case QEvent::WindowActivate:
             if (o == top.data() && opened) queueEvent({Event::GainFocus, 0});
             break;
+        case QEvent::ApplicationPaletteChange:
+            if (o == top.data()) recolour();
+            break;
         case QEvent::WindowDeactivate:
             if (o == top.data() && opened) queueEvent({Event::LoseFocus, 0});
             break;

@@ -48,15 +48,17 @@ struct ControlState {
     ListModel* model = nullptr;     // List, Combo
     Binding binding;
     std::shared_ptr<const FieldPicture> picture;
-    bool hidden = false;      // hidden by the program (a tab's controls also hide with their tab)
-    bool refused = false;     // shows a text its picture refused; the variable was not changed
-    bool dirty = false;       // a spin box changed since it last sent Accepted
-    int radioValue = 0;       // Radio
-    QImage image;             // Image: the picture as loaded
-    bool page = false;        // Image: shows a page picture (vector) rather than an image
-    std::string pictureName;  // Image: what it was given
-    int names = 0;            // Text, Display: the field it is the caption of (a screen reader names it so)
-    QString programText;      // Combo with an entry: the text the program last put there
+    bool hidden = false;               // hidden by the program (a tab's controls also hide with their tab)
+    bool refused = false;              // shows a text its picture refused; the variable was not changed
+    bool dirty = false;                // a spin box changed since it last sent Accepted
+    int radioValue = 0;                // Radio
+    QImage image;                      // Image: the picture as loaded
+    bool page = false;                 // Image: shows a page picture (vector) rather than an image
+    std::string pictureName;           // Image: what it was given
+    unsigned colour = kDefaultColour;  // the text colour declared for it (0xRRGGBB)
+    int names = 0;         // Text, Display: the field it is the caption of (a screen reader names it so)
+    QString programText;   // Combo with an entry: the text the program last put there
+    QString menuText;      // Menu, MenuItem: its text as declared or set, before a letter is marked
 };
 
 // Routes the events of a window's widgets (keys, mouse, focus, close box) to its Impl.
@@ -112,6 +114,8 @@ struct Window::Impl {
     void createControl(const ControlDecl& d);
     void linkPrompts();
     void nameControls();
+    // Marks a letter in each item of menu `menu` (0: the menu bar) that has none.
+    void markMenuLetters(int menu);
     // The caption of the control at `at` of `order`; null when it has none.
     ControlState* captionOf(size_t at);
     // Names the field `caption` is the caption of by the caption's text, as it is now.
@@ -123,7 +127,11 @@ struct Window::Impl {
     void followClientSize();
     // A kShrinkToFit text: its declared font, made smaller until the text fits its width.
     void fitText(ControlState& c);
-    void applyFont(QWidget* w, const FontDecl& f) const;
+    // Gives the control's widget font `f`, and its colour as far as the palette lets it be read.
+    void applyFont(ControlState& c, const FontDecl& f) const;
+    void applyColour(ControlState& c) const;
+    // Draws the declared colours anew on the palette as it is now (the desktop's theme changed).
+    void recolour();
     QFont fontFor(const FontDecl& f) const;
     QWidget* parentWidgetFor(const ControlDecl& d) const;
     void fitWindow();

@@ -59,9 +59,10 @@ TEST(LiteralText, RunTimeTextsKeepTheirAmpersandOnTabsMenusAndButtons) {
     QAction* item = nullptr;
     for (QMenu* m : w.widget()->findChildren<QMenu*>())
         for (QAction* a : m->actions())
-            if (a->text().startsWith("Print Sorted")) item = a;
+            if (a->text().contains("Sorted")) item = a;
     ASSERT_NE(item, nullptr);
-    EXPECT_EQ(item->text().toStdString(), "Print Sorted by R&&D - Short Report");
+    // The "&" shows as it is; the item's keyboard letter is one of its own words.
+    EXPECT_EQ(item->text().toStdString(), "&Print Sorted by R&&D - Short Report");
     bool found = false;
     for (QAbstractButton* b : w.widget()->findChildren<QAbstractButton*>())
         found = found || b->text() == "Fish && Chips";
