@@ -56,9 +56,9 @@ struct ControlState {
     bool page = false;                 // Image: shows a page picture (vector) rather than an image
     std::string pictureName;           // Image: what it was given
     unsigned colour = kDefaultColour;  // the text colour declared for it (0xRRGGBB)
-    int names = 0;         // Text, Display: the field it is the caption of (a screen reader names it so)
-    QString programText;   // Combo with an entry: the text the program last put there
-    QString menuText;      // Menu, MenuItem: its text as declared or set, before a letter is marked
+    int names = 0;        // Text, Display: the field it is the caption of (a screen reader names it so)
+    QString programText;  // Combo with an entry: the text the program last put there
+    QString menuText;     // Menu, MenuItem: its text as declared or set, before a letter is marked
 };
 
 // Routes the events of a window's widgets (keys, mouse, focus, close box) to its Impl.
