@@ -4,8 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QPainter>
-#include <QPicture>
+#include <QFontMetricsF>
 #include <map>
 #include <memory>
 
@@ -25,17 +24,16 @@ const reporting::PageSet& pagesOf(int n) {
     auto& set = sets[n];
     if (set) return *set;
     set = std::make_unique<reporting::PageSet>();
+    QFont f("Liberation Sans");
+    f.setPixelSize(10 * 1000 / 72);
+    const double ascent = QFontMetricsF(f).ascent();
+    reporting::PageRecorder page(set->resources());
     for (int p = 1; p <= n; ++p) {
-        QPicture pic;
-        QPainter painter(&pic);
-        QFont f("Liberation Sans");
-        f.setPixelSize(10 * 1000 / 72);
-        painter.setFont(f);
+        page.setFont(f, qRgb(0, 0, 0));
         for (int line = 0; line < 40; ++line)
-            painter.drawText(QRect(1000, 1500 + line * 200, 6000, 200), Qt::AlignLeft,
-                             QString("Austen      Book %1 line %2").arg(p).arg(line));
-        painter.end();
-        if (!set->addPage(pic).ok) std::abort();
+            page.text(QPointF(1000, 1500 + line * 200 + ascent),
+                      QString("Austen      Book %1 line %2").arg(p).arg(line));
+        if (!set->addPage(page.take()).ok) std::abort();
     }
     return *set;
 }
@@ -53,14 +51,12 @@ void BM_OpenPreviewGridThenZoom(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenPreviewGridThenZoom)->Arg(12)->Arg(5'000)->Unit(benchmark::kMillisecond);
 
-// Reference: every page file read back once, as a preview that loaded its pages on opening would.
+// Reference: every page read back once, as a preview that loaded its pages on opening would.
 void BM_ReferenceReadEveryPage(benchmark::State& state) {
     const reporting::PageSet& pages = pagesOf(static_cast<int>(state.range(0)));
+    std::string steps, problem;
     for (auto _ : state) {
-        for (int i = 0; i < pages.count(); ++i) {
-            QPicture pic;
-            benchmark::DoNotOptimize(pic.load(QString::fromStdString(pages.pageFile(i))));
-        }
+        for (int i = 0; i < pages.count(); ++i) benchmark::DoNotOptimize(pages.readPage(i, steps, problem));
     }
 }
 BENCHMARK(BM_ReferenceReadEveryPage)->Arg(5'000)->Unit(benchmark::kMillisecond);

@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config git file
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
-  libsqlite3-dev libzip-dev libgraphicsmagick++1-dev libcups2-dev libzint-dev libicu-dev
+  libsqlite3-dev libzip-dev libgraphicsmagick++1-dev libcups2-dev libzint-dev libicu-dev libzstd-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-vlgothic
   "$@"

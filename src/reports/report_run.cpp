@@ -2,6 +2,9 @@
 #include "reports/report_run.h"
 
 #include <atomic>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
 #include <span>
 
 #include "platform/records/error.h"
@@ -38,6 +41,16 @@ enum class Phase {
 }  // namespace
 
 int collectionUsers() { return g_collectionUsers.load(); }
+
+std::string roomText(uint64_t bytes) {
+    constexpr double kMB = 1024.0 * 1024.0, kGB = kMB * 1024.0;
+    char text[32];
+    if (bytes >= uint64_t(kGB))
+        std::snprintf(text, sizeof text, bytes >= uint64_t(10 * kGB) ? "%.0f GB" : "%.1f GB", bytes / kGB);
+    else
+        std::snprintf(text, sizeof text, "%.0f MB", std::max(1.0, std::ceil(bytes / kMB)));
+    return text;
+}
 
 std::string percentText(int percent) {
     static const auto n3 = text::Picture::fromText("N3");
@@ -120,6 +133,16 @@ struct ReportRun::State {
         view.close();
         (void)file.close();  // a report only reads: its close has nothing to lose
         --g_collectionUsers;
+    }
+
+    // The page folder ran out of room: how much the whole report needs there, from what its pages
+    // took for the books read so far, and where to find more.
+    std::string roomNeeded() const {
+        const reporting::PageSet& pages = report->pages();
+        const double share = double(std::max<int64_t>(processed, 1)) / double(std::max(toProcess, processed));
+        const std::string folder = std::filesystem::path(pages.folder()).parent_path().string();
+        return "The report needs about " + roomText(uint64_t(double(pages.wantedBytes()) / share)) + " in " +
+               folder + " for its pages; free some room there or set TMPDIR to a folder with more.";
     }
 
     // Prints the bands of the book in the buffer; false when a page could not be recorded. The
@@ -259,8 +282,9 @@ ReportResult ReportRun::finish() {
     if (ended != Phase::Generated) {
         r.outcome = ReportOutcome::Cancelled;
     } else if (reporting::OutputResult e = s.report->end(); !e.ok || !s.failure.ok) {
+        const reporting::OutputResult& failed = !s.failure.ok ? s.failure : e;
         r.outcome = ReportOutcome::Failed;
-        r.message = !s.failure.ok ? s.failure.message : e.message;
+        r.message = failed.outOfRoom ? s.roomNeeded() : failed.message;
     } else {
         r.totalPages = s.report->pagesLaidOut();
         r.reportPages = s.report->beyondRange() ? 0 : r.totalPages;

@@ -53,7 +53,10 @@ enum class ReportOutcome {
     Cancelled,       // Cancel during generation: the pages are discarded
     Completed,       // pages generated; a read error half-way also ends here, with the pages so far
     NoPagesInRange,  // the run completed but none of its pages lies in the chosen range (message says)
-    Failed,          // pages could not be recorded (disk full, ...): message says why
+    // Pages could not be recorded: message says why. A page folder that ran out of room says how
+    // much the report needs where ("The report needs about 6.6 GB in /tmp for its pages; free some
+    // room there or set TMPDIR to a folder with more."). Nothing of the pages is left.
+    Failed,
 };
 
 struct [[nodiscard]] ReportResult {
@@ -61,7 +64,7 @@ struct [[nodiscard]] ReportResult {
     // The recorded pages (Completed): only the pages of the chosen range are recorded, so entry 0
     // is page `firstPage` of the report. Null for any other outcome.
     std::unique_ptr<reporting::PageSet> pages;
-    int firstPage = 0;  // report page numbers of pages->pageFile(0) and of the last entry
+    int firstPage = 0;  // report page numbers of page 0 of `pages` and of its last page
     int lastPage = 0;
     int totalPages = 0;  // pages the report laid out (up to the end of the range)
     // Pages of the whole report: totalPages when the report ended within the range, 0 when the
@@ -78,6 +81,10 @@ int32_t globalResponse(const ReportResult& r);
 // CINELOG::USED: how many report runs currently count themselves as users of a collection file.
 // 0 whenever no run is between start() and finish()/abandon().
 int collectionUsers();
+
+// A room on the disk in the program's words: "1 MB" at least, then whole megabytes up to a gigabyte,
+// "6.6 GB" below ten gigabytes, "12 GB" from there (of 1,024 each).
+std::string roomText(uint64_t bytes);
 
 // The progress text "NNN% Completed" with the percentage in the N3 picture (" 40% Completed").
 std::string percentText(int percent);

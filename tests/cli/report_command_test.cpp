@@ -11,12 +11,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <thread>
 
 #include "cli/cli_run.h"
 #include "platform/reporting/pdf_text.h"
 #include "reports/book_shelf.h"
 #include "store/damaged_collection.h"
+#include "support/small_disk.h"
 
 namespace quillery::reports {
 namespace {
@@ -257,6 +259,32 @@ TEST_F(ReportCommand, ReportsEndedFromOutsideLeaveNoPageFolderBehind) {
     ::unsetenv("TMPDIR");
     EXPECT_EQ(r.status, 0) << r.out;
     EXPECT_TRUE(pageFolders().empty());
+}
+
+// A page folder on a disk too small for the pages: the command says how much room the report needs
+// there, exits with 1, and leaves neither pages nor a new PDF; the PDF of an earlier run stays.
+TEST_F(ReportCommand, APageFolderOutOfRoomSaysHowMuchRoomAndKeepsTheOldPdf) {
+    const quillery::testing::SmallDisk disk(folder.file("full"), 64);
+    if (!disk.mounted())
+        GTEST_SKIP() << "no tmpfs may be mounted here; ReportFrame covers it through the file layer";
+    std::vector<Book> books;
+    for (int i = 0; i < 400; ++i)
+        books.push_back(
+            {.title = "Book " + std::to_string(i), .author = "Author", .notes = std::string(3000, 'n')});
+    writeShelf(qly, books);
+    std::ofstream(pdf) << "an earlier report";
+    ::setenv("TMPDIR", disk.folder().c_str(), 1);
+    CliResult r = runCli({"report", "all-fields", qly, "--pdf", pdf, "--quiet"});
+    ::unsetenv("TMPDIR");
+    EXPECT_EQ(r.status, 1) << r.out;
+    EXPECT_TRUE(std::regex_search(r.out, std::regex("The report needs about [0-9]+ MB in " + disk.folder() +
+                                                    " for its pages; free some room there or set TMPDIR to "
+                                                    "a folder with more.\n")))
+        << r.out;
+    for (const std::string& name : quillery::testing::namesIn(disk.folder()))
+        EXPECT_NE(name.rfind("quillery-pages-", 0), 0u) << name;  // (Qt may leave its runtime folder)
+    EXPECT_EQ(quillery::testing::readFile(pdf), "an earlier report");
+    EXPECT_EQ(folder.names(), (std::vector<std::string>{"config", "full", "out.pdf", "shelf.qly"}));
 }
 
 }  // namespace

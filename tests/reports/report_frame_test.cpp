@@ -2,8 +2,11 @@
 // error half-way, two runs in a row, the progress divisor, and page ranges sound and unsound.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <regex>
 
 #include "platform/dialogs/scripted_dialogs.h"
 #include "platform/records/keyed_file.h"
@@ -13,6 +16,8 @@
 #include "reports/default_captions.h"
 #include "reports/report_definition.h"
 #include "reports/report_run.h"
+#include "support/file_fault.h"
+#include "support/small_disk.h"
 
 namespace quillery::reports {
 namespace {
@@ -213,6 +218,63 @@ TEST_F(ReportFrame, ARangeIsGeneratedAloneAndARangePastTheEndIsSaidSo) {
     ASSERT_TRUE(run.start());
     EXPECT_FALSE(run.setPageRange(0, 2));
     run.abandon();
+}
+
+// A page folder that runs out of room ends the report with the room it needs there and where to find
+// more; nothing of its pages is left behind. On a small tmpfs when the test may mount one, and
+// always through the file layer failing the fifth page.
+TEST_F(ReportFrame, APageFolderOutOfRoomSaysHowMuchTheReportNeedsAndLeavesNothing) {
+    const std::string qly = folder.file("shelf.qly");
+    writeShelf(qly, numberedBooks(400, true));  // a page of notes a book, 1 KB and more each
+    const std::string full = folder.file("full"), roomy = folder.file("roomy");
+    std::filesystem::create_directory(roomy);
+    const quillery::testing::SmallDisk disk(full, 64);
+    struct Case {
+        const char* how;
+        const std::string& temp;
+        int failingWrite;  // of the file layer; 0 for none
+    };
+    std::vector<Case> cases = {{"file layer", roomy, 5}};
+    if (disk.mounted()) cases.push_back({"small tmpfs", full, 0});
+    const char* before = std::getenv("TMPDIR");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        ::setenv("TMPDIR", c.temp.c_str(), 1);
+        std::optional<quillery::testing::FileFault> fault;
+        if (c.failingWrite) fault.emplace(files::Fault::Write, c.failingWrite, ENOSPC);
+        ReportResult r = runReport(*findReport("all-fields"), qly, kCaptions, dialogs, {});
+        fault.reset();
+        EXPECT_EQ(r.outcome, ReportOutcome::Failed);
+        EXPECT_EQ(r.pages, nullptr);
+        std::smatch m;
+        ASSERT_TRUE(std::regex_match(r.message, m,
+                                     std::regex("The report needs about ([0-9]+) MB in (.*) for its pages; "
+                                                "free some room there or set TMPDIR to a folder with more.")))
+            << r.message;
+        EXPECT_EQ(m[2], std::filesystem::canonical(c.temp).string());
+        EXPECT_GE(std::stoi(m[1]), 1);
+        EXPECT_TRUE(quillery::testing::namesIn(c.temp).empty());
+        EXPECT_EQ(collectionUsers(), 0);
+    }
+    before ? ::setenv("TMPDIR", before, 1) : ::unsetenv("TMPDIR");
+    // the collection is as it was: the same report with room to spare lists every book
+    ReportResult r = runReport(*findReport("all-fields"), qly, kCaptions, dialogs, {});
+    ASSERT_EQ(r.outcome, ReportOutcome::Completed);
+    EXPECT_EQ(r.records, 400);
+}
+
+TEST(RoomText, MegabytesThenGigabytes) {
+    const struct {
+        uint64_t bytes;
+        const char* text;
+    } cases[] = {
+        {0, "1 MB"},
+        {1024 * 1024 + 1, "2 MB"},
+        {700ull << 20, "700 MB"},
+        {(66ull << 30) / 10, "6.6 GB"},
+        {12ull << 30, "12 GB"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(roomText(c.bytes), c.text) << c.bytes;
 }
 
 }  // namespace

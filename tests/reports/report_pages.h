@@ -3,8 +3,7 @@
 #pragma once
 
 #include <QFont>
-#include <QPainter>
-#include <QPicture>
+#include <QFontMetricsF>
 #include <memory>
 #include <string>
 
@@ -14,17 +13,14 @@ namespace quillery::reports {
 
 inline std::unique_ptr<reporting::PageSet> numberedPages(int n) {
     auto pages = std::make_unique<reporting::PageSet>();
+    QFont f("Liberation Sans");
+    f.setPixelSize(24 * 1000 / 72);
+    reporting::PageRecorder page(pages->resources());
     for (int p = 1; p <= n; ++p) {
-        QPicture pic;
-        QPainter painter(&pic);
-        QFont f("Liberation Sans");
-        f.setPixelSize(24 * 1000 / 72);
-        painter.setFont(f);
-        painter.drawText(QRect(1000, 1000, 6000, 500), Qt::AlignLeft | Qt::AlignTop,
-                         QString("Page %1").arg(p));
-        painter.drawRect(QRect(1000, 2000, 6500, 8000));
-        painter.end();
-        if (!pages->addPage(pic).ok) return nullptr;
+        page.setFont(f, qRgb(0, 0, 0));
+        page.text(QPointF(1000, 1000 + QFontMetricsF(f).ascent()), QString("Page %1").arg(p));
+        page.frame(QRectF(1000, 2000, 6500, 8000));
+        if (!pages->addPage(page.take()).ok) return nullptr;
     }
     return pages;
 }

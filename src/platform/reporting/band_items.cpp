@@ -1,4 +1,4 @@
-// Laying out a band's controls, and drawing the items onto a page picture.
+// Laying out a band's controls, and recording the items onto a page.
 #include "platform/reporting/band_items.h"
 
 #include <QTextBoundaryFinder>
@@ -11,8 +11,6 @@ namespace {
 
 // A picture's natural size when a layout leaves it open: its pixels at 96 to the inch.
 constexpr double kPixelMils = 1000.0 / 96.0;
-// Lines are drawn about a point wide (0.72 pt), boxes likewise.
-constexpr double kPenMils = 10.0;
 
 // The longest beginning of `t` whose advance fits in `width` and that ends with a whole word
 // (where a line may break, or right before a blank); empty when not even the first word fits.
@@ -293,65 +291,38 @@ LaidBand CompiledBand::layOutControls(const std::vector<Control>& controls, cons
     return out;
 }
 
-void drawItem(QPainter& p, const ReportFonts& fonts, const PageItem& it, QPointF origin, int& currentFont) {
+void drawItem(PageRecorder& page, const ReportFonts& fonts, const PageItem& it, QPointF origin) {
     const QRectF r = it.box.translated(origin);
     switch (it.kind) {
         case PageItem::Kind::Text:
-            if (currentFont != it.font) {
-                currentFont = it.font;
-                p.setFont(fonts.font(it.font));
-                p.setPen(QColor::fromRgb(fonts.colour(it.font)));
-            }
-            if (it.squeeze == 1.0) {
-                p.drawText(QPointF(r.left(), r.top() + fonts.metrics(it.font).ascent()), it.text);
-            } else {
-                p.save();
-                p.translate(r.left(), r.top() + fonts.metrics(it.font).ascent());
-                p.scale(it.squeeze, 1.0);
-                p.drawText(QPointF(0, 0), it.text);
-                p.restore();
-            }
+            page.setFont(fonts.font(it.font), fonts.colour(it.font));
+            page.text(QPointF(r.left(), r.top() + fonts.metrics(it.font).ascent()), it.text, it.squeeze);
             break;
         case PageItem::Kind::Image:
-            p.drawImage(r, *it.image);
+            page.image(r, *it.image);
             break;
         case PageItem::Kind::Barcode: {
-            p.save();
-            p.translate(r.topLeft());
-            p.setPen(Qt::NoPen);
-            p.setBrush(Qt::black);
-            for (const QRectF& bar : it.barcode->bars) p.drawRect(bar);
-            p.setPen(Qt::black);
+            std::vector<BarcodeLabel> labels;
             for (const BarcodeDrawing::Label& l : it.barcode->labels) {
                 QFont f(QStringLiteral("Liberation Sans"));
                 f.setPixelSize(std::max(1, int(l.size)));
-                p.setFont(f);
-                p.drawText(l.baseline, l.text);
+                labels.push_back({page.resources().font(f, qRgb(0, 0, 0)), l.baseline, l.text});
             }
-            p.restore();
-            currentFont = -1;  // the font and pen changed
+            page.barcode(r.topLeft(), it.barcode->bars, labels);
             break;
         }
         case PageItem::Kind::Frame:
-        case PageItem::Kind::Line: {
-            QPen pen(Qt::black);
-            pen.setWidthF(kPenMils);
-            p.setPen(pen);
-            if (it.kind == PageItem::Kind::Frame) {
-                p.setBrush(Qt::NoBrush);
-                p.drawRect(r);
-            } else {
-                p.drawLine(r.topLeft(), r.bottomRight());
-            }
-            currentFont = -1;  // the pen changed
+            page.frame(r);
             break;
-        }
+        case PageItem::Kind::Line:
+            page.line(r.topLeft(), r.bottomRight());
+            break;
     }
 }
 
-void drawItems(QPainter& p, const ReportFonts& fonts, const std::vector<PageItem>& items, QPointF origin,
-               int& currentFont) {
-    for (const PageItem& it : items) drawItem(p, fonts, it, origin, currentFont);
+void drawItems(PageRecorder& page, const ReportFonts& fonts, const std::vector<PageItem>& items,
+               QPointF origin) {
+    for (const PageItem& it : items) drawItem(page, fonts, it, origin);
 }
 
 }  // namespace quillery::reporting

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QImage>
-#include <QPainter>
 #include <QRectF>
 #include <QString>
 #include <memory>
@@ -12,6 +11,7 @@
 #include <vector>
 
 #include "platform/reporting/barcode.h"
+#include "platform/reporting/page_record.h"
 #include "platform/reporting/report_fonts.h"
 #include "platform/reporting/report_layout.h"
 #include "platform/reporting/value_source.h"
@@ -90,10 +90,9 @@ class CompiledBand {
     std::vector<Control> m_continued;
 };
 
-// Draws `items` with the band's corner at `origin` (page coordinates, thousandths of an inch).
-void drawItems(QPainter& painter, const ReportFonts& fonts, const std::vector<PageItem>& items,
-               QPointF origin, int& currentFont);
-void drawItem(QPainter& painter, const ReportFonts& fonts, const PageItem& item, QPointF origin,
-              int& currentFont);
+// Records `items` with the band's corner at `origin` (page coordinates, thousandths of an inch).
+void drawItems(PageRecorder& page, const ReportFonts& fonts, const std::vector<PageItem>& items,
+               QPointF origin);
+void drawItem(PageRecorder& page, const ReportFonts& fonts, const PageItem& item, QPointF origin);
 
 }  // namespace quillery::reporting

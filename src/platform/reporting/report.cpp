@@ -1,8 +1,6 @@
 // The banded engine: pages, bands in the detail area, the page range, recording.
 #include "platform/reporting/report.h"
 
-#include <QPainter>
-#include <QPicture>
 #include <algorithm>
 #include <climits>
 #include <optional>
@@ -34,9 +32,8 @@ struct Report::Impl {
     int first = 1, last = INT_MAX;
     int page = 0;  // page being laid out; 0 before the first
     bool ended = false;
-    std::unique_ptr<QPicture> picture;  // the page being recorded, when it lies in the range
-    QPainter painter;
-    int currentFont = -1;
+    PageRecorder recorder;
+    bool pageInRange = false;   // the page being laid out is recorded
     bool lastRecorded = false;  // the last printed band drew on a recorded page
     OutputResult failure;
     PaperSize paper;
@@ -46,6 +43,7 @@ struct Report::Impl {
           fonts(l.defaultFont),
           placement(emptyPlacement(l, paper)),
           pages(std::make_unique<PageSet>(paper)),
+          recorder(pages->resources()),
           paper(paper) {
         for (const BandDecl& b : l.details)
             details.emplace_back(b, fonts, values, images, l.detailArea.width);
@@ -53,29 +51,27 @@ struct Report::Impl {
         if (l.footer) footer.emplace(*l.footer, fonts, values, images, paper.widthMils);
     }
 
-    bool recording() const { return picture != nullptr; }
+    bool recording() const { return pageInRange; }
     bool beyond() const { return page > last; }
 
     void startPage(int n) {
         page = n;
         if (n < first || n > last) return;
-        picture = std::make_unique<QPicture>();
-        painter.begin(picture.get());
-        currentFont = -1;
+        pageInRange = true;
         if (header) drawBand(*header, QPointF(layout.header->box.x, layout.header->box.y));
     }
 
     void finishPage() {
         if (!recording()) return;
         if (footer) drawBand(*footer, QPointF(layout.footer->box.x, layout.footer->box.y));
-        painter.end();
-        if (failure.ok) failure = pages->addPage(*picture);
-        picture.reset();
+        pageInRange = false;
+        const std::string steps = recorder.take();
+        if (failure.ok) failure = pages->addPage(steps);
     }
 
     void drawBand(const CompiledBand& band, QPointF at) {
         LaidBand laid = band.layOut(fonts, page);
-        drawItems(painter, fonts, laid.items, at, currentFont);
+        drawItems(recorder, fonts, laid.items, at);
     }
 
     QPointF areaPoint(double x, double y) const { return {layout.detailArea.x + x, layout.detailArea.y + y}; }
@@ -103,7 +99,7 @@ struct Report::Impl {
             if (layout.labels)
                 drawLabel(laid.items, origin, s);
             else
-                drawItems(painter, fonts, laid.items, origin, currentFont);
+                drawItems(recorder, fonts, laid.items, origin);
             return;
         }
         splitBand(band, laid, b);
@@ -116,14 +112,12 @@ struct Report::Impl {
         fitInside(items, fonts, label.translated(-origin));
         for (const PageItem& it : items) {
             if (it.kind == PageItem::Kind::Text) {
-                drawItem(painter, fonts, it, origin, currentFont);
+                drawItem(recorder, fonts, it, origin);
                 continue;
             }
-            painter.save();
-            painter.setClipRect(label, Qt::IntersectClip);
-            drawItem(painter, fonts, it, origin, currentFont);
-            painter.restore();
-            currentFont = -1;
+            recorder.clip(label);
+            drawItem(recorder, fonts, it, origin);
+            recorder.unclip();
         }
     }
 
@@ -131,8 +125,7 @@ struct Report::Impl {
     int continuedHeading(const CompiledBand& band) {
         LaidBand heading = band.layOutContinued(fonts, page);
         if (heading.items.empty()) return 0;
-        if (recording())
-            drawItems(painter, fonts, heading.items, areaPoint(band.decl().box.x, 0), currentFont);
+        if (recording()) drawItems(recorder, fonts, heading.items, areaPoint(band.decl().box.x, 0));
         return heading.height;
     }
 
@@ -176,7 +169,7 @@ struct Report::Impl {
             PageItem placed = it;
             if (tall) placed.box.setBottom(std::min(placed.box.bottom(), bottomLimit - base));
             if (recording()) {
-                drawItem(painter, fonts, placed, areaPoint(b.x, base), currentFont);
+                drawItem(recorder, fonts, placed, areaPoint(b.x, base));
                 lastRecorded = true;
             }
             partBottom = std::max(partBottom, top + placed.box.height());
@@ -192,9 +185,7 @@ struct Report::Impl {
 Report::Report(const ReportLayout& layout, const ValueSource& values, PaperSize paper, ImageLookup images)
     : m_impl(std::make_unique<Impl>(layout, values, paper, images)) {}
 
-Report::~Report() {
-    if (m_impl->painter.isActive()) m_impl->painter.end();
-}
+Report::~Report() = default;
 
 void Report::setPageRange(int first, int last) {
     m_impl->first = first < 1 ? 1 : first;
