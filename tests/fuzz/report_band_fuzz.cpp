@@ -12,8 +12,6 @@
 // Input: one byte choosing the layout and how many books are printed, then the book's fields in
 // the record's order and then the captions, each ended by a 0xFF byte; a field gets the bytes as
 // they are (cut to its size, padded with blanks), as a damaged or foreign file may hold them.
-#include <QPainter>
-#include <QPicture>
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -26,6 +24,7 @@
 
 #include "fuzz/offscreen_app.h"
 #include "platform/reporting/band_items.h"
+#include "platform/reporting/page_record.h"
 #include "platform/reporting/report.h"
 #include "reports/book_values.h"
 #include "reports/custom_report_layout.h"
@@ -131,11 +130,11 @@ void checkBand(const BandDecl& decl, reporting::ReportFonts& fonts, const report
         if (decl.box.height == kNatural)
             for (const reporting::PageItem& it : laid.items)
                 if (it.box.bottom() > laid.height + 1) __builtin_trap();
-        // Drawing the items must take any of their texts.
-        QPicture picture;
-        QPainter painter(&picture);
-        int font = -1;
-        reporting::drawItems(painter, fonts, laid.items, QPointF(0, 0), font);
+        // Recording the items must take any of their texts, into a page that reads back whole.
+        reporting::PageResources resources;
+        reporting::PageRecorder page(resources);
+        reporting::drawItems(page, fonts, laid.items, QPointF(0, 0));
+        if (!reporting::checkPage(page.take(), resources).empty()) __builtin_trap();
     }
 }
 

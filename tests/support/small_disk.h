@@ -16,7 +16,8 @@ class SmallDisk {
     SmallDisk(const std::string& folder, int kilobytes) : m_folder(folder) {
         std::filesystem::create_directories(folder);
         const std::string options = "size=" + std::to_string(kilobytes) + "k,mode=0700";
-        m_mounted = ::mount("quillery-test", folder.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, options.c_str()) == 0;
+        m_mounted =
+            ::mount("quillery-test", folder.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, options.c_str()) == 0;
     }
     ~SmallDisk() {
         if (m_mounted) ::umount2(m_folder.c_str(), MNT_DETACH);

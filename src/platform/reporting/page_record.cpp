@@ -406,7 +406,8 @@ ZstdContexts& contexts() {
 
 std::string packPage(std::string_view bytes) {
     std::string packed(ZSTD_compressBound(bytes.size()), '\0');
-    const size_t n = ZSTD_compress2(contexts().pack.get(), packed.data(), packed.size(), bytes.data(), bytes.size());
+    const size_t n =
+        ZSTD_compress2(contexts().pack.get(), packed.data(), packed.size(), bytes.data(), bytes.size());
     packed.resize(ZSTD_isError(n) ? 0 : n);
     return packed;
 }
