@@ -1,10 +1,10 @@
-// TOCSV without its window: open, copy record by record through ASSIGNRECORD into a new file beside
-// the target, and put that file in the target's place.
+// TOCSV without its window: open, write record by record into a new file beside the target (the
+// two records share one layout, so ASSIGNRECORD between them is the record itself), and put that
+// file in the target's place.
 #include "exchange/csv_export.h"
 
 #include <filesystem>
 
-#include "exchange/assign_record.h"
 #include "platform/records/error.h"
 
 namespace quillery::exchange {
@@ -85,8 +85,9 @@ bool CsvExport::step(Clock::time_point until) {
             break;
         }
         if (rc == 0) {
-            assignRecord(store::bookFileDecl(), m_csv.image(), m_in.image());
-            if (m_writer.append(m_csv.image()) == 0) {
+            // The comma-delimited record has the collection record's layout: what was read is
+            // written as it is, with no copy in between.
+            if (m_writer.append(m_in.image()) == 0) {
                 ++m_result.count;
                 m_ui.progress(m_result.count);
                 if (Clock::now() >= until) return true;

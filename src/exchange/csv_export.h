@@ -65,7 +65,6 @@ class CsvExport : public ConversionJob {
     ConversionUi& m_ui;
     SourceSharing m_sharing;
     store::BookRecord m_in;
-    store::BookRecord m_csv;
     records::KeyedFile m_file;
     CsvWriter m_writer;
     records::FileReplacement m_replacement;

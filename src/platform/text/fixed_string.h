@@ -12,18 +12,32 @@
 
 #include "platform/text/utf8.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace quillery::text {
 
 // The most bytes one character takes in UTF-8: a text field keeps this many bytes per character.
 inline constexpr size_t kCharBytes = 4;
 
 // Removes trailing blanks (spaces only; a field is padded with spaces). The long note fields are
-// mostly padding, so blanks are passed over 32, then eight at a time.
+// mostly padding (52,000 bytes of a record), so blanks are passed over 64, then eight at a time.
 inline std::string_view rtrim(std::string_view s) {
-    static constexpr char kBlank32[33] = "                                ";
     constexpr uint64_t kBlanks = 0x2020202020202020ULL;
     size_t n = s.size();
-    while (n >= 32 && std::memcmp(s.data() + n - 32, kBlank32, 32) == 0) n -= 32;
+#if defined(__SSE2__)
+    const __m128i blanks = _mm_set1_epi8(' ');
+    while (n >= 64) {
+        const auto* p = reinterpret_cast<const __m128i*>(s.data() + n - 64);
+        const __m128i same = _mm_and_si128(_mm_and_si128(_mm_cmpeq_epi8(_mm_loadu_si128(p), blanks),
+                                                         _mm_cmpeq_epi8(_mm_loadu_si128(p + 1), blanks)),
+                                           _mm_and_si128(_mm_cmpeq_epi8(_mm_loadu_si128(p + 2), blanks),
+                                                         _mm_cmpeq_epi8(_mm_loadu_si128(p + 3), blanks)));
+        if (_mm_movemask_epi8(same) != 0xFFFF) break;
+        n -= 64;
+    }
+#endif
     while (n >= 8) {
         uint64_t word;
         std::memcpy(&word, s.data() + n - 8, 8);
