@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QWidget>
+#include <fstream>
 
 #include "catalogue/catalogue_window_decl.h"
 #include "catalogue/catalogue_window_fixture.h"
@@ -253,4 +254,61 @@ TEST_F(CatalogueWindowTest, NotesPageEscapeSavesNothingAndAsksBeforeDroppingChan
     run(script);
     EXPECT_TRUE(script.done());
     EXPECT_EQ(notesOf("Example.qly"), std::vector<std::string>{""});
+}
+
+// A desktop user's session on the real window, keys and drops as a person makes them: a deletion
+// taken back with Ctrl+Z, the help with F1, a category completed as typed, another collection from
+// File, Open Recent, the first one back by dropping it on the window, a comma-delimited file
+// imported by a drop, and Ctrl+Q to leave.
+TEST_F(CatalogueWindowTest, ADesktopUsersSessionWithKeysMenusAndDrops) {
+    const std::string example = (m_dir / "Example.qly").string(), other = (m_dir / "Other.qly").string();
+    makeCollection(example, {{"Dune", "Herbert", "SF"}, {"Emma", "Austen", "Novel"}});
+    makeCollection(other, {{"Walden", "Thoreau", "Essay"}});
+    const std::string csv = (m_dir / "shelf.csv").string();
+    std::ofstream(csv, std::ios::binary) << "\"\"\r\n\"Ulysses\",\"\",9.50\r\n";
+    std::ofstream(m_options.settingsFile)
+        << "[CurrentFile]\nCinelogFile=" << example << "\n[RecentFiles]\nFile1=" << other << "\n";
+    Script script;
+    script.on(titleFor(example), [](User& u) { u.choose(kBookDelete); });
+    script.on(titleFor(example), [](User& u) {
+        EXPECT_EQ(u.text(kTotalEntries), "1");
+        press(u, QKeyCombination(Qt::ControlModifier, Qt::Key_Z));
+    });
+    script.on(titleFor(example), [](User& u) {
+        EXPECT_EQ(u.text(kTotalEntries), "2");
+        press(u, QKeyCombination(Qt::Key_F1));
+    });
+    script.on(titleFor(example), [](User& u) {
+        ASSERT_NE(ui::helpWindow(), nullptr);
+        EXPECT_TRUE(ui::helpWindow()->isVisible());
+        ui::helpWindow()->close();
+        press(u, QKeyCombination(Qt::ControlModifier, Qt::Key_N));
+    });
+    script.on(titleFor(example), [](User& u) {
+        QWidget* title = fieldCalled(u.window(), "Title:");
+        QTest::mouseClick(title, Qt::LeftButton);
+        QTest::keyClicks(title, "Neuromancer");
+        QWidget* category = fieldCalled(u.window(), "Category:");
+        QTest::mouseClick(category, Qt::LeftButton);
+        QTest::keyClicks(category, "Nov");
+        QTest::keyClick(category, Qt::Key_Tab);
+    });
+    script.on(titleFor(example), [](User& u) {
+        EXPECT_EQ(u.text(kFieldCategory), "Novel");
+        press(u, QKeyCombination(Qt::ControlModifier, Qt::Key_S));
+    });
+    script.on(titleFor(example), [&](User& u) {
+        EXPECT_EQ(u.text(kRecentFirst + 1), "&2 " + other);
+        u.choose(kRecentFirst + 1);
+    });
+    script.on(titleFor(other), [&](User& u) {
+        EXPECT_EQ(u.text(kFieldTitle), "Walden");
+        u.drop(kBookList, {example});
+    });
+    script.on(titleFor(example), [&](User& u) { u.drop(0, {csv}); });
+    script.on(titleFor(example), [](User& u) { press(u, QKeyCombination(Qt::ControlModifier, Qt::Key_Q)); });
+    run(script);
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(liveBooks(example), (std::vector<std::string>{"Dune/SF", "Emma/Novel", "Neuromancer/Novel"}));
+    EXPECT_EQ(liveBooks((m_dir / "shelf.QLY").string()), std::vector<std::string>{"Ulysses/"});
 }

@@ -161,4 +161,18 @@ TEST_F(CatalogueWindowTest, WindowOpensWhereItWasLeftWhenThatIsOnAScreen) {
         run(again);
         EXPECT_TRUE(again.done());
     }
+
+    // The large layout left on a large screen does not fit this one: the window opens as it
+    // would, in the layout that fits.
+    m_options.large = CatalogueWindowOptions::Large::IfRoom;
+    ASSERT_TRUE(state::writeWindowPlace(m_options.settingsFile, {0, 0, 657, 399}).ok());
+    Script small;
+    small.on(anyTitle(), [&](User& u) {
+        const QRect area = u.window().widget()->screen()->availableGeometry();
+        EXPECT_TRUE(area.contains(u.window().widget()->frameGeometry()));
+        EXPECT_EQ(u.window().geometry().w, 424);
+        u.choose(kFileExit);
+    });
+    run(small);
+    EXPECT_TRUE(small.done());
 }
