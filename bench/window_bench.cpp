@@ -10,6 +10,10 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QWidget>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -211,6 +215,38 @@ void titleValueList(benchmark::State& state, const std::string& collection) {
     });
 }
 
+// A letter typed into a field, timed from the key until the field has taken it. The author field
+// completes what is typed from every author: a letter no author starts with, as here, makes it look
+// at them all (a made-up collection holds a few thousand authors; each name is one row). The same
+// letter typed into the title, which completes nothing, is its reference.
+void keystrokeInto(benchmark::State& state, const std::string& collection, int field) {
+    repeatedAction(state, collection, [field](ui::Script&, User& u, Samples& samples, int) {
+        u.window().focus(field);
+        QWidget* entry = QApplication::focusWidget();
+        if (auto* combo = qobject_cast<QComboBox*>(entry); combo && combo->lineEdit())
+            entry = combo->lineEdit();
+        if (!entry) return;
+        // Typed over the whole text, so that every letter starts a completion of its own.
+        QKeyEvent selectAll(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier);
+        QApplication::sendEvent(entry, &selectAll);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Q, Qt::NoModifier, QStringLiteral("q"));
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Q, Qt::NoModifier, QStringLiteral("q"));
+        samples.start();
+        QApplication::sendEvent(entry, &press);
+        QApplication::sendEvent(entry, &release);
+        QApplication::processEvents();
+        samples.stop();
+    });
+}
+
+void authorKeystroke(benchmark::State& state, const std::string& collection) {
+    keystrokeInto(state, collection, catalogue::kFieldAuthor);
+}
+
+void titleKeystroke(benchmark::State& state, const std::string& collection) {
+    keystrokeInto(state, collection, catalogue::kFieldTitle);
+}
+
 int64_t booksIn(const std::string& path) {
     store::BookRecord rec;
     records::KeyedFile f(store::bookFileDecl(), {rec.image(), store::kRecordSize});
@@ -232,8 +268,14 @@ void registerFor(const std::string& collection) {
         Bench run;
         int runs;
     } benches[] = {
-        {"FirstPaint", firstPaint, 5},   {"TabSwitch", tabSwitch, 9}, {"OrderSwitch", orderSwitch, 6},
-        {"FindLighthouse", findWord, 5}, {"SaveBook", saveBook, 9},   {"TitleValueList", titleValueList, 5},
+        {"FirstPaint", firstPaint, 5},
+        {"TabSwitch", tabSwitch, 9},
+        {"OrderSwitch", orderSwitch, 6},
+        {"FindLighthouse", findWord, 5},
+        {"SaveBook", saveBook, 9},
+        {"TitleValueList", titleValueList, 5},
+        {"AuthorKeystroke", authorKeystroke, 9},
+        {"TitleKeystroke", titleKeystroke, 9},
     };
     for (const auto& b : benches) {
         benchmark::RegisterBenchmark((std::string(b.name) + at).c_str(), b.run, collection)
