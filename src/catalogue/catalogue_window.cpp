@@ -212,12 +212,14 @@ class CatalogueWindow {
         if (!m_window.moveIntoScreen(saved->left, saved->top)) m_window.setSize(chosen.w, chosen.h);
     }
 
-    // Where the window is left, for the next start; a settings file that cannot be written has
-    // been reported at the opening of the collection already.
+    // Where the window is left, for the next start (the file is left alone when that is where it
+    // was); a settings file that cannot be written has been reported at an opening already.
     void rememberPlace() {
         const auto [left, top] = m_window.place();
         const ui::Rect at = m_window.geometry();
-        (void)state::writeWindowPlace(m_options.settingsFile, {left, top, at.w, at.h});
+        const state::WindowPlace place{left, top, at.w, at.h};
+        if (state::readWindowPlace(m_options.settingsFile) != place)
+            (void)state::writeWindowPlace(m_options.settingsFile, place);
     }
 
     // A collection of File, Open Recent opens as File, Open opens it; one whose file has gone
