@@ -257,9 +257,9 @@ TEST_F(CatalogueWindowTest, NotesPageEscapeSavesNothingAndAsksBeforeDroppingChan
 }
 
 // A desktop user's session on the real window, keys and drops as a person makes them: a deletion
-// taken back with Ctrl+Z, the help with F1, a category completed as typed, another collection from
-// File, Open Recent, the first one back by dropping it on the window, a comma-delimited file
-// imported by a drop, and Ctrl+Q to leave.
+// taken back with Ctrl+Z, the help with F1, a category completed as typed and Tab on through the
+// fields, another collection from File, Open Recent, the first one back by dropping it on the
+// window, a comma-delimited file imported by a drop, and Ctrl+Q to leave.
 TEST_F(CatalogueWindowTest, ADesktopUsersSessionWithKeysMenusAndDrops) {
     const std::string example = (m_dir / "Example.qly").string(), other = (m_dir / "Other.qly").string();
     makeCollection(example, {{"Dune", "Herbert", "SF"}, {"Emma", "Austen", "Novel"}});
@@ -291,7 +291,14 @@ TEST_F(CatalogueWindowTest, ADesktopUsersSessionWithKeysMenusAndDrops) {
         QWidget* category = fieldCalled(u.window(), "Category:");
         QTest::mouseClick(category, Qt::LeftButton);
         QTest::keyClicks(category, "Nov");
-        QTest::keyClick(category, Qt::Key_Tab);
+        // Tab goes on along the fields as they are laid out: the author, the review beside it,
+        // the location on the next row.
+        std::vector<int> reached;
+        for (int i = 0; i < 3; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            reached.push_back(u.focused());
+        }
+        EXPECT_EQ(reached, (std::vector<int>{kFieldAuthor, kFieldReview, kFieldLocation}));
     });
     script.on(titleFor(example), [](User& u) {
         EXPECT_EQ(u.text(kFieldCategory), "Novel");
