@@ -2,6 +2,7 @@
 #include "custom/custom_queue.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string_view>
 
 #include "platform/records/error.h"
@@ -9,6 +10,90 @@
 #include "store/warnings.h"
 
 namespace quillery::custom {
+
+namespace {
+
+// True when `a` and `b` are equal as the keys' case-insensitive texts compare them (ASCII letters
+// folded, every other byte as it is).
+bool equalIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        auto fold = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+        if (fold(a[i]) != fold(b[i])) return false;
+    }
+    return true;
+}
+
+// Sorts distinct values in byte order, as items holding their first eight bytes as a number, so
+// that most comparisons never reach the texts.
+void sortByBytes(std::vector<std::string>& values) {
+    struct Item {
+        uint64_t head;
+        uint32_t index;
+    };
+    std::vector<Item> items;
+    items.reserve(values.size());
+    for (uint32_t i = 0; i < values.size(); ++i) {
+        uint64_t head = 0;
+        for (size_t b = 0; b < 8; ++b)
+            head = head << 8 | (b < values[i].size() ? static_cast<unsigned char>(values[i][b]) : 0u);
+        items.push_back({head, i});
+    }
+    std::sort(items.begin(), items.end(), [&](const Item& a, const Item& b) {
+        return a.head != b.head ? a.head < b.head : values[a.index] < values[b.index];
+    });
+    std::vector<std::string> sorted;
+    sorted.reserve(values.size());
+    for (const Item& item : items) sorted.push_back(std::move(values[item.index]));
+    values = std::move(sorted);
+}
+
+// The list from the index of the key that starts with the field: its entries hold every value in
+// the key's case-insensitive order, so that the records themselves need not be read. Each run of
+// values equal but for case gives its distinct values; the pointers of deleted records come from the
+// key of the deleted mark, the header is the first record. False when the file does not answer so
+// (the list must then come from the records).
+bool listFromKey(records::KeyedFile& file, const CustomField& field, std::vector<std::string>& values) {
+    const records::FileDecl& decl = store::bookFileDecl();
+    const int column = decl.fieldIndex(std::string_view(field.column).substr(4));
+    const records::KeyDecl& key = decl.keys[size_t(field.key)];
+    if (key.components.empty() || key.components[0] != column ||
+        decl.fields[size_t(column)].type != records::FieldType::String)
+        return false;
+    std::vector<int32_t> deleted;
+    if (!file.readKeyStarts(store::kDeleteKey,
+                            [&](const records::StoredValue& v, int32_t pointer) {
+                                if (v.number != 0) deleted.push_back(pointer);
+                            })
+             .ok())
+        return false;
+    std::sort(deleted.begin(), deleted.end());
+    if (!file.set().ok() || !file.next().ok()) return false;
+    const int32_t header = file.pointer();
+    values.clear();
+    size_t runStart = 0;  // the first value of the run of values equal but for case
+    const bool read =
+        file.readKeyStarts(field.key,
+                           [&](const records::StoredValue& v, int32_t pointer) {
+                               const std::string_view value(v.text, v.size);
+                               if (value.empty() || pointer == header ||
+                                   std::binary_search(deleted.begin(), deleted.end(), pointer))
+                                   return;
+                               if (runStart < values.size() && equalIgnoringCase(values[runStart], value)) {
+                                   for (size_t i = runStart; i < values.size(); ++i)
+                                       if (values[i] == value) return;
+                               } else {
+                                   runStart = values.size();
+                               }
+                               values.emplace_back(value);
+                           })
+            .ok();
+    if (!read) return false;
+    sortByBytes(values);
+    return true;
+}
+
+}  // namespace
 
 CustomQueue buildCustomQueue(const std::string& collectionPath, const CustomField* field) {
     CustomQueue queue;
@@ -25,6 +110,13 @@ CustomQueue buildCustomQueue(const std::string& collectionPath, const CustomFiel
     const int fields[] = {decl.fieldIndex("DELETED"),
                           decl.fieldIndex(std::string_view(field->column).substr(4))};
     const bool inTransaction = file.begin(1) == records::kNoError;
+    if (listFromKey(file, *field, values)) {
+        if (inTransaction) (void)file.commit();
+        (void)file.close();
+        return queue;
+    }
+    values.clear();
+    book.clear();
     records::Status status = file.set(fields);
     if (status.ok()) status = file.next();  // past the header record
     while (status.ok()) {

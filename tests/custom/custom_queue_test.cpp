@@ -59,12 +59,45 @@ TEST(CustomQueue, EachFieldListsItsOwnValuesOfLiveBooks) {
     EXPECT_FALSE(custom::buildCustomQueue(path + ".missing", &fields[0]).whole);
 }
 
+// A text field's list comes from the field's key alone, so a damaged page of records leaves it
+// whole; the value's list is read from the records, and a damaged page there gives no list rather
+// than a short one.
 TEST(CustomQueue, ADamagedPageGivesNoListRatherThanAShortOne) {
     const quillery::testing::TempFolder folder{"custom-queue"};
     const std::string path = folder.file("damaged.qly");
-    quillery::testing::writeDamagedCollection(path);
-    const custom::CustomQueue queue = custom::buildCustomQueue(path, &custom::kCustomFields[0]);
-    EXPECT_FALSE(queue.whole);
-    EXPECT_TRUE(queue.values.empty());
-    EXPECT_NE(queue.errorText.find("(11)"), std::string::npos) << queue.errorText;
+    quillery::testing::writeBooks(path, 300);
+    const custom::CustomField* title = &custom::kCustomFields[0];
+    const std::vector<std::string> titles = custom::buildCustomQueue(path, title).values;
+    ASSERT_EQ(titles.size(), 300u);
+    quillery::testing::zeroLeafPage(path);
+    const custom::CustomQueue fromKey = custom::buildCustomQueue(path, title);
+    EXPECT_TRUE(fromKey.whole);
+    EXPECT_EQ(fromKey.values, titles);
+    const custom::CustomField* value = &custom::kCustomFields[11];
+    ASSERT_EQ(value->caption, 8);
+    const custom::CustomQueue fromRecords = custom::buildCustomQueue(path, value);
+    EXPECT_FALSE(fromRecords.whole);
+    EXPECT_TRUE(fromRecords.values.empty());
+    EXPECT_NE(fromRecords.errorText.find("(11)"), std::string::npos) << fromRecords.errorText;
+}
+
+// The key orders values without regard to case; the list orders them by their bytes, each once,
+// of live books only.
+TEST(CustomQueue, ValuesEqualButForCaseAreListedApartInByteOrder) {
+    const quillery::testing::TempFolder folder{"custom-queue"};
+    const std::string path = folder.file("books.qly");
+    std::vector<store::BookRecord> books;
+    const std::pair<const char*, uint8_t> titles[] = {
+        {"dune", 0}, {"Dune", 0}, {"DUNE", 1}, {"dune", 0}, {"Émile", 0}, {"émile", 0}, {"[x]", 0},
+        {"_y", 0},   {"b", 0},    {"B", 0},    {"a", 0},    {"Dune", 0},  {"Zed", 1},   {"", 0}};
+    for (const auto& [title, deleted] : titles) {
+        store::BookRecord& rec = books.emplace_back();
+        rec.title = title;
+        rec.author = std::string("Author of ") + title;
+        rec.deleted = deleted;
+        store::buildKeys(rec);
+    }
+    quillery::testing::writeCollection(path, books);
+    EXPECT_EQ(custom::buildCustomQueue(path, &custom::kCustomFields[0]).values,
+              (std::vector<std::string>{"B", "Dune", "[x]", "_y", "a", "b", "dune", "Émile", "émile"}));
 }

@@ -107,6 +107,15 @@ class KeyedFile {
     // The most parts readStored() uses on this machine.
     static int readingParts();
 
+    // The first component of key `key` (an index into decl().keys) of every entry of the key, read
+    // from the key's index alone, in the key's order: `visit(value, pointer)` for each, the value
+    // as StoredRecord gives a field (a text without its trailing blanks and cut to the field; a
+    // number in `number`). A record an optional key leaves out is not met. Nothing else is read;
+    // the buffer, the current record and a reading in progress are left as they are. 0, or 90 when
+    // SQLite fails (damaged index pages: code 11; the visits made stand) or the key has no index.
+    [[nodiscard]] Status readKeyStarts(
+        int key, const std::function<void(const StoredValue& value, int32_t pointer)>& visit);
+
     // The pointers, in physical order, of the records whose value of lookup `lookup` (an index into
     // decl().lookups) equals that of `value`. The buffer, the current record and a reading in progress
     // are left as they are. Answered from the lookup's index; on a file opened to read only that lacks

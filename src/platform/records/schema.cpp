@@ -151,6 +151,12 @@ std::string keyStartSql(const FileDecl& decl, const KeyDecl& key) {
            componentList(decl, key);
 }
 
+std::string keyStartsSql(const FileDecl& decl, const KeyDecl& key) {
+    return "SELECT " + column(decl.fields[size_t(key.components[0])]) +
+           ", pointer FROM records INDEXED BY \"" + indexName(key) + "\"" + where(optCondition(decl, key)) +
+           " ORDER BY " + componentList(decl, key);
+}
+
 std::string keyResumeSql(const FileDecl& decl, const KeyDecl& key) {
     std::string cond = optCondition(decl, key);
     std::string params;

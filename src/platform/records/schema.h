@@ -44,6 +44,8 @@ std::string physicalReadSql(const FileDecl& decl, std::span<const int> fields);
 std::string physicalRangeSql(const FileDecl& decl);
 // Key order, from the start, or after the position bound as ?1..?n (components) and ?n+1 (pointer).
 std::string keyStartSql(const FileDecl& decl, const KeyDecl& key);
+// The first component and pointer of every entry of a key, from its index alone, in key order.
+std::string keyStartsSql(const FileDecl& decl, const KeyDecl& key);
 std::string keyResumeSql(const FileDecl& decl, const KeyDecl& key);
 // A lookup that answers from the key's index alone: one row when the index holds the entry
 // (components bound as ?1..?n, pointer as ?n+1).
