@@ -137,7 +137,14 @@ void firstPaint(benchmark::State& state, const std::string& collection) {
 // A window opened once, then `act` done again and again on the catalogue window, each time timed
 // until the window waits. `act` may lead through other windows: it then queues their steps and
 // starts the time itself where the user's action is.
-using Act = std::function<void(ui::Script& script, User& u, Samples& samples, int i)>;
+using Act = std::function<void(ui::Script& script, User& u, Samples& samples, int i,
+                               const state::ProgramState& program)>;
+
+// The row of the title's caption among the sort fields the custom report options offer.
+int titleSortField(const state::ProgramState& state) {
+    const auto& fields = state.fieldQueue;
+    return int(std::find(fields.begin(), fields.end(), std::string(state.field(1))) - fields.begin());
+}
 
 void repeatedAction(benchmark::State& state, const std::string& collection, const Act& act) {
     WindowRun run(collection);
@@ -152,7 +159,7 @@ void repeatedAction(benchmark::State& state, const std::string& collection, cons
             u.choose(catalogue::kFileExit);
             return;
         }
-        act(script, u, samples, i++);
+        act(script, u, samples, i++, run.state());
         script.on(kCatalogueTitle, step);  // after the steps of the windows `act` opens
     };
     script.on(kCatalogueTitle, step);
@@ -163,56 +170,96 @@ void repeatedAction(benchmark::State& state, const std::string& collection, cons
 void tabSwitch(benchmark::State& state, const std::string& collection) {
     // All books, a category, another category, all books again ...
     const int tabs[] = {catalogue::kFirstCategoryTab, catalogue::kFirstCategoryTab + 1, catalogue::kAllTab};
-    repeatedAction(state, collection, [&](ui::Script&, User& u, Samples& samples, int i) {
-        samples.start();
-        u.pickTab(tabs[i % 3]);
-    });
+    repeatedAction(state, collection,
+                   [&](ui::Script&, User& u, Samples& samples, int i, const state::ProgramState&) {
+                       samples.start();
+                       u.pickTab(tabs[i % 3]);
+                   });
 }
 
 void orderSwitch(benchmark::State& state, const std::string& collection) {
-    repeatedAction(state, collection, [](ui::Script&, User& u, Samples& samples, int) {
-        samples.start();
-        u.press(catalogue::kSortByAuthor);
-    });
+    repeatedAction(state, collection,
+                   [](ui::Script&, User& u, Samples& samples, int, const state::ProgramState&) {
+                       samples.start();
+                       u.press(catalogue::kSortByAuthor);
+                   });
 }
 
 // Find of a word no made-up book holds: every book is searched, and the user is told so.
 void findWord(benchmark::State& state, const std::string& collection) {
-    repeatedAction(state, collection, [](ui::Script& script, User& u, Samples& samples, int) {
-        u.choose(catalogue::kBookFind);
-        script.answerMessage(dialogs::kOk, "Find Matching Book Entries");
-        script.on(kFindTitle, [&samples](User& find) {
-            find.type(kFindText, "Lighthouse");
-            samples.start();
-            find.press(kFindOk);
-        });
-    });
+    repeatedAction(state, collection,
+                   [](ui::Script& script, User& u, Samples& samples, int, const state::ProgramState&) {
+                       u.choose(catalogue::kBookFind);
+                       script.answerMessage(dialogs::kOk, "Find Matching Book Entries");
+                       script.on(kFindTitle, [&samples](User& find) {
+                           find.type(kFindText, "Lighthouse");
+                           samples.start();
+                           find.press(kFindOk);
+                       });
+                   });
 }
 
 // A save of the shown book with its title typed again: a new version of the same book.
 void saveBook(benchmark::State& state, const std::string& collection) {
-    repeatedAction(state, collection, [](ui::Script& script, User& u, Samples& samples, int) {
-        u.type(catalogue::kFieldTitle, u.text(catalogue::kFieldTitle));
-        script.on(kCatalogueTitle, [&samples](User& typed) {
-            samples.start();
-            typed.press(catalogue::kSaveButton);
-        });
-    });
+    repeatedAction(state, collection,
+                   [](ui::Script& script, User& u, Samples& samples, int, const state::ProgramState&) {
+                       u.type(catalogue::kFieldTitle, u.text(catalogue::kFieldTitle));
+                       script.on(kCatalogueTitle, [&samples](User& typed) {
+                           samples.start();
+                           typed.press(catalogue::kSaveButton);
+                       });
+                   });
 }
 
 // The custom report options: picking the title as the sort field builds its value list.
 void titleValueList(benchmark::State& state, const std::string& collection) {
-    repeatedAction(state, collection, [](ui::Script& script, User& u, Samples& samples, int) {
-        u.choose(catalogue::kCustomReport);
-        script.on(kOptionsTitle, [&samples](User& options) {
-            samples.start();
-            options.pick(custom::kCustomKey, 0);  // the first sort field: the title
+    repeatedAction(
+        state, collection,
+        [](ui::Script& script, User& u, Samples& samples, int, const state::ProgramState& program) {
+            u.choose(catalogue::kCustomReport);
+            script.on(kOptionsTitle, [&samples, &program](User& options) {
+                samples.start();
+                options.pick(custom::kCustomKey, titleSortField(program));
+            });
+            script.on(kOptionsTitle, [&samples](User& options) {
+                samples.stop();
+                options.press(custom::kOptionsCancel);
+            });
         });
-        script.on(kOptionsTitle, [&samples](User& options) {
-            samples.stop();
-            options.press(custom::kOptionsCancel);
-        });
-    });
+}
+
+// One session of a user: the window opened, then each action above once, the whole timed. Run first
+// in a process of its own, its peak memory is the program's with that collection.
+void session(benchmark::State& state, const std::string& collection) {
+    Samples samples(state);
+    while (samples.more()) {
+        WindowRun run(collection);
+        run.options().splash = false;
+        ui::Script script;
+        auto pickTab = [](int tab) { return [tab](User& u) { u.pickTab(tab); }; };
+        auto press = [](int control) { return [control](User& u) { u.press(control); }; };
+        auto choose = [](int item) { return [item](User& u) { u.choose(item); }; };
+        script.on(kCatalogueTitle, pickTab(catalogue::kFirstCategoryTab))
+            .on(kCatalogueTitle, pickTab(catalogue::kAllTab))
+            .on(kCatalogueTitle, press(catalogue::kSortByAuthor))
+            .on(kCatalogueTitle, press(catalogue::kSortByAuthor))
+            .on(kCatalogueTitle, choose(catalogue::kBookFind))
+            .on(kFindTitle,
+                [](User& find) {
+                    find.type(kFindText, "Lighthouse");
+                    find.press(kFindOk);
+                })
+            .on(kCatalogueTitle, choose(catalogue::kCustomReport))
+            .on(kOptionsTitle,
+                [&run](User& options) { options.pick(custom::kCustomKey, titleSortField(run.state())); })
+            .on(kOptionsTitle, press(custom::kOptionsCancel))
+            .on(kCatalogueTitle, choose(catalogue::kFileExit));
+        script.answerMessage(dialogs::kOk, "Find Matching Book Entries");
+        samples.start();
+        run.run(script);
+        samples.stop();
+    }
+    samples.report();
 }
 
 // A letter typed into a field, timed from the key until the field has taken it. The author field
@@ -220,23 +267,24 @@ void titleValueList(benchmark::State& state, const std::string& collection) {
 // at them all (a made-up collection holds a few thousand authors; each name is one row). The same
 // letter typed into the title, which completes nothing, is its reference.
 void keystrokeInto(benchmark::State& state, const std::string& collection, int field) {
-    repeatedAction(state, collection, [field](ui::Script&, User& u, Samples& samples, int) {
-        u.window().focus(field);
-        QWidget* entry = QApplication::focusWidget();
-        if (auto* combo = qobject_cast<QComboBox*>(entry); combo && combo->lineEdit())
-            entry = combo->lineEdit();
-        if (!entry) return;
-        // Typed over the whole text, so that every letter starts a completion of its own.
-        QKeyEvent selectAll(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier);
-        QApplication::sendEvent(entry, &selectAll);
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_Q, Qt::NoModifier, QStringLiteral("q"));
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Q, Qt::NoModifier, QStringLiteral("q"));
-        samples.start();
-        QApplication::sendEvent(entry, &press);
-        QApplication::sendEvent(entry, &release);
-        QApplication::processEvents();
-        samples.stop();
-    });
+    repeatedAction(state, collection,
+                   [field](ui::Script&, User& u, Samples& samples, int, const state::ProgramState&) {
+                       u.window().focus(field);
+                       QWidget* entry = QApplication::focusWidget();
+                       if (auto* combo = qobject_cast<QComboBox*>(entry); combo && combo->lineEdit())
+                           entry = combo->lineEdit();
+                       if (!entry) return;
+                       // Typed over the whole text, so that every letter starts a completion of its own.
+                       QKeyEvent selectAll(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier);
+                       QApplication::sendEvent(entry, &selectAll);
+                       QKeyEvent press(QEvent::KeyPress, Qt::Key_Q, Qt::NoModifier, QStringLiteral("q"));
+                       QKeyEvent release(QEvent::KeyRelease, Qt::Key_Q, Qt::NoModifier, QStringLiteral("q"));
+                       samples.start();
+                       QApplication::sendEvent(entry, &press);
+                       QApplication::sendEvent(entry, &release);
+                       QApplication::processEvents();
+                       samples.stop();
+                   });
 }
 
 void authorKeystroke(benchmark::State& state, const std::string& collection) {
@@ -268,6 +316,7 @@ void registerFor(const std::string& collection) {
         Bench run;
         int runs;
     } benches[] = {
+        {"Session", session, 1},
         {"FirstPaint", firstPaint, 5},
         {"TabSwitch", tabSwitch, 9},
         {"OrderSwitch", orderSwitch, 6},

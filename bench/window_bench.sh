@@ -17,11 +17,15 @@ trap 'rm -rf "$work"' EXIT
 for books in "${sizes[@]}"; do
     "$build/bench/make_collection" "$books" "$work/books.csv" "$work/books-$books.qly" >/dev/null
     rm -f "$work/books.csv"
-    if [ "${XVFB:-}" = 1 ]; then
-        QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1600x1000x24" \
-            "$build/bench/window_bench" "$work/books-$books.qly" 2>&1 | grep -E '^[A-Z][A-Za-z]+/books'
-    else
-        "$build/bench/window_bench" "$work/books-$books.qly" 2>&1 | grep -E '^[A-Z][A-Za-z]+/books'
-    fi
+    # The session first, in a process of its own: its peak memory is the program's.
+    for filter in Session -Session; do
+        if [ "${XVFB:-}" = 1 ]; then
+            QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1600x1000x24" "$build/bench/window_bench" \
+                --benchmark_filter="$filter" "$work/books-$books.qly" 2>&1 | grep -E '^[A-Z][A-Za-z]+/books'
+        else
+            "$build/bench/window_bench" --benchmark_filter="$filter" "$work/books-$books.qly" 2>&1 |
+                grep -E '^[A-Z][A-Za-z]+/books'
+        fi
+    done
     rm -f "$work/books-$books.qly"
 done

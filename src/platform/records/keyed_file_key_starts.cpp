@@ -24,8 +24,8 @@ Status KeyedFile::readKeyStarts(int key,
         StoredValue v;
         if (isText) {
             const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s.get(), 0));
-            const std::string_view fitted =
-                text::rtrim(fittedText(first, std::string_view(text ? text : "", size_t(sqlite3_column_bytes(s.get(), 0)))));
+            const std::string_view fitted = text::rtrim(fittedText(
+                first, std::string_view(text ? text : "", size_t(sqlite3_column_bytes(s.get(), 0)))));
             v.text = fitted.data();
             v.size = fitted.size();
         } else {
