@@ -1,6 +1,8 @@
 // The report preview opens at once on a long report: it reads and draws only the pages it shows,
 // so opening it on 5,000 pages (a 4 x 3 grid, then one page zoomed) should cost what 12 pages do.
-// The reference is what a preview that read every page once on opening would pay.
+// The reference is what a preview that read every page once on opening would pay. And the title
+// report of 100,000 and 1,000,000 books from the start of its run to its preview, as the window
+// makes it (slices of 30 ms), against the 15 s a preview of a million books may take at most.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -8,11 +10,14 @@
 #include <map>
 #include <memory>
 
+#include "book_collection.h"
+#include "platform/dialogs/quiet_dialogs.h"
 #include "platform/reporting/page_set.h"
 #include "platform/ui/script.h"
 #include "qt_bench_main.h"
 #include "reports/report_preview.h"
 #include "reports/report_preview_decl.h"
+#include "reports/report_run.h"
 
 using namespace quillery;
 
@@ -60,6 +65,34 @@ void BM_ReferenceReadEveryPage(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ReferenceReadEveryPage)->Arg(5'000)->Unit(benchmark::kMillisecond);
+
+// The run of the title report over `books` books, slice by slice as the progress window drives it,
+// then the preview opened on its first page and closed.
+void BM_TitleReportIntoThePreview(benchmark::State& state) {
+    const std::string path = bench::cachedCollection(static_cast<int>(state.range(0)));
+    reports::Captions captions;
+    for (size_t i = 0; i < captions.size(); ++i) captions[i] = "Field " + std::to_string(i + 1);
+    dialogs::QuietDialogs dialogs;
+    int pages = 0;
+    for (auto _ : state) {
+        reports::ReportRun run(*reports::findReport("title"), path, captions, dialogs);
+        if (!run.start()) std::abort();
+        while (run.runSlice(std::chrono::milliseconds(30))) QCoreApplication::processEvents();
+        reports::ReportResult r = run.finish();
+        if (r.outcome != reports::ReportOutcome::Completed) std::abort();
+        pages = r.pages->count();
+        ui::Script script;
+        script.on("Report Preview", [](ui::User& u) { u.choose(reports::kPreviewExit); });
+        benchmark::DoNotOptimize(reports::reportPreview(*r.pages));
+    }
+    state.counters["pages"] = pages;
+}
+BENCHMARK(BM_TitleReportIntoThePreview)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->Unit(benchmark::kSecond);
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 
@@ -18,6 +19,7 @@
 #include "reports/report_definition.h"
 #include "reports/report_preview_decl.h"
 #include "state/program_state.h"
+#include "support/file_fault.h"
 #include "support/temp_folder.h"
 
 namespace quillery::reports {
@@ -140,6 +142,32 @@ TEST_F(ReportProcedureTest, ARangeBeyondTheLastPageIsSaidAndShowsNoPreview) {
     ASSERT_EQ(script.messages().size(), 1u);
     EXPECT_NE(script.messages()[0].text.find("there is no page 5 to print"), std::string::npos)
         << script.messages()[0].text;
+    EXPECT_EQ(collectionUsers(), 0);
+}
+
+// A page folder out of room ends the report in the window with the room it needs; no preview opens.
+TEST_F(ReportProcedureTest, APageFolderOutOfRoomIsSaidAndShowsNoPreview) {
+    makeBooks(m_books, 400);
+    const std::string temp = (m_dir / "temp").string();
+    std::filesystem::create_directory(temp);
+    ::setenv("TMPDIR", temp.c_str(), 1);
+    Script script;
+    script.on("Choose Pages to Print", [](User& u) { u.press(kPrint); });
+    script.answerMessage(dialogs::kOk, "Print the Report");
+    {
+        const quillery::testing::FileFault full(files::Fault::Write, 2, ENOSPC);
+        EXPECT_EQ(runTitleReport(script), 2);
+    }
+    ::unsetenv("TMPDIR");
+    EXPECT_TRUE(script.done());
+    ASSERT_EQ(script.messages().size(), 1u);
+    EXPECT_EQ(
+        script.messages()[0].text.rfind(
+            "The report needs about 1 MB in " + std::filesystem::canonical(temp).string() + " for its pages;",
+            0),
+        0u)
+        << script.messages()[0].text;
+    EXPECT_TRUE(quillery::testing::namesIn(temp).empty());
     EXPECT_EQ(collectionUsers(), 0);
 }
 
