@@ -37,11 +37,17 @@ PageSet::PageSet(PaperSize paper) : m_paper(paper) {
     // A signal that ends the process finds the folder watched as soon as it exists.
     const TerminationHeld held;
     QTemporaryDir dir(QDir::tempPath() + "/" + kPageFolderMark + QString::number(::getpid()) + "-XXXXXX");
-    if (!dir.isValid()) return;
+    const std::string cantMake =
+        "Can't make a folder for the report's pages in " + QDir::tempPath().toStdString();
+    if (!dir.isValid()) {
+        m_problem = cantMake + ": " + dir.errorString().toStdString();
+        return;
+    }
     dir.setAutoRemove(false);  // removed by the destructor, with its pages
     m_folder = dir.path().toStdString();
     watchPageFolder(m_folder.c_str());
     m_fd = ::open((m_folder + "/pages").c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (m_fd < 0) m_problem = cantMake + ": " + std::strerror(errno);
 }
 
 PageSet::~PageSet() {
@@ -52,7 +58,7 @@ PageSet::~PageSet() {
 }
 
 OutputResult PageSet::addPage(std::string_view steps) {
-    if (!ok()) return {false, "Can't make a folder for the report's pages"};
+    if (!ok()) return {false, m_problem};
     const std::string number = std::to_string(m_pages.size() + 1);
     const std::string packed = packPage(steps);
     if (packed.empty() || packed.size() > UINT32_MAX) return failedPage(number, EFBIG);
@@ -62,6 +68,7 @@ OutputResult PageSet::addPage(std::string_view steps) {
         m_refused = packed.size();
         // what did reach the file goes again, so that the file holds whole pages only
         if (::ftruncate(m_fd, off_t(m_end)) != 0) {
+            // the rest stays unused: every page is read by its own place and size
         }
         return failedPage(number, err);
     }

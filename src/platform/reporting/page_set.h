@@ -41,7 +41,8 @@ class PageSet {
   public:
     // Makes the temporary folder of the run (under the system's temporary folder, $TMPDIR or
     // /tmp, named with the process id), after removing the folders of runs whose process has died.
-    // A set whose folder could not be made is !ok() and refuses every page.
+    // A set whose folder could not be made is !ok() and refuses every page, naming the temporary
+    // folder and the reason.
     explicit PageSet(PaperSize paper = kLetter);
     // Deletes the page file and its folder (page_folders.h: also when the process is ended).
     ~PageSet();
@@ -82,7 +83,8 @@ class PageSet {
     };
     PaperSize m_paper;
     std::string m_folder;
-    int m_fd = -1;  // the page file, open for appending and reading back
+    std::string m_problem;  // why the folder or its page file could not be made
+    int m_fd = -1;          // the page file, open for appending and reading back
     uint64_t m_end = 0;
     uint64_t m_refused = 0;  // the packed size of the last page that could not be written
     std::vector<Stored> m_pages;
