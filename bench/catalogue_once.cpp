@@ -4,9 +4,11 @@
 // (quillery-cli loads the toolkit and the picture libraries, which alone take tens of
 // milliseconds to start; the scripts time it too).
 //
-//   catalogue_once open FILE.qly                     the window's opening: the purge pass in its
+//   catalogue_once open FILE.qly [--library] [--switch]  the window's opening: the purge pass in its
 //                                                    transaction, the list of every book, the
-//                                                    categories and authors; prints the counts
+//                                                    categories and authors; prints the counts.
+//                                                    --library: in library filing (the locale's);
+//                                                    --switch: then the switch to author order
 //   catalogue_once find TEXT FILE.qly [--ignore-case]  the search the window and quillery-cli find
 //                                                    run; prints the keys of the results tab
 #include <cstdio>
@@ -19,6 +21,7 @@
 #include "catalogue/core/collection_query.h"
 #include "null_view.h"
 #include "platform/dialogs/quiet_dialogs.h"
+#include "platform/filing/library_filing.h"
 #include "platform/records/error.h"
 
 using namespace quillery;
@@ -26,19 +29,23 @@ using namespace quillery;
 namespace {
 
 int usage() {
-    std::fprintf(stderr,
-                 "usage: catalogue_once open FILE.qly | catalogue_once find TEXT FILE.qly [--ignore-case]\n");
+    std::fprintf(
+        stderr,
+        "usage: catalogue_once open FILE.qly [--library] [--switch] | catalogue_once find TEXT FILE.qly "
+        "[--ignore-case]\n");
     return 2;
 }
 
 // The lists are left for the end of the process to drop, as after the window's first opening:
 // what is timed is the opening, not a teardown.
-[[noreturn]] void openOnce(const std::string& path) {
+[[noreturn]] void openOnce(const std::string& path, bool library, bool switchOrder) {
     static bench::NullView view;
     static dialogs::QuietDialogs dialogs;
     auto* cat = new catalogue::Catalogue(view, dialogs);
+    if (library) (void)cat->switchFiling(&filing::LibraryFiling::ofEnvironment());
     cat->setCollection(path);
     cat->reloadCollection();
+    if (switchOrder) cat->switchSortOrder(true);
     std::printf("%d books, %d categories, %d authors\n", cat->state().allQueue.size(),
                 cat->state().categoryQueue.size(), cat->state().authorQueue.size());
     cat->closeCollection();
@@ -49,7 +56,18 @@ int usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 3 && std::strcmp(argv[1], "open") == 0) openOnce(argv[2]);
+    if (argc >= 3 && std::strcmp(argv[1], "open") == 0) {
+        bool library = false, switchOrder = false;
+        for (int i = 3; i < argc; ++i) {
+            if (std::strcmp(argv[i], "--library") == 0)
+                library = true;
+            else if (std::strcmp(argv[i], "--switch") == 0)
+                switchOrder = true;
+            else
+                return usage();
+        }
+        openOnce(argv[2], library, switchOrder);
+    }
     if ((argc == 4 || (argc == 5 && std::strcmp(argv[4], "--ignore-case") == 0)) &&
         std::strcmp(argv[1], "find") == 0) {
         std::vector<std::string> keys;

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Retakes the pictures of docs/ from the real windows on a virtual X display, with a made-up
 # collection of 200 books: the catalogue window in its normal and large layouts, in German and on a
-# dark theme, the notes page, the report preview as a grid of pages and as one zoomed page, a label
-# sheet in the preview, and the window of the import from another catalogue; then the first sheet
+# dark theme, the notes page, the list of sixty books in six languages in library filing, the
+# report preview as a grid of pages and as one zoomed page, a label sheet in the preview, and the
+# window of the import from another catalogue; then the first sheet
 # of address (5160) and diskette (5196) labels of books with long titles, as quillery-cli prints
 # them, with the edges of the stock's labels drawn in; and the print dialog (on a print server of
 # the test's own, which needs root).
@@ -22,7 +23,7 @@ xvfb-run -a -s "-screen 0 ${SCREEN:-1600x1000}x24" bash -c '
     elif [ -n "${WM:-}" ]; then "$WM" >/dev/null 2>&1 & sleep 1; fi
     QT_QPA_PLATFORM=xcb QUILLERY_SHOTS="$1" QUILLERY_SHOT_COLLECTION="$2" \
         "$3/tests/catalogue/test_catalogue" --gtest_also_run_disabled_tests \
-        --gtest_filter="*DISABLED_Screenshots:*DISABLED_PreviewScreenshots:*DISABLED_ImportScreenshot"' _ "${SHOTS:-$root/docs}" "$tmp/books.qly" "$build"
+        --gtest_filter="*DISABLED_Screenshots:*DISABLED_PreviewScreenshots:*DISABLED_ImportScreenshot:*DISABLED_FilingScreenshot"' _ "${SHOTS:-$root/docs}" "$tmp/books.qly" "$build"
 
 # Label sheets of long titles, authors and locations. Per stock: number, label width and height,
 # labels across and down, first label's corner, pitch (thousandths of an inch).

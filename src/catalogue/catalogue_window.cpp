@@ -469,7 +469,9 @@ class CatalogueWindow {
                     }
                     report = &barcodes->definition();
                 }
-                (void)reports::runReportProcedure(*report, m_state.collectionPath.str(), captions, m_dialogs);
+                const reports::ReportDefinition filed =
+                    reports::filedAs(*report, state::filingInForce(m_state));
+                (void)reports::runReportProcedure(filed, m_state.collectionPath.str(), captions, m_dialogs);
                 m_catalogue.reloadCollection();
             }
             return;

@@ -77,7 +77,9 @@ int runCustomReport(const Args& args) {
     std::string path;
     PdfOutput out;
     reports::ReportOptions options;
+    const filing::LibraryFiling* filing = filingOfSettings();
     const Option table[] = {
+        filingOption(filing),
         switchOption("--quiet", out.quiet),
         switchOption("--force", out.force),
         textOption("--pdf", out.pdf),
@@ -94,6 +96,7 @@ int runCustomReport(const Args& args) {
     };
     std::string* const operands[] = {&path};
     if (!readOptions(args, table, operands) || path.empty() || out.pdf.empty()) return 2;
+    state.libraryFiling = filing != nullptr;
     const reports::ReportDefinition definition = reports::customReportDefinition(state);
     return reportToPdf(definition, path, reports::captionsOf(state), options, out);
 }

@@ -73,6 +73,8 @@ const Command kCommands[] = {
      "--start-at N\tlabel sheets: the first book goes to label N of the first sheet\n"
      "--barcode FIELD\tlabel sheets: a barcode on every label: isbn for the ISBN as an EAN-13 (with its\n"
      "\tadd-on where there is room), or another text field (location, custom1, ...) as a Code 128\n"
+     "--filing ORDER\tthe order of the books: library (as the list files them under Customize, Filing\n"
+     "\tOrder, library filing) or codes (by the character codes of the keys); default the settings'\n"
      "--list\tthe reports by name, with their menu items\n"
      "--quiet\tno progress line on a terminal\n"
      "custom\tNAME custom, the custom report, also takes the choices of its options window;\n"

@@ -101,7 +101,9 @@ int runReportCommand(const Args& args) {
     std::string name, path, barcode;
     PdfOutput out;
     reports::ReportOptions options;
+    const filing::LibraryFiling* filing = filingOfSettings();
     const Option table[] = {
+        filingOption(filing),
         switchOption("--quiet", out.quiet),
         switchOption("--force", out.force),
         textOption("--pdf", out.pdf),
@@ -129,9 +131,10 @@ int runReportCommand(const Args& args) {
             std::fprintf(stderr, "%s\n", why.c_str());
             return 1;
         }
-        return reportToPdf(sheet->definition(), path, captionsInForce(), options, out);
+        return reportToPdf(reports::filedAs(sheet->definition(), filing), path, captionsInForce(), options,
+                           out);
     }
-    return reportToPdf(*def, path, captionsInForce(), options, out);
+    return reportToPdf(reports::filedAs(*def, filing), path, captionsInForce(), options, out);
 }
 
 // Paper by name: letter, legal, tabloid, a3, a4 (any letter case). The layouts are drawn for Letter;

@@ -6,6 +6,7 @@
 #include "custom/custom_queue.h"
 #include "custom/fields/custom_fields.h"
 #include "platform/ui/window.h"
+#include "state/settings.h"
 
 namespace quillery::custom {
 
@@ -164,7 +165,8 @@ class CustomOptions {
     void buildCustomQueue() {
         const CustomField* field = customFieldNamed(m_state, m_state.customKey.view());
         if (m_built && field == m_builtFor) return;
-        CustomQueue queue = custom::buildCustomQueue(m_state.collectionPath.str(), field);
+        CustomQueue queue =
+            custom::buildCustomQueue(m_state.collectionPath.str(), field, state::filingInForce(m_state));
         m_state.customQueue = std::move(queue.values);
         if (!queue.whole)
             m_dialogs.message({"The collection " + m_state.collectionPath.str() +

@@ -93,9 +93,24 @@ bool listFromKey(records::KeyedFile& file, const CustomField& field, std::vector
     return true;
 }
 
+// The values, distinct and in byte order, put in the order `filing` files them (a title without
+// its article); values that file the same keep their byte order.
+void fileValues(std::vector<std::string>& values, const CustomField& field,
+                const filing::LibraryFiling& filing) {
+    const auto kind =
+        std::string_view(field.column) == "MOV:Title" ? filing::TextKind::Title : filing::TextKind::Plain;
+    std::vector<std::pair<std::string, std::string>> filed;
+    filed.reserve(values.size());
+    for (std::string& v : values) filed.emplace_back(filing.sortKey(v, kind), std::move(v));
+    std::sort(filed.begin(), filed.end());
+    values.clear();
+    for (auto& [key, v] : filed) values.push_back(std::move(v));
+}
+
 }  // namespace
 
-CustomQueue buildCustomQueue(const std::string& collectionPath, const CustomField* field) {
+CustomQueue buildCustomQueue(const std::string& collectionPath, const CustomField* field,
+                             const filing::LibraryFiling* filing) {
     CustomQueue queue;
     std::vector<std::string>& values = queue.values;
     if (!field) return queue;
@@ -113,6 +128,7 @@ CustomQueue buildCustomQueue(const std::string& collectionPath, const CustomFiel
     if (listFromKey(file, *field, values)) {
         if (inTransaction) (void)file.commit();
         (void)file.close();
+        if (filing) fileValues(values, *field, *filing);
         return queue;
     }
     values.clear();
@@ -133,6 +149,7 @@ CustomQueue buildCustomQueue(const std::string& collectionPath, const CustomFiel
     (void)file.close();
     std::sort(values.begin(), values.end());
     values.erase(std::unique(values.begin(), values.end()), values.end());
+    if (filing) fileValues(values, *field, *filing);
     return queue;
 }
 

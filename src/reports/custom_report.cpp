@@ -4,6 +4,8 @@
 #include "custom/fields/custom_fields.h"
 #include "reports/custom_report_layout.h"
 #include "reports/report_procedure.h"
+#include "state/settings.h"
+#include "store/book_record.h"
 
 namespace quillery::reports {
 
@@ -33,10 +35,20 @@ ReportDefinition customReportDefinition(ProgramState& state) {
     if (const custom::CustomField* sort = custom::customFieldNamed(state, state.customKey.view())) {
         const std::string f = sort->column;
         d.key = sort->key;
-        d.filter = "MOV:Deleted = 0 AND UPPER(" + f + ") >= UPPER(RangeLow) AND UPPER(" + f +
-                   ") <= UPPER(RangeHigh)";
-        d.variables.setText("RangeLow", state.rangeLow.str());
-        d.variables.setText("RangeHigh", state.rangeHigh.str());
+        d.filing = state::filingInForce(state);
+        const records::FileDecl& decl = store::bookFileDecl();
+        const bool text =
+            decl.fields[size_t(decl.fieldIndex(f.substr(4)))].type == records::FieldType::String;
+        if (d.filing && text) {
+            // A text field's range is filed too: "m" to "p" holds every value filed under M to P.
+            d.filter = "MOV:Deleted = 0";
+            d.filedRange = store::FiledRange{state.rangeLow.str(), state.rangeHigh.str()};
+        } else {
+            d.filter = "MOV:Deleted = 0 AND UPPER(" + f + ") >= UPPER(RangeLow) AND UPPER(" + f +
+                       ") <= UPPER(RangeHigh)";
+            d.variables.setText("RangeLow", state.rangeLow.str());
+            d.variables.setText("RangeHigh", state.rangeHigh.str());
+        }
     } else {
         // Stored order starts with the header record, a cleared record and no book; every book
         // has a title (an opening purges the records without one), so the title test leaves it out.

@@ -3,12 +3,14 @@
 // with its plain name and its menu item.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/records/bindings.h"
 #include "platform/reporting/report_layout.h"
 #include "reports/report_run.h"
+#include "store/filed_order.h"
 
 namespace quillery::reports {
 
@@ -23,6 +25,14 @@ struct ReportDefinition {
     std::vector<int> bands{-1};   // detail bands printed per book, in this order
     int closingBand = 0;          // printed once after the last book; 0 = none
     bool labels = false;          // a label sheet: the first label may be chosen
+    // Library filing: the books of `key` come in its filed order (store/filed_order.h) rather than
+    // the index's order of character codes; null: the index's order. With `filedRange`, only the
+    // books whose key's first field files within it (the custom report's range).
+    const filing::LibraryFiling* filing = nullptr;
+    std::optional<store::FiledRange> filedRange;
 };
+
+// `definition` as it runs under `filing` (null: the order of character codes).
+ReportDefinition filedAs(const ReportDefinition& definition, const filing::LibraryFiling* filing);
 
 }  // namespace quillery::reports

@@ -16,6 +16,7 @@
 #include "reports/report_definition.h"
 #include "store/book_record.h"
 #include "store/check_open.h"
+#include "store/filed_order.h"
 #include "store/warnings.h"
 
 namespace quillery::reports {
@@ -66,6 +67,12 @@ std::string pageRangeProblem(int from, int to) {
         return "The first page (" + std::to_string(from) + ") comes after the last page (" +
                std::to_string(to) + ")";
     return {};
+}
+
+ReportDefinition filedAs(const ReportDefinition& definition, const filing::LibraryFiling* filing) {
+    ReportDefinition d = definition;
+    d.filing = filing;
+    return d;
 }
 
 int32_t globalResponse(const ReportResult& r) {
@@ -175,7 +182,14 @@ bool ReportRun::start() {
     // Every record of the file is an upper bound of what the view delivers; the opening before a
     // report has purged the ones no view passes (deleted and superseded books).
     s.toProcess = std::max<int64_t>(1, s.file.records());
-    bool viewOk = s.def.key < 0 || s.view.setOrder(s.def.key) == records::kNoError;
+    bool viewOk = true;
+    if (s.def.key >= 0 && s.def.filing) {
+        std::vector<int32_t> filed;
+        viewOk = store::filedOrder(s.file, s.def.key, *s.def.filing, s.def.filedRange, filed).ok();
+        s.view.setOrder(std::move(filed));
+    } else if (s.def.key >= 0) {
+        viewOk = s.view.setOrder(s.def.key) == records::kNoError;
+    }
     if (viewOk) viewOk = s.view.setFilter(s.def.filter, s.def.variables) == records::kNoError;
     if (!viewOk) store::standardWarning(s.dialogs, store::kWarnViewOpen);
     if (s.view.open() != records::kNoError) store::standardWarning(s.dialogs, store::kWarnViewOpen);

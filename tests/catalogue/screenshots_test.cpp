@@ -7,12 +7,14 @@
 #include <QApplication>
 #include <QPixmap>
 #include <QTest>
+#include <algorithm>
 #include <cstdlib>
 
 #include "catalogue/catalogue_window_decl.h"
 #include "catalogue/catalogue_window_fixture.h"
 #include "catalogue/dark_palette.h"
 #include "platform/ui/translation.h"
+#include "support/filing_titles.h"
 
 using namespace quillery;
 using namespace quillery::catalogue;
@@ -77,4 +79,24 @@ TEST_F(CatalogueWindowTest, DISABLED_Screenshots) {
     }
     ui::loadTranslations(QLocale::c());
     QApplication::setPalette(desktop);
+}
+
+// The list of the sixty filed books in library filing, under the root collation.
+TEST_F(CatalogueWindowTest, DISABLED_FilingScreenshot) {
+    ASSERT_TRUE(std::getenv("QUILLERY_SHOTS")) << "QUILLERY_SHOTS must name a folder";
+    ::setenv("LC_ALL", "C", 1);
+    std::vector<Book> books;
+    for (const auto& b : quillery::testing::kFiledBooks) books.push_back({b.title, b.author, "", 0});
+    std::reverse(books.begin(), books.end());
+    makeCollection("Example.qly", books);
+    const std::string title = titleFor("Example.qly");
+    Script script;
+    script.on(title, [](User& u) { u.choose(kFilingLibrary); });
+    script.on(title, [](User& u) { u.press(kLetterA + 7); });  // H: "The Hobbit" among the H's
+    script.on(title, [](User& u) {
+        shoot(u.window(), "catalogue-window-library-filing.png");
+        u.close();
+    });
+    run(script);
+    EXPECT_TRUE(script.done());
 }

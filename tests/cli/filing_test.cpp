@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "cli/cli_run.h"
+#include "platform/reporting/pdf_text.h"
 #include "store/book_record.h"
 #include "support/collection_writer.h"
 #include "support/filing_titles.h"
@@ -74,4 +75,63 @@ TEST_F(CliFiling, ListFilesByTheOptionOrElseByTheSetting) {
     const CliResult bad = runCli({"list", path, "--filing", "dewey"});
     EXPECT_EQ(bad.status, 2);
     EXPECT_NE(bad.out.find("--filing takes library or codes, not \"dewey\""), std::string::npos) << bad.out;
+}
+
+namespace {
+
+// Where each of `titles` first stands in `text` after the one before it; npos from the first
+// that does not come after the one before it.
+std::vector<size_t> positionsInOrder(const std::string& text, const std::vector<std::string>& titles) {
+    std::vector<size_t> at;
+    size_t from = 0;
+    for (const std::string& t : titles) {
+        from = text.find(t, from);
+        at.push_back(from);
+        if (from == std::string::npos) break;
+        from += t.size();
+    }
+    return at;
+}
+
+}  // namespace
+
+TEST_F(CliFiling, ASortedReportAndItsRangeFileAsTheListDoes) {
+    const std::string pdf = folder.file("title.pdf");
+    const CliResult r = runCli({"report", "title", path, "--pdf", pdf, "--filing", "library"});
+    ASSERT_EQ(r.status, 0) << r.out;
+    const std::string text = reporting::pdfLayoutText(pdf);
+    std::vector<std::string> titles;
+    for (const auto& b : kFiledBooks) titles.push_back(std::string(b.title).substr(0, 24));
+    const std::vector<size_t> at = positionsInOrder(text, titles);
+    ASSERT_EQ(at.size(), titles.size()) << titles[at.size() - 1] << " out of order in\n" << text;
+    EXPECT_NE(at.back(), std::string::npos) << text;
+
+    // The order of character codes (letters folded as the key does) puts accents after z.
+    ASSERT_EQ(runCli({"report", "title", path, "--pdf", pdf}).status, 0);
+    const std::string codes = reporting::pdfLayoutText(pdf);
+    EXPECT_LT(codes.find("Zorba"), codes.find("Émile")) << codes;
+
+    // The custom report's range from "m" to "p" holds what files under M to P.
+    struct Case {
+        const char* filing;
+        std::vector<std::string> in, out;
+    } cases[] = {
+        {"library",
+         {"Madame Bovary", "Mémoires d'Hadrien", "Nada", "Ñandú", "O Alquimista", "Œuvres complètes",
+          "Ørsted's Legacy", "Pride and Prejudice"},
+         {"Lord of the Flies", "Strassburg", "The Hobbit", "Les Misérables"}},
+        {"codes",
+         {"Madame Bovary", "Mémoires d'Hadrien", "Nada", "O Alquimista"},
+         {"Pride and Prejudice", "Œuvres complètes", "Ñandú", "Lord of the Flies"}},
+    };
+    for (const Case& c : cases) {
+        const CliResult custom =
+            runCli({"report", "custom", path, "--pdf", pdf, "--fields", "title", "--sort", "Title", "--from",
+                    "m", "--to", "p", "--filing", c.filing});
+        ASSERT_EQ(custom.status, 0) << custom.out;
+        const std::string range = reporting::pdfLayoutText(pdf);
+        EXPECT_NE(positionsInOrder(range, c.in).back(), std::string::npos) << c.filing << "\n" << range;
+        for (const std::string& t : c.out)
+            EXPECT_EQ(range.find(t), std::string::npos) << c.filing << " " << t;
+    }
 }

@@ -101,3 +101,30 @@ TEST(CustomQueue, ValuesEqualButForCaseAreListedApartInByteOrder) {
     EXPECT_EQ(custom::buildCustomQueue(path, &custom::kCustomFields[0]).values,
               (std::vector<std::string>{"B", "Dune", "[x]", "_y", "a", "b", "dune", "Émile", "émile"}));
 }
+
+TEST(CustomQueue, LibraryFilingOffersTheValuesInItsOrder) {
+    const quillery::testing::TempFolder folder{"custom-queue"};
+    const std::string path = folder.file("books.qly");
+    std::vector<store::BookRecord> books(4);
+    const char* titles[] = {"Zorba", "The Hobbit", "Émile", "apple pie"};
+    const int64_t cents[] = {1250, 300, 300, 0};
+    for (size_t i = 0; i < books.size(); ++i) {
+        books[i].title = titles[i];
+        ASSERT_TRUE(books[i].value.setCents(cents[i]));
+        store::buildKeys(books[i]);
+    }
+    quillery::testing::writeCollection(path, books);
+    const filing::LibraryFiling root("C");
+    const custom::CustomField* title = &custom::kCustomFields[0];
+    const custom::CustomField* value = nullptr;
+    for (const auto& f : custom::kCustomFields)
+        if (f.caption == 8) value = &f;
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(custom::buildCustomQueue(path, title, &root).values,
+              (std::vector<std::string>{"apple pie", "Émile", "The Hobbit", "Zorba"}));
+    EXPECT_EQ(custom::buildCustomQueue(path, value, &root).values,
+              (std::vector<std::string>{"0", "3", "12.5"}));
+    EXPECT_EQ(custom::buildCustomQueue(path, value).values, (std::vector<std::string>{"0", "12.5", "3"}));
+    EXPECT_EQ(custom::buildCustomQueue(path, title).values,
+              (std::vector<std::string>{"The Hobbit", "Zorba", "apple pie", "Émile"}));
+}

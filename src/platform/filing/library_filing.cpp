@@ -137,35 +137,39 @@ std::string_view LibraryFiling::withoutArticle(std::string_view text) const {
     return text;
 }
 
-std::string LibraryFiling::key(std::string_view text, TextKind kind, bool firstLevel) const {
+std::string LibraryFiling::prepared(std::string_view text, TextKind kind) const {
     text = rtrim(text);
-    if (text.empty()) return std::string(1, '\0');
-    std::string filed;
-    filed.reserve(text.size());
-    std::string_view rest = text;
+    std::string_view head, rest = text;
     if (kind == TextKind::Title) {
         rest = withoutArticle(text);
     } else if (kind == TextKind::AuthorKey) {
         if (size_t open = text.find(" ("); open != std::string_view::npos) {
-            filed.append(text.substr(0, open + 2));
+            head = text.substr(0, open + 2);
             rest = withoutArticle(text.substr(open + 2));
         }
     }
-    filed.append(rest);
     // A comma and the blanks after it file as one tab, the first of the blanks: a name that ends
     // at its comma comes before every longer name ("Garcia, Ana" before "Garcia Marquez").
     std::string joined;
-    joined.reserve(filed.size());
-    for (size_t i = 0; i < filed.size(); ++i) {
-        if (filed[i] != ',') {
-            joined += filed[i];
-            continue;
+    joined.reserve(head.size() + rest.size());
+    for (std::string_view part : {head, rest}) {
+        for (size_t i = 0; i < part.size(); ++i) {
+            if (part[i] != ',') {
+                joined += part[i];
+                continue;
+            }
+            joined += '\t';
+            while (i + 1 < part.size() && part[i + 1] == ' ') ++i;
         }
-        joined += '\t';
-        while (i + 1 < filed.size() && filed[i + 1] == ' ') ++i;
     }
+    return joined;
+}
+
+std::string LibraryFiling::key(std::string_view text, TextKind kind, bool firstLevel) const {
+    if (rtrim(text).empty()) return std::string(1, '\0');
     std::string out;
-    keyInto(firstLevel ? *m_collators->first : *m_collators->full, icu::UnicodeString::fromUTF8(joined), out);
+    keyInto(firstLevel ? *m_collators->first : *m_collators->full,
+            icu::UnicodeString::fromUTF8(prepared(text, kind)), out);
     return out;
 }
 

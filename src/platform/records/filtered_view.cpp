@@ -12,7 +12,13 @@ Status FilteredView::setOrder(int key) {
         return noted(Status::fileSystem("view", "no key " + std::to_string(key)));
     }
     m_key = key;
+    m_byPointers = false;
     return noted(Status());
+}
+
+void FilteredView::setOrder(std::vector<int32_t> pointers) {
+    m_pointers = std::move(pointers);
+    m_byPointers = true;
 }
 
 Status FilteredView::setFilter(std::string_view filter, const Bindings& vars) {
@@ -22,6 +28,11 @@ Status FilteredView::setFilter(std::string_view filter, const Bindings& vars) {
 }
 
 Status FilteredView::open() {
+    if (m_byPointers) {
+        m_at = 0;
+        m_open = true;
+        return noted(Status());
+    }
     Status status = m_key < 0 ? m_file.set() : m_file.setKey(m_key);
     m_open = status.ok();
     return status;
@@ -30,6 +41,12 @@ Status FilteredView::open() {
 Status FilteredView::next() {
     if (!m_open) return noted(Status::error(kRecordNotAvailable));
     const char* rec = m_file.record().data();
+    while (m_byPointers) {
+        if (m_at == m_pointers.size()) return noted(Status::error(kRecordNotAvailable));
+        Status status = m_file.get(m_pointers[m_at++]);
+        if (status == kRecordNotAvailable) continue;
+        if (!status.ok() || m_eval.matches(m_program, rec)) return status;
+    }
     while (true) {
         Status status = m_file.next();  // the file's call has made its status the last error
         if (!status.ok() || m_eval.matches(m_program, rec)) return status;
