@@ -396,6 +396,10 @@
         <translation>&amp;Groß-/Kleinschreibung nicht beachten</translation>
     </message>
     <message>
+        <source>Ignore &amp;Accents</source>
+        <translation>A&amp;kzente nicht beachten</translation>
+    </message>
+    <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Abbrechen</translation>
     </message>

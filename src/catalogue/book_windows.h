@@ -10,8 +10,9 @@
 namespace quillery::catalogue {
 
 // GETFINDSTRING: asks for the text to find (at most 20 characters typed) and whether to ignore
-// letter case. Cancel blanks `findString`. Both variables keep their values between searches.
-void getFindString(std::string& findString, bool& ignoreCase);
+// letter case and accents. Cancel blanks `findString`. The variables keep their values between
+// searches.
+void getFindString(std::string& findString, bool& ignoreCase, bool& ignoreAccents);
 
 // COMMENTWINDOW: "Quillery Notes Page", the notes of the book in `book`. OK (or the close box)
 // keeps what was typed and returns true. Escape leaves the notes as they were and returns false,

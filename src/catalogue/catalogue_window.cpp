@@ -564,8 +564,8 @@ class CatalogueWindow {
 
     void find() {
         CatalogueState& s = m_catalogue.state();
-        getFindString(s.findString, s.ignoreCase);
-        m_catalogue.find(s.findString, s.ignoreCase);
+        getFindString(s.findString, s.ignoreCase, s.ignoreAccents);
+        m_catalogue.find(s.findString, s.ignoreCase, s.ignoreAccents);
     }
 
     state::ProgramState& m_state;

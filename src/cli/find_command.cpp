@@ -11,19 +11,22 @@ namespace quillery::cli {
 
 int runFind(const Args& args) {
     std::vector<std::string> operands;
-    bool ignoreCase = false;
+    bool ignoreCase = false, ignoreAccents = false;
     for (const auto& a : args) {
         if (a == "--ignore-case")
             ignoreCase = true;
+        else if (a == "--ignore-accents")
+            ignoreAccents = true;
         else
             operands.push_back(a);
     }
     // TEXT may begin with a dash ("-1"); the file name may not.
-    if (operands.size() != 2 || args.size() > 3 || operands[1].starts_with("-")) return 2;
+    if (operands.size() != 2 || operands[1].starts_with("-")) return 2;
     const std::string& text = operands[0];
     const std::string& path = operands[1];
     std::vector<std::string> keys;
-    if (records::Status found = catalogue::findInCollection(path, text, ignoreCase, keys); !found.ok()) {
+    if (records::Status found = catalogue::findInCollection(path, text, ignoreCase, keys, ignoreAccents);
+        !found.ok()) {
         std::fprintf(stderr, "%s: %s\n", path.c_str(), store::warningErrorText(found).c_str());
         return 1;
     }

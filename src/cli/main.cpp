@@ -43,8 +43,10 @@ const Command kCommands[] = {
      "--filing ORDER\tlibrary: as a librarian files (the locale's collation, case and accents second,\n"
      "\tnumbers by value, a leading article set aside); codes: by the keys' character codes. The\n"
      "\tdefault is the settings' Customize, Filing Order (codes when none)"},
-    {"find", quillery::cli::runFind, "find TEXT FILE.qly [--ignore-case]",
-     "the books Find lists, by their keys", "--ignore-case\tmatch TEXT whatever its letter case"},
+    {"find", quillery::cli::runFind, "find TEXT FILE.qly [--ignore-case] [--ignore-accents]",
+     "the books Find lists, by their keys",
+     "--ignore-case\tmatch TEXT whatever its letter case\n"
+     "--ignore-accents\tmatch TEXT whatever accents either side carries (\"emile\" finds \"\u00c9mile\")"},
     {"owns", quillery::cli::runOwns, "owns ISBN|TEXT FILE.qly",
      "the copies held of a book, where they stand and who has them; exit status 1 when none",
      "ISBN\tan ISBN-10 or ISBN-13 in any spelling (hyphens, blanks, =\"...\") finds the books whose\n"

@@ -34,7 +34,7 @@ QLineEdit* entryWidget(ui::Window& w, int control) {
 }
 
 // The find dialog's controls: the text, the check box, OK.
-constexpr int kFindText = 2, kFindIgnoreCase = 3, kFindOk = 4, kFindCancel = 5;
+constexpr int kFindText = 2, kFindIgnoreCase = 3, kFindOk = 4, kFindCancel = 5, kFindIgnoreAccents = 6;
 
 }  // namespace
 
@@ -136,7 +136,7 @@ TEST_F(CatalogueWindowTest, FindCancelBlanksTheTextAndChangesNothing) {
 TEST(FindDialog, PromptIsTheFieldsLabelAndTheLastTextComesBackSelected) {
     testApp();
     std::string findString = "Émma";
-    bool ignoreCase = false;
+    bool ignoreCase = false, ignoreAccents = false;
     Script script;
     script.on("Find Matching Entries", [](User& u) {
         auto* prompt = u.window().widget()->findChild<QLabel*>();
@@ -145,11 +145,15 @@ TEST(FindDialog, PromptIsTheFieldsLabelAndTheLastTextComesBackSelected) {
         EXPECT_NE(prompt->buddy(), nullptr);  // drawn with F underlined, not with "&"
         EXPECT_EQ(u.focused(), kFindText);
         EXPECT_EQ(u.window().textSelection(kFindText), (std::pair<int, int>{0, 4}));
+        EXPECT_FALSE(u.window().isChecked(kFindIgnoreAccents));
+        u.press(kFindIgnoreAccents);
         u.press(kFindOk);
     });
-    getFindString(findString, ignoreCase);
+    getFindString(findString, ignoreCase, ignoreAccents);
     EXPECT_TRUE(script.done());
     EXPECT_EQ(findString, "Émma");
+    EXPECT_FALSE(ignoreCase);
+    EXPECT_TRUE(ignoreAccents);
 }
 
 TEST(ViewGraphic, WindowIsSizedFromThePicture) {

@@ -46,7 +46,7 @@ TEST(CliCatalogue, ListAndFindPrintTheWindowsKeys) {
         {{"list", path + ".missing"}, 1, path + ".missing: File Not Found (2)\n"},
         {{"find", "x"},
          2,
-         "Usage: quillery-cli find TEXT FILE.qly [--ignore-case]\n"
+         "Usage: quillery-cli find TEXT FILE.qly [--ignore-case] [--ignore-accents]\n"
          "Try 'quillery-cli find --help' for more information.\n"},
     };
     for (const Case& c : cases) {

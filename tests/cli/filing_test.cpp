@@ -135,3 +135,13 @@ TEST_F(CliFiling, ASortedReportAndItsRangeFileAsTheListDoes) {
             EXPECT_EQ(range.find(t), std::string::npos) << c.filing << " " << t;
     }
 }
+
+TEST_F(CliFiling, FindIgnoresAccentsWhenAsked) {
+    const CliResult plain = runCli({"find", "emile", path, "--ignore-case"});
+    EXPECT_EQ(plain.status, 1) << plain.out;
+    const CliResult r = runCli({"find", "emile", path, "--ignore-case", "--ignore-accents"});
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(r.out, "\xC3\x89mile (Rousseau, Jean-Jacques)\n");
+    const CliResult ligature = runCli({"find", "oeuvres", path, "--ignore-accents", "--ignore-case"});
+    EXPECT_EQ(ligature.out, "\xC5\x92uvres compl\xC3\xA8tes (Rimbaud, Arthur)\n");
+}

@@ -121,8 +121,9 @@ class Catalogue {
     // Searches every book for `text` (the dialog's answer; blank = cancelled) and shows the
     // matches on the results tab, or "No Matching Books Were Found". A read that fails during the
     // search is reported under "Can't Read Quillery" with the store's message, and no results show.
-    // The edits of the shown book are kept first, as for a tab change.
-    void find(std::string_view text, bool ignoreCase);
+    // The edits of the shown book are kept first, as for a tab change. With `ignoreAccents` the
+    // text is found whatever accents either side carries ("emile" finds "Émile").
+    void find(std::string_view text, bool ignoreCase, bool ignoreAccents = false);
 
   private:
     class Batch;

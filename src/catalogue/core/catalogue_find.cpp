@@ -25,16 +25,17 @@ std::string plainDecimal(int32_t cents) {
 
 }  // namespace
 
-void Catalogue::find(std::string_view text, bool ignoreCase) {
+void Catalogue::find(std::string_view text, bool ignoreCase, bool ignoreAccents) {
     Batch batch(*this);
     CatalogueState& s = m_state;
     if (!text::rtrim(text).empty() && !keepEdits()) return;
     s.findString = std::string(text::firstChars(text, kFindStringWidth));
     s.ignoreCase = ignoreCase;
+    s.ignoreAccents = ignoreAccents;
     if (text::rtrim(s.findString).empty()) return;
     std::string caption = "Has \"" + std::string(text::rtrim(s.findString)) + "\"";
     if (ignoreCase) s.findString = text::upperKeepingLength(s.findString);
-    TextSearch search(s.findString, ignoreCase);
+    TextSearch search(s.findString, ignoreCase, ignoreAccents);
 
     // The pass reads the records as stored and leaves the record buffer, and so the shown book's
     // fields, alone.
@@ -108,7 +109,7 @@ void Catalogue::highlightMatches() {
         {kFieldCustom2, r.custom2.str()},
     };
     for (const auto& [control, value] : fields) {
-        if (auto pos = m_search->positionIn(value)) m_view.highlight(control, *pos, m_search->length());
+        if (auto match = m_search->matchIn(value)) m_view.highlight(control, match->start, match->length);
     }
 }
 

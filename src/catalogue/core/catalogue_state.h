@@ -35,6 +35,7 @@ struct CatalogueState {
     int pendingFind = 0;                    // PENDINGFIND: the results tab's number while it exists
     std::string findString;                 // FINDSTRING: the last text searched for
     bool ignoreCase = false;                // IGNORECASE
+    bool ignoreAccents = false;             // the Find window's "Ignore Accents"
     int32_t iHeight = 0;                    // IHEIGHT, IWIDTH: the picture box, in layout units
     int32_t iWidth = 0;
 

@@ -55,11 +55,11 @@ records::Status listCollection(const std::string& path, bool byAuthor, std::vect
 }
 
 records::Status findInCollection(const std::string& path, std::string_view text, bool ignoreCase,
-                                 std::vector<std::string>& keys) {
+                                 std::vector<std::string>& keys, bool ignoreAccents) {
     keys.clear();
     OpenedFile f;
     if (records::Status opened = f.open(path); !opened.ok() && opened != records::kAlreadyOpen) return opened;
-    TextSearch search(text, ignoreCase);
+    TextSearch search(text, ignoreCase, ignoreAccents);
     std::vector<ListEntry> matches;
     const records::Status scanned = search.empty() ? records::Status() : scanMatches(f.file, search, matches);
     f.close();

@@ -27,6 +27,7 @@ namespace quillery::catalogue {
 // collection at `path`, in the results tab's order. An empty text finds nothing. Fails as
 // listCollection() does.
 [[nodiscard]] records::Status findInCollection(const std::string& path, std::string_view text,
-                                               bool ignoreCase, std::vector<std::string>& keys);
+                                               bool ignoreCase, std::vector<std::string>& keys,
+                                               bool ignoreAccents = false);
 
 }  // namespace quillery::catalogue

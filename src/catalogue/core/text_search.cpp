@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/filing/accent_fold.h"
 #include "platform/text/byte_scan.h"
 #include "platform/text/fixed_string.h"
 #include "platform/text/upper_case.h"
@@ -96,12 +97,20 @@ std::string anchorBytes(std::string_view ch, bool ignoreCase) {
 
 }  // namespace
 
-TextSearch::TextSearch(std::string_view text, bool ignoreCase)
+TextSearch::TextSearch(std::string_view text, bool ignoreCase, bool ignoreAccents)
     : m_needle(ignoreCase ? folded(text::rtrim(text)) : std::string(text::rtrim(text))),
       m_ignoreCase(ignoreCase),
-      m_keep(longestBlankRun(m_needle) + 1),
-      m_length(int(text::charCount(m_needle))) {
-    chooseAnchor();
+      m_ignoreAccents(ignoreAccents) {
+    if (m_ignoreAccents) foldAccents(std::string(m_needle), m_needle);
+    m_keep = longestBlankRun(m_needle) + 1;
+    m_length = int(text::charCount(m_needle));
+    // Without accents a record may hold the needle in letters none of whose bytes are in it.
+    if (!m_ignoreAccents) chooseAnchor();
+}
+
+void TextSearch::foldAccents(std::string_view text, std::string& out, std::vector<size_t>* from) const {
+    filing::AccentFold::instance().fold(text, out, from);
+    if (m_ignoreCase) fold(out.data(), out.size());
 }
 
 void TextSearch::chooseAnchor() {
@@ -168,7 +177,10 @@ bool TextSearch::foldedOccursIn(char* data, size_t size) const {
 
 size_t TextSearch::search(std::string_view haystack) const {
     if (m_needle.empty()) return std::string_view::npos;
-    if (m_ignoreCase) {
+    if (m_ignoreAccents) {
+        foldAccents(haystack, m_scratch);
+        haystack = m_scratch;
+    } else if (m_ignoreCase) {
         m_scratch.assign(haystack);
         fold(m_scratch.data(), m_scratch.size());
         haystack = m_scratch;
@@ -179,6 +191,7 @@ size_t TextSearch::search(std::string_view haystack) const {
 
 bool TextSearch::occursIn(std::string_view haystack) const {
     if (m_needle.empty()) return false;
+    if (m_ignoreAccents) return search(haystack) != std::string_view::npos;
     if (!m_ignoreCase)
         return memmem(haystack.data(), haystack.size(), m_needle.data(), m_needle.size()) != nullptr;
     // Upper-casing only what can take part in a match: the padding squeezed out first.
@@ -191,14 +204,38 @@ bool TextSearch::occursInRecord(const records::StoredRecord& record, std::string
     if (m_needle.empty()) return false;
     if (!m_anchor.empty() && !record.imageMayHoldAnyOf(m_anchor)) return false;
     const std::string_view squeezed = record.squeezedImage(m_keep, image);
+    if (m_ignoreAccents) {
+        thread_local std::string plain;
+        foldAccents(squeezed, plain);
+        return memmem(plain.data(), plain.size(), m_needle.data(), m_needle.size()) != nullptr;
+    }
     if (m_ignoreCase) return foldedOccursIn(image.data(), squeezed.size());
     return memmem(squeezed.data(), squeezed.size(), m_needle.data(), m_needle.size()) != nullptr;
 }
 
 std::optional<int> TextSearch::positionIn(std::string_view field) const {
-    size_t at = search(field);
-    if (at == std::string_view::npos) return std::nullopt;
-    return int(text::charIndex(field, at));
+    if (auto m = matchIn(field)) return m->start;
+    return std::nullopt;
+}
+
+std::optional<TextSearch::Match> TextSearch::matchIn(std::string_view field) const {
+    if (!m_ignoreAccents) {
+        size_t at = search(field);
+        if (at == std::string_view::npos) return std::nullopt;
+        return Match{int(text::charIndex(field, at)), m_length};
+    }
+    if (m_needle.empty()) return std::nullopt;
+    std::string plain;
+    std::vector<size_t> from;
+    foldAccents(field, plain, &from);
+    const void* p = memmem(plain.data(), plain.size(), m_needle.data(), m_needle.size());
+    if (!p) return std::nullopt;
+    const size_t at = size_t(static_cast<const char*>(p) - plain.data());
+    // The match ends with the whole of the character its last byte came from.
+    size_t end = at + m_needle.size();
+    while (end < plain.size() && from[end] == from[end - 1]) ++end;
+    const int start = int(text::charIndex(field, from[at]));
+    return Match{start, int(text::charIndex(field, from[end])) - start};
 }
 
 }  // namespace quillery::catalogue

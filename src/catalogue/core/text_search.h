@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/records/stored_record.h"
 
@@ -15,14 +16,17 @@ namespace quillery::catalogue {
 class TextSearch {
   public:
     // `text` without its trailing blanks is what is looked for; leading blanks take part.
-    // With `ignoreCase` both it and the searched text are upper-cased first.
-    TextSearch(std::string_view text, bool ignoreCase);
+    // With `ignoreCase` both it and the searched text are upper-cased first; with `ignoreAccents`
+    // both lose their accents first (filing::AccentFold: "Émile" is searched as "Emile", "œ" as
+    // "oe"), and the search reads every record's image whole.
+    TextSearch(std::string_view text, bool ignoreCase, bool ignoreAccents = false);
 
     // True when the search text is empty (nothing to look for, nothing found).
     bool empty() const { return m_needle.empty(); }
     // The text looked for, upper-cased when the case is ignored.
     const std::string& needle() const { return m_needle; }
     bool ignoreCase() const { return m_ignoreCase; }
+    bool ignoreAccents() const { return m_ignoreAccents; }
     // Length of the text looked for, in characters (code points).
     int length() const { return m_length; }
 
@@ -38,11 +42,20 @@ class TextSearch {
     bool occursInRecord(const records::StoredRecord& record, std::string& image) const;
     // Character position (code points from 0) of its first occurrence in `field`, or nullopt.
     std::optional<int> positionIn(std::string_view field) const;
+    // Its first occurrence in `field` as the characters of `field` it takes (from 0): with accents
+    // ignored, the text of the field that folds to the match ("Émile" for "emile"), else length().
+    struct Match {
+        int start, length;
+    };
+    std::optional<Match> matchIn(std::string_view field) const;
 
   private:
     // Byte offset of the first occurrence in `haystack`, or npos.
     size_t search(std::string_view haystack) const;
     void chooseAnchor();
+    // `text` without its accents and, with the case ignored, upper-cased, into `out`; `from` as
+    // for filing::AccentFold::fold.
+    void foldAccents(std::string_view text, std::string& out, std::vector<size_t>* from = nullptr) const;
     // True when the `size` bytes at `data`, folded, hold the (folded) needle: found through the
     // anchor when there is one, else by folding them in place.
     bool foldedOccursIn(char* data, size_t size) const;
@@ -51,6 +64,7 @@ class TextSearch {
 
     std::string m_needle;
     bool m_ignoreCase;
+    bool m_ignoreAccents;
     size_t m_keep;  // blanks of padding a squeezed image keeps: one more than the needle's longest run
     int m_length;
     // Bytes at least one of which is in the image of every record that matches (empty: no test),
