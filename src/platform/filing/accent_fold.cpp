@@ -1,6 +1,6 @@
 // The fold table: the Latin, Greek and Cyrillic letters and the combining accents, through ICU's
-// compatibility decomposition with the accents dropped ("ĳ" and "ﬁ" are two letters), and the letters that carry their stroke or
-// ligature in themselves, which decompose to nothing.
+// compatibility decomposition with the accents dropped ("ĳ" and "ﬁ" are two letters), and the letters that
+// carry their stroke or ligature in themselves, which decompose to nothing.
 #include "platform/filing/accent_fold.h"
 
 #include <unicode/normalizer2.h>
@@ -24,9 +24,9 @@ constexpr Range kRanges[] = {{0x00C0, 0x052F}, {0x1E00, 0x1FFF}, {0xFB00, 0xFB06
 // Letters without a decomposition that a reader still takes for a plain letter with a mark, or
 // for two letters run together.
 constexpr std::pair<char32_t, const char*> kOwnFolds[] = {
-    {U'Ø', "O"},  {U'ø', "o"},  {U'Œ', "OE"}, {U'œ', "oe"}, {U'Æ', "AE"}, {U'æ', "ae"}, {U'ß', "ss"},
-    {U'Đ', "D"},  {U'đ', "d"},  {U'Ł', "L"},  {U'ł', "l"},  {U'Ħ', "H"},  {U'ħ', "h"},  {U'ı', "i"},
-    {U'Ŧ', "T"},  {U'ŧ', "t"},  {U'Ð', "D"},  {U'ð', "d"},  {U'Þ', "TH"}, {U'þ', "th"}, {U'ẞ', "SS"},
+    {U'Ø', "O"}, {U'ø', "o"}, {U'Œ', "OE"}, {U'œ', "oe"}, {U'Æ', "AE"}, {U'æ', "ae"}, {U'ß', "ss"},
+    {U'Đ', "D"}, {U'đ', "d"}, {U'Ł', "L"},  {U'ł', "l"},  {U'Ħ', "H"},  {U'ħ', "h"},  {U'ı', "i"},
+    {U'Ŧ', "T"}, {U'ŧ', "t"}, {U'Ð', "D"},  {U'ð', "d"},  {U'Þ', "TH"}, {U'þ', "th"}, {U'ẞ', "SS"},
 };
 
 // The code point whose UTF-8 starts at `s[i]` and its length; {0, 1} for a byte that starts none.

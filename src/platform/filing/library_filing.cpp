@@ -5,6 +5,7 @@
 #include <unicode/coll.h>
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
+#include <unicode/ustring.h>
 
 #include <algorithm>
 #include <array>
@@ -67,14 +68,31 @@ std::pair<std::string, std::string> parseLocale(std::string_view name) {
     return {language, std::string(name)};
 }
 
-void keyInto(const icu::Collator& c, const icu::UnicodeString& s, std::string& out) {
+void keyInto(const icu::Collator& c, const char16_t* s, int32_t length, std::string& out) {
     thread_local std::vector<uint8_t> buffer(256);
-    int32_t n = c.getSortKey(s, buffer.data(), int32_t(buffer.size()));
+    int32_t n = c.getSortKey(s, length, buffer.data(), int32_t(buffer.size()));
     if (n > int32_t(buffer.size())) {
         buffer.resize(size_t(n));
-        n = c.getSortKey(s, buffer.data(), n);
+        n = c.getSortKey(s, length, buffer.data(), n);
     }
     out.assign(reinterpret_cast<const char*>(buffer.data()), size_t(n));
+}
+
+void keyInto(const icu::Collator& c, const icu::UnicodeString& s, std::string& out) {
+    keyInto(c, s.getBuffer(), s.length(), out);
+}
+
+// `utf8` in UTF-16, in a buffer of the thread's own that the next call reuses; a byte that is not
+// UTF-8 becomes a replacement character.
+std::u16string_view utf16(std::string_view utf8) {
+    thread_local std::u16string buffer;
+    buffer.resize(utf8.size() + 1);
+    int32_t length = 0;
+    UErrorCode err = U_ZERO_ERROR;
+    u_strFromUTF8WithSub(reinterpret_cast<UChar*>(buffer.data()), int32_t(buffer.size()), &length,
+                         utf8.data(), int32_t(utf8.size()), 0xFFFD, nullptr, &err);
+    if (U_FAILURE(err)) length = 0;
+    return {buffer.data(), size_t(length)};
 }
 
 }  // namespace
@@ -137,7 +155,7 @@ std::string_view LibraryFiling::withoutArticle(std::string_view text) const {
     return text;
 }
 
-std::string LibraryFiling::prepared(std::string_view text, TextKind kind) const {
+void LibraryFiling::prepared(std::string_view text, TextKind kind, std::string& joined) const {
     text = rtrim(text);
     std::string_view head, rest = text;
     if (kind == TextKind::Title) {
@@ -150,8 +168,7 @@ std::string LibraryFiling::prepared(std::string_view text, TextKind kind) const 
     }
     // A comma and the blanks after it file as one tab, the first of the blanks: a name that ends
     // at its comma comes before every longer name ("Garcia, Ana" before "Garcia Marquez").
-    std::string joined;
-    joined.reserve(head.size() + rest.size());
+    joined.clear();
     for (std::string_view part : {head, rest}) {
         for (size_t i = 0; i < part.size(); ++i) {
             if (part[i] != ',') {
@@ -162,14 +179,15 @@ std::string LibraryFiling::prepared(std::string_view text, TextKind kind) const 
             while (i + 1 < part.size() && part[i + 1] == ' ') ++i;
         }
     }
-    return joined;
 }
 
 std::string LibraryFiling::key(std::string_view text, TextKind kind, bool firstLevel) const {
     if (rtrim(text).empty()) return std::string(1, '\0');
+    thread_local std::string filed;
+    prepared(text, kind, filed);
+    const std::u16string_view s = utf16(filed);
     std::string out;
-    keyInto(firstLevel ? *m_collators->first : *m_collators->full,
-            icu::UnicodeString::fromUTF8(prepared(text, kind)), out);
+    keyInto(firstLevel ? *m_collators->first : *m_collators->full, s.data(), int32_t(s.size()), out);
     return out;
 }
 

@@ -64,7 +64,7 @@ class LibraryFiling {
     struct Collators;
     std::string key(std::string_view text, TextKind kind, bool firstLevel) const;
     // `text` as it is filed: its article set aside, a comma and the blanks after it one tab.
-    std::string prepared(std::string_view text, TextKind kind) const;
+    void prepared(std::string_view text, TextKind kind, std::string& out) const;
 
     std::unique_ptr<Collators> m_collators;
     std::string m_language;

@@ -80,7 +80,10 @@ TEST(AccentSearch, FindsWhatICUsSearchFindsAndHighlightsTheOriginal) {
 }
 
 TEST_F(CatalogueTest, FindIgnoringAccentsListsAndHighlightsTheBooks) {
-    open({{"Émile", "Rousseau"}, {"Les Misérables", "Hugo"}, {"Emily", "Brontë, Émilie"}, {"Dune", "Herbert"}});
+    open({{"Émile", "Rousseau"},
+          {"Les Misérables", "Hugo"},
+          {"Emily", "Brontë, Émilie"},
+          {"Dune", "Herbert"}});
     cat->find("emil", true, true);
     EXPECT_EQ(listed(), (std::vector<std::string>{"Emily (Brontë, Émilie)", "Émile (Rousseau)"}));
     EXPECT_TRUE(st().ignoreAccents);

@@ -33,21 +33,23 @@ std::string folded(std::string_view text) {
 
 TEST(AccentFold, FoldsLettersAsICUsTransliterationDoes) {
     const char* words[] = {
-        "Émile",        "Les Misérables", "Ménage",        "Über",     "Ørsted",      "Œuvres",   "Æsop",
-        "Straße",       "Ñandú",          "Ávila",         "Łódź",     "Đorđe",       "Þórr",     "Brontë",
-        "Dvořák",       "Škoda",          "Günter Grass",  "Çà et là", "Mikkelsen",   "ångström", "São Paulo",
-        "Crème brûlée", "naïve café",     "ĳssel ﬁn",      "Ġgantija", "Ǖ Ǘ Ǚ Ǜ",     "Ẅ ẅ ỳ",    "Dürrenmatt",
-        "Hölderlin",    "Ærø",            "ÀÁÂÃÄÅ àáâãäå", "ÈÉÊË",     "ÌÍÎÏ ìíîï",   "ÒÓÔÕÖ",    "ÙÚÛÜ ùúûü",
-        "Ýý ÿ",         "Ç ç Ñ ñ",        "Ğ ğ İ Ş ş",     "Ő ő Ű ű",  "Č č Ř ř Ž ž",
+        "Émile",         "Les Misérables", "Ménage",    "Über",         "Ørsted",       "Œuvres",
+        "Æsop",          "Straße",         "Ñandú",     "Ávila",        "Łódź",         "Đorđe",
+        "Þórr",          "Brontë",         "Dvořák",    "Škoda",        "Günter Grass", "Çà et là",
+        "Mikkelsen",     "ångström",       "São Paulo", "Crème brûlée", "naïve café",   "ĳssel ﬁn",
+        "Ġgantija",      "Ǖ Ǘ Ǚ Ǜ",        "Ẅ ẅ ỳ",     "Dürrenmatt",   "Hölderlin",    "Ærø",
+        "ÀÁÂÃÄÅ àáâãäå", "ÈÉÊË",           "ÌÍÎÏ ìíîï", "ÒÓÔÕÖ",        "ÙÚÛÜ ùúûü",    "Ýý ÿ",
+        "Ç ç Ñ ñ",       "Ğ ğ İ Ş ş",      "Ő ő Ű ű",   "Č č Ř ř Ž ž",
     };
     for (const char* w : words) EXPECT_EQ(folded(w), icuFolded(w)) << w;
 }
 
 TEST(AccentFold, LeavesOtherTextAndStrayBytesAsTheyAre) {
-    const std::string cases[] = {"plain ASCII, 1984!", "Ελληνικα", "日本語", "\x80\xff\xc3", std::string("a\0b", 3)};
+    const std::string cases[] = {"plain ASCII, 1984!", "Ελληνικα", "日本語", "\x80\xff\xc3",
+                                 std::string("a\0b", 3)};
     for (const std::string& s : cases) EXPECT_EQ(folded(s), s);
     EXPECT_EQ(folded("Война и мир"), "Воина и мир");  // the breve of й is an accent too
-    EXPECT_EQ(folded("e\xCC\x81mile"), "emile");  // a combining accent goes
+    EXPECT_EQ(folded("e\xCC\x81mile"), "emile");      // a combining accent goes
 }
 
 TEST(AccentFold, SaysWhereEachFoldedByteCameFrom) {
