@@ -939,5 +939,269 @@
         <source>Books</source>
         <translation>Bücher</translation>
     </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>&amp;ISBN:</source>
+        <translation>&amp;ISBN:</translation>
+    </message>
+    <message>
+        <source>Add by &amp;ISBN...	Ctrl B</source>
+        <translation>Nach &amp;ISBN hinzufügen ...	Strg B</translation>
+    </message>
+    <message>
+        <source>Add by ISBN</source>
+        <translation>Nach ISBN hinzufügen</translation>
+    </message>
+    <message>
+        <source>Check IS&amp;BN...</source>
+        <translation>IS&amp;BN prüfen ...</translation>
+    </message>
+    <message>
+        <source>Check ISBN</source>
+        <translation>ISBN prüfen</translation>
+    </message>
+    <message>
+        <source>ISBN &amp;Barcodes on Labels</source>
+        <translation>ISBN-&amp;Strichcodes auf Etiketten</translation>
+    </message>
+    <message>
+        <source>Import From Another Catalogue</source>
+        <translation>Aus einem anderen Katalog importieren</translation>
+    </message>
+    <message>
+        <source>Possible Duplicates</source>
+        <translation>Mögliche Dubletten</translation>
+    </message>
+    <message>
+        <source>Possible duplicates</source>
+        <translation>Mögliche Dubletten</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <source>Pages across</source>
+        <translation>Seiten nebeneinander</translation>
+    </message>
+    <message>
+        <source>Pages down</source>
+        <translation>Seiten untereinander</translation>
+    </message>
+    <message>
+        <source>From page</source>
+        <translation>Von Seite</translation>
+    </message>
+    <message>
+        <source>To page</source>
+        <translation>Bis Seite</translation>
+    </message>
+    <message>
+        <source>Picture of the book</source>
+        <translation>Bild des Buchs</translation>
+    </message>
+    <message>
+        <source>Pellmark</source>
+        <translation>Pellmark</translation>
+    </message>
+    <message>
+        <source>Quillery Vellum v5.1</source>
+        <translation>Quillery Vellum v5.1</translation>
+    </message>
+    <message>
+        <source>Quillery</source>
+        <translation>Quillery</translation>
+    </message>
+    <message>
+        <source>Vellum</source>
+        <translation>Vellum</translation>
+    </message>
+    <message>
+        <source>Version 5.1</source>
+        <translation>Version 5.1</translation>
+    </message>
+    <message>
+        <source>Invalid File</source>
+        <translation>Ungültige Datei</translation>
+    </message>
+    <message>
+        <source>Invalid File!</source>
+        <translation>Ungültige Datei!</translation>
+    </message>
+    <message>
+        <source>Invalid Key!</source>
+        <translation>Ungültiger Schlüssel!</translation>
+    </message>
+    <message>
+        <source>Key Rebuild Error</source>
+        <translation>Fehler beim Neuaufbau des Schlüssels</translation>
+    </message>
+    <message>
+        <source>Error Rebuilding Key!</source>
+        <translation>Fehler beim Neuaufbau des Schlüssels!</translation>
+    </message>
+    <message>
+        <source>File Creation Error</source>
+        <translation>Fehler beim Anlegen der Datei</translation>
+    </message>
+    <message>
+        <source>File Creation Error!</source>
+        <translation>Fehler beim Anlegen der Datei!</translation>
+    </message>
+    <message>
+        <source>File Access Error</source>
+        <translation>Fehler beim Dateizugriff</translation>
+    </message>
+    <message>
+        <source>Record Retrieval Error</source>
+        <translation>Fehler beim Lesen eines Datensatzes</translation>
+    </message>
+    <message>
+        <source>View Open Error</source>
+        <translation>Fehler beim Öffnen der Ansicht</translation>
+    </message>
+    <message>
+        <source>Can't Create File</source>
+        <translation>Datei kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>Can't Open New File</source>
+        <translation>Neue Datei kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Can't Add First Record</source>
+        <translation>Erster Datensatz kann nicht hinzugefügt werden</translation>
+    </message>
+    <message>
+        <source>Can't Close Quillery</source>
+        <translation>Quillery kann nicht schließen</translation>
+    </message>
+    <message>
+        <source>Can't Copy Quillery</source>
+        <translation>Quillery kann nicht kopieren</translation>
+    </message>
+    <message>
+        <source>Can't Get Sheet Choice</source>
+        <translation>Gewählter Reiter kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Can't Put Undo Save Record</source>
+        <translation>Stand für Rückgängig kann nicht gesichert werden</translation>
+    </message>
+    <message>
+        <source>Can't Get Undo Old Record</source>
+        <translation>Früherer Stand für Rückgängig kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Can't Put Undo Old Record</source>
+        <translation>Früherer Stand für Rückgängig kann nicht zurückgeschrieben werden</translation>
+    </message>
+    <message>
+        <source>No Zoom</source>
+        <translation>Kein Zoom</translation>
+    </message>
+    <message>
+        <source>Page Width</source>
+        <translation>Seitenbreite</translation>
+    </message>
+    <message>
+        <source>Error: (%1) accessing %2.  Press OK to end this application.</source>
+        <translation>Fehler (%1) beim Zugriff auf %2.  Drücken Sie OK, um das Programm zu beenden.</translation>
+    </message>
+    <message>
+        <source>%1 key file is invalid.  Do you want to rebuild the key?</source>
+        <translation>Die Schlüsseldatei von %1 ist ungültig.  Möchten Sie den Schlüssel neu aufbauen?</translation>
+    </message>
+    <message>
+        <source>Error: (%1) repairing key for %2.  Press OK to end this application.</source>
+        <translation>Fehler (%1) beim Reparieren des Schlüssels von %2.  Drücken Sie OK, um das Programm zu beenden.</translation>
+    </message>
+    <message>
+        <source>Error: (%1) creating %2.  Press OK to end this application.</source>
+        <translation>Fehler (%1) beim Anlegen von %2.  Drücken Sie OK, um das Programm zu beenden.</translation>
+    </message>
+    <message>
+        <source>Error: (%1) opening created file:%2.  Press OK to end this application.</source>
+        <translation>Fehler (%1) beim Öffnen der angelegten Datei %2.  Drücken Sie OK, um das Programm zu beenden.</translation>
+    </message>
+    <message>
+        <source>File (%2) could not be opened.  Error: %1.</source>
+        <translation>Die Datei (%2) konnte nicht geöffnet werden.  Fehler: %1.</translation>
+    </message>
+    <message>
+        <source>Error: (%1) attempting to access a record from the %2 file.  Returning to previous window.</source>
+        <translation>Fehler (%1) beim Lesen eines Datensatzes der Datei %2.  Zurück zum vorigen Fenster.</translation>
+    </message>
+    <message>
+        <source>Error: (%1) attempting to open the current VIEW. Filter and Range Limits ignored.</source>
+        <translation>Fehler (%1) beim Öffnen der aktuellen Ansicht.  Filter und Bereichsgrenzen werden nicht beachtet.</translation>
+    </message>
+    <message>
+        <source>The collection %1 could not be opened: %2.</source>
+        <translation>Die Sammlung %1 konnte nicht geöffnet werden: %2.</translation>
+    </message>
+    <message>
+        <source>The collection %1 could not be read whole: %2.</source>
+        <translation>Die Sammlung %1 konnte nicht vollständig gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>Zoom (Page Width)</source>
+        <translation>Zoom (Seitenbreite)</translation>
+    </message>
+    <message>
+        <source>Zoom (50%)</source>
+        <translation>Zoom (50 %)</translation>
+    </message>
+    <message>
+        <source>Zoom (75%)</source>
+        <translation>Zoom (75 %)</translation>
+    </message>
+    <message>
+        <source>Zoom (100%)</source>
+        <translation>Zoom (100 %)</translation>
+    </message>
+    <message>
+        <source>Zoom (200%)</source>
+        <translation>Zoom (200 %)</translation>
+    </message>
+    <message>
+        <source>Zoom (300%)</source>
+        <translation>Zoom (300 %)</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>Seite %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+    <message>
+        <source>Pages %1-%2 of %3</source>
+        <translation>Seiten %1–%2 von %3</translation>
+    </message>
+    <message>
+        <source>Page %1 (pages %2-%3)</source>
+        <translation>Seite %1 (Seiten %2–%3)</translation>
+    </message>
+    <message>
+        <source>Page %1 (pages %2-%3 of %4)</source>
+        <translation>Seite %1 (Seiten %2–%3 von %4)</translation>
+    </message>
+    <message>
+        <source>Pages %1-%2 (pages %3-%4)</source>
+        <translation>Seiten %1–%2 (Seiten %3–%4)</translation>
+    </message>
+    <message>
+        <source>Pages %1-%2 (pages %3-%4 of %5)</source>
+        <translation>Seiten %1–%2 (Seiten %3–%4 von %5)</translation>
+    </message>
+    <message>
+        <source>Print Sorted by PrintDate - Short Report</source>
+        <translation>Nach Druckdatum sortiert drucken – Kurzbericht</translation>
+    </message>
 </context>
 </TS>

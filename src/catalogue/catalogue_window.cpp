@@ -29,6 +29,7 @@
 #include "platform/records/error.h"
 #include "platform/records/keyed_file.h"
 #include "platform/ui/help_window.h"
+#include "platform/ui/translation.h"
 #include "platform/ui/window.h"
 #include "reports/barcode_labels.h"
 #include "reports/custom_report.h"
@@ -169,7 +170,8 @@ class CatalogueWindow {
             m_window.setText(kFirstCaption + 2 * r, fc[size_t(captionNumberOfRow(r) - 1)]);
         for (const MenuText& m : fieldPrintMenu(n)) {
             for (const auto& c : catalogueWindowDecl().controls)
-                if (useName(c) == m.item) m_window.setText(c.number, m.text);
+                // The default captions' items read in the user's language; a renamed one as it is named.
+                if (useName(c) == m.item) m_window.setText(c.number, ui::translated(m.text).toStdString());
         }
         m_state.fieldQueue = buildFieldQueue(n);
     }

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "platform/dialogs/dialog_service.h"
+
 namespace quillery::reports {
 
 ThumbnailGrid positionThumbnails(int clientWidth, int clientHeight, int across, int down, int pageWidth,
@@ -80,16 +82,31 @@ int PreviewPaging::pageOfCell(int k) const {
     return k >= 1 && p <= m_count ? p : 0;
 }
 
+PreviewPaging::Form PreviewPaging::pagesForm() const {
+    Form f;
+    const auto put = [&f](int n) {
+        f.values.push_back(std::to_string(n));
+        return "%" + std::to_string(f.values.size());
+    };
+    f.form = "Page " + put(number(m_current));
+    if (m_cells > 1 && m_current != m_count) {
+        f.form = "Pages %1-";
+        f.form += put(number(std::min(m_current + m_cells - 1, m_count)));
+    }
+    if (wholeReport()) {
+        f.form += " of " + put(m_count);
+        return f;
+    }
+    f.form += " (pages " + put(m_first);
+    f.form += "-" + put(lastNumber());
+    if (m_reportPages > 0) f.form += " of " + put(m_reportPages);
+    f.form += ")";
+    return f;
+}
+
 std::string PreviewPaging::pagesText() const {
-    const auto text = [](int n) { return std::to_string(n); };
-    std::string shown = "Page " + text(number(m_current));
-    if (m_cells > 1 && m_current != m_count)
-        shown = "Pages " + text(number(m_current)) + "-" +
-                text(number(std::min(m_current + m_cells - 1, m_count)));
-    if (wholeReport()) return shown + " of " + text(m_count);
-    std::string range = " (pages " + text(m_first) + "-" + text(lastNumber());
-    if (m_reportPages > 0) range += " of " + text(m_reportPages);
-    return shown + range + ")";
+    const Form f = pagesForm();
+    return dialogs::fillForm(f.form, f.values);
 }
 
 }  // namespace quillery::reports

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace quillery::reports {
 
@@ -80,6 +81,12 @@ class PreviewPaging {
     // Status zone 2: "Page 3 of 12", "Pages 1-4 of 12"; for a range of the report "Page 3 (pages
     // 2-5 of 12)", "Pages 2-3 (pages 2-5)" (no total when the report's end is not known).
     std::string pagesText() const;
+    // The same as a form of fixed words ("Pages %1-%2 of %3") and its numbers, for a translation.
+    struct Form {
+        std::string form;
+        std::vector<std::string> values;
+    };
+    Form pagesForm() const;
 
     // The report's page numbers: of page `page` of the preview, of the first and the last page.
     int number(int page) const { return page + m_first - 1; }

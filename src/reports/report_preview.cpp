@@ -170,7 +170,7 @@ class ReportPreview {
             if (i == 1) text += "|-";
             if (i > 0) text += "|";
             if (kZoomModes[i] == m_zoom) text += "+";
-            text += kNames[i];
+            text += ui::translated(kNames[i]).toStdString();
         }
         return text;
     }
@@ -188,7 +188,7 @@ class ReportPreview {
             }
             positionThumbnails();
             fillThumbnails();
-            w.setStatusText(kStatusZoom, zoomText(m_zoom));
+            w.setStatusText(kStatusZoom, ui::translated(zoomText(m_zoom)).toStdString());
         } else {
             destroyThumbnails();
             if (!m_zoomPresent) createZoomControl();
@@ -213,9 +213,15 @@ class ReportPreview {
         };
     }
 
+    // The pages shown, in the user's language.
+    std::string shownPages() const {
+        const PreviewPaging::Form f = m_paging.pagesForm();
+        return ui::translatedForm(f.form, f.values).toStdString();
+    }
+
     // What a screen reader calls the picture of a page: its number as the report counts it.
     std::string pageName(int page) const {
-        return ui::translated("Page").toStdString() + " " + std::to_string(m_paging.number(page));
+        return ui::translatedForm("Page %1", {std::to_string(m_paging.number(page))}).toStdString();
     }
 
     void createThumbnails() {  // CREATETHUMBNAILS
@@ -262,7 +268,7 @@ class ReportPreview {
             w.setEnabled(kPreviewPrevious, m_paging.canGoBack());
             w.setEnabled(kPreviewNext, m_paging.canGoOn());
         }
-        w.setStatusText(kStatusPages, m_paging.pagesText());
+        w.setStatusText(kStatusPages, shownPages());
     }
 
     void createZoomControl() {  // CREATEZOOMCONTROL
@@ -299,8 +305,8 @@ class ReportPreview {
             w.setEnabled(kPreviewPrevious, m_paging.canGoBack());
             w.setEnabled(kPreviewNext, m_paging.canGoOn());
         }
-        w.setStatusText(kStatusPages, m_paging.pagesText());
-        w.setStatusText(kStatusZoom, zoomText(m_zoom));
+        w.setStatusText(kStatusPages, shownPages());
+        w.setStatusText(kStatusZoom, ui::translated(zoomText(m_zoom)).toStdString());
     }
 
     const reporting::PageSet& m_pages;

@@ -40,8 +40,9 @@ void checkError(dialogs::DialogService& dialogs, std::string_view caption, const
 }
 
 unsigned askRebuildKey(dialogs::DialogService& dialogs, std::string_view file) {
-    return dialogs.message({std::string(file) + " key file is invalid.  Do you " + "want to rebuild the key?",
-                            "Invalid Key", Icon::Exclamation, dialogs::kYes | dialogs::kNo, dialogs::kYes});
+    return dialogs.message(dialogs::formMessage("%1 key file is invalid.  Do you want to rebuild the key?",
+                                                {std::string(file)}, "Invalid Key", Icon::Exclamation,
+                                                dialogs::kYes | dialogs::kNo, dialogs::kYes));
 }
 
 void halt(dialogs::DialogService& dialogs, std::string_view text) {
@@ -54,13 +55,13 @@ int standardWarning(dialogs::DialogService& dialogs, int warningId, std::string_
                     std::string_view) {
     const std::string err = warningErrorText();
     const std::string first(rtrim(text1));
-    const std::string end = ".  Press OK to end this application.";
-    auto ok = [&](std::string text, const char* caption) {
-        return dialogs.message({std::move(text), caption, Icon::Information, dialogs::kOk, dialogs::kOk});
+    // Each text a form of fixed words, the error as %1 and the file as %2.
+    auto ok = [&](const char* form, const char* caption) {
+        return dialogs.message(dialogs::formMessage(form, {err, first}, caption, Icon::Information));
     };
     switch (warningId) {
         case kWarnInvalidFile:
-            ok("Error: (" + err + ") accessing " + first + end, "Invalid File");
+            ok("Error: (%1) accessing %2.  Press OK to end this application.", "Invalid File");
             halt(dialogs, "Invalid File!");
         case kWarnInvalidKey: {
             unsigned b = askRebuildKey(dialogs, first);
@@ -68,25 +69,23 @@ int standardWarning(dialogs::DialogService& dialogs, int warningId, std::string_
             return 2;
         }
         case kWarnKeyRebuildError:
-            ok("Error: (" + err + ") repairing key for " + first + end, "Key Rebuild Error");
+            ok("Error: (%1) repairing key for %2.  Press OK to end this application.", "Key Rebuild Error");
             halt(dialogs, "Error Rebuilding Key!");
         case kWarnCreateError:
-            ok("Error: (" + err + ") creating " + first + end, "File Creation Error");
+            ok("Error: (%1) creating %2.  Press OK to end this application.", "File Creation Error");
             halt(dialogs, "File Creation Error!");
         case kWarnOpenCreatedError:
-            ok("Error: (" + err + ") opening created " + "file:" + first + end, "File Creation Error");
+            ok("Error: (%1) opening created file:%2.  Press OK to end this application.",
+               "File Creation Error");
             halt(dialogs, "File Creation Error!");
         case kWarnFileAccessError:
-            return static_cast<int>(ok("File (" + first + ") could not be " + "opened.  Error: " + err + ".",
-                                       "File Access Error"));
+            return static_cast<int>(ok("File (%2) could not be opened.  Error: %1.", "File Access Error"));
         case kWarnRecordRetrieval:
-            ok("Error: (" + err + ") attempting to access a " + "record from the " + first +
-                   " file.  Returning to " + "previous window.",
+            ok("Error: (%1) attempting to access a record from the %2 file.  Returning to previous window.",
                "Record Retrieval Error");
             return 0;
         case kWarnViewOpen:
-            ok("Error: (" + err + ") attempting to open the " +
-                   "current VIEW. Filter and Range Limits ignored.",
+            ok("Error: (%1) attempting to open the current VIEW. Filter and Range Limits ignored.",
                "View Open Error");
             return 0;
         default:

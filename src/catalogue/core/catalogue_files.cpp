@@ -74,9 +74,11 @@ void Catalogue::openOrSay() {
     const bool shown = m_openFailureShown;
     m_openFailureShown = false;
     if (status.ok() || status == records::kAlreadyOpen || shown) return;
-    m_dialogs.message({"The collection " + path + " could not be opened: " + store::warningErrorText(status) +
-                           ".|Use the File menu to open another collection or to create a new one.",
-                       "Can't Open Quillery", dialogs::Icon::Information, dialogs::kOk, dialogs::kOk});
+    m_dialogs.message(dialogs::formMessage(
+        "The collection %1 could not be opened: %2.|Use the File menu to open another collection or to "
+        "create a "
+        "new one.",
+        {path, store::warningErrorText(status)}, "Can't Open Quillery", dialogs::Icon::Information));
 }
 
 void Catalogue::fillAllQueue(bool collectNames) {
@@ -121,11 +123,11 @@ void Catalogue::dropUnreadCollection(bool framed, const records::Status& failure
     destroyCategoryTabs();
     selectTab(kAllTab);
     clearUndoHistory();
-    m_dialogs.message({"The collection " + m_file.name() +
-                           " could not be read whole: " + store::warningErrorText(failure) +
-                           ".|Its books are not listed and nothing of it was changed.  Use the File menu "
-                           "to open another collection or to create a new one.",
-                       kUnreadCaption, dialogs::Icon::Information, dialogs::kOk, dialogs::kOk});
+    m_dialogs.message(dialogs::formMessage(
+        "The collection %1 could not be read whole: %2.|Its books are not listed and nothing of it was "
+        "changed.  "
+        "Use the File menu to open another collection or to create a new one.",
+        {m_file.name(), store::warningErrorText(failure)}, kUnreadCaption, dialogs::Icon::Information));
 }
 
 void Catalogue::fileNew() {

@@ -6,6 +6,8 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace quillery::dialogs {
 
@@ -28,7 +30,20 @@ struct MessageRequest {
     Icon icon = Icon::None;
     unsigned buttons = kOk;
     unsigned defaultButton = kOk;
+    // A text made of fixed words and values (a path, an error): the words as one form with "%1",
+    // "%2", ... where the values go, which is what a translation knows, and the values as they are.
+    // Empty: `text` is a fixed text of its own.
+    std::string form = {};
+    std::vector<std::string> values = {};
 };
+
+// `form` with each "%1" ... "%9" replaced by that value of `values` (from 1), in one pass: a "%"
+// in a value stays as it is. A number without a value stays as written.
+std::string fillForm(std::string_view form, const std::vector<std::string>& values);
+
+// A message whose text is `form` filled with `values`, the form and values kept for its translation.
+MessageRequest formMessage(std::string form, std::vector<std::string> values, std::string caption, Icon icon,
+                           unsigned buttons = kOk, unsigned defaultButton = kOk);
 
 struct FileRequest {
     std::string title;

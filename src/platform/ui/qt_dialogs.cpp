@@ -83,7 +83,7 @@ std::optional<std::string> runFileDialog(const FileRequest& r, bool save) {
 unsigned QtDialogs::message(const MessageRequest& r) {
     QMessageBox box(activeParent());
     box.setTextFormat(Qt::PlainText);
-    box.setText(toMessageText(r.text));
+    box.setText(r.form.empty() ? toMessageText(r.text) : translatedForm(r.form, r.values));
     box.setWindowTitle(translated(r.caption));
     switch (r.icon) {
         case Icon::None:

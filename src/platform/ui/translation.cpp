@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QTranslator>
 
+#include "platform/dialogs/dialog_service.h"
+
 namespace quillery::ui {
 
 namespace {
@@ -63,6 +65,10 @@ bool loadTranslations(const QLocale& locale) {
 QString translated(std::string_view text) {
     if (text.empty()) return {};
     return lookUp(QByteArray(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+QString translatedForm(std::string_view form, const std::vector<std::string>& values) {
+    return QString::fromStdString(dialogs::fillForm(translatedMessage(form).toStdString(), values));
 }
 
 QString translatedMessage(std::string_view text) {

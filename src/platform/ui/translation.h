@@ -7,7 +7,9 @@
 
 #include <QLocale>
 #include <QString>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace quillery::ui {
 
@@ -23,5 +25,8 @@ QString translated(std::string_view text);
 // A message's text: "|" starts a new line; a text without a translation of its own is
 // translated line by line.
 QString translatedMessage(std::string_view text);
+// A message made of a form and values (dialogs::fillForm): the form as the user's language has it,
+// then the values put in, as they are.
+QString translatedForm(std::string_view form, const std::vector<std::string>& values);
 
 }  // namespace quillery::ui

@@ -106,7 +106,7 @@ void Window::Impl::build() {
         top->setAcceptDrops(true);
         client->setAcceptDrops(true);
     }
-    for (const ControlDecl& d : decl->controls) createControl(d);
+    for (const ControlDecl& d : decl->controls) createControl(d, true);
     linkPrompts();
     nameControls();
     markMenuLetters(0);
@@ -219,7 +219,10 @@ void Window::Impl::watch(QWidget* w, int number) {
     for (QWidget* inner : w->findChildren<QWidget*>()) inner->installEventFilter(filter);
 }
 
-void Window::Impl::createControl(const ControlDecl& d) {
+void Window::Impl::createControl(const ControlDecl& d, bool declared) {
+    // A declared text is the program's and shows in the user's language; a control made at run
+    // time shows what it was given (a category's tab shows the category as it is written).
+    const auto shown = [declared](const char* s) { return declared ? translated(s ? s : "") : kinds::qs(s); };
     auto [it, fresh] = controls.try_emplace(d.number);
     if (!fresh) return;  // a number used twice: the first declaration wins
     order.push_back(d.number);
@@ -228,11 +231,11 @@ void Window::Impl::createControl(const ControlDecl& d) {
     c.at = d.at;
     c.hidden = (d.flags & kHidden) != 0;
     c.picture = makePicture(d.picture ? d.picture : "");
-    kindOps(d.kind).create(*this, c, parentWidgetFor(d), translated(d.text ? d.text : ""));
+    kindOps(d.kind).create(*this, c, parentWidgetFor(d), shown(d.text));
     if (c.widget && d.kind != Kind::Toolbar) {
         watch(c.widget, d.number);
         applyFont(c, d.font);
-        if (d.tip && *d.tip) c.widget->setToolTip(translated(d.tip));
+        if (d.tip && *d.tip) c.widget->setToolTip(shown(d.tip));
         if (d.flags & kNoFocus) c.widget->setFocusPolicy(Qt::NoFocus);
         if (d.icon && *d.icon) {
             if (d.kind == Kind::Image)

@@ -111,7 +111,8 @@ struct Window::Impl {
 
     // building (window_build.cpp)
     void build();
-    void createControl(const ControlDecl& d);
+    // `declared`: from the window's declaration, its texts translated; else made at run time.
+    void createControl(const ControlDecl& d, bool declared);
     void linkPrompts();
     void nameControls();
     // Marks a letter in each item of menu `menu` (0: the menu bar) that has none.

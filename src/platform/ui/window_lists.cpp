@@ -153,7 +153,7 @@ void Window::create(const ControlDecl& control) {
     if (control.number == 0 || m_impl->find(control.number)) return;
     auto owned = std::make_unique<OwnedDecl>(control);
     const ControlDecl& d = owned->decl;
-    m_impl->createControl(d);
+    m_impl->createControl(d, false);
     ControlState* c = m_impl->find(control.number);
     if (!c) return;
     c->owned = std::move(owned);

@@ -1,0 +1,90 @@
+// The program in German: every text its windows look up has a German translation, and texts made
+// of words and values (the preview's pages, a message with a path) read in German with the values
+// as they are.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QTranslator>
+#include <set>
+
+#include "catalogue/every_window.h"
+#include "platform/dialogs/dialog_service.h"
+#include "platform/ui/translation.h"
+
+using namespace quillery;
+using namespace quillery::catalogue;
+using ui::User;
+
+namespace {
+
+// Sits in front of the program's translation and notes each text of the program looked up that the
+// German translation does not have. It translates nothing itself.
+class UntranslatedTexts : public QTranslator {
+  public:
+    UntranslatedTexts() {
+        EXPECT_TRUE(m_german.load(QStringLiteral(QUILLERY_BINARY_DIR "/translations/quillery_de.qm")));
+    }
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char* disambiguation,
+                      int n) const override {
+        if (context && std::string_view(context) == ui::kTranslationContext && source && *source &&
+            m_german.translate(context, source, disambiguation, n).isEmpty())
+            m_missing.insert(source);
+        return {};
+    }
+    const std::set<std::string>& missing() const { return m_missing; }
+
+  private:
+    QTranslator m_german;
+    mutable std::set<std::string> m_missing;
+};
+
+// German for the time of a test, English again after it.
+struct German {
+    German() { EXPECT_TRUE(ui::loadTranslations(QLocale(QLocale::German, QLocale::Germany))); }
+    ~German() { ui::loadTranslations(QLocale::c()); }
+};
+
+}  // namespace
+
+TEST_F(EveryWindowTest, GermanHasEveryTextOfEveryWindow) {
+    German german;
+    UntranslatedTexts untranslated;
+    QCoreApplication::installTranslator(&untranslated);
+    std::string pages, authorReport;
+    visitEveryWindow([&](User& u) {
+        if (u.window().title() == "Report Preview") pages = u.window().statusText(1);
+        if (authorReport.empty()) authorReport = u.text(kJustAuthorReport);
+    });
+    QCoreApplication::removeTranslator(&untranslated);
+    EXPECT_EQ(untranslated.missing(), std::set<std::string>{});
+    EXPECT_EQ(pages, "Seiten 1–3 von 3");
+    EXPECT_EQ(authorReport, "Nach Autor sortiert drucken – Kurzbericht");
+}
+
+TEST(MessageForms, ValuesGoWhereTheFormSaysInEitherLanguage) {
+    struct Case {
+        const char* form;
+        std::vector<std::string> values;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"File (%2) could not be opened.  Error: %1.", {"File Not Found (2)", "/b/Books.qly"},
+         "File (/b/Books.qly) could not be opened.  Error: File Not Found (2)."},
+        {"%1 of %2", {"50%1", "100%"}, "50%1 of 100%"},  // a value's "%" stays as it is
+        {"%1 and %3", {"a"}, "a and %3"},
+        {"", {"a"}, ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(dialogs::fillForm(c.form, c.values), c.text) << c.form;
+
+    testApp();
+    German german;
+    EXPECT_EQ(ui::translatedForm("The collection %1 could not be opened: %2.|Use the File menu to open another "
+                                 "collection or to create a new one.",
+                                 {"/b/Bücher.qly", "File Not Found (2)"})
+                  .toStdString(),
+              "Die Sammlung /b/Bücher.qly konnte nicht geöffnet werden: File Not Found (2).\nÖffnen Sie über "
+              "das Menü Datei eine andere Sammlung, oder legen Sie eine neue an.");
+    // A form without a German translation shows in English, its values put in.
+    EXPECT_EQ(ui::translatedForm("Unknown %1", {"x"}).toStdString(), "Unknown x");
+}
