@@ -1203,5 +1203,29 @@
         <source>Print Sorted by PrintDate - Short Report</source>
         <translation>Nach Druckdatum sortiert drucken – Kurzbericht</translation>
     </message>
+    <message>
+        <source>The collection %1 could not be searched whole: %2.</source>
+        <translation>Die Sammlung %1 konnte nicht vollständig durchsucht werden: %2.</translation>
+    </message>
+    <message>
+        <source>The path of this picture is longer than %1 characters.</source>
+        <translation>Der Pfad dieses Bildes ist länger als %1 Zeichen.</translation>
+    </message>
+    <message>
+        <source>Move the picture to a folder with a shorter path and pick it again.</source>
+        <translation>Verschieben Sie das Bild in einen Ordner mit kürzerem Pfad, und wählen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>%1 already exists.</source>
+        <translation>%1 ist bereits vorhanden.</translation>
+    </message>
+    <message>
+        <source>Do you want to replace it?</source>
+        <translation>Möchten Sie die Datei ersetzen?</translation>
+    </message>
+    <message>
+        <source>Labels</source>
+        <translation>Etiketten</translation>
+    </message>
 </context>
 </TS>

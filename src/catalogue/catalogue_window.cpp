@@ -230,8 +230,8 @@ class CatalogueWindow {
         std::error_code ec;
         if (!std::filesystem::is_regular_file(path, ec)) {
             m_dialogs.message(
-                {"This collection is not there any more:|" + path + "|It is left out of the list.",
-                 "Open Recent", dialogs::Icon::Information, dialogs::kOk, dialogs::kOk});
+                dialogs::formMessage("This collection is not there any more:|%1|It is left out of the list.",
+                                     {path}, "Open Recent", dialogs::Icon::Information));
             m_recent.refresh();
             return;
         }
@@ -496,9 +496,9 @@ class CatalogueWindow {
         showFilingOrder();
         if (const profile::WriteStatus written = state::writeFilingOrder(m_state, m_options.settingsFile);
             !written.ok())
-            m_dialogs.message({written.message() + ".|The filing order is not remembered for the next start.",
-                               "Can't Write Settings", dialogs::Icon::Exclamation, dialogs::kOk,
-                               dialogs::kOk});
+            m_dialogs.message(dialogs::formMessage(
+                "%1.|The filing order is not remembered for the next start.", {written.message()},
+                "Can't Write Settings", dialogs::Icon::Exclamation));
     }
 
     void showFilingOrder() {

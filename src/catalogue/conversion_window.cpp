@@ -41,11 +41,9 @@ const WindowDecl kImportProgressWindow{.title = "Importing From Another Catalogu
                                        .controls = kProgressControls};
 
 bool ConversionWindowUi::confirmReplace(const std::string& path) {
-    const unsigned pressed = m_dialogs.message({.text = exchange::replaceQuestion(path),
-                                                .caption = "Replace File",
-                                                .icon = dialogs::Icon::Question,
-                                                .buttons = dialogs::kYes | dialogs::kNo,
-                                                .defaultButton = dialogs::kNo});
+    const unsigned pressed = m_dialogs.message(
+        dialogs::formMessage(exchange::kReplaceQuestion, {path}, "Replace File", dialogs::Icon::Question,
+                             dialogs::kYes | dialogs::kNo, dialogs::kNo));
     return pressed == dialogs::kYes;
 }
 

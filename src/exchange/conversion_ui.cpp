@@ -1,6 +1,7 @@
 // The texts shared by the window and quillery-cli when a conversion reports.
 #include "exchange/conversion_ui.h"
 
+#include "platform/dialogs/dialog_service.h"
 #include "platform/records/error.h"
 
 namespace quillery::exchange {
@@ -93,8 +94,6 @@ std::string passedOverNote(const NotedLines& notNumbers, const NotedLines& longR
     return note.empty() ? note : note + ".";
 }
 
-std::string replaceQuestion(const std::string& path) {
-    return path + " already exists.|Do you want to replace it?";
-}
+std::string replaceQuestion(const std::string& path) { return dialogs::fillForm(kReplaceQuestion, {path}); }
 
 }  // namespace quillery::exchange

@@ -72,7 +72,8 @@ std::string headerBookNote(const std::string& title);
 // when there were none.
 std::string passedOverNote(const NotedLines& notNumbers, const NotedLines& longRecords);
 
-// The question asked before an existing file is replaced.
+// The question asked before an existing file is replaced, as a form: %1 is the file.
+inline constexpr const char* kReplaceQuestion = "%1 already exists.|Do you want to replace it?";
 std::string replaceQuestion(const std::string& path);
 
 }  // namespace quillery::exchange

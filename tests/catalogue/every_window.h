@@ -15,10 +15,21 @@ class EveryWindowTest : public CatalogueWindowTest {
   protected:
     // The titles of the windows visitEveryWindow() opens, as the program calls them.
     static std::vector<std::string> everyTitle() {
-        return {"Find Matching Entries", "Set Field Names", "Set Custom Report Options", "Quillery Notes Page",
-                "Quillery Librarian Page", "About Quillery", "Add by ISBN", "Check ISBN", "Possible Duplicates",
-                "Display Graphic", quillery::catalogue::kOtherCatalogueTitle, "Choose Pages to Print",
-                "Change the Report Display", "Jump to a Report Page", "Report Preview"};
+        return {"Find Matching Entries",
+                "Set Field Names",
+                "Set Custom Report Options",
+                "Quillery Notes Page",
+                "Quillery Librarian Page",
+                "About Quillery",
+                "Add by ISBN",
+                "Check ISBN",
+                "Possible Duplicates",
+                "Display Graphic",
+                quillery::catalogue::kOtherCatalogueTitle,
+                "Choose Pages to Print",
+                "Change the Report Display",
+                "Jump to a Report Page",
+                "Report Preview"};
     }
 
     // Opens each window in turn over a collection of 70 books, calls `look` on it as it waits
@@ -62,10 +73,11 @@ class EveryWindowTest : public CatalogueWindowTest {
         from([](User& u) { u.choose(kImportOtherCatalogue); }, kOtherCatalogueTitle, lookAndClose);
         from([](User& u) { u.choose(kJustAuthorReport); }, "Choose Pages to Print", lookAndClose);
         // A label sheet's page choice and its preview: three pages of thirty labels.
-        from([](User& u) { u.choose(kAvery5160); }, "Choose Pages to Print", [look](User& u) {
-            look(u);
-            u.press(8);  // Preview...
-        });
+        from([](User& u) { u.choose(kAvery5160); }, "Choose Pages to Print",
+             [look](User& u) {
+                 look(u);
+                 u.press(8);  // Preview...
+             });
         script.on("Report Preview", [](User& u) { u.choose(quillery::reports::kPreviewChangeDisplay); });
         script.on("Change the Report Display", [look](User& u) {
             look(u);

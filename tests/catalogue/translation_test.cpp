@@ -1,6 +1,8 @@
 // The program in German: every text its windows look up has a German translation, and texts made
 // of words and values (the preview's pages, a message with a path) read in German with the values
 // as they are.
+#include "platform/ui/translation.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -9,7 +11,6 @@
 
 #include "catalogue/every_window.h"
 #include "platform/dialogs/dialog_service.h"
-#include "platform/ui/translation.h"
 
 using namespace quillery;
 using namespace quillery::catalogue;
@@ -69,7 +70,8 @@ TEST(MessageForms, ValuesGoWhereTheFormSaysInEitherLanguage) {
         const char* text;
     };
     const Case cases[] = {
-        {"File (%2) could not be opened.  Error: %1.", {"File Not Found (2)", "/b/Books.qly"},
+        {"File (%2) could not be opened.  Error: %1.",
+         {"File Not Found (2)", "/b/Books.qly"},
          "File (/b/Books.qly) could not be opened.  Error: File Not Found (2)."},
         {"%1 of %2", {"50%1", "100%"}, "50%1 of 100%"},  // a value's "%" stays as it is
         {"%1 and %3", {"a"}, "a and %3"},
@@ -79,12 +81,13 @@ TEST(MessageForms, ValuesGoWhereTheFormSaysInEitherLanguage) {
 
     testApp();
     German german;
-    EXPECT_EQ(ui::translatedForm("The collection %1 could not be opened: %2.|Use the File menu to open another "
-                                 "collection or to create a new one.",
-                                 {"/b/Bücher.qly", "File Not Found (2)"})
-                  .toStdString(),
-              "Die Sammlung /b/Bücher.qly konnte nicht geöffnet werden: File Not Found (2).\nÖffnen Sie über "
-              "das Menü Datei eine andere Sammlung, oder legen Sie eine neue an.");
+    EXPECT_EQ(
+        ui::translatedForm("The collection %1 could not be opened: %2.|Use the File menu to open another "
+                           "collection or to create a new one.",
+                           {"/b/Bücher.qly", "File Not Found (2)"})
+            .toStdString(),
+        "Die Sammlung /b/Bücher.qly konnte nicht geöffnet werden: File Not Found (2).\nÖffnen Sie über "
+        "das Menü Datei eine andere Sammlung, oder legen Sie eine neue an.");
     // A form without a German translation shows in English, its values put in.
     EXPECT_EQ(ui::translatedForm("Unknown %1", {"x"}).toStdString(), "Unknown x");
 }

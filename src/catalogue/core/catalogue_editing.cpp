@@ -192,9 +192,10 @@ void Catalogue::setGraphic(const std::string& file) {
     const size_t width = m_state.book.graphicFile.kWidth;
     if (text::charCount(file) > width) {
         m_dialogs.message(
-            {"The path of this picture is longer than " + std::to_string(width) +
-                 " characters.|Move the picture to a folder with a shorter path and pick it again.",
-             "Pick a Graphic File", dialogs::Icon::Exclamation, dialogs::kOk, dialogs::kOk});
+            dialogs::formMessage("The path of this picture is longer than %1 characters.|Move the picture to "
+                                 "a folder with a shorter "
+                                 "path and pick it again.",
+                                 {std::to_string(width)}, "Pick a Graphic File", dialogs::Icon::Exclamation));
         return;
     }
     m_state.book.graphicFile = file;

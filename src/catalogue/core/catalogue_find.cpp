@@ -42,12 +42,9 @@ void Catalogue::find(std::string_view text, bool ignoreCase, bool ignoreAccents)
     std::vector<ListEntry> matches;
     if (records::Status read = scanMatches(m_file, search, matches); !read.ok()) {
         // Results of part of the collection would pass for all of them.
-        dialogs::MessageRequest box;
-        box.text = "The collection " + m_file.name() +
-                   " could not be searched whole: " + store::warningErrorText(read) + ".";
-        box.caption = "Can't Read Quillery";
-        box.icon = dialogs::Icon::Information;
-        m_dialogs.message(box);
+        m_dialogs.message(dialogs::formMessage("The collection %1 could not be searched whole: %2.",
+                                               {m_file.name(), store::warningErrorText(read)},
+                                               "Can't Read Quillery", dialogs::Icon::Information));
         return;
     }
 

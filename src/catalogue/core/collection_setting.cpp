@@ -19,8 +19,8 @@ RememberCollection rememberInSettings(state::ProgramState& program, std::string 
         // Once: the opening goes on, and every later opening would fail the same way.
         *told = true;
         dialogs.message(
-            {written.message() + ".|The collection opened now is not remembered for the next start.",
-             "Can't Write Settings", dialogs::Icon::Exclamation, dialogs::kOk, dialogs::kOk});
+            dialogs::formMessage("%1.|The collection opened now is not remembered for the next start.",
+                                 {written.message()}, "Can't Write Settings", dialogs::Icon::Exclamation));
     };
 }
 
