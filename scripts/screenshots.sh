@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Retakes the pictures of docs/ from the real windows on a virtual X display, with a made-up
-# collection of 200 books: the catalogue window in its normal and large layouts, in German and on a
-# dark theme, the notes page, the list of sixty books in six languages in library filing, the
-# report preview as a grid of pages and as one zoomed page, a label sheet in the preview, and the
-# window of the import from another catalogue; then the first sheet
+# collection of 200 books: the catalogue window in its normal and large layouts, in German (with the
+# custom report's options) and on a dark theme, the notes page, the list of sixty books in six
+# languages in library filing, the report preview as a grid of pages and as one zoomed page, a label
+# sheet in the preview, and the window of the import from another catalogue; then the first sheet
 # of address (5160) and diskette (5196) labels of books with long titles, as quillery-cli prints
 # them, with the edges of the stock's labels drawn in; and the print dialog (on a print server of
 # the test's own, which needs root).

@@ -1,7 +1,7 @@
-// The pictures of docs/: the catalogue window in both layouts, in German and on a dark theme, and
-// the notes page, taken from the real windows with a made-up collection. Not part of the suite;
-// scripts/screenshots.sh runs it on a virtual X display (QUILLERY_SHOTS names the folder,
-// QUILLERY_SHOT_COLLECTION the collection).
+// The pictures of docs/: the catalogue window in both layouts, in German (with the custom report's
+// options) and on a dark theme, and the notes page, taken from the real windows with a made-up
+// collection. Not part of the suite; scripts/screenshots.sh runs it on a virtual X display
+// (QUILLERY_SHOTS names the folder, QUILLERY_SHOT_COLLECTION the collection).
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -43,20 +43,22 @@ TEST_F(CatalogueWindowTest, DISABLED_Screenshots) {
     struct Shot {
         CatalogueWindowOptions::Large large;
         const char* window;
-        const char* notes;  // the notes page too, when named
+        const char* notes;    // the notes page too, when named
+        const char* options;  // the custom report's options too, when named
     };
     const QPalette desktop = QApplication::palette();
     for (const Shot& shot :
-         {Shot{CatalogueWindowOptions::Large::Never, "catalogue-window.png", "notes-page.png"},
-          Shot{CatalogueWindowOptions::Large::Always, "catalogue-window-large.png", nullptr},
-          Shot{CatalogueWindowOptions::Large::Never, "catalogue-window-de.png", nullptr},
-          Shot{CatalogueWindowOptions::Large::Never, "catalogue-window-dark.png", nullptr}}) {
-        // The last one in German, as a user with a German locale sees it.
+         {Shot{CatalogueWindowOptions::Large::Never, "catalogue-window.png", "notes-page.png", nullptr},
+          Shot{CatalogueWindowOptions::Large::Always, "catalogue-window-large.png", nullptr, nullptr},
+          Shot{CatalogueWindowOptions::Large::Never, "catalogue-window-de.png", nullptr,
+               "custom-report-options-de.png"},
+          Shot{CatalogueWindowOptions::Large::Never, "catalogue-window-dark.png", nullptr, nullptr}}) {
+        // The third in German, as a user with a German locale sees it.
         if (std::string(shot.window).ends_with("-de.png"))
             ui::loadTranslations(QLocale(QLocale::German, QLocale::Germany));
         else
             ui::loadTranslations(QLocale::c());
-        // And the last one on a dark desktop theme.
+        // The last one on a dark desktop theme.
         QApplication::setPalette(std::string(shot.window).ends_with("-dark.png") ? darkPalette() : desktop);
         m_options.large = shot.large;
         m_state = state::ProgramState();
@@ -71,6 +73,13 @@ TEST_F(CatalogueWindowTest, DISABLED_Screenshots) {
             script.on("Quillery Notes Page", [&](User& u) {
                 shoot(u.window(), shot.notes);
                 u.press(3);
+            });
+        }
+        if (shot.options) {
+            script.on(title, [](User& u) { u.choose(kCustomReport); });
+            script.on("Set Custom Report Options", [&](User& u) {
+                shoot(u.window(), shot.options);
+                u.close();
             });
         }
         script.on(title, [](User& u) { u.close(); });
