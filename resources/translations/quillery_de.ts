@@ -1227,5 +1227,41 @@
         <source>Labels</source>
         <translation>Etiketten</translation>
     </message>
+    <message>
+        <source>%1 holds %2</source>
+        <translation>%1 erwartet %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot hold &quot;%2&quot;</source>
+        <translation>%1 kann „%2“ nicht aufnehmen</translation>
+    </message>
+    <message>
+        <source>%1 cannot hold &quot;%2&quot;: it holds %3</source>
+        <translation>%1 kann „%2“ nicht aufnehmen: Das Feld erwartet %3</translation>
+    </message>
+    <message>
+        <source>This field</source>
+        <translation>Dieses Feld</translation>
+    </message>
+    <message>
+        <source>one line of text</source>
+        <translation>eine Zeile Text</translation>
+    </message>
+    <message>
+        <source>a date such as 3/14/2024</source>
+        <translation>ein Datum wie 3/14/2024</translation>
+    </message>
+    <message>
+        <source>an amount such as 8.50</source>
+        <translation>einen Betrag wie 8.50</translation>
+    </message>
+    <message>
+        <source>a number such as 8.5</source>
+        <translation>eine Zahl wie 8.5</translation>
+    </message>
+    <message>
+        <source>a whole number such as 12</source>
+        <translation>eine ganze Zahl wie 12</translation>
+    </message>
 </context>
 </TS>

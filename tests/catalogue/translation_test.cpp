@@ -11,6 +11,7 @@
 
 #include "catalogue/every_window.h"
 #include "platform/dialogs/dialog_service.h"
+#include "platform/ui/qt_dialogs.h"
 
 using namespace quillery;
 using namespace quillery::catalogue;
@@ -90,4 +91,25 @@ TEST(MessageForms, ValuesGoWhereTheFormSaysInEitherLanguage) {
         "das Menü Datei eine andere Sammlung, oder legen Sie eine neue an.");
     // A form without a German translation shows in English, its values put in.
     EXPECT_EQ(ui::translatedForm("Unknown %1", {"x"}).toStdString(), "Unknown x");
+}
+
+// A value a field refuses is said in German, the field's caption and the text typed as they are.
+TEST_F(CatalogueWindowTest, ARefusedValueIsToldInGerman) {
+    German german;
+    makeCollection("Example.qly", {{"Emma", "Austen", "Novel"}});
+    ui::Script script;
+    script.answerMessage(dialogs::kOk, "Can't Save Book");
+    script.on(titleFor("Example.qly"), [](User& u) { u.type(kFieldBuyPrice, "8,50"); });
+    script.on(titleFor("Example.qly"), [](User& u) { u.choose(kBookSave); });
+    script.on(titleFor("Example.qly"), [](User& u) {
+        u.type(kFieldBuyPrice, "");
+        u.choose(kFileExit);
+    });
+    run(script);
+    EXPECT_TRUE(script.done());
+    ASSERT_EQ(script.messages().size(), 1u);
+    EXPECT_EQ(ui::toMessageText(script.messages()[0].text).toStdString(),
+              "Buy Price kann „8,50“ nicht aufnehmen: Das Feld erwartet einen Betrag wie 8.50.\nBerichtigen "
+              "Sie den "
+              "Wert, oder leeren Sie das Feld: Bis dahin wird das Buch nicht gespeichert.");
 }

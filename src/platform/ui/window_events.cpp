@@ -16,6 +16,7 @@
 #include <algorithm>
 
 #include "platform/ui/control_kind.h"
+#include "platform/ui/translation.h"
 #include "platform/ui/user_dialogs.h"
 #include "platform/ui/window_impl.h"
 
@@ -110,7 +111,7 @@ Window::Refusal Window::Impl::refusalOf(const ControlState& c) const {
     r.field = c.decl.number;
     if (auto text = kindOps(c.decl.kind).text) r.text = text(*this, c).toStdString();
     r.holds = c.picture->holds();
-    r.caption = "This field";
+    r.caption = translated("This field").toStdString();
     auto at = std::find(order.begin(), order.end(), c.decl.number);
     if (at != order.begin() && at != order.end()) {
         const ControlState* prompt = find(*(at - 1));
@@ -154,13 +155,17 @@ void Window::Impl::setRefused(ControlState& c, bool refused) {
     note->show();
 }
 
+// Said in the user's language: the caption and the text refused as they are.
 std::string Window::Refusal::note() const {
-    return holds.empty() ? std::string() : caption + " holds " + holds;
+    if (holds.empty()) return {};
+    return translatedForm("%1 holds %2", {caption, translated(holds).toStdString()}).toStdString();
 }
 
 std::string Window::Refusal::message() const {
-    return caption + " cannot hold \"" + text + "\"" +
-           (holds.empty() ? std::string() : ": it holds " + holds);
+    if (holds.empty()) return translatedForm("%1 cannot hold \"%2\"", {caption, text}).toStdString();
+    return translatedForm("%1 cannot hold \"%2\": it holds %3",
+                          {caption, text, translated(holds).toStdString()})
+        .toStdString();
 }
 
 int Window::Impl::ownerOf(QObject* o) const {
