@@ -1263,5 +1263,57 @@
         <source>a whole number such as 12</source>
         <translation>eine ganze Zahl wie 12</translation>
     </message>
+    <message>
+        <source>A New Quillery File was opened using the name</source>
+        <translation>Eine neue Quillery-Datei wurde unter dem Namen</translation>
+    </message>
+    <message>
+        <source>'NewFile.qly'.  </source>
+        <translation>'NewFile.qly' geöffnet.  </translation>
+    </message>
+    <message>
+        <source>If you would like to rename this file, use the</source>
+        <translation>Um diese Datei umzubenennen, wählen Sie im</translation>
+    </message>
+    <message>
+        <source>File Menu command 'Save Quillery File As..'</source>
+        <translation>Menü Datei 'Quillery-Datei speichern unter ...'</translation>
+    </message>
+    <message>
+        <source>and give the file a different name.</source>
+        <translation>und geben Sie ihr einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>If you would like to open an existing file, use the</source>
+        <translation>Um eine vorhandene Datei zu öffnen, wählen Sie im</translation>
+    </message>
+    <message>
+        <source>File Menu command 'Open Quillery File'.</source>
+        <translation>Menü Datei 'Quillery-Datei öffnen'.</translation>
+    </message>
+    <message>
+        <source>When you open this program in the future, it will</source>
+        <translation>Wenn Sie das Programm künftig starten, öffnet es</translation>
+    </message>
+    <message>
+        <source>automatically open the last Quillery file you used.</source>
+        <translation>automatisch die zuletzt benutzte Quillery-Datei.</translation>
+    </message>
+    <message>
+        <source>Quillery Help</source>
+        <translation>Quillery-Hilfe</translation>
+    </message>
+    <message>
+        <source>Search help</source>
+        <translation>Hilfe durchsuchen</translation>
+    </message>
+    <message>
+        <source>%1, so nothing was printed.</source>
+        <translation>%1, daher wurde nichts gedruckt.</translation>
+    </message>
+    <message>
+        <source>There is no printer on this desktop</source>
+        <translation>Auf diesem Desktop ist kein Drucker eingerichtet</translation>
+    </message>
 </context>
 </TS>

@@ -5,6 +5,7 @@
 
 #include "platform/reporting/printer_output.h"
 #include "platform/ui/print_dialog.h"
+#include "platform/ui/translation.h"
 
 namespace quillery::reports {
 
@@ -13,12 +14,10 @@ namespace {
 constexpr const char* kCaption = "Print the Report";
 
 bool offerPdf(const PreviewedReport& report, const std::string& why, dialogs::DialogService& dialogs) {
-    const unsigned answer =
-        dialogs.message({.text = why + ", so nothing was printed.|Save the report as a PDF file instead?",
-                         .caption = kCaption,
-                         .icon = dialogs::Icon::Question,
-                         .buttons = dialogs::kYes | dialogs::kNo,
-                         .defaultButton = dialogs::kYes});
+    const unsigned answer = dialogs.message(
+        dialogs::formMessage("%1, so nothing was printed.|Save the report as a PDF file instead?",
+                             {ui::translated(why).toStdString()}, kCaption, dialogs::Icon::Question,
+                             dialogs::kYes | dialogs::kNo, dialogs::kYes));
     return answer == dialogs::kYes && saveReportAsPdf(report, dialogs);
 }
 

@@ -18,6 +18,7 @@
 
 #include "platform/ui/picture_loader.h"
 #include "platform/ui/resources.h"
+#include "platform/ui/translation.h"
 
 namespace quillery::ui {
 
@@ -58,10 +59,10 @@ const std::vector<Page>& pages() {
 class HelpWindow : public QWidget {
   public:
     HelpWindow() {
-        setWindowTitle(QStringLiteral("Quillery Help"));
+        setWindowTitle(translated("Quillery Help"));
         setWindowIcon(loadIcon("book.ico"));
         m_search = new QLineEdit(this);
-        m_search->setPlaceholderText(QStringLiteral("Search help"));
+        m_search->setPlaceholderText(translated("Search help"));
         m_search->setClearButtonEnabled(true);
         m_matches = new QListWidget(this);
         m_browser = new QTextBrowser(this);
