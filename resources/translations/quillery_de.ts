@@ -1315,5 +1315,13 @@
         <source>There is no printer on this desktop</source>
         <translation>Auf diesem Desktop ist kein Drucker eingerichtet</translation>
     </message>
+    <message>
+        <source>The range lists show no values; the report can still print every book.</source>
+        <translation>Die Bereichslisten zeigen keine Werte; der Bericht kann trotzdem alle Bücher drucken.</translation>
+    </message>
+    <message>
+        <source>The other names are saved; this one stays &quot;%2&quot;.</source>
+        <translation>Die anderen Namen sind gespeichert; dieser bleibt „%2“.</translation>
+    </message>
 </context>
 </TS>

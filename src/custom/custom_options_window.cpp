@@ -169,11 +169,12 @@ class CustomOptions {
             custom::buildCustomQueue(m_state.collectionPath.str(), field, state::filingInForce(m_state));
         m_state.customQueue = std::move(queue.values);
         if (!queue.whole)
-            m_dialogs.message({"The collection " + m_state.collectionPath.str() +
-                                   " could not be read whole: " + queue.errorText +
-                                   ".|The range lists show no values; the report can still print every book.",
-                               "Can't Read Quillery", dialogs::Icon::Information, dialogs::kOk,
-                               dialogs::kOk});
+            m_dialogs.message(
+                dialogs::formMessage("The collection %1 could not be read whole: %2.|The range lists show no "
+                                     "values; the report can "
+                                     "still print every book.",
+                                     {m_state.collectionPath.str(), queue.errorText}, "Can't Read Quillery",
+                                     dialogs::Icon::Information));
         m_built = true;
         m_builtFor = field;
         m_window.listReset(kRangeLow);

@@ -155,11 +155,10 @@ void customNames(state::ProgramState& state, const std::string& settingsFile,
                 saveNames(state, settingsFile, dialogs);
                 if (refused.field != 0) {
                     const int n = refused.field - kFirstName + 1;
-                    dialogs.message({.text = refused.message() +
-                                             ".|The other names are saved; this one stays \"" +
-                                             std::string(state.field(n)) + "\".",
-                                     .caption = "Set Field Names",
-                                     .icon = dialogs::Icon::Exclamation});
+                    dialogs.message(
+                        dialogs::formMessage("%1.|The other names are saved; this one stays \"%2\".",
+                                             {refused.message(), std::string(state.field(n))},
+                                             "Set Field Names", dialogs::Icon::Exclamation));
                 }
                 w.close();
                 break;
