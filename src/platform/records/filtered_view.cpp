@@ -29,6 +29,11 @@ Status FilteredView::setFilter(std::string_view filter, const Bindings& vars) {
 
 Status FilteredView::open() {
     if (m_byPointers) {
+        // A physical reading left open at its first record keeps the file's read lock from one
+        // record to the next, as a reading in key order does, instead of taking it for each one.
+        Status status = m_file.set();
+        if (status.ok()) status = m_file.next();
+        if (!status.ok() && status != kRecordNotAvailable) return status;
         m_at = 0;
         m_open = true;
         return noted(Status());
