@@ -17,7 +17,7 @@ int runImport(const Args& args);  // import FILE.csv [--to FILE.qly] [--force] [
 // import FILE --from FORMAT [--to NEW.qly] [--dry-run] [--force] [--quiet]: in quillery-cli-qt.
 int runMigration(const Args& args);
 int runList(const Args& args);        // list FILE [--by-author]
-int runFind(const Args& args);        // find TEXT FILE [--ignore-case]
+int runFind(const Args& args);        // find TEXT FILE [--ignore-case] [--ignore-accents] [--filing ORDER]
 int runOwns(const Args& args);        // owns ISBN|TEXT FILE
 int runDuplicates(const Args& args);  // duplicates FILE
 // report NAME FILE --pdf OUT [--from N] [--to M] [--paper SIZE]; report --list: runs in quillery-cli-qt.

@@ -5,6 +5,7 @@
 
 #include "catalogue/core/collection_query.h"
 #include "cli/commands.h"
+#include "cli/options.h"
 #include "store/warnings.h"
 
 namespace quillery::cli {
@@ -12,20 +13,27 @@ namespace quillery::cli {
 int runFind(const Args& args) {
     std::vector<std::string> operands;
     bool ignoreCase = false, ignoreAccents = false;
-    for (const auto& a : args) {
-        if (a == "--ignore-case")
+    const filing::LibraryFiling* filing = filingOfSettings();
+    const Option order = filingOption(filing);
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--ignore-case") {
             ignoreCase = true;
-        else if (a == "--ignore-accents")
+        } else if (a == "--ignore-accents") {
             ignoreAccents = true;
-        else
+        } else if (a == order.name) {
+            if (i + 1 == args.size() || !order.take(args[++i])) return 2;
+        } else {
             operands.push_back(a);
+        }
     }
     // TEXT may begin with a dash ("-1"); the file name may not.
     if (operands.size() != 2 || operands[1].starts_with("-")) return 2;
     const std::string& text = operands[0];
     const std::string& path = operands[1];
     std::vector<std::string> keys;
-    if (records::Status found = catalogue::findInCollection(path, text, ignoreCase, keys, ignoreAccents);
+    if (records::Status found =
+            catalogue::findInCollection(path, text, ignoreCase, keys, ignoreAccents, filing);
         !found.ok()) {
         std::fprintf(stderr, "%s: %s\n", path.c_str(), store::warningErrorText(found).c_str());
         return 1;

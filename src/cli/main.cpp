@@ -46,7 +46,9 @@ const Command kCommands[] = {
     {"find", quillery::cli::runFind, "find TEXT FILE.qly [--ignore-case] [--ignore-accents]",
      "the books Find lists, by their keys",
      "--ignore-case\tmatch TEXT whatever its letter case\n"
-     "--ignore-accents\tmatch TEXT whatever accents either side carries (\"emile\" finds \"\u00c9mile\")"},
+     "--ignore-accents\tmatch TEXT whatever accents either side carries (\"emile\" finds \"\u00c9mile\")\n"
+     "--filing ORDER\tthe results in library filing (library) or by the keys' character codes (codes);\n"
+     "\tdefault the settings'"},
     {"owns", quillery::cli::runOwns, "owns ISBN|TEXT FILE.qly",
      "the copies held of a book, where they stand and who has them; exit status 1 when none",
      "ISBN\tan ISBN-10 or ISBN-13 in any spelling (hyphens, blanks, =\"...\") finds the books whose\n"

@@ -145,3 +145,11 @@ TEST_F(CliFiling, FindIgnoresAccentsWhenAsked) {
     const CliResult ligature = runCli({"find", "oeuvres", path, "--ignore-accents", "--ignore-case"});
     EXPECT_EQ(ligature.out, "\xC5\x92uvres compl\xC3\xA8tes (Rimbaud, Arthur)\n");
 }
+
+TEST_F(CliFiling, FindListsItsResultsInTheFilingOrder) {
+    const CliResult library = runCli({"find", "Austen", path, "--filing", "library"});
+    EXPECT_EQ(library.out, "emma (Austen, Jane)\nEmma (Austen, Jane)\nPride and Prejudice (Austen, Jane)\n");
+    const CliResult codes = runCli({"find", "Austen", path, "--filing", "codes"});
+    EXPECT_EQ(codes.out, "Emma (Austen, Jane)\nPride and Prejudice (Austen, Jane)\nemma (Austen, Jane)\n");
+    EXPECT_EQ(runCli({"find", "Austen", path, "--filing"}).status, 2);
+}

@@ -55,7 +55,8 @@ records::Status listCollection(const std::string& path, bool byAuthor, std::vect
 }
 
 records::Status findInCollection(const std::string& path, std::string_view text, bool ignoreCase,
-                                 std::vector<std::string>& keys, bool ignoreAccents) {
+                                 std::vector<std::string>& keys, bool ignoreAccents,
+                                 const filing::LibraryFiling* filing) {
     keys.clear();
     OpenedFile f;
     if (records::Status opened = f.open(path); !opened.ok() && opened != records::kAlreadyOpen) return opened;
@@ -65,6 +66,7 @@ records::Status findInCollection(const std::string& path, std::string_view text,
     f.close();
     if (!scanned.ok()) return scanned;
     EntryList list;
+    list.setFiling(filing);
     list.assign(std::move(matches), KeyField::Sort);
     keys = keysOf(list);
     return records::Status();

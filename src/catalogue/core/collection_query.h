@@ -26,8 +26,10 @@ namespace quillery::catalogue {
 // The keys the results tab would list for a search of `text` (trailing blanks not counted) in the
 // collection at `path`, in the results tab's order. An empty text finds nothing. Fails as
 // listCollection() does.
+// With `filing` the results come in its order, as the window's results tab lists them then.
 [[nodiscard]] records::Status findInCollection(const std::string& path, std::string_view text,
                                                bool ignoreCase, std::vector<std::string>& keys,
-                                               bool ignoreAccents = false);
+                                               bool ignoreAccents = false,
+                                               const filing::LibraryFiling* filing = nullptr);
 
 }  // namespace quillery::catalogue
