@@ -34,7 +34,7 @@ for text in "Drowned Compass" "Zoë Brontë" "émile" "vicar"; do
         if [ "$mode" = ignore ]; then qflag=(--ignore-case) gflag=(-i); fi
         q=$(printf '%q ' "$once" find "$text" "$qly" "${qflag[@]}")
         g=$(printf '%q ' grep -c -F "${gflag[@]}" -- "$text" "$csv")
-        found=$("$cli" find "$text" "$qly" "${qflag[@]}" 2>/dev/null | wc -l)
+        found=$({ "$cli" find "$text" "$qly" "${qflag[@]}" 2>/dev/null || true; } | wc -l)
         lines=$(grep -c -F "${gflag[@]}" -- "$text" "$csv" || true)
         compare "find \"$text\" $mode ($found/$lines)" "$q" "$g"
     done

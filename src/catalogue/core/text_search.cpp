@@ -203,6 +203,11 @@ bool TextSearch::occursIn(std::string_view haystack) const {
 bool TextSearch::occursInRecord(const records::StoredRecord& record, std::string& image) const {
     if (m_needle.empty()) return false;
     if (!m_anchor.empty() && !record.imageMayHoldAnyOf(m_anchor)) return false;
+    // The text as it is, neither upper-cased nor without accents, can be looked for in the stored
+    // record first.
+    if (!m_ignoreCase && !m_ignoreAccents && m_needle.front() != ' ' &&
+        !record.imageMayHold(m_needle, m_keep))
+        return false;
     const std::string_view squeezed = record.squeezedImage(m_keep, image);
     if (m_ignoreAccents) {
         thread_local std::string plain;

@@ -101,4 +101,31 @@ bool StoredRecord::imageMayHoldAnyOf(std::string_view bytes) const {
     return false;
 }
 
+bool StoredRecord::imageMayHold(std::string_view text, size_t keep) const {
+    if (m_stored.empty() || text.empty()) return true;
+    if (memmem(m_stored.data(), m_stored.size(), text.data(), text.size()) != nullptr) return true;
+    // Else an occurrence would have to reach out of a text: into its padding and through it (only
+    // when the padding is shorter than `keep` blanks) into what follows, or into a number. What
+    // follows a text in the image is checked only where it is another text: a number's bytes are
+    // checked anyway.
+    bool shortPadding = false;  // the text before has fewer than `keep` blanks after it
+    int end = 0;                // where the field before ends
+    for (int i : m_order) {
+        const FieldDecl& f = m_decl.fields[size_t(i)];
+        const StoredValue& v = m_values[i];
+        if (shortPadding && (f.type == FieldType::String || f.offset != end)) return true;
+        if (f.type == FieldType::String) {
+            shortPadding = v.size + keep > size_t(f.declaredWidth());  // a character is a byte or more
+        } else {
+            shortPadding = false;
+            char number[8];
+            putNumber(f, v.number, number);
+            for (int k = 0; k < f.width; ++k)
+                if (text.find(number[k]) != std::string_view::npos) return true;
+        }
+        end = f.offset + f.width;
+    }
+    return shortPadding && m_decl.recordSize > end;
+}
+
 }  // namespace quillery::records

@@ -63,6 +63,12 @@ class StoredRecord {
     // and a text is looked at as stored, before it is cut to its field (or the whole stored record
     // at once, when there is one), so it may say true where the image has none of them.
     bool imageMayHoldAnyOf(std::string_view bytes) const;
+    // False only when `text` (which neither begins nor ends with a blank, and has no run of `keep`
+    // blanks) cannot occur in the record's declared image: it is nowhere in the stored record, no
+    // byte of a number is one of its bytes, and every text that leaves fewer than `keep` blanks of
+    // padding in its field is followed by a number. An occurrence could then only lie inside one
+    // text, as stored. True whenever the record was not handed over as stored (the test needs it).
+    bool imageMayHold(std::string_view text, size_t keep) const;
 
   private:
     std::string_view cutText(int field) const;

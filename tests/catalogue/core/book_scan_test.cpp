@@ -89,11 +89,10 @@ std::string trickyText(std::mt19937& rng, size_t width, bool strayBytes) {
     return std::string(text::firstChars(s, width));
 }
 
-// A collection of `count` records after the header, most of them then deleted for good so that
-// the pointers have wide gaps; some of those left are marked deleted, some lack a title, a key or
-// an author. Numbers are chosen so that their stored bytes read as letters and blanks. Texts that
-// are not UTF-8 (`strayBytes`) would not survive a copy into a file of another text encoding.
-void writeTrickyCollection(const std::string& path, int count, bool strayBytes = false) {
+// Makes the collection at `path` with its header record, then lets `addBooks` add to it through
+// `file`, whose record buffer is `rec`, and closes it.
+void writeCollection(const std::string& path,
+                     const std::function<void(store::BookRecord* rec, records::KeyedFile& file)>& addBooks) {
     auto rec = std::make_unique<store::BookRecord>();
     records::KeyedFile file(store::bookFileDecl(), std::span<char>(rec->image(), store::kRecordSize));
     file.setName(path);
@@ -101,6 +100,15 @@ void writeTrickyCollection(const std::string& path, int count, bool strayBytes =
     ASSERT_EQ(file.open(records::kShareReadWrite), 0);
     store::makeHeaderRecord(*rec);
     ASSERT_EQ(file.add(), 0);
+    addBooks(rec.get(), file);
+    ASSERT_EQ(file.close(), 0);
+}
+
+// A collection of `count` records after the header, most of them then deleted for good so that
+// the pointers have wide gaps; some of those left are marked deleted, some lack a title, a key or
+// an author. Numbers are chosen so that their stored bytes read as letters and blanks. Texts that
+// are not UTF-8 (`strayBytes`) would not survive a copy into a file of another text encoding.
+void addTrickyBooks(store::BookRecord* rec, records::KeyedFile& file, int count, bool strayBytes) {
     std::mt19937 rng(20261221);
     const records::FileDecl& decl = store::bookFileDecl();
     ASSERT_EQ(file.begin(1), 0);
@@ -129,7 +137,12 @@ void writeTrickyCollection(const std::string& path, int count, bool strayBytes =
         ASSERT_EQ(file.remove(), 0);
     }
     ASSERT_EQ(file.commit(), 0);
-    ASSERT_EQ(file.close(), 0);
+}
+
+void writeTrickyCollection(const std::string& path, int count, bool strayBytes = false) {
+    writeCollection(path, [&](store::BookRecord* rec, records::KeyedFile& file) {
+        addTrickyBooks(rec, file, count, strayBytes);
+    });
 }
 
 // Texts to look for: fixed ones, and pieces cut from the images of the collection, many of them
@@ -247,6 +260,31 @@ TEST_F(CatalogueTest, SearchOfStoredRecordsFindsWhatTheRecordImageFinds) {
             EXPECT_EQ(st().tabQueue.at(i).pointer, sorted.at(i).pointer);
             EXPECT_EQ(st().tabQueue.at(i).sortKey, sorted.at(i).sortKey);
         }
+    }
+}
+
+// A text is first looked for in the record as stored, where the texts lie side by side without
+// their padding and numbers are stored otherwise than in the image: occurrences that reach across
+// a text's last blanks into the next text, or into a number's bytes, are found all the same.
+TEST_F(CatalogueTest, SearchFindsTextsThatReachOutOfAFieldAsStored) {
+    writeCollection(path, [](store::BookRecord* rec, records::KeyedFile& file) {
+        rec->clear();
+        rec->title = std::string(98, 't') + "Q";  // one blank of padding before the buying date
+        rec->buyDate = "Rdate";
+        rec->created.date = int32_t(0x5A595857);  // "WXYZ" in the image, the other way round as stored
+        ASSERT_EQ(file.add(), 0);
+    });
+    const Reference reference(path);
+    RawFile file(path);
+    // Found in the image, or only side by side as stored ("QR").
+    const std::pair<const char*, size_t> cases[] = {{"Q R", 1},  {"tQ Rd", 1}, {"XY", 1},
+                                                    {"WXYZ", 1}, {"Q  R", 0},  {"QR", 0}};
+    for (const auto& [needle, found] : cases) {
+        const std::vector<ListEntry> expected = reference.matches(needle, false);
+        EXPECT_EQ(expected.size(), found) << needle;
+        std::vector<ListEntry> matches;
+        ASSERT_EQ(scanMatches(file.file, TextSearch(needle, false), matches), 0) << needle;
+        expectSameEntries(matches, expected, needle);
     }
 }
 
