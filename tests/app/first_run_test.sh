@@ -4,6 +4,7 @@
 # Example.qly of the folder it is started from when there is one, and leaves no collection in the
 # source tree. Usage: first_run_test.sh SOURCE-DIR BUILD-DIR QUILLERY-CLI
 set -euo pipefail
+display=$(cd "$(dirname "$0")/../support" && pwd)/virtual_display.sh
 src=$1 build=$2 cli=$3
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
@@ -12,7 +13,7 @@ before=$(git -C "$src" status --porcelain --untracked-files=all -- '*.qly' '*.QL
 
 # Starts run.sh in folder $1 and waits for a window titled with collection $2.
 opens() {
-    (cd "$1" && xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+    (cd "$1" && bash "$display" bash -c '
         bash "$1/scripts/run.sh" >/dev/null 2>&1 &
         pid=$!
         for _ in $(seq 600); do

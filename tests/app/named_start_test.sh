@@ -3,13 +3,14 @@
 # catalogue window comes up with that collection in its title, and the settings file remembers it
 # by its whole path. Usage: named_start_test.sh QUILLERY QUILLERY-CLI
 set -euo pipefail
+display=$(cd "$(dirname "$0")/../support" && pwd)/virtual_display.sh
 quillery=$1 cli=$2
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 export HOME=$tmp XDG_CONFIG_HOME=$tmp/config
 cd "$tmp"
 "$cli" create "My Books.qly" >/dev/null
-xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+bash "$display" bash -c '
     "$1" "My Books.qly" 2>/dev/null &
     pid=$!
     for _ in $(seq 600); do

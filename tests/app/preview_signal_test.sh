@@ -5,6 +5,7 @@
 # preview as a user would, with the keyboard (Reports, Print Title List, Preview).
 # Usage: preview_signal_test.sh QUILLERY QUILLERY-CLI
 set -euo pipefail
+display=$(cd "$(dirname "$0")/../support" && pwd)/virtual_display.sh
 quillery=$1 cli=$2
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
@@ -13,7 +14,7 @@ mkdir -p "$tmp/pages"
 cd "$tmp"
 printf '"TITLE","AUTHOR"\n"Persuasion","Austen, Jane"\n"Middlemarch","Eliot, George"\n' > books.csv
 "$cli" import books.csv --to shelf.qly --quiet >/dev/null
-xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+bash "$display" bash -c '
     quillery=$1 pages=$2
     windowNamed() { xdotool search --name "$1" 2>/dev/null | head -1; }
     waitFor() {  # a window named $1, for 30 s at most
