@@ -135,8 +135,9 @@ void CatalogueWindowView::setEnabled(Command command, bool enabled) {
 
 void CatalogueWindowView::showList(const EntryList& list) {
     m_shown = &list;
-    m_window.setListSource(kBookList, ui::ListSource{[&list] { return list.size(); },
-                                                     [&list](int row) { return list.key(row); }});
+    m_window.setListSource(kBookList,
+                           ui::ListSource{[&list] { return list.size(); },
+                                          [&list](int row) { return std::string(list.key(row)); }});
 }
 
 void CatalogueWindowView::selectRow(int row) { m_window.selectRow(kBookList, row); }

@@ -13,10 +13,25 @@ int field(const char* name) { return store::bookFileDecl().fieldIndex(name); }
 
 // One part of the pass of the lists: what it met, apart from the other parts'.
 struct alignas(64) ListPart {
-    std::vector<std::unique_ptr<ListEntry>> entries;
+    EntryBatch entries;
+    std::vector<int32_t> listed;
     std::vector<int32_t> unlisted;
     NameCollector categories, authors;
 };
+
+// Deletes the records the parts of a pass found not listed; the status of the first deletion that
+// failed, the others tried all the same.
+records::Status deleteUnlisted(records::KeyedFile& file, const std::vector<ListPart>& parts) {
+    records::Status firstFailure;
+    for (const ListPart& p : parts) {
+        for (int32_t pointer : p.unlisted) {
+            records::Status removed = file.get(pointer);
+            if (removed.ok()) removed = file.remove();
+            if (!removed.ok() && firstFailure.ok()) firstFailure = removed;
+        }
+    }
+    return firstFailure;
+}
 
 // One part of a search: its matches and the image it searches, apart from the other parts'.
 struct alignas(64) SearchPart {
@@ -70,37 +85,44 @@ records::Status scanBooks(records::KeyedFile& file, ScanMode mode, bool collectN
                 p.unlisted.push_back(record.pointer());
                 return;
             }
-            auto e = std::make_unique<ListEntry>();
-            e->pointer = record.pointer();
-            e->authorKey = record.text(authorKey);
-            e->titleKey = record.text(titleKey);
-            e->category = record.text(category);
+            const std::string_view bookCategory = record.text(category);
+            p.entries.add(record.pointer(), {}, record.text(authorKey), record.text(titleKey), bookCategory);
             if (collectNames) {
-                p.categories.add(e->category);
+                p.categories.add(bookCategory);
                 p.authors.add(record.text(author));
             }
-            p.entries.push_back(std::move(e));
         });
     if (!read.ok()) return read;
+    size_t books = 0;
+    for (const ListPart& p : found) books += p.entries.size();
+    lists.entries.reserve(books);
     NameCollector categories, authors;
     for (ListPart& p : found) {
-        for (auto& e : p.entries) lists.entries.push_back(std::move(e));
+        lists.entries.append(std::move(p.entries));
         for (std::string& name : p.categories.take()) categories.add(name);
         for (std::string& name : p.authors.take()) authors.add(name);
     }
     lists.categories = categories.take();
     lists.authors = authors.take();
     if (mode == ScanMode::ReadOnly) return records::Status();
+    return deleteUnlisted(file, found);
+}
 
-    records::Status firstFailure;
-    for (const ListPart& p : found) {
-        for (int32_t pointer : p.unlisted) {
-            records::Status removed = file.get(pointer);
-            if (removed.ok()) removed = file.remove();
-            if (!removed.ok() && firstFailure.ok()) firstFailure = removed;
-        }
-    }
-    return firstFailure;
+records::Status purgeBooks(records::KeyedFile& file, std::vector<int32_t>& listed) {
+    listed.clear();
+    static const int deleted = field("DELETED"), title = field("TITLE");
+    static const int fields = 1 + std::max(deleted, title);
+    const int parts = records::KeyedFile::readingParts();
+    std::vector<ListPart> found(static_cast<size_t>(parts));
+    records::Status read =
+        file.readStored(parts, true, fields, [&](int part, const records::StoredRecord& record) {
+            ListPart& p = found[size_t(part)];
+            const bool isListed = record.number(deleted) == 0 && !record.text(title).empty();
+            (isListed ? p.listed : p.unlisted).push_back(record.pointer());
+        });
+    if (!read.ok()) return read;
+    for (const ListPart& p : found) listed.insert(listed.end(), p.listed.begin(), p.listed.end());
+    return deleteUnlisted(file, found);
 }
 
 records::Status scanMatches(records::KeyedFile& file, const TextSearch& search,

@@ -35,7 +35,7 @@ enum class ScanMode {
 // What a pass over the collection gives the lists: an entry per listed book (in physical order)
 // and, when asked for, the distinct categories and authors (in no particular order).
 struct BookLists {
-    std::vector<std::unique_ptr<ListEntry>> entries;
+    EntryBatch entries;
     std::vector<std::string> categories;
     std::vector<std::string> authors;
 };
@@ -49,6 +49,11 @@ struct BookLists {
 // The caller frames a purge in a transaction.
 [[nodiscard]] records::Status scanBooks(records::KeyedFile& file, ScanMode mode, bool collectNames,
                                         BookLists& lists);
+
+// The purge of scanBooks() alone: reads of each record only whether it is listed, deletes the records
+// that are not, and gives the pointers of the listed books in physical order (ascending). The same
+// statuses as scanBooks(); the caller frames it in a transaction.
+[[nodiscard]] records::Status purgeBooks(records::KeyedFile& file, std::vector<int32_t>& listed);
 
 // The result entries, in physical order, of every record after the header that is not marked
 // deleted and whose whole image (every field at its full width, numbers as stored) contains the

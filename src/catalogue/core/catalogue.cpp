@@ -13,7 +13,10 @@ Catalogue::Catalogue(CatalogueView& view, dialogs::DialogService& dialogs, Remem
     : m_view(view),
       m_dialogs(dialogs),
       m_remember(std::move(remember)),
-      m_file(store::bookFileDecl(), std::span<char>(m_state.book.image(), store::kRecordSize)) {}
+      m_file(store::bookFileDecl(), std::span<char>(m_state.book.image(), store::kRecordSize)) {
+    // The sort switch shows the list of every book in its other order at once.
+    m_state.allQueue.keepBothOrders();
+}
 
 Catalogue::~Catalogue() = default;
 

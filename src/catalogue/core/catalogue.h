@@ -146,6 +146,7 @@ class Catalogue {
 
     // Lists (browse).
     void fillAllQueue(bool collectNames);
+    bool reorderAfterPurge();
     void dropUnreadCollection(bool framed, const records::Status& failure);
     void insertQueue(int32_t pointer);
     // Removes the book's entries from the lists; with `fallBack` an emptied tab list returns to

@@ -20,7 +20,7 @@ void Catalogue::insertQueue(int32_t pointer) {
     if (kind == TabKind::Results && m_search &&
         m_search->occursIn(records::declaredImage(store::bookFileDecl(), s.book.image())))
         s.tabQueue.insert(resultEntry(s.book, pointer));
-    s.allQueue.insert(std::move(e));
+    s.allQueue.insert(e);
 }
 
 void Catalogue::deleteQueue(int32_t pointer, bool fallBack) {
@@ -34,9 +34,7 @@ void Catalogue::deleteQueue(int32_t pointer, bool fallBack) {
 
 void Catalogue::buildTabQueue() {
     CatalogueState& s = m_state;
-    const std::string& category = s.currentText;
-    s.tabQueue.assignFiltered(
-        s.allQueue, [&](const ListEntry& e) { return text::compareFixed(e.category, category) == 0; });
+    s.tabQueue.assignCategory(s.allQueue, s.currentText);
     fallBackWhenTabEmpty();
 }
 
@@ -205,7 +203,7 @@ void Catalogue::displaySelection() {
     // A row that went with the book it showed gives way to the row now in its place, or the last.
     const int size = s.actQueue->size();
     if (m_selectedRow < 0 || m_selectedRow >= size) selectRow(m_selectedRow < 0 ? 0 : size - 1);
-    const ListEntry& e = s.actQueue->at(m_selectedRow);
+    const EntryView e = s.actQueue->at(m_selectedRow);
     s.currentPointer = e.pointer;
     m_shownPointer = e.pointer;
     s.letter = s.actQueue->letter(m_selectedRow);

@@ -90,7 +90,7 @@ bool Catalogue::addRecord() {
     setNewDuplicate(false);
     ListEntry line;
     line.pointer = s.pendingAdd;
-    selectRow(s.actQueue->append(std::move(line)));
+    selectRow(s.actQueue->append(line));
     displaySelection();
     m_view.focus(kFieldTitle);
     return true;

@@ -83,6 +83,7 @@ void Catalogue::openOrSay() {
 
 void Catalogue::fillAllQueue(bool collectNames) {
     CatalogueState& s = m_state;
+    if (!collectNames && m_file.isOpen() && reorderAfterPurge()) return;
     s.allQueue.clear();
     // A file that did not open has been reported already; its lists stay empty.
     if (!m_file.isOpen()) return;
@@ -104,6 +105,27 @@ void Catalogue::fillAllQueue(bool collectNames) {
     // The purge may have removed records the history names, and pointers of another collection
     // mean nothing here: an undo must never rewrite a record it was not made for.
     clearUndoHistory();
+}
+
+// The sort switch's pass: the purge alone, which reads of each record only whether it is listed.
+// The catalogue keeps its lists in step with every write it makes, never rewrites a book in place
+// with other keys, and other processes may only read the file while it is open; so the books the
+// pass finds listed are, but for a foreign writer, those the list holds, and the list is put in the
+// new order without a book being read again. False when the list must be filled from the file after
+// all: the listed books differ, or the pass failed (then undone, for the full pass to meet and report).
+bool Catalogue::reorderAfterPurge() {
+    CatalogueState& s = m_state;
+    std::vector<int32_t> listed;
+    const bool framed = m_file.begin(1) == records::kNoError;
+    if (!purgeBooks(m_file, listed).ok()) {
+        if (framed) (void)m_file.rollback();
+        return false;
+    }
+    if (framed) (void)m_file.commit();
+    if (!s.allQueue.holdsExactly(listed)) return false;
+    s.allQueue.reorder(s.sortByAuthor ? KeyField::Author : KeyField::Title);
+    clearUndoHistory();
+    return true;
 }
 
 // A pass that stopped on a failed read met only part of the collection: listing that part would

@@ -32,7 +32,7 @@ struct OpenedFile {
 std::vector<std::string> keysOf(const EntryList& list) {
     std::vector<std::string> keys;
     keys.reserve(size_t(list.size()));
-    for (int i = 0; i < list.size(); ++i) keys.push_back(list.key(i));
+    for (int i = 0; i < list.size(); ++i) keys.emplace_back(list.key(i));
     return keys;
 }
 

@@ -1,9 +1,11 @@
-// The sorted book lists: ordered rows of unique entries, a pointer index for removal, and the one
-// appended row of a book being added.
+// The sorted book lists: lines packed in one array with their texts in one buffer, the rows as line
+// numbers in key order (for the list of every book in the other order too), a pointer index for
+// removal, and the one appended row of a book being added.
 #include "catalogue/core/entry_list.h"
 
 #include <algorithm>
-#include <cstdint>
+#include <future>
+#include <numeric>
 #include <thread>
 
 #include "catalogue/core/letter_value.h"
@@ -12,159 +14,391 @@
 
 namespace quillery::catalogue {
 
-const std::string& keyOf(const ListEntry& e, KeyField field) {
-    switch (field) {
-        case KeyField::Author:
-            return e.authorKey;
-        case KeyField::Sort:
-            return e.sortKey;
-        case KeyField::Title:
-            break;
-    }
-    return e.titleKey;
-}
-
 namespace {
 
-std::string ListEntry::*memberOf(KeyField field) {
-    switch (field) {
-        case KeyField::Author:
-            return &ListEntry::authorKey;
-        case KeyField::Sort:
-            return &ListEntry::sortKey;
-        case KeyField::Title:
-            break;
-    }
-    return &ListEntry::titleKey;
-}
+using Line = EntryBatch::Line;
 
-// Entries hold their texts without trailing blanks, so that keys compare as plain byte strings.
-void normalize(ListEntry& e) {
-    for (std::string* t : {&e.sortKey, &e.authorKey, &e.titleKey, &e.category})
-        t->resize(text::rtrim(*t).size());
+// Adds a line, its texts without trailing blanks, to `lines` and `texts`; returns its number.
+uint32_t addTo(std::vector<Line>& lines, PackedTexts& texts, int32_t pointer, std::string_view sortKey,
+               std::string_view authorKey, std::string_view titleKey, std::string_view category,
+               uint8_t keyType, std::string_view titleFiling = {}, std::string_view authorFiling = {}) {
+    // Keys and categories are field values of a few hundred bytes at most.
+    auto sized = [](std::string_view t) { return text::rtrim(t).substr(0, UINT16_MAX); };
+    sortKey = sized(sortKey);
+    authorKey = sized(authorKey);
+    titleKey = sized(titleKey);
+    category = sized(category);
+    Line l;
+    // A sort key is a few bytes a character; one that would not fit is left out (the key's own
+    // text then decides).
+    if (titleFiling.size() > UINT16_MAX) titleFiling = {};
+    if (authorFiling.size() > UINT16_MAX) authorFiling = {};
+    l.text = texts.add({sortKey, authorKey, titleKey, category, titleFiling, authorFiling});
+    l.pointer = pointer;
+    l.sortSize = uint16_t(sortKey.size());
+    l.authorSize = uint16_t(authorKey.size());
+    l.titleSize = uint16_t(titleKey.size());
+    l.categorySize = uint16_t(category.size());
+    l.keyType = keyType;
+    l.titleFilingSize = uint16_t(titleFiling.size());
+    l.authorFilingSize = uint16_t(authorFiling.size());
+    lines.push_back(l);
+    return uint32_t(lines.size() - 1);
 }
 
 }  // namespace
 
-const ListEntry& EntryList::at(int row) const {
-    if (row < int(m_rows.size())) return *m_rows[size_t(row)];
-    return *m_tail;
+void EntryBatch::add(int32_t pointer, std::string_view sortKey, std::string_view authorKey,
+                     std::string_view titleKey, std::string_view category, uint8_t keyType) {
+    addTo(m_lines, m_text, pointer, sortKey, authorKey, titleKey, category, keyType);
 }
 
-bool EntryList::less(const ListEntry& a, const ListEntry& b) const {
-    auto field = memberOf(m_order);
-    int c = a.filingKey.compare(b.filingKey);
-    if (c == 0) c = (a.*field).compare(b.*field);
-    return c < 0 || (c == 0 && a.pointer < b.pointer);
+void EntryBatch::add(const ListEntry& e) {
+    add(e.pointer, e.sortKey, e.authorKey, e.titleKey, e.category, e.keyType);
+}
+
+void EntryBatch::append(EntryBatch&& more) {
+    const uint64_t moved = m_text.take(std::move(more.m_text));
+    m_lines.reserve(m_lines.size() + more.m_lines.size());
+    for (Line l : more.m_lines) {
+        l.text += moved;
+        m_lines.push_back(l);
+    }
+    more.m_lines = {};
+}
+
+uint64_t PackedTexts::add(std::initializer_list<std::string_view> texts) {
+    size_t size = 0;
+    for (std::string_view t : texts) size += t.size();
+    if (m_blocks.empty() || m_used + size > kBlockSize) {
+        m_blocks.push_back(std::make_unique_for_overwrite<char[]>(kBlockSize));
+        m_used = 0;
+    }
+    const uint64_t place = (uint64_t(m_blocks.size() - 1) << kBlockBits) | m_used;
+    char* to = m_blocks.back().get() + m_used;
+    for (std::string_view t : texts) to = std::copy(t.begin(), t.end(), to);
+    m_used += size;
+    return place;
+}
+
+uint64_t PackedTexts::take(PackedTexts&& more) {
+    if (more.m_blocks.empty()) return 0;
+    const uint64_t moved = uint64_t(m_blocks.size()) << kBlockBits;
+    for (auto& block : more.m_blocks) m_blocks.push_back(std::move(block));
+    m_used = more.m_used;
+    more = PackedTexts();
+    return moved;
+}
+
+EntryView EntryList::view(const Line& l) const {
+    const char* t = m_text.at(l.text);
+    EntryView v;
+    v.pointer = l.pointer;
+    v.keyType = l.keyType;
+    v.sortKey = {t, l.sortSize};
+    t += l.sortSize;
+    v.authorKey = {t, l.authorSize};
+    t += l.authorSize;
+    v.titleKey = {t, l.titleSize};
+    t += l.titleSize;
+    v.category = {t, l.categorySize};
+    return v;
+}
+
+std::string_view EntryList::keyOf(const Line& l, KeyField field) const {
+    const char* t = m_text.at(l.text);
+    switch (field) {
+        case KeyField::Sort:
+            return {t, l.sortSize};
+        case KeyField::Author:
+            return {t + l.sortSize, l.authorSize};
+        case KeyField::Title:
+            break;
+    }
+    return {t + l.sortSize + l.authorSize, l.titleSize};
+}
+
+std::string_view EntryList::categoryOf(const Line& l) const {
+    return {m_text.at(l.text) + l.sortSize + l.authorSize + l.titleSize, l.categorySize};
+}
+
+std::string_view EntryList::filingOf(const Line& l, KeyField field) const {
+    const char* t = m_text.at(l.text) + l.sortSize + l.authorSize + l.titleSize + l.categorySize;
+    if (field == KeyField::Author) return {t + l.titleFilingSize, l.authorFilingSize};
+    return {t, l.titleFilingSize};
 }
 
 // A title key files without its leading article, an author key with the article of its title set
 // aside; the results of a search hold either.
-std::string EntryList::filingKeyOf(std::string_view key, uint8_t keyType) const {
+std::string EntryList::filingKeyOf(std::string_view key, uint8_t keyType, KeyField field) const {
     using filing::TextKind;
-    const bool authorKey = m_order == KeyField::Author || (m_order == KeyField::Sort && keyType == 2);
+    const bool authorKey = field == KeyField::Author || (field == KeyField::Sort && keyType == 2);
     return m_filing->sortKey(key, authorKey ? TextKind::AuthorKey : TextKind::Title);
 }
 
-void EntryList::file(ListEntry& e) const {
-    if (m_filing)
-        e.filingKey = filingKeyOf(keyOf(e, m_order), e.keyType);
-    else
-        e.filingKey.clear();
+bool EntryList::before(uint32_t a, uint32_t b, KeyField field) const {
+    int c = m_filing ? filingOf(m_lines[a], field).compare(filingOf(m_lines[b], field)) : 0;
+    if (c == 0) c = keyOf(a, field).compare(keyOf(b, field));
+    return c < 0 || (c == 0 && m_lines[a].pointer < m_lines[b].pointer);
 }
 
 int EntryList::letter(int row) const {
-    const ListEntry& e = at(row);
-    if (!m_filing) return letterValue(keyOf(e, m_order));
-    return m_filing->letterOfKey(e.filingKey.empty() ? filingKeyOf(keyOf(e, m_order), e.keyType)
-                                                     : e.filingKey);
+    const Line& l = lineOfRow(row);
+    if (!m_filing) return letterValue(keyOf(l, m_order));
+    const std::string_view filed = filingOf(l, m_order);
+    if (m_filedWith == m_filing && (!filed.empty() || keyOf(l, m_order).empty()))
+        return m_filing->letterOfKey(filed);
+    return m_filing->letterOfKey(filingKeyOf(keyOf(l, m_order), l.keyType, m_order));
 }
 
-int EntryList::lowerBound(std::string_view filingKey, std::string_view key, int32_t pointer) const {
+size_t EntryList::lowerBound(const std::vector<uint32_t>& rows, KeyField field, std::string_view filing,
+                             std::string_view key, int32_t pointer) const {
     key = text::rtrim(key);
-    auto field = memberOf(m_order);
-    auto it = std::lower_bound(m_rows.begin(), m_rows.end(), 0, [&](const auto& row, int) {
-        int c = std::string_view(row->filingKey).compare(filingKey);
-        if (c == 0) c = std::string_view(row.get()->*field).compare(key);
-        return c < 0 || (c == 0 && row->pointer < pointer);
+    auto it = std::lower_bound(rows.begin(), rows.end(), 0, [&](uint32_t line, int) {
+        int c = m_filing ? filingOf(m_lines[line], field).compare(filing) : 0;
+        if (c == 0) c = keyOf(line, field).compare(key);
+        return c < 0 || (c == 0 && m_lines[line].pointer < pointer);
     });
-    return int(it - m_rows.begin());
+    return size_t(it - rows.begin());
 }
 
-int EntryList::insert(ListEntry e) {
-    normalize(e);
-    file(e);
-    auto entry = std::make_unique<ListEntry>(std::move(e));
-    int row = lowerBound(entry->filingKey, keyOf(*entry, m_order), entry->pointer);
-    if (m_listener) m_listener->beginInsert(row);
-    m_byPointer.emplace(entry->pointer, entry.get());
-    m_rows.insert(m_rows.begin() + row, std::move(entry));
+void EntryList::fileLines() {
+    m_filedWith = m_filing;
+    const size_t n = m_lines.size();
+    if (!m_filing) {
+        for (Line& l : m_lines) l.titleFilingSize = l.authorFilingSize = 0;
+        return;
+    }
+    // Sort keys take about a microsecond and a half each: a long list makes them on several
+    // threads, each into lines and texts of its own, joined in order afterwards.
+    const size_t threads = n < 8192 ? 1 : std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 8);
+    struct Part {
+        std::vector<Line> lines;
+        PackedTexts texts;
+    };
+    std::vector<Part> parts(threads);
+    const bool both = bothOrdersKept();
+    auto fileRange = [&](size_t part) {
+        Part& p = parts[part];
+        const size_t from = n * part / threads, to = n * (part + 1) / threads;
+        p.lines.reserve(to - from);
+        for (size_t i = from; i < to; ++i) {
+            const EntryView v = view(m_lines[i]);
+            std::string title, author;
+            if (m_order == KeyField::Sort) {
+                title = filingKeyOf(v.sortKey, v.keyType, KeyField::Sort);
+            } else {
+                if (both || m_order == KeyField::Title) title = filingKeyOf(v.titleKey, 0, KeyField::Title);
+                if (both || m_order == KeyField::Author)
+                    author = filingKeyOf(v.authorKey, 0, KeyField::Author);
+            }
+            addTo(p.lines, p.texts, v.pointer, v.sortKey, v.authorKey, v.titleKey, v.category, v.keyType,
+                  title, author);
+        }
+    };
+    std::vector<std::thread> workers;
+    for (size_t t = 1; t < threads; ++t) workers.emplace_back(fileRange, t);
+    fileRange(0);
+    for (std::thread& w : workers) w.join();
+    std::vector<Line> lines;
+    lines.reserve(n);
+    PackedTexts texts;
+    for (Part& p : parts) {
+        const uint64_t moved = texts.take(std::move(p.texts));
+        for (Line l : p.lines) {
+            l.text += moved;
+            lines.push_back(l);
+        }
+        p.lines = {};
+    }
+    m_lines = std::move(lines);
+    m_text = std::move(texts);
+}
+
+std::vector<uint32_t> EntryList::sortedLines(const std::vector<uint32_t>& lines, KeyField field) const {
+    // Sorted first as items that hold the key's first 24 bytes as three numbers, which order keys
+    // as their bytes do (a key that ends early as if followed by zero bytes): that sort never
+    // reads a line or a text. Only runs of items equal in all three numbers are then sorted again
+    // by the whole key and the pointer.
+    struct Item {
+        uint64_t word[3];
+        uint32_t line;
+    };
+    auto word = [](std::string_view key, size_t from) {
+        uint64_t w = 0;
+        for (size_t i = from; i < from + 8; ++i)
+            w = w << 8 | (i < key.size() ? static_cast<unsigned char>(key[i]) : 0u);
+        return w;
+    };
+    std::vector<Item> items;
+    items.reserve(lines.size());
+    for (uint32_t line : lines) {
+        const std::string_view key = m_filing ? filingOf(m_lines[line], field) : keyOf(line, field);
+        items.push_back({{word(key, 0), word(key, 8), word(key, 16)}, line});
+    }
+    auto sameWords = [](const Item& a, const Item& b) {
+        return a.word[0] == b.word[0] && a.word[1] == b.word[1] && a.word[2] == b.word[2];
+    };
+    std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+        if (a.word[0] != b.word[0]) return a.word[0] < b.word[0];
+        if (a.word[1] != b.word[1]) return a.word[1] < b.word[1];
+        return a.word[2] < b.word[2];
+    });
+    for (auto run = items.begin(); run != items.end();) {
+        auto end = run + 1;
+        while (end != items.end() && sameWords(*run, *end)) ++end;
+        if (end - run > 1)
+            std::sort(run, end, [&](const Item& a, const Item& b) { return before(a.line, b.line, field); });
+        run = end;
+    }
+    std::vector<uint32_t> sorted;
+    sorted.reserve(items.size());
+    for (const Item& item : items) sorted.push_back(item.line);
+    return sorted;
+}
+
+uint32_t EntryList::addLine(const ListEntry& e) {
+    settleOtherOrder();
+    std::string title, author;
+    if (m_filing) {
+        auto filed = [&](const std::string& key, KeyField field) {
+            return filingKeyOf(text::rtrim(key), e.keyType, field);
+        };
+        if (m_order == KeyField::Sort) {
+            title = filed(e.sortKey, KeyField::Sort);
+        } else {
+            if (bothOrdersKept() || m_order == KeyField::Title) title = filed(e.titleKey, KeyField::Title);
+            if (bothOrdersKept() || m_order == KeyField::Author)
+                author = filed(e.authorKey, KeyField::Author);
+        }
+    }
+    return addTo(m_lines, m_text, e.pointer, e.sortKey, e.authorKey, e.titleKey, e.category, e.keyType, title,
+                 author);
+}
+
+uint32_t EntryList::copyLine(const EntryList& from, uint32_t line) {
+    const Line& l = from.m_lines[line];
+    const EntryView v = from.view(l);
+    return addTo(m_lines, m_text, v.pointer, v.sortKey, v.authorKey, v.titleKey, v.category, v.keyType,
+                 from.filingOf(l, KeyField::Title), from.filingOf(l, KeyField::Author));
+}
+
+int EntryList::placeLine(uint32_t line) {
+    settleOtherOrder();
+    const int32_t pointer = m_lines[line].pointer;
+    const size_t row = lowerBoundOf(m_rows, m_order, line);
+    if (m_listener) m_listener->beginInsert(int(row));
+    m_rows.insert(m_rows.begin() + std::ptrdiff_t(row), line);
+    if (bothOrdersKept()) {
+        const KeyField other = otherOrder(m_order);
+        m_otherRows.insert(m_otherRows.begin() + std::ptrdiff_t(lowerBoundOf(m_otherRows, other, line)),
+                           line);
+    }
+    auto at = std::upper_bound(m_byPointer.begin(), m_byPointer.end(), pointer,
+                               [&](int32_t p, uint32_t l) { return p < m_lines[l].pointer; });
+    m_byPointer.insert(at, line);
+    ++m_heldLines;
     if (m_listener) m_listener->endInsert();
-    return row;
+    return int(row);
 }
 
-int EntryList::append(ListEntry e) {
-    normalize(e);
+int EntryList::insert(const ListEntry& e) { return placeLine(addLine(e)); }
+
+int EntryList::append(const ListEntry& e) {
     sort();
-    int row = int(m_rows.size());
+    const int row = int(m_rows.size());
     if (m_listener) m_listener->beginInsert(row);
-    m_tail = std::make_unique<ListEntry>(std::move(e));
+    m_tail = addLine(e);
     if (m_listener) m_listener->endInsert();
     return row;
 }
 
 void EntryList::sort() {
-    if (!m_tail) return;
-    int row = int(m_rows.size());
+    if (m_tail < 0) return;
+    const int row = int(m_rows.size());
     if (m_listener) m_listener->beginRemove(row);
-    ListEntry e = std::move(*m_tail);
-    m_tail.reset();
+    const auto line = uint32_t(m_tail);
+    m_tail = -1;
     if (m_listener) m_listener->endRemove();
-    insert(std::move(e));
+    placeLine(line);
 }
 
 void EntryList::eraseRow(int row) {
+    settleOtherOrder();
     if (m_listener) m_listener->beginRemove(row);
     if (row == int(m_rows.size())) {
-        m_tail.reset();
+        m_tail = -1;
     } else {
-        const ListEntry* e = m_rows[size_t(row)].get();
-        auto [lo, hi] = m_byPointer.equal_range(e->pointer);
-        for (auto it = lo; it != hi; ++it) {
-            if (it->second == e) {
-                m_byPointer.erase(it);
-                break;
-            }
+        const uint32_t line = m_rows[size_t(row)];
+        const int32_t pointer = m_lines[line].pointer;
+        auto byPointer = std::lower_bound(m_byPointer.begin(), m_byPointer.end(), pointer,
+                                          [&](uint32_t l, int32_t p) { return m_lines[l].pointer < p; });
+        while (*byPointer != line) ++byPointer;
+        m_byPointer.erase(byPointer);
+        if (bothOrdersKept()) {
+            const KeyField other = otherOrder(m_order);
+            size_t at = lowerBoundOf(m_otherRows, other, line);
+            while (m_otherRows[at] != line) ++at;
+            m_otherRows.erase(m_otherRows.begin() + std::ptrdiff_t(at));
         }
         m_rows.erase(m_rows.begin() + row);
+        --m_heldLines;
     }
     if (m_listener) m_listener->endRemove();
 }
 
 int EntryList::removePointer(int32_t pointer) {
     int removed = 0;
-    if (m_tail && m_tail->pointer == pointer) {
+    if (m_tail >= 0 && m_lines[size_t(m_tail)].pointer == pointer) {
         eraseRow(int(m_rows.size()));
         ++removed;
     }
     for (;;) {
-        auto it = m_byPointer.find(pointer);
-        if (it == m_byPointer.end()) break;
-        const ListEntry* e = it->second;
-        int row = lowerBound(e->filingKey, keyOf(*e, m_order), pointer);
+        auto it = std::lower_bound(m_byPointer.begin(), m_byPointer.end(), pointer,
+                                   [&](uint32_t l, int32_t p) { return m_lines[l].pointer < p; });
+        if (it == m_byPointer.end() || m_lines[*it].pointer != pointer) break;
+        const uint32_t line = *it;
+        size_t row = lowerBoundOf(m_rows, m_order, line);
         // Several rows may share a key and a pointer only if the same book was inserted twice.
-        while (m_rows[size_t(row)].get() != e) ++row;
-        eraseRow(row);
+        while (m_rows[row] != line) ++row;
+        eraseRow(int(row));
         ++removed;
     }
+    compactWhenSparse();
     return removed;
 }
 
+// Removed lines stay in the arrays until they are most of them; then the held ones are packed
+// again. Row numbers do not change, so whoever shows the list sees nothing of it.
+void EntryList::compactWhenSparse() {
+    settleOtherOrder();
+    const size_t held = m_heldLines + (m_tail >= 0 ? 1 : 0);
+    if (m_lines.size() < 1024 + 2 * held) return;
+    std::vector<Line> lines;
+    PackedTexts texts;
+    lines.reserve(held);
+    std::vector<uint32_t> moved(m_lines.size(), kNoLine);
+    auto keep = [&](uint32_t line) {
+        if (moved[line] == kNoLine) {
+            const Line& l = m_lines[line];
+            const EntryView v = view(l);
+            moved[line] = addTo(lines, texts, v.pointer, v.sortKey, v.authorKey, v.titleKey, v.category,
+                                v.keyType, filingOf(l, KeyField::Title), filingOf(l, KeyField::Author));
+        }
+        return moved[line];
+    };
+    for (uint32_t& line : m_rows) line = keep(line);
+    if (m_tail >= 0) m_tail = keep(uint32_t(m_tail));
+    for (uint32_t& line : m_otherRows) line = moved[line];
+    for (uint32_t& line : m_byPointer) line = moved[line];
+    m_lines = std::move(lines);
+    m_text = std::move(texts);
+}
+
 int EntryList::findFiled(std::string_view key, uint8_t keyType) const {
-    const std::string filingKey = m_filing ? filingKeyOf(text::rtrim(key), keyType) : std::string();
-    int row = lowerBound(filingKey, key, INT32_MIN);
-    if (row < int(m_rows.size()) && text::compareFixed(keyOf(*m_rows[size_t(row)], m_order), key) == 0)
-        return row;
+    const std::string filed = m_filing ? filingKeyOf(text::rtrim(key), keyType, m_order) : std::string();
+    const size_t row = lowerBound(m_rows, m_order, filed, key, INT32_MIN);
+    if (row < m_rows.size() && text::compareFixed(keyOf(m_rows[row], m_order), key) == 0) return int(row);
     return -1;
 }
 
@@ -173,12 +407,23 @@ int EntryList::find(std::string_view key) const {
     // The results of a search file a title key and an author key each in its own way.
     if (row < 0 && m_filing && m_order == KeyField::Sort) row = findFiled(key, 2);
     if (row >= 0) return row;
-    if (m_tail && text::compareFixed(keyOf(*m_tail, m_order), key) == 0) return int(m_rows.size());
+    if (m_tail >= 0 && text::compareFixed(keyOf(uint32_t(m_tail), m_order), key) == 0)
+        return int(m_rows.size());
     return -1;
 }
 
 bool EntryList::contains(int32_t pointer) const {
-    return m_byPointer.count(pointer) > 0 || (m_tail && m_tail->pointer == pointer);
+    if (m_tail >= 0 && m_lines[size_t(m_tail)].pointer == pointer) return true;
+    auto it = std::lower_bound(m_byPointer.begin(), m_byPointer.end(), pointer,
+                               [&](uint32_t l, int32_t p) { return m_lines[l].pointer < p; });
+    return it != m_byPointer.end() && m_lines[*it].pointer == pointer;
+}
+
+bool EntryList::holdsExactly(std::span<const int32_t> pointers) const {
+    if (pointers.size() != m_byPointer.size()) return false;
+    for (size_t i = 0; i < pointers.size(); ++i)
+        if (m_lines[m_byPointer[i]].pointer != pointers[i]) return false;
+    return true;
 }
 
 void EntryList::beginReset() {
@@ -189,82 +434,105 @@ void EntryList::endReset() {
     if (m_listener) m_listener->endReset();
 }
 
+void EntryList::dropLines() {
+    settleOtherOrder();
+    m_lines = {};
+    m_text = {};
+    m_rows = {};
+    m_otherRows = {};
+    m_byPointer = {};
+    m_tail = -1;
+    m_heldLines = 0;
+}
+
+void EntryList::indexPointers() {
+    // Every line is held here. Read in the order they were stored, as numbers of pointer and line;
+    // the lines of a pass over the file come in pointer order already and need no sorting.
+    std::vector<uint64_t> byPointer;
+    byPointer.reserve(m_lines.size());
+    for (uint32_t line = 0; line < m_lines.size(); ++line)
+        byPointer.push_back(uint64_t(uint32_t(m_lines[line].pointer) ^ 0x80000000u) << 32 | line);
+    if (!std::is_sorted(byPointer.begin(), byPointer.end())) std::sort(byPointer.begin(), byPointer.end());
+    m_byPointer.clear();
+    m_byPointer.reserve(byPointer.size());
+    for (uint64_t entry : byPointer) m_byPointer.push_back(uint32_t(entry));
+}
+
 void EntryList::clear() {
     beginReset();
-    m_rows.clear();
-    m_tail.reset();
-    m_byPointer.clear();
+    dropLines();
     endReset();
 }
 
 void EntryList::assign(std::vector<ListEntry> entries, KeyField order) {
-    std::vector<std::unique_ptr<ListEntry>> rows;
-    rows.reserve(entries.size());
-    for (ListEntry& e : entries) rows.push_back(std::make_unique<ListEntry>(std::move(e)));
-    assign(std::move(rows), order);
+    EntryBatch batch;
+    for (const ListEntry& e : entries) batch.add(e);
+    entries = {};
+    assign(std::move(batch), order);
 }
 
-void EntryList::fileAll(std::vector<std::unique_ptr<ListEntry>>& entries) const {
-    // Sort keys take about a microsecond and a half each: a long list makes them on several threads.
-    const size_t n = entries.size();
-    const size_t threads = n < 8192 ? 1 : std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 8);
-    auto fileRange = [&](size_t from, size_t to) {
-        for (size_t i = from; i < to; ++i) file(*entries[i]);
-    };
-    std::vector<std::thread> workers;
-    for (size_t t = 1; t < threads; ++t)
-        workers.emplace_back(fileRange, n * t / threads, n * (t + 1) / threads);
-    fileRange(0, n / threads);
-    for (std::thread& w : workers) w.join();
-}
-
-void EntryList::assign(std::vector<std::unique_ptr<ListEntry>> entries, KeyField order) {
+void EntryList::assign(EntryBatch entries, KeyField order) {
     beginReset();
+    dropLines();
     m_order = order;
-    m_rows.clear();
-    m_tail.reset();
-    m_byPointer.clear();
-    // Sorted as items that hold the key's first sixteen bytes as two numbers and the key itself:
-    // most comparisons end in the numbers, the rest compare the key without going through the
-    // entry, and no entry is moved while sorting. Under library filing the key is the sort key,
-    // and the key's own text decides between keys that file as the same.
-    struct Item {
-        uint64_t high, low;
-        std::string_view key, tie;
-        int32_t pointer;
-        size_t index;  // in `entries`
-    };
-    auto word = [](std::string_view key, size_t from) {
-        uint64_t w = 0;
-        for (size_t i = from; i < from + 8; ++i)
-            w = w << 8 | (i < key.size() ? static_cast<unsigned char>(key[i]) : 0u);
-        return w;
-    };
-    auto field = memberOf(order);
-    for (auto& e : entries) normalize(*e);
-    if (m_filing) fileAll(entries);
-    std::vector<Item> sorted;
-    sorted.reserve(entries.size());
-    for (size_t i = 0; i < entries.size(); ++i) {
-        ListEntry& e = *entries[i];
-        if (!m_filing) e.filingKey.clear();
-        const std::string_view key = m_filing ? std::string_view(e.filingKey) : std::string_view(e.*field);
-        const std::string_view tie = m_filing ? std::string_view(e.*field) : std::string_view();
-        sorted.push_back({word(key, 0), word(key, 8), key, tie, e.pointer, i});
+    m_lines = std::move(entries.m_lines);
+    m_text = std::move(entries.m_text);
+    m_filedWith = nullptr;
+    if (m_filing) fileLines();
+    std::vector<uint32_t> all(m_lines.size());
+    std::iota(all.begin(), all.end(), 0u);
+    // The other order is sorted while the list is shown; the first change of the list waits for it.
+    if (bothOrdersKept())
+        m_otherSorting = std::async(
+            std::launch::async, [this, all, other = otherOrder(m_order)] { return sortedLines(all, other); });
+    m_rows = sortedLines(all, m_order);
+    m_heldLines = m_rows.size();
+    indexPointers();
+    endReset();
+}
+
+void EntryList::assignCategory(const EntryList& from, std::string_view category) {
+    category = text::rtrim(category);
+    // The lines and their texts lie in memory in the order they were added: read so, not row by
+    // row, the pass streams through them instead of jumping.
+    std::vector<bool> inCategory(from.m_lines.size());
+    for (size_t line = 0; line < from.m_lines.size(); ++line)
+        inCategory[line] = from.categoryOf(from.m_lines[line]) == category;
+    beginReset();
+    dropLines();
+    m_order = from.m_order;
+    m_filing = from.m_filing;
+    m_filedWith = from.m_filedWith;
+    for (uint32_t line : from.m_rows)
+        if (inCategory[line]) m_rows.push_back(copyLine(from, line));
+    if (bothOrdersKept()) m_otherRows = sortedLines(m_rows, otherOrder(m_order));
+    m_heldLines = m_rows.size();
+    indexPointers();
+    endReset();
+}
+
+void EntryList::reorder(KeyField order) {
+    sort();
+    settleOtherOrder();
+    beginReset();
+    if (m_filedWith != m_filing) {
+        // Another filing: every line is filed anew (keeping its number) and sorted again.
+        m_order = order;
+        fileLines();
+        const std::vector<uint32_t> held = m_rows;
+        m_rows = sortedLines(held, m_order);
+        m_otherRows = bothOrdersKept() ? sortedLines(held, otherOrder(m_order)) : std::vector<uint32_t>{};
+    } else if (order != m_order) {
+        if (bothOrdersKept() && order == otherOrder(m_order)) {
+            std::swap(m_rows, m_otherRows);
+            m_order = order;
+        } else {
+            m_order = order;
+            const std::vector<uint32_t> held = m_rows;
+            m_rows = sortedLines(held, m_order);
+            m_otherRows = bothOrdersKept() ? sortedLines(held, otherOrder(m_order)) : std::vector<uint32_t>{};
+        }
     }
-    // The numbers order keys as their bytes do, a key that ends early as if followed by zero
-    // bytes; equal numbers leave the rest of the key, and then the pointer, to decide.
-    std::sort(sorted.begin(), sorted.end(), [](const Item& a, const Item& b) {
-        if (a.high != b.high) return a.high < b.high;
-        if (a.low != b.low) return a.low < b.low;
-        int c = a.key.compare(b.key);
-        if (c == 0) c = a.tie.compare(b.tie);
-        return c < 0 || (c == 0 && a.pointer < b.pointer);
-    });
-    m_rows.reserve(sorted.size());
-    for (const Item& item : sorted) m_rows.push_back(std::move(entries[item.index]));
-    m_byPointer.reserve(m_rows.size());
-    for (const auto& row : m_rows) m_byPointer.emplace(row->pointer, row.get());
     endReset();
 }
 

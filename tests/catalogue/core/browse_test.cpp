@@ -77,6 +77,25 @@ TEST_F(CatalogueTest, AuthorOrderPutsBlankAuthorsFirstAndTheSwitchPurges) {
     EXPECT_EQ(listed().front(), "1984 (Orwell)");
 }
 
+// The switch lists what the file holds, also when another writer changed it behind the lists' back.
+TEST_F(CatalogueTest, TheSwitchListsABookWrittenBesideTheCatalogue) {
+    open(kShelf);
+    {
+        RawFile other(path, records::kShareReadWrite);
+        other.rec->clear();
+        other.rec->title = "Walden";
+        other.rec->author = "Thoreau";
+        store::buildKeys(*other.rec);
+        ASSERT_EQ(other.file.add(), 0);
+    }
+    cat->switchSortOrder(true);
+    EXPECT_EQ(listed(), (std::vector<std::string>{"", "", "Austen (emma)", "Morrison (Beloved)",
+                                                  "Orwell (1984)", "Thoreau (Walden)"}));
+    cat->switchSortOrder(false);
+    EXPECT_EQ(listed(), (std::vector<std::string>{"1984 (Orwell)", "Beloved (Morrison)", "Walden ()",
+                                                  "Walden (Thoreau)", "Zen ()", "emma (Austen)"}));
+}
+
 TEST_F(CatalogueTest, LetterBarJumpsToTheFirstKeyAtOrAfterTheLetter) {
     open(kShelf);
     const std::pair<int, const char*> cases[] = {

@@ -113,7 +113,7 @@ struct Book {
 
 inline std::vector<std::string> keysOf(const EntryList& list) {
     std::vector<std::string> keys;
-    for (int i = 0; i < list.size(); ++i) keys.push_back(list.key(i));
+    for (int i = 0; i < list.size(); ++i) keys.emplace_back(list.key(i));
     return keys;
 }
 
@@ -208,7 +208,7 @@ class CatalogueTest : public ::testing::Test {
     std::string shownTitle() { return st().book.title.str(); }
     std::string selectedKey() {
         int row = cat->selectedRow();
-        return row >= 0 && row < st().actQueue->size() ? st().actQueue->key(row) : "<none>";
+        return row >= 0 && row < st().actQueue->size() ? std::string(st().actQueue->key(row)) : "<none>";
     }
 
     ::quillery::testing::TempFolder m_folder{"catalogue"};

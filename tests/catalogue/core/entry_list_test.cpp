@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+
 #include "catalogue/core/letter_value.h"
 #include "catalogue/core/name_list.h"
 #include "catalogue/core/text_search.h"
@@ -61,6 +64,50 @@ TEST(EntryList, RemovesByPointerAndKeepsOneAppendedRowLast) {
     EXPECT_EQ(list.removePointer(3), 1);
     EXPECT_EQ(keysOf(list), (std::vector<std::string>{"A"}));
     EXPECT_EQ(notes.log, "+0+0+2-1-1");
+}
+
+// A list that keeps both orders, changed row by row, reads in either order as a list made at once
+// from the same books; removals that leave most packed lines unused do not change what it shows.
+TEST(EntryList, BothOrdersKeptThroughInsertsRemovalsAndSwitches) {
+    std::mt19937 rng(5);
+    std::vector<ListEntry> books;
+    EntryList list;
+    list.keepBothOrders();
+    for (int32_t p = 1; p <= 3000; ++p) {
+        const std::string title = std::string(1, char('A' + rng() % 3)) + std::to_string(rng() % 50);
+        const std::string author = rng() % 4 ? "Author " + std::to_string(rng() % 20) : "";
+        books.push_back(
+            entry(p, title + " (" + author + ")", author.empty() ? "" : author + " (" + title + ")"));
+    }
+    list.assign(std::vector<ListEntry>(books.begin(), books.begin() + 1000), KeyField::Title);
+    std::vector<ListEntry> held(books.begin(), books.begin() + 1000);
+    auto check = [&](KeyField order) {
+        EntryList fresh;
+        fresh.assign(held, order);
+        list.reorder(order);
+        ASSERT_EQ(keysOf(list), keysOf(fresh));
+        for (int i = 0; i < fresh.size(); ++i) ASSERT_EQ(list.at(i).pointer, fresh.at(i).pointer) << i;
+    };
+    for (size_t next = 1000; next < books.size(); next += 2) {
+        list.insert(books[next]);
+        held.push_back(books[next]);
+        // The book a save replaces goes, others with it now and then.
+        for (int drop = rng() % 3 == 0 ? 3 : 1; drop > 0 && !held.empty(); --drop) {
+            const size_t victim = rng() % held.size();
+            EXPECT_EQ(list.removePointer(held[victim].pointer), 1);
+            held.erase(held.begin() + std::ptrdiff_t(victim));
+        }
+        if (next % 400 == 0) check(next % 800 == 0 ? KeyField::Author : KeyField::Title);
+    }
+    check(KeyField::Author);
+    check(KeyField::Title);
+    EXPECT_TRUE(list.contains(held.front().pointer));
+    std::vector<int32_t> pointers;
+    for (const ListEntry& e : held) pointers.push_back(e.pointer);
+    std::sort(pointers.begin(), pointers.end());
+    EXPECT_TRUE(list.holdsExactly(pointers));
+    pointers.pop_back();
+    EXPECT_FALSE(list.holdsExactly(pointers));
 }
 
 TEST(NameList, DistinctNonBlankNamesInByteOrder) {
