@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <future>
 #include <numeric>
+#include <system_error>
 #include <thread>
 
 #include "catalogue/core/letter_value.h"
@@ -481,10 +482,20 @@ void EntryList::assign(EntryBatch entries, KeyField order) {
     if (m_filing) fileLines();
     std::vector<uint32_t> all(m_lines.size());
     std::iota(all.begin(), all.end(), 0u);
-    // The other order is sorted while the list is shown; the first change of the list waits for it.
-    if (bothOrdersKept())
-        m_otherSorting = std::async(
-            std::launch::async, [this, all, other = otherOrder(m_order)] { return sortedLines(all, other); });
+    // The other order of a long list is sorted while the list is shown; the first change of the list
+    // waits for it. A short one, or one whose thread cannot be had, is sorted here.
+    if (bothOrdersKept()) {
+        const KeyField other = otherOrder(m_order);
+        if (all.size() >= 8192) {
+            try {
+                m_otherSorting =
+                    std::async(std::launch::async, [this, all, other] { return sortedLines(all, other); });
+            } catch (const std::system_error&) {
+                m_otherSorting = {};
+            }
+        }
+        if (!m_otherSorting.valid()) m_otherRows = sortedLines(all, other);
+    }
     m_rows = sortedLines(all, m_order);
     m_heldLines = m_rows.size();
     indexPointers();
