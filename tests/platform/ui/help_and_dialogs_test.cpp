@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
@@ -162,7 +163,10 @@ TEST(QtDialogs, FileDialogsHaveTheirTitleFilterAndStyle) {
     using namespace quillery::dialogs;
     testApp();
     QtDialogs dialogs;
-    QString existing = QDir::temp().filePath("quillery_dialog_test.gif");
+    // A folder of this run's own: suites run side by side never share the picture.
+    QTemporaryDir own;
+    ASSERT_TRUE(own.isValid());
+    QString existing = own.filePath("quillery_dialog_test.gif");
     {
         QFile f(existing);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -228,7 +232,6 @@ TEST(QtDialogs, FileDialogsHaveTheirTitleFilterAndStyle) {
     (void)dialogs.openFile({"Pick a Graphic File", "ALL|*.*", "/usr/share/x.gif", folder.toStdString()});
     EXPECT_EQ(seen.folder, "/usr/share");
     QDir::setCurrent(was);
-    QFile::remove(existing);
 }
 
 TEST(QtDialogs, SaveDialogAddsTheFiltersExtensionToANameWithoutOne) {
@@ -239,9 +242,9 @@ TEST(QtDialogs, SaveDialogAddsTheFiltersExtensionToANameWithoutOne) {
     EXPECT_EQ(quillery::ui::defaultSuffix("ALL|*.*"), "");
     EXPECT_EQ(quillery::ui::defaultSuffix(""), "");
     QtDialogs dialogs;
-    const QString dir = QDir::temp().filePath("quillery_suffix_test");
-    QDir(dir).removeRecursively();
-    ASSERT_TRUE(QDir().mkpath(dir));
+    QTemporaryDir own;  // of this run alone, so suites run side by side never remove it for each other
+    ASSERT_TRUE(own.isValid());
+    const QString dir = own.path();
     for (const char* typed : {"wishlist", "wishlist.qly", "notes.txt"}) {
         auto* poll = new QTimer;
         QObject::connect(poll, &QTimer::timeout, [poll, dir, typed] {
@@ -260,5 +263,4 @@ TEST(QtDialogs, SaveDialogAddsTheFiltersExtensionToANameWithoutOne) {
         const std::string want = std::string(typed) == "wishlist" ? "wishlist.qly" : typed;
         EXPECT_EQ(QFileInfo(QString::fromStdString(*chosen)).fileName().toStdString(), want);
     }
-    QDir(dir).removeRecursively();
 }
