@@ -1323,5 +1323,97 @@
         <source>The other names are saved; this one stays &quot;%2&quot;.</source>
         <translation>Die anderen Namen sind gespeichert; dieser bleibt „%2“.</translation>
     </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Fehler: %1</translation>
+    </message>
+    <message>
+        <source>Error: %1: %2</source>
+        <translation>Fehler: %1: %2</translation>
+    </message>
+    <message>
+        <source>Error: The file to write is the file being converted: %1</source>
+        <translation>Fehler: Die zu schreibende Datei ist die Datei, die umgewandelt wird: %1</translation>
+    </message>
+    <message>
+        <source>Error: Access Denied: %1 is open in another program that may change it</source>
+        <translation>Fehler: Zugriff verweigert: %1 ist in einem anderen Programm geöffnet, das die Datei ändern könnte</translation>
+    </message>
+    <message>
+        <source>Error: File Is Already Locked: another program is writing %1</source>
+        <translation>Fehler: Datei bereits gesperrt: Ein anderes Programm schreibt %1</translation>
+    </message>
+    <message>
+        <source>Error: Invalid Record Declaration: %1 is not a Quillery collection</source>
+        <translation>Fehler: Ungültige Satzbeschreibung: %1 ist keine Quillery-Sammlung</translation>
+    </message>
+    <message>
+        <source>Error: Key File Must Be Rebuilt: the keys of %1 are damaged; open it in the catalogue window to rebuild them</source>
+        <translation>Fehler: Schlüsseldatei muss neu aufgebaut werden: Die Schlüssel von %1 sind beschädigt; öffnen Sie die Sammlung im Katalogfenster, um sie neu aufzubauen</translation>
+    </message>
+    <message>
+        <source>Error: Access Denied: %1 was made or changed by another program while this conversion ran, and is left as that program wrote it</source>
+        <translation>Fehler: Zugriff verweigert: %1 wurde während dieser Umwandlung von einem anderen Programm angelegt oder geändert und bleibt so, wie jenes Programm die Datei geschrieben hat</translation>
+    </message>
+    <message>
+        <source>Error: Access Denied: %1 is the collection open in the catalogue window; open another collection there before replacing this one</source>
+        <translation>Fehler: Zugriff verweigert: %1 ist die im Katalogfenster geöffnete Sammlung; öffnen Sie dort eine andere Sammlung, bevor Sie diese ersetzen</translation>
+    </message>
+    <message>
+        <source>Error: Access Denied: %1 is open in another program, or another conversion is writing it</source>
+        <translation>Fehler: Zugriff verweigert: %1 ist in einem anderen Programm geöffnet, oder eine andere Umwandlung schreibt die Datei</translation>
+    </message>
+    <message>
+        <source>%1 is left as it was.</source>
+        <translation>%1 bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>%1 was not made.</source>
+        <translation>%1 wurde nicht angelegt.</translation>
+    </message>
+    <message>
+        <source>Stopped: %1 is left as it was.</source>
+        <translation>Abgebrochen: %1 bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>Stopped: %1 was not made.</source>
+        <translation>Abgebrochen: %1 wurde nicht angelegt.</translation>
+    </message>
+    <message>
+        <source>Line 1 is read as the collection's header record, so &quot;%1&quot; on it is not a book of the new collection; add an empty first line to import it.</source>
+        <translation>Zeile 1 wird als Kopfsatz der Sammlung gelesen, daher ist „%1“ in dieser Zeile kein Buch der neuen Sammlung; fügen Sie eine leere erste Zeile ein, um es zu importieren.</translation>
+    </message>
+    <message>
+        <source>Generating Report</source>
+        <translation>Bericht wird erstellt</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n lines hold characters that are not UTF-8; they were read as Windows-1252.</source>
+        <translation>
+            <numerusform>%1: %n Zeile enthält Zeichen, die kein UTF-8 sind; sie wurden als Windows-1252 gelesen.</numerusform>
+            <numerusform>%1: %n Zeilen enthalten Zeichen, die kein UTF-8 sind; sie wurden als Windows-1252 gelesen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> (lines %1)</source>
+        <translation>
+            <numerusform> (Zeile %1)</numerusform>
+            <numerusform> (Zeilen %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n values in number columns were not numbers and read as 0%1</source>
+        <translation>
+            <numerusform>%n Wert in einer Zahlenspalte war keine Zahl und wurde als 0 gelesen%1</numerusform>
+            <numerusform>%n Werte in Zahlenspalten waren keine Zahlen und wurden als 0 gelesen%1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines have more than 35 values, and those after the 35th were not read%1</source>
+        <translation>
+            <numerusform>%n Zeile hat mehr als 35 Werte, von denen die nach dem 35. nicht gelesen wurden%1</numerusform>
+            <numerusform>%n Zeilen haben mehr als 35 Werte, von denen die nach dem 35. nicht gelesen wurden%1</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdint>
 
+#include "platform/ui/translation.h"
 #include "platform/ui/window.h"
 
 namespace quillery::catalogue {
@@ -17,6 +18,21 @@ enum : int { kLabel = 1, kCount = 2 };
 constexpr ControlDecl kProgressControls[] = {
     {.number = kLabel, .kind = Kind::Text, .at = {10, 12, 0, 0}, .text = "Converting Record #:"},
     {.number = kCount, .kind = Kind::Display, .at = {86, 12, 40, 10}, .picture = "n8", .use = "?COUNT"},
+};
+
+// The conversion's texts in the user's language, the values as they are.
+class UserWording : public exchange::Wording {
+  public:
+    std::string say(const char* form, const std::vector<std::string>& values) const override {
+        return translatedForm(form, values).toStdString();
+    }
+    std::string count(const char* one, const char* many, int64_t count,
+                      const std::vector<std::string>& values) const override {
+        const QString shown = translatedCount(many, count);
+        // Without a translation of its own the count is said as the English says it.
+        if (shown.isEmpty()) return exchange::english().count(one, many, count, values);
+        return dialogs::fillForm(shown.toStdString(), values);
+    }
 };
 
 // A slice of copying between two ticks: short enough that the window stays responsive.
@@ -57,6 +73,11 @@ void ConversionWindowUi::message(const std::string& text) {
                        .icon = dialogs::Icon::None,
                        .buttons = dialogs::kOk,
                        .defaultButton = dialogs::kOk});
+}
+
+const exchange::Wording& ConversionWindowUi::wording() const {
+    static const UserWording words;
+    return words;
 }
 
 void runProgressWindow(const WindowDecl& decl, exchange::ConversionJob& job) {

@@ -28,6 +28,7 @@ class ConversionWindowUi : public exchange::ConversionUi {
     bool confirmReplace(const std::string& path) override;
     void progress(int64_t count) override;
     void message(const std::string& text) override;
+    const exchange::Wording& wording() const override;
 
   private:
     dialogs::DialogService& m_dialogs;

@@ -11,6 +11,8 @@
 
 namespace quillery::exchange {
 
+class Wording;
+
 class BookSource {
   public:
     virtual ~BookSource() = default;
@@ -24,8 +26,8 @@ class BookSource {
     // Not an error if the source is not open.
     virtual void close() = 0;
     // The notes for the user after an import from `path` that succeeded, one message each (none:
-    // nothing to say).
-    virtual std::vector<std::string> doneNotes(const std::string& path) const = 0;
+    // nothing to say), worded by `words`.
+    virtual std::vector<std::string> doneNotes(const std::string& path, const Wording& words) const = 0;
 };
 
 }  // namespace quillery::exchange

@@ -32,7 +32,7 @@ void CsvExport::fail(const std::string& message) {
 void CsvExport::failLeavingTarget(const std::string& message) {
     fail(message);
     m_writer.discard();
-    m_ui.message(untouchedNote(m_replacement));
+    m_ui.message(untouchedNote(m_replacement, m_ui.wording()));
 }
 
 bool CsvExport::start(const std::string& source, const std::string& target) {
@@ -40,19 +40,19 @@ bool CsvExport::start(const std::string& source, const std::string& target) {
     m_file.setName(source);
     const uint8_t others = m_sharing == SourceSharing::DenyWrite ? records::kDenyWrite : records::kDenyNone;
     if (m_file.open(records::kReadOnly | others) != 0 || m_file.set() != 0) {
-        fail(collectionOpenMessage(source));
+        fail(collectionOpenMessage(source, m_ui.wording()));
         closeSource();
         return false;
     }
     std::error_code ec;
     if (std::filesystem::equivalent(source, target, ec)) {
-        m_ui.message(sameFileMessage(target));
+        m_ui.message(sameFileMessage(target, m_ui.wording()));
         m_result = {ConversionResult::Outcome::Failed, records::Status::error(records::kAccessDenied), 0};
         closeSource();
         return false;
     }
     if (m_replacement.claim(target) != 0) {
-        fail(replacementMessage(m_replacement));
+        fail(replacementMessage(m_replacement, m_ui.wording()));
         closeSource();
         return false;
     }
@@ -63,7 +63,7 @@ bool CsvExport::start(const std::string& source, const std::string& target) {
         return false;
     }
     if (m_writer.create(m_replacement.temp(), m_replacement.target()) != 0) {
-        fail(errorMessage(m_replacement.target()));
+        fail(errorMessage(m_replacement.target(), m_ui.wording()));
         m_replacement.abandon();
         closeSource();
         return false;
@@ -78,9 +78,9 @@ bool CsvExport::step(Clock::time_point until) {
         const records::Status rc = m_file.next();
         if (rc == records::kRecordNotAvailable) {
             if (m_writer.close() != 0)
-                failLeavingTarget(errorMessage(m_replacement.target()));
+                failLeavingTarget(errorMessage(m_replacement.target(), m_ui.wording()));
             else if (m_replacement.commit() != 0)
-                failLeavingTarget(replacementMessage(m_replacement));
+                failLeavingTarget(replacementMessage(m_replacement, m_ui.wording()));
             end();
             break;
         }
@@ -93,9 +93,9 @@ bool CsvExport::step(Clock::time_point until) {
                 if (Clock::now() >= until) return true;
                 continue;
             }
-            failLeavingTarget(errorMessage(m_replacement.target()));
+            failLeavingTarget(errorMessage(m_replacement.target(), m_ui.wording()));
         } else {
-            failLeavingTarget(errorMessage(m_source));
+            failLeavingTarget(errorMessage(m_source, m_ui.wording()));
         }
         end();
     }
@@ -106,7 +106,7 @@ void CsvExport::stop() {
     if (!m_running) return;
     m_result.outcome = ConversionResult::Outcome::Cancelled;
     m_writer.discard();
-    m_ui.message("Stopped: " + untouchedNote(m_replacement));
+    m_ui.message(stoppedNote(m_replacement, m_ui.wording()));
     end();
 }
 

@@ -44,12 +44,13 @@ class CsvLines : public BookSource {
     }
     void close() override { m_reader.close(); }
     // What of the file did not come through as it stands.
-    std::vector<std::string> doneNotes(const std::string& path) const override {
+    std::vector<std::string> doneNotes(const std::string& path, const Wording& words) const override {
         std::vector<std::string> notes;
         if (const int64_t lines = m_reader.convertedLines(); lines > 0)
-            notes.push_back(convertedNote(path, lines));
-        if (!m_headerTitle.empty()) notes.push_back(headerBookNote(m_headerTitle));
-        if (std::string note = passedOverNote(m_reader.notNumbers(), m_reader.longRecords()); !note.empty())
+            notes.push_back(convertedNote(path, lines, words));
+        if (!m_headerTitle.empty()) notes.push_back(headerBookNote(m_headerTitle, words));
+        if (std::string note = passedOverNote(m_reader.notNumbers(), m_reader.longRecords(), words);
+            !note.empty())
             notes.push_back(std::move(note));
         return notes;
     }
@@ -86,17 +87,17 @@ CsvImport::~CsvImport() { (void)m_file.close(); }  // thrown away: its close has
 bool CsvImport::start(const std::string& source, const std::string& target) {
     m_source = source;
     if (m_books.open(source) != 0) {
-        fail(errorMessage(source));
+        fail(errorMessage(source, m_ui.wording()));
         return false;
     }
     std::error_code ec;
     if (std::filesystem::equivalent(source, target, ec)) {
-        m_ui.message(sameFileMessage(target));
+        m_ui.message(sameFileMessage(target, m_ui.wording()));
         m_result = {ConversionResult::Outcome::Failed, records::Status::error(records::kAccessDenied), 0};
         return false;
     }
     if (m_replacement.claim(target) != 0) {
-        fail(replacementMessage(m_replacement));
+        fail(replacementMessage(m_replacement, m_ui.wording()));
         return false;
     }
     if (m_replacement.targetExisted() && !m_ui.confirmReplace(m_replacement.target())) {
@@ -108,10 +109,10 @@ bool CsvImport::start(const std::string& source, const std::string& target) {
     // The whole load, keys included, is one transaction on the new file: it is synced once, at the
     // end, instead of group by group.
     if (m_file.create() != 0 || m_file.open(records::kShareReadWrite) != 0 || m_file.begin() != 0) {
-        fail(errorMessage(m_replacement.target()));
+        fail(errorMessage(m_replacement.target(), m_ui.wording()));
         (void)m_file.close();  // the new file is thrown away: its close has nothing to lose
         m_replacement.abandon();
-        m_ui.message(untouchedNote(m_replacement));
+        m_ui.message(untouchedNote(m_replacement, m_ui.wording()));
         return false;
     }
     m_running = true;
@@ -124,13 +125,14 @@ bool CsvImport::step(Clock::time_point until) {
         const records::Status rc = m_books.next(m_in);
         if (rc == records::kRecordNotAvailable) {
             if (m_file.buildKeys() != 0 || m_file.commit() != 0 || m_file.close() != 0) {
-                fail(errorMessage(m_replacement.target()));
-                m_ui.message(untouchedNote(m_replacement));
+                fail(errorMessage(m_replacement.target(), m_ui.wording()));
+                m_ui.message(untouchedNote(m_replacement, m_ui.wording()));
             } else if (m_replacement.commit() != 0) {
-                fail(replacementMessage(m_replacement));
-                m_ui.message(untouchedNote(m_replacement));
+                fail(replacementMessage(m_replacement, m_ui.wording()));
+                m_ui.message(untouchedNote(m_replacement, m_ui.wording()));
             } else {
-                for (const std::string& note : m_books.doneNotes(m_source)) m_ui.message(note);
+                for (const std::string& note : m_books.doneNotes(m_source, m_ui.wording()))
+                    m_ui.message(note);
             }
             end();
             break;
@@ -142,11 +144,11 @@ bool CsvImport::step(Clock::time_point until) {
                 if (Clock::now() >= until) return true;
                 continue;
             }
-            fail(errorMessage(m_replacement.target()));
+            fail(errorMessage(m_replacement.target(), m_ui.wording()));
         } else {
-            fail(errorMessage(m_source));
+            fail(errorMessage(m_source, m_ui.wording()));
         }
-        m_ui.message(untouchedNote(m_replacement));
+        m_ui.message(untouchedNote(m_replacement, m_ui.wording()));
         end();
     }
     return false;
@@ -155,7 +157,7 @@ bool CsvImport::step(Clock::time_point until) {
 void CsvImport::stop() {
     if (!m_running) return;
     m_result.outcome = ConversionResult::Outcome::Cancelled;
-    m_ui.message("Stopped: " + untouchedNote(m_replacement));
+    m_ui.message(stoppedNote(m_replacement, m_ui.wording()));
     end();
 }
 

@@ -57,7 +57,7 @@ class ReportProcedure {
 
     int run() {
         m_window.open();
-        m_window.setTitle("Generating Report");
+        m_window.setOwnTitle("Generating Report");
         m_window.setText(kUserString, "");
         showProgress(0);
         while (auto e = m_window.accept())

@@ -7,8 +7,10 @@
 
 #include <QCoreApplication>
 #include <QTranslator>
+#include <fstream>
 #include <set>
 
+#include "catalogue/csv_windows.h"
 #include "catalogue/every_window.h"
 #include "platform/dialogs/dialog_service.h"
 #include "platform/ui/qt_dialogs.h"
@@ -112,4 +114,41 @@ TEST_F(CatalogueWindowTest, ARefusedValueIsToldInGerman) {
               "Buy Price kann „8,50“ nicht aufnehmen: Das Feld erwartet einen Betrag wie 8.50.\nBerichtigen "
               "Sie den "
               "Wert, oder leeren Sie das Feld: Bis dahin wird das Buch nicht gespeichert.");
+}
+
+// An import's notes in German, the counts in the plural they call for; a failed one says what it
+// left. Every text they are made of has a German entry.
+TEST_F(CatalogueWindowTest, AnImportSaysInGermanWhatDidNotComeThrough) {
+    German german;
+    UntranslatedTexts untranslated;
+    QCoreApplication::installTranslator(&untranslated);
+    const std::string csv = (m_dir / "other.csv").string();
+    std::ofstream(csv, std::ios::binary) << "\"Dune\",\"\",\"12.50\",,,,\"Frank Herbert\"\r\n"
+                                            "\"Emma\",\"\",\"8,50\"\r\n"
+                                            "\"Caf\xe9\"\r\n"
+                                         << "\"No\xebl\"" << std::string(35, ',') << "\"x\"\r\n";
+    const std::string bad = (m_dir / "bad.csv").string();
+    std::ofstream(bad, std::ios::binary) << "\"\"\r\n\"Dune\",\"\",123456\r\n";
+    ui::Script script;
+    for (const std::string& file : {csv, bad}) {
+        script.answerFile(file, "Select File to Convert from .CSV");
+        for (int i = 0; i < 3; ++i) script.answerMessage(dialogs::kOk);
+        catalogue::fromCsv(m_state, script);
+    }
+    QCoreApplication::removeTranslator(&untranslated);
+    EXPECT_EQ(untranslated.missing(), std::set<std::string>{});
+    std::vector<std::string> texts;
+    for (const auto& m : script.messages()) texts.push_back(m.text);
+    EXPECT_EQ(texts,
+              (std::vector<std::string>{
+                  csv + ": 2 Zeilen enthalten Zeichen, die kein UTF-8 sind; sie wurden als Windows-1252 "
+                        "gelesen.",
+                  "Zeile 1 wird als Kopfsatz der Sammlung gelesen, daher ist „Dune“ in dieser Zeile kein "
+                  "Buch der neuen Sammlung; fügen Sie eine leere erste Zeile ein, um es zu importieren.",
+                  "1 Wert in einer Zahlenspalte war keine Zahl und wurde als 0 gelesen (Zeile 2); 1 Zeile "
+                  "hat mehr als 35 Werte, von denen die nach dem 35. nicht gelesen wurden (Zeile 4).",
+                  "Fehler: " + bad +
+                      ": Line 2: the number 123456 in column 3 (BUYPRICE) is outside -99999.99 to 99999.99",
+                  (m_dir / "bad.QLY").string() + " wurde nicht angelegt.",
+              }));
 }

@@ -62,7 +62,9 @@ class MigratedBooks : public exchange::BookSource {
     records::Status open(const std::string&) override;
     records::Status next(store::BookRecord& book) override;
     void close() override {}
-    std::vector<std::string> doneNotes(const std::string&) const override { return {}; }
+    std::vector<std::string> doneNotes(const std::string&, const exchange::Wording&) const override {
+        return {};
+    }
 
   private:
     const Migration& m_migration;

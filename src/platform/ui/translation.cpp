@@ -71,6 +71,15 @@ QString translatedForm(std::string_view form, const std::vector<std::string>& va
     return QString::fromStdString(dialogs::fillForm(translatedMessage(form).toStdString(), values));
 }
 
+QString translatedCount(std::string_view many, int64_t count) {
+    const QByteArray utf8(many.data(), static_cast<qsizetype>(many.size()));
+    const int n = static_cast<int>(count);
+    const QString shown = QCoreApplication::translate(kTranslationContext, utf8.constData(), nullptr, n);
+    // Without a translation the English form comes back, %n filled.
+    if (shown == QString::fromUtf8(utf8).replace(QStringLiteral("%n"), QString::number(n))) return {};
+    return shown;
+}
+
 QString translatedMessage(std::string_view text) {
     const QByteArray utf8(text.data(), static_cast<qsizetype>(text.size()));
     QString whole = lookUp(utf8);

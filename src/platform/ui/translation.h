@@ -7,6 +7,7 @@
 
 #include <QLocale>
 #include <QString>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,5 +29,9 @@ QString translatedMessage(std::string_view text);
 // A message made of a form and values (dialogs::fillForm): the form as the user's language has it,
 // then the values put in, as they are.
 QString translatedForm(std::string_view form, const std::vector<std::string>& values);
+
+// A form that tells a count, keyed by its English form for many ("%n lines hold ..."): the user's
+// language's form for `count`, %n filled with it; empty when the translation has none.
+QString translatedCount(std::string_view many, int64_t count);
 
 }  // namespace quillery::ui

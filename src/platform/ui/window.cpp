@@ -8,6 +8,7 @@
 
 #include "platform/ui/picture_loader.h"
 #include "platform/ui/script.h"
+#include "platform/ui/translation.h"
 #include "platform/ui/window_impl.h"
 
 namespace quillery::ui {
@@ -118,6 +119,11 @@ bool Window::isOpen() const { return m_impl->opened && !m_impl->closed; }
 void Window::setTitle(std::string_view title) {
     m_impl->title = std::string(title);
     m_impl->top->setWindowTitle(QString::fromUtf8(title.data(), static_cast<int>(title.size())));
+}
+
+void Window::setOwnTitle(std::string_view title) {
+    m_impl->title = std::string(title);
+    m_impl->top->setWindowTitle(translated(title));
 }
 
 std::string Window::title() const { return m_impl->title; }

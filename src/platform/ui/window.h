@@ -65,7 +65,10 @@ class Window {
     bool isOpen() const;
 
     // ---- the window ----
+    // A title made at run time (a path in it) shows as given; one of the program's own words shows
+    // in the user's language. title() gives it back as given.
     void setTitle(std::string_view title);
+    void setOwnTitle(std::string_view title);
     std::string title() const;
     void setIcon(std::string_view picture);  // resource name or path
     void setSize(int w, int h);              // client area, layout units
