@@ -1415,5 +1415,94 @@
             <numerusform>%n Zeilen haben mehr als 35 Werte, von denen die nach dem 35. nicht gelesen wurden%1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>already owned:</source>
+        <translation>schon vorhanden:</translation>
+    </message>
+    <message>
+        <source>not in the collection</source>
+        <translation>nicht in der Sammlung</translation>
+    </message>
+    <message>
+        <source>not an ISBN</source>
+        <translation>keine ISBN</translation>
+    </message>
+    <message>
+        <source>check digit should be %1</source>
+        <translation>Prüfziffer müsste %1 sein</translation>
+    </message>
+    <message>
+        <source> - lent to %1</source>
+        <translation> - verliehen an %1</translation>
+    </message>
+    <message>
+        <source> - given to %1</source>
+        <translation> - verschenkt an %1</translation>
+    </message>
+    <message>
+        <source> (lent to %1)</source>
+        <translation> (verliehen an %1)</translation>
+    </message>
+    <message>
+        <source>you already have this book: %1</source>
+        <translation>dieses Buch haben Sie schon: %1</translation>
+    </message>
+    <message>
+        <source>Error: %1 is a zip archive without tellico.xml, not a collection this import reads</source>
+        <translation>Fehler: %1 ist ein ZIP-Archiv ohne tellico.xml und keine Sammlung, die dieser Import liest</translation>
+    </message>
+    <message>
+        <source>Error: %1 is not an export this import knows (%2)</source>
+        <translation>Fehler: %1 ist kein Export, den dieser Import kennt (%2)</translation>
+    </message>
+    <message>
+        <source>Error: %1 is not a %2 file; it reads as a %3 (--from %4)</source>
+        <translation>Fehler: %1 ist keine %2-Datei; sie lässt sich als %3 lesen (--from %4)</translation>
+    </message>
+    <message>
+        <source>Error: %1 is not a %2 file</source>
+        <translation>Fehler: %1 ist keine %2-Datei</translation>
+    </message>
+    <message>
+        <source>Error: unknown format '%1'; the formats known are %2</source>
+        <translation>Fehler: unbekanntes Format „%1“; bekannte Formate sind %2</translation>
+    </message>
+    <message>
+        <source>Error: %1: the folder for the pictures cannot be made: %2</source>
+        <translation>Fehler: %1: Der Ordner für die Bilder kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>Error: %1: the picture cannot be written: %2</source>
+        <translation>Fehler: %1: Das Bild kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>%1, in %2</source>
+        <translation>%1, in %2</translation>
+    </message>
+    <message>
+        <source>%1; %2: %3 in fields, %4 in Notes, %5 dropped</source>
+        <translation>%1; %2: %3 in Feldern, %4 in Notizen, %5 verworfen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 books</source>
+        <translation>
+            <numerusform>%1 Buch</numerusform>
+            <numerusform>%1 Bücher</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 values</source>
+        <translation>
+            <numerusform>%1 Wert</numerusform>
+            <numerusform>%1 Werte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: the notes of %2 books were too long to keep every value.</source>
+        <translation>
+            <numerusform>%1: Bei %2 Buch waren die Notizen zu lang, um jeden Wert aufzunehmen.</numerusform>
+            <numerusform>%1: Bei %2 Büchern waren die Notizen zu lang, um jeden Wert aufzunehmen.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -539,11 +539,12 @@ class CatalogueWindow {
     // The quiet note on the ISBN just left: a wrong check digit, no ISBN at all, or another copy held.
     void showIsbnNote() {
         const CatalogueState& s = m_catalogue.state();
-        m_window.setStatusText(0, isbnNote(m_catalogue.file().name(), s.book, s.currentPointer));
+        m_window.setStatusText(
+            0, isbnNote(m_catalogue.file().name(), s.book, s.currentPointer, ui::userWording()));
     }
 
     IsbnAnswer isbnAnswer(const std::string& isbn) {
-        const OwnedAnswer a = ownedAnswer(m_catalogue.file().name(), isbn);
+        const OwnedAnswer a = ownedAnswer(m_catalogue.file().name(), isbn, ui::userWording());
         return {a.text, a.owned};
     }
 

@@ -20,21 +20,6 @@ constexpr ControlDecl kProgressControls[] = {
     {.number = kCount, .kind = Kind::Display, .at = {86, 12, 40, 10}, .picture = "n8", .use = "?COUNT"},
 };
 
-// The conversion's texts in the user's language, the values as they are.
-class UserWording : public exchange::Wording {
-  public:
-    std::string say(const char* form, const std::vector<std::string>& values) const override {
-        return translatedForm(form, values).toStdString();
-    }
-    std::string count(const char* one, const char* many, int64_t count,
-                      const std::vector<std::string>& values) const override {
-        const QString shown = translatedCount(many, count);
-        // Without a translation of its own the count is said as the English says it.
-        if (shown.isEmpty()) return exchange::english().count(one, many, count, values);
-        return dialogs::fillForm(shown.toStdString(), values);
-    }
-};
-
 // A slice of copying between two ticks: short enough that the window stays responsive.
 constexpr auto kSlice = std::chrono::milliseconds(40);
 
@@ -75,10 +60,7 @@ void ConversionWindowUi::message(const std::string& text) {
                        .defaultButton = dialogs::kOk});
 }
 
-const exchange::Wording& ConversionWindowUi::wording() const {
-    static const UserWording words;
-    return words;
-}
+const exchange::Wording& ConversionWindowUi::wording() const { return ui::userWording(); }
 
 void runProgressWindow(const WindowDecl& decl, exchange::ConversionJob& job) {
     int32_t count = 0;

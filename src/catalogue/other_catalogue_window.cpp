@@ -42,7 +42,8 @@ constexpr WindowDecl kOtherCatalogueWindow{.title = kOtherCatalogueTitle,
                                            .controls = kOtherCatalogueControls};
 
 // The window over the dry run: true when the user pressed Build.
-bool confirmImport(const migrate::Migration& migration, const migrate::BookBuilder& dry) {
+bool confirmImport(const migrate::Migration& migration, const migrate::BookBuilder& dry,
+                   const dialogs::Wording& words) {
     std::vector<std::string> rows;
     for (const migrate::NameUse& u : dry.names())
         if (u.values > 0)
@@ -50,8 +51,8 @@ bool confirmImport(const migrate::Migration& migration, const migrate::BookBuild
     Window w(kOtherCatalogueWindow);
     w.open();
     const std::string file = std::filesystem::path(migration.file().path).filename().string();
-    w.setText(kOtherFormat, std::string(migration.format().title) + ", in " + file);
-    w.setText(kOtherAccount, migrate::accountText(dry.account()));
+    w.setText(kOtherFormat, words.say("%1, in %2", {std::string(migration.format().title), file}));
+    w.setText(kOtherAccount, migrate::accountText(dry.account(), words));
     w.setListSource(kOtherMapping, ListSource::over(rows, [](const std::string& r) { return r; }));
     bool build = false;
     while (auto e = w.accept()) {
@@ -75,13 +76,13 @@ std::string importFromOtherCatalogue(state::ProgramState& state, dialogs::Dialog
     state.sourceName = *chosen;
     ConversionWindowUi ui(dialogs, false);
     migrate::Migration migration;
-    if (const std::string error = migration.open(*chosen, "auto"); !error.empty()) {
+    if (const std::string error = migration.open(*chosen, "auto", ui.wording()); !error.empty()) {
         ui.message(error);
         return {};
     }
     const std::string target = exchange::targetName(*chosen, exchange::kCollectionExtension);
     state.targetName = target;
-    if (!confirmImport(migration, migration.dryRun(target))) return {};
+    if (!confirmImport(migration, migration.dryRun(target), ui.wording())) return {};
 
     migrate::BookBuilder builder = migration.builder(target);
     migrate::MigratedBooks books(migration, builder);
@@ -90,8 +91,12 @@ std::string importFromOtherCatalogue(state::ProgramState& state, dialogs::Dialog
     runProgressWindow(kImportProgressWindow, job);
     if (job.result().outcome != exchange::ConversionResult::Outcome::Done) return {};
     if (!builder.dropped().empty())
-        ui.message(migrate::accountText(builder.account()) + ": the notes of " +
-                   std::to_string(builder.dropped().size()) + " books were too long to keep every value.");
+        // The English says "books" for one book too.
+        ui.message(ui.wording().count("%1: the notes of %2 books were too long to keep every value.",
+                                      "%1: the notes of %2 books were too long to keep every value.",
+                                      int64_t(builder.dropped().size()),
+                                      {migrate::accountText(builder.account(), ui.wording()),
+                                       std::to_string(builder.dropped().size())}));
     return target;
 }
 

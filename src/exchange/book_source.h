@@ -6,12 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/dialogs/wording.h"
 #include "platform/records/status.h"
 #include "store/book_record.h"
 
 namespace quillery::exchange {
 
-class Wording;
+using dialogs::Wording;
 
 class BookSource {
   public:

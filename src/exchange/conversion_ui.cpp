@@ -6,30 +6,6 @@
 
 namespace quillery::exchange {
 
-std::string Wording::say(const char* form, const std::vector<std::string>& values) const {
-    return dialogs::fillForm(form, values);
-}
-
-std::string Wording::count(const char* one, const char* many, int64_t count,
-                           const std::vector<std::string>& values) const {
-    const std::string_view form = count == 1 ? one : many;
-    std::string out;
-    for (size_t i = 0; i < form.size(); ++i) {
-        if (form[i] == '%' && i + 1 < form.size() && form[i + 1] == 'n') {
-            out += std::to_string(count);
-            ++i;
-        } else {
-            out += form[i];
-        }
-    }
-    return dialogs::fillForm(out, values);
-}
-
-const Wording& english() {
-    static const Wording words;
-    return words;
-}
-
 std::string errorMessage(const std::string& file, const Wording& words) {
     const records::Status& status = records::lastError();
     if (status == records::kFileSystemError && !status.message().empty()) {

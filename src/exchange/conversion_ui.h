@@ -8,25 +8,14 @@
 #include <vector>
 
 #include "exchange/csv_reader.h"
+#include "platform/dialogs/wording.h"
 #include "platform/records/file_replacement.h"
 
 namespace quillery::exchange {
 
-// How the texts of a conversion are worded: in English as they are written here (quillery-cli), or in
-// the user's language (the window).
-class Wording {
-  public:
-    virtual ~Wording() = default;
-    // `form` with `values` put in where it has %1, %2, ... (dialogs::fillForm), the values as they are.
-    virtual std::string say(const char* form, const std::vector<std::string>& values) const;
-    // The same for a form that tells a count: `count` goes where it has %n, and in English `one` is
-    // the form for a count of 1, `many` the form for every other count.
-    virtual std::string count(const char* one, const char* many, int64_t count,
-                              const std::vector<std::string>& values) const;
-};
-
-// The texts as they are written.
-const Wording& english();
+// How the texts of a conversion are worded: in English (quillery-cli) or in the user's language.
+using dialogs::english;
+using dialogs::Wording;
 
 // How a conversion ended.
 struct [[nodiscard]] ConversionResult {

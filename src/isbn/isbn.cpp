@@ -79,11 +79,11 @@ std::string canonical(std::string_view text) {
     return r.number;
 }
 
-std::string checkNote(std::string_view text) {
+std::string checkNote(std::string_view text, const dialogs::Wording& words) {
     const Reading r = read(text);
     if (r.form == Form::Empty || r.checkDigitRight()) return {};
-    if (!r.isIsbn()) return "not an ISBN";
-    return std::string("check digit should be ") + r.checkDigit;
+    if (!r.isIsbn()) return words.say("not an ISBN", {});
+    return words.say("check digit should be %1", {std::string(1, r.checkDigit)});
 }
 
 std::string lookupExpression(const std::string& operand) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/dialogs/wording.h"
+
 namespace quillery::isbn {
 
 // The characters of `text` that make up an ISBN, as typed or stored: hyphens, blanks and the quotes
@@ -52,8 +54,8 @@ std::string canonical(std::string_view text);
 
 // The quiet note the window shows beside an ISBN field, in the program's words: empty when the field
 // is empty or holds an ISBN with a right check digit, "check digit should be 7" when the digit is
-// wrong, "not an ISBN" otherwise.
-std::string checkNote(std::string_view text);
+// wrong, "not an ISBN" otherwise; worded by `words`.
+std::string checkNote(std::string_view text, const dialogs::Wording& words = dialogs::english());
 
 // The lookup value of an ISBN field as SQL over `operand` (a column or a bound parameter), made only of
 // SQLite's deterministic built-in functions, so that an index on it works for every reader and writer

@@ -10,8 +10,12 @@
 #include <fstream>
 #include <set>
 
+#include "catalogue/catalogue_window_decl.h"
 #include "catalogue/csv_windows.h"
 #include "catalogue/every_window.h"
+#include "catalogue/isbn_windows.h"
+#include "catalogue/other_catalogue_window.h"
+#include "exchange/migrate/book_builder.h"
 #include "platform/dialogs/dialog_service.h"
 #include "platform/ui/qt_dialogs.h"
 
@@ -151,4 +155,92 @@ TEST_F(CatalogueWindowTest, AnImportSaysInGermanWhatDidNotComeThrough) {
                       ": Line 2: the number 123456 in column 3 (BUYPRICE) is outside -99999.99 to 99999.99",
                   (m_dir / "bad.QLY").string() + " wurde nicht angelegt.",
               }));
+}
+
+// The ISBN answers and the quiet note in German; the titles, places and names of the books as they
+// are.
+TEST_F(CatalogueWindowTest, TheIsbnAnswersAreGivenInGerman) {
+    std::vector<store::BookRecord> recs(2);
+    recs[0].title = "The Hobbit";
+    recs[0].isbn = "978-0-261-10221-7";
+    recs[0].location = "Study shelf 2";
+    recs[0].lentTo = "Ann";
+    recs[0].givenTo = "Bea";
+    recs[1].title = "Emma";
+    for (store::BookRecord& r : recs) store::buildKeys(r);
+    quillery::testing::writeCollection("Example.qly", recs);
+    German german;
+    UntranslatedTexts untranslated;
+    QCoreApplication::installTranslator(&untranslated);
+    const std::string catalogueWindow = titleFor("Example.qly");
+    std::vector<std::string> notes, answers;
+    ui::Script script;
+    script.on(catalogueWindow, [](User& u) { u.pick(kBookList, 0); });  // Emma
+    for (const char* isbn : {"0261102214", "hello", "9780261102218"}) {
+        script.on(catalogueWindow, [isbn](User& u) { u.type(kFieldIsbn, isbn); });
+        script.on(catalogueWindow, [&notes](User& u) { notes.push_back(u.window().statusText(0)); });
+    }
+    script.on(catalogueWindow, [](User& u) { u.type(kFieldIsbn, ""); });
+    script.on(catalogueWindow, [](User& u) { u.choose(kCheckIsbn); });
+    for (const char* isbn : {"0-261-10221-4", "9780261102218", "hello"}) {
+        script.on("Check ISBN", [isbn](User& u) {
+            u.type(kIsbnEntry, isbn);
+            u.key(ui::kKeyEnter, kIsbnEntry);
+        });
+        script.on("Check ISBN", [&answers](User& u) { answers.push_back(u.text(kIsbnAnswer)); });
+    }
+    script.on("Check ISBN", [](User& u) { u.key(ui::kKeyEscape); });
+    script.on(catalogueWindow, [](User& u) { u.choose(kFileExit); });
+    run(script);
+    QCoreApplication::removeTranslator(&untranslated);
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(untranslated.missing(), std::set<std::string>{});
+    EXPECT_EQ(notes, (std::vector<std::string>{
+                         "dieses Buch haben Sie schon: The Hobbit, Study shelf 2 (verliehen an Ann)",
+                         "keine ISBN", "Prüfziffer müsste 7 sein"}));
+    EXPECT_EQ(answers,
+              (std::vector<std::string>{
+                  "schon vorhanden:\nThe Hobbit - ISBN 978-0-261-10221-7 - Study shelf 2 - verliehen an Ann "
+                  "- verschenkt an Bea",
+                  "nicht in der Sammlung; Prüfziffer müsste 7 sein", "nicht in der Sammlung; keine ISBN"}));
+}
+
+// Importing another catalogue's export in German: the format line and the account in the window,
+// the counts in their plural, and the message for a file that is no export at all.
+TEST_F(CatalogueWindowTest, AnImportFromAnotherCatalogueSpeaksGerman) {
+    makeCollection("Example.qly", {{"Emma", "Austen", ""}});
+    const std::filesystem::path source = m_dir / "goodreads_library_export.csv";
+    std::filesystem::copy_file(std::string(QUILLERY_TEST_DATA) + "/migrate/goodreads_library_export.csv",
+                               source);
+    const std::string stray = (m_dir / "notes.txt").string();
+    std::ofstream(stray) << "nothing a catalogue exports\n";
+    German german;
+    UntranslatedTexts untranslated;
+    QCoreApplication::installTranslator(&untranslated);
+    std::string format, account;
+    ui::Script script;
+    script.on(titleFor("Example.qly"), [](User& u) { u.choose(kImportOtherCatalogue); });
+    script.answerFile(stray, "Select the Export of Another Catalogue");
+    script.answerMessage(dialogs::kOk);
+    script.on(titleFor("Example.qly"), [](User& u) { u.choose(kImportOtherCatalogue); });
+    script.answerFile(source.string(), "Select the Export of Another Catalogue");
+    script.on(kOtherCatalogueTitle, [&](User& u) {
+        format = u.text(kOtherFormat);
+        account = u.text(kOtherAccount);
+        u.press(kOtherCancel);
+    });
+    script.on(titleFor("Example.qly"), [](User& u) { u.choose(kFileExit); });
+    run(script);
+    QCoreApplication::removeTranslator(&untranslated);
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(untranslated.missing(), std::set<std::string>{});
+    EXPECT_EQ(format, "Goodreads library export, in goodreads_library_export.csv");
+    EXPECT_EQ(account, "3 Bücher; 58 Werte: 28 in Feldern, 30 in Notizen, 0 verworfen");
+    ASSERT_EQ(script.messages().size(), 1u);
+    EXPECT_TRUE(script.messages()[0].text.starts_with("Fehler: " + stray +
+                                                      " ist kein Export, den dieser Import kennt ("))
+        << script.messages()[0].text;
+    // One book and one value take the singular.
+    EXPECT_EQ(migrate::accountText({1, 1, 1, 0, 0}, ui::userWording()),
+              "1 Buch; 1 Wert: 1 in Feldern, 0 in Notizen, 0 verworfen");
 }

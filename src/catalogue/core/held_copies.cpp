@@ -55,13 +55,13 @@ std::vector<std::string> wordsOf(const std::string& folded) {
 
 }  // namespace
 
-std::string describeCopy(const HeldCopy& copy) {
+std::string describeCopy(const HeldCopy& copy, const dialogs::Wording& words) {
     std::string line = copy.title;
     if (!copy.author.empty()) line += " (" + copy.author + ")";
     if (!copy.isbn.empty()) line += " - ISBN " + copy.isbn;
     if (!copy.location.empty()) line += " - " + copy.location;
-    if (!copy.lentTo.empty()) line += " - lent to " + copy.lentTo;
-    if (!copy.givenTo.empty()) line += " - given to " + copy.givenTo;
+    if (!copy.lentTo.empty()) line += words.say(" - lent to %1", {copy.lentTo});
+    if (!copy.givenTo.empty()) line += words.say(" - given to %1", {copy.givenTo});
     return line;
 }
 

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/dialogs/wording.h"
 #include "platform/records/keyed_file.h"
 #include "platform/records/status.h"
 
@@ -20,8 +21,8 @@ struct HeldCopy {
 };
 
 // One line for a copy: "The Hobbit (Tolkien) - ISBN 0261102214 - Study shelf 2 - lent to Ann"; the
-// parts whose field is blank are left out.
-std::string describeCopy(const HeldCopy& copy);
+// parts whose field is blank are left out; worded by `words`.
+std::string describeCopy(const HeldCopy& copy, const dialogs::Wording& words = dialogs::english());
 
 // Every live book of the open `file` after its header, in physical order, with the fields above. The
 // record buffer is filled in passing and left holding the last record read. 0, or the code of the read

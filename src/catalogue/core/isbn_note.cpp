@@ -21,9 +21,10 @@ std::string join(const std::string& a, const std::string& b) {
 
 }  // namespace
 
-std::string isbnNote(const std::string& path, const store::BookRecord& book, int32_t shown) {
+std::string isbnNote(const std::string& path, const store::BookRecord& book, int32_t shown,
+                     const dialogs::Wording& words) {
     const std::string isbn = book.isbn.str();
-    std::string note = isbn::checkNote(isbn);
+    std::string note = isbn::checkNote(isbn, words);
     std::vector<HeldCopy> copies;
     if (!isbn.empty()) {
         if (!copiesWithIsbn(path, isbn, shown, copies).ok()) copies.clear();
@@ -40,19 +41,20 @@ std::string isbnNote(const std::string& path, const store::BookRecord& book, int
         const HeldCopy& c = copies.front();
         std::string where = c.title;
         if (!c.location.empty()) where += ", " + c.location;
-        if (!c.lentTo.empty()) where += " (lent to " + c.lentTo + ")";
-        note = join(note, "you already have this book: " + where);
+        if (!c.lentTo.empty()) where += words.say(" (lent to %1)", {c.lentTo});
+        note = join(note, words.say("you already have this book: %1", {where}));
     }
     return note;
 }
 
-OwnedAnswer ownedAnswer(const std::string& path, std::string_view isbn) {
+OwnedAnswer ownedAnswer(const std::string& path, std::string_view isbn, const dialogs::Wording& words) {
     std::vector<HeldCopy> copies;
     if (records::Status found = copiesWithIsbn(path, isbn, 0, copies); !found.ok())
         return {store::warningErrorText(found), false};
-    if (copies.empty()) return {join("not in the collection", isbn::checkNote(isbn)), false};
-    std::string text = "already owned:";
-    for (const HeldCopy& c : copies) text += "\n" + describeCopy(c);
+    if (copies.empty())
+        return {join(words.say("not in the collection", {}), isbn::checkNote(isbn, words)), false};
+    std::string text = words.say("already owned:", {});
+    for (const HeldCopy& c : copies) text += "\n" + describeCopy(c, words);
     return {text, true};
 }
 

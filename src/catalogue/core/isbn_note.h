@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/dialogs/wording.h"
 #include "store/book_record.h"
 
 namespace quillery::catalogue {
@@ -16,16 +17,18 @@ namespace quillery::catalogue {
 // (lent to Ann)" when another live book of the collection at `path` has the same ISBN in any
 // spelling (for a book without an ISBN: the same title and author, folded as isbn::titleAuthorKey
 // folds them), both joined by "; ", or empty. A collection that cannot be read gives no "already have".
-std::string isbnNote(const std::string& path, const store::BookRecord& book, int32_t shown);
+std::string isbnNote(const std::string& path, const store::BookRecord& book, int32_t shown,
+                     const dialogs::Wording& words = dialogs::english());
 
 // The answer for an ISBN typed or scanned: `owned` with "already owned: The Hobbit (Tolkien) - ISBN
 // ... - Study shelf 2 - lent to Ann" (one line a copy) when a live book has it, else "not in the
-// collection" (with the note of a wrong check digit, if any).
+// collection" (with the note of a wrong check digit, if any). Both worded by `words`.
 struct OwnedAnswer {
     std::string text;
     bool owned = false;
 };
-OwnedAnswer ownedAnswer(const std::string& path, std::string_view isbn);
+OwnedAnswer ownedAnswer(const std::string& path, std::string_view isbn,
+                        const dialogs::Wording& words = dialogs::english());
 
 // The possible duplicates of the collection at `path` as describeGroups() writes them, or the store's
 // message when the file cannot be read.

@@ -84,26 +84,13 @@ bool fieldBlank(store::BookRecord& book, BookField f) {
     return text::rtrim(std::string_view(fieldData(book, f), info.width * text::kCharBytes)).empty();
 }
 
-std::string withThousands(int64_t n) {
-    std::string digits = std::to_string(n < 0 ? -n : n);
-    std::string out;
-    for (size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) out.push_back(',');
-        out.push_back(digits[i]);
-    }
-    return n < 0 ? "-" + out : out;
-}
-
-std::string plural(int64_t n, std::string_view one, std::string_view many) {
-    return withThousands(n) + " " + std::string(n == 1 ? one : many);
-}
-
 }  // namespace
 
-std::string accountText(const Account& a) {
-    return plural(a.books, "book", "books") + "; " + plural(a.values, "value", "values") + ": " +
-           withThousands(a.inFields) + " in fields, " + withThousands(a.inNotes) + " in Notes, " +
-           withThousands(a.dropped) + " dropped";
+std::string accountText(const Account& a, const dialogs::Wording& words) {
+    return words.say("%1; %2: %3 in fields, %4 in Notes, %5 dropped",
+                     {words.count("%1 book", "%1 books", a.books, {words.number(a.books)}),
+                      words.count("%1 value", "%1 values", a.values, {words.number(a.values)}),
+                      words.number(a.inFields), words.number(a.inNotes), words.number(a.dropped)});
 }
 
 std::string destinationText(const NameUse& use) {

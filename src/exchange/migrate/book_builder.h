@@ -19,6 +19,7 @@
 
 #include "exchange/migrate/mapping.h"
 #include "exchange/migrate/source_book.h"
+#include "platform/dialogs/wording.h"
 #include "store/book_record.h"
 
 namespace quillery::migrate {
@@ -37,7 +38,7 @@ struct Account {
 };
 
 // "412 books; 5,936 values: 4,511 in fields, 1,425 in Notes, 0 dropped".
-std::string accountText(const Account& account);
+std::string accountText(const Account& account, const dialogs::Wording& words = dialogs::english());
 
 // One name of the file's values as the import maps it.
 struct NameUse {

@@ -30,30 +30,31 @@ std::string knownNames() {
 
 }  // namespace
 
-std::string unknownFormatMessage(std::string_view name) {
-    return "Error: unknown format '" + std::string(name) + "'; the formats known are " + knownNames();
+std::string unknownFormatMessage(std::string_view name, const dialogs::Wording& words) {
+    return words.say("Error: unknown format '%1'; the formats known are %2",
+                     {std::string(name), knownNames()});
 }
 
-std::string Migration::open(const std::string& path, std::string_view formatName) {
+std::string Migration::open(const std::string& path, std::string_view formatName,
+                            const dialogs::Wording& words) {
     m_format = nullptr;
     m_catalogue = SourceCatalogue();
-    if (!knownFormatName(formatName)) return unknownFormatMessage(formatName);
+    if (!knownFormatName(formatName)) return unknownFormatMessage(formatName, words);
     if (std::string error = loadSourceFile(path, m_file); !error.empty()) return error;
     m_format = detectFormat(m_file, formatName);
     if (!m_format) {
         if (m_file.archive)
-            return "Error: " + path +
-                   " is a zip archive without tellico.xml, not a collection this import reads";
+            return words.say(
+                "Error: %1 is a zip archive without tellico.xml, not a collection this import reads", {path});
         if (formatName == "auto")
-            return "Error: " + path + " is not an export this import knows (" + knownNames() + ")";
+            return words.say("Error: %1 is not an export this import knows (%2)", {path, knownNames()});
         std::string title;
         for (const CatalogueFormat& f : catalogueFormats())
             if (f.name == formatName && title.empty()) title = f.title;
-        std::string message = "Error: " + path + " is not a " + title + " file";
         if (const CatalogueFormat* other = detectFormat(m_file, "auto"))
-            message +=
-                "; it reads as a " + std::string(other->title) + " (--from " + std::string(other->name) + ")";
-        return message;
+            return words.say("Error: %1 is not a %2 file; it reads as a %3 (--from %4)",
+                             {path, title, std::string(other->title), std::string(other->name)});
+        return words.say("Error: %1 is not a %2 file", {path, title});
     }
     if (std::string error = m_format->read(m_file, m_catalogue); !error.empty()) return error;
     return {};
@@ -70,12 +71,13 @@ BookBuilder Migration::dryRun(const std::string& target) const {
     return b;
 }
 
-std::string Migration::savePictures(const std::string& target) const {
+std::string Migration::savePictures(const std::string& target, const dialogs::Wording& words) const {
     if (m_catalogue.pictures.empty()) return {};
     const std::string folder = pictureFolder(target);
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
-    if (ec) return "Error: " + folder + ": the folder for the pictures cannot be made: " + ec.message();
+    if (ec)
+        return words.say("Error: %1: the folder for the pictures cannot be made: %2", {folder, ec.message()});
     for (const SourcePicture& p : m_catalogue.pictures) {
         // A picture's name is a file name of its own: nothing may climb out of the folder.
         if (p.name.empty() || p.name.find('/') != std::string::npos || p.name == "." || p.name == "..")
@@ -84,8 +86,10 @@ std::string Migration::savePictures(const std::string& target) const {
         const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
         const bool written = fd >= 0 && files::writeAll(fd, p.bytes);
         const int error = errno;
-        if (fd >= 0 && ::close(fd) != 0 && written) return "Error: " + path + ": " + std::strerror(errno);
-        if (!written) return "Error: " + path + ": the picture cannot be written: " + std::strerror(error);
+        if (fd >= 0 && ::close(fd) != 0 && written)
+            return words.say("Error: %1: %2", {path, std::strerror(errno)});
+        if (!written)
+            return words.say("Error: %1: the picture cannot be written: %2", {path, std::strerror(error)});
     }
     return {};
 }
@@ -132,7 +136,7 @@ records::Status MigratedBooks::next(store::BookRecord& book) {
 std::optional<exchange::ConversionResult> startImport(exchange::CsvImport& job, const Migration& migration,
                                                       const std::string& target, exchange::ConversionUi& ui) {
     if (!job.start(migration.file().path, target)) return job.result();
-    if (const std::string error = migration.savePictures(target); !error.empty()) {
+    if (const std::string error = migration.savePictures(target, ui.wording()); !error.empty()) {
         ui.message(error);
         job.stop();
         exchange::ConversionResult failed = job.result();

@@ -22,7 +22,8 @@ class Migration {
     // Reads `path` and finds its format: `formatName` is a --from name or "auto". "" when the books
     // are read; otherwise the message: the file cannot be read, is of none of the formats (or not
     // of the one named, with what it looks like instead), or its content is broken (where).
-    std::string open(const std::string& path, std::string_view formatName);
+    std::string open(const std::string& path, std::string_view formatName,
+                     const dialogs::Wording& words = dialogs::english());
 
     const CatalogueFormat& format() const { return *m_format; }
     const SourceFile& file() const { return m_file; }
@@ -33,7 +34,8 @@ class Migration {
     // Every book built as the import would build it, nothing written: the account and the mapping.
     BookBuilder dryRun(const std::string& target) const;
     // Saves the pictures the file carries in pictureFolder(target). "" or the message.
-    std::string savePictures(const std::string& target) const;
+    std::string savePictures(const std::string& target,
+                             const dialogs::Wording& words = dialogs::english()) const;
 
   private:
     SourceFile m_file;
@@ -46,7 +48,7 @@ class Migration {
 std::string pictureFolder(const std::string& target);
 
 // The message for a --from name that is none of formatNames().
-std::string unknownFormatMessage(std::string_view name);
+std::string unknownFormatMessage(std::string_view name, const dialogs::Wording& words = dialogs::english());
 
 // The mapping a dry run or an import used, one line per name of the file's values: the name, how
 // many values it had, and where they went ("  My Review     12  Notes, as \"My Review: ...\"").

@@ -80,6 +80,31 @@ QString translatedCount(std::string_view many, int64_t count) {
     return shown;
 }
 
+namespace {
+
+class UserWording : public dialogs::Wording {
+  public:
+    std::string say(const char* form, const std::vector<std::string>& values) const override {
+        return translatedForm(form, values).toStdString();
+    }
+    std::string count(const char* one, const char* many, int64_t count,
+                      const std::vector<std::string>& values) const override {
+        const QString shown = translatedCount(many, count);
+        if (shown.isEmpty()) return dialogs::english().count(one, many, count, values);
+        return dialogs::fillForm(shown.toStdString(), values);
+    }
+    std::string number(int64_t n) const override {
+        return QLocale().toString(static_cast<qlonglong>(n)).toStdString();
+    }
+};
+
+}  // namespace
+
+const dialogs::Wording& userWording() {
+    static const UserWording words;
+    return words;
+}
+
 QString translatedMessage(std::string_view text) {
     const QByteArray utf8(text.data(), static_cast<qsizetype>(text.size()));
     QString whole = lookUp(utf8);

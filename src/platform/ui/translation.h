@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/dialogs/wording.h"
+
 namespace quillery::ui {
 
 inline constexpr const char* kTranslationContext = "Quillery";
@@ -33,5 +35,9 @@ QString translatedForm(std::string_view form, const std::vector<std::string>& va
 // A form that tells a count, keyed by its English form for many ("%n lines hold ..."): the user's
 // language's form for `count`, %n filled with it; empty when the translation has none.
 QString translatedCount(std::string_view many, int64_t count);
+
+// The program's forms in the user's language, the values as they are; a count without a
+// translation of its own is said as the English says it.
+const dialogs::Wording& userWording();
 
 }  // namespace quillery::ui

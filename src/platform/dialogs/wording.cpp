@@ -1,0 +1,44 @@
+// The texts as the program writes them.
+#include "platform/dialogs/wording.h"
+
+#include <string_view>
+
+#include "platform/dialogs/dialog_service.h"
+
+namespace quillery::dialogs {
+
+std::string Wording::say(const char* form, const std::vector<std::string>& values) const {
+    return fillForm(form, values);
+}
+
+std::string Wording::count(const char* one, const char* many, int64_t count,
+                           const std::vector<std::string>& values) const {
+    const std::string_view form = count == 1 ? one : many;
+    std::string out;
+    for (size_t i = 0; i < form.size(); ++i) {
+        if (form[i] == '%' && i + 1 < form.size() && form[i + 1] == 'n') {
+            out += std::to_string(count);
+            ++i;
+        } else {
+            out += form[i];
+        }
+    }
+    return fillForm(out, values);
+}
+
+std::string Wording::number(int64_t n) const {
+    std::string digits = std::to_string(n < 0 ? -n : n);
+    std::string out;
+    for (size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) out.push_back(',');
+        out.push_back(digits[i]);
+    }
+    return n < 0 ? "-" + out : out;
+}
+
+const Wording& english() {
+    static const Wording words;
+    return words;
+}
+
+}  // namespace quillery::dialogs

@@ -1,0 +1,27 @@
+// How the texts made of words and values are worded: in English as the program writes them
+// (quillery-cli, and the window without a translation), or in the user's language (the window).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace quillery::dialogs {
+
+class Wording {
+  public:
+    virtual ~Wording() = default;
+    // `form` with `values` put in where it has %1, %2, ... (fillForm), the values as they are.
+    virtual std::string say(const char* form, const std::vector<std::string>& values) const;
+    // The same for a form that tells a count: `count` goes where it has %n, and in English `one` is
+    // the form for a count of 1, `many` the form for every other count.
+    virtual std::string count(const char* one, const char* many, int64_t count,
+                              const std::vector<std::string>& values) const;
+    // A number as the language writes it: "5,936" in English.
+    virtual std::string number(int64_t n) const;
+};
+
+// The texts as they are written.
+const Wording& english();
+
+}  // namespace quillery::dialogs
