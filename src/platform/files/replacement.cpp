@@ -155,9 +155,8 @@ ReplaceResult checkAt(const std::string& target, const ReplaceRules& rules, std:
 // A copy of `target` as older versions made it (ReplaceRules::olderCopies).
 bool isOlderCopy(const std::string& target, const std::string& name) {
     const std::string prefix = "." + fileNameOf(target) + ".";
-    if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) return false;
-    return std::all_of(name.begin() + long(prefix.size()), name.end(),
-                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+    return name.compare(0, prefix.size(), prefix) == 0 &&
+           isOlderVersionsTail(std::string_view(name).substr(prefix.size()));
 }
 
 // Files that tempBeside() named for `target`, and with `olderCopies` older versions' copies of it,
@@ -272,6 +271,12 @@ bool processIsGone(long pid) {
     const std::string_view stat(buf, size_t(n));
     const size_t name = stat.rfind(')');  // the name in parentheses may hold anything
     return name != std::string_view::npos && name + 2 < stat.size() && stat[name + 2] == 'Z';
+}
+
+bool isOlderVersionsTail(std::string_view tail) {
+    return tail.size() == 6 && std::all_of(tail.begin(), tail.end(), [](char c) {
+               return std::isalnum(static_cast<unsigned char>(c)) != 0;
+           });
 }
 
 bool leftoverIsDead(const std::string& path, long pid) {

@@ -116,4 +116,8 @@ bool processIsGone(long pid);
 // cannot be told, may be live.
 bool leftoverIsDead(const std::string& path, long pid);
 
+// Whether `tail` is the six letters or digits that older versions ended the names of their settings
+// copies and page folders with.
+bool isOlderVersionsTail(std::string_view tail);
+
 }  // namespace quillery::files

@@ -8,9 +8,7 @@
 #include <unistd.h>
 
 #include <QDir>
-#include <algorithm>
 #include <atomic>
-#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -85,10 +83,7 @@ void removeDeadPageFolders() {
         long pid = std::strtol(rest, &end, 10);
         if (end == rest || *end != '-') {
             // Older versions named the folder by six letters or digits alone, without a process id.
-            const bool older = std::strlen(rest) == 6 && std::all_of(rest, rest + 6, [](char c) {
-                                   return std::isalnum(static_cast<unsigned char>(c)) != 0;
-                               });
-            if (!older) continue;
+            if (!files::isOlderVersionsTail(rest)) continue;
             pid = 0;
         }
         const std::string folder = temp + "/" + e->d_name;
