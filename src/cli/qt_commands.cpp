@@ -3,10 +3,8 @@
 // those costs every command 5 to 30 ms at start, up to ten times a lookup by ISBN in 100,000 books.
 // Here quillery-cli finds that program and waits for it, so the command, its output and its exit
 // status stay quillery-cli's.
-#include <limits.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,6 +13,7 @@
 #include <vector>
 
 #include "cli/commands.h"
+#include "platform/files/program_part.h"
 
 extern char** environ;
 
@@ -23,21 +22,6 @@ namespace quillery::cli {
 namespace {
 
 constexpr const char* kHelper = "quillery-cli-qt";
-
-// Beside quillery-cli in the build folder, or in the installation's libexec/quillery.
-std::string helperPath() {
-    char self[PATH_MAX];
-    const ssize_t n = ::readlink("/proc/self/exe", self, sizeof self - 1);
-    if (n <= 0) return kHelper;
-    std::string dir(self, size_t(n));
-    dir = dir.substr(0, dir.rfind('/'));
-    for (const std::string& candidate : {dir + "/" + kHelper, dir + "/../libexec/quillery/" + kHelper,
-                                         dir + "/../lib/quillery/" + kHelper}) {
-        struct stat st {};
-        if (::stat(candidate.c_str(), &st) == 0 && (st.st_mode & S_IXUSR)) return candidate;
-    }
-    return dir + "/" + kHelper;
-}
 
 // The helper while it runs: a signal that ends quillery-cli ends it too (the helper then removes what
 // it made), and quillery-cli ends as the helper did.
@@ -51,7 +35,7 @@ void passOn(int signo) {
 }  // namespace
 
 int runQtCommand(const char* command, const Args& args) {
-    const std::string helper = helperPath();
+    const std::string helper = files::programPart(kHelper, X_OK);
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(helper.c_str()));
     argv.push_back(const_cast<char*>(command));

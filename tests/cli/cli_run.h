@@ -21,10 +21,11 @@ inline std::string shellQuote(const std::string& s) {
     return q + "'";
 }
 
-// `args` are quoted one by one; nothing of them reaches the shell unquoted. `runner`, when given, is
-// a command line of the test's own that runs the program (as another user, say).
-inline CliResult runCli(const std::vector<std::string>& args, const std::string& runner = {}) {
-    std::string cmd = runner + shellQuote(QUILLERY_CLI);
+// `program` run with `args`, quoted one by one; nothing of them reaches the shell unquoted. `runner`,
+// when given, is a command line of the test's own that runs the program (as another user, say).
+inline CliResult runProgram(const std::string& program, const std::vector<std::string>& args,
+                            const std::string& runner = {}) {
+    std::string cmd = runner + shellQuote(program);
     for (const auto& a : args) cmd += " " + shellQuote(a);
     cmd += " 2>&1";
     CliResult r;
@@ -36,4 +37,8 @@ inline CliResult runCli(const std::vector<std::string>& args, const std::string&
     int st = ::pclose(p);
     r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
     return r;
+}
+
+inline CliResult runCli(const std::vector<std::string>& args, const std::string& runner = {}) {
+    return runProgram(QUILLERY_CLI, args, runner);
 }

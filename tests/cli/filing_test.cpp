@@ -153,3 +153,32 @@ TEST_F(CliFiling, FindListsItsResultsInTheFilingOrder) {
     EXPECT_EQ(codes.out, "Emma (Austen, Jane)\nPride and Prejudice (Austen, Jane)\nemma (Austen, Jane)\n");
     EXPECT_EQ(runCli({"find", "Austen", path, "--filing"}).status, 2);
 }
+
+// quillery-cli starts without ICU: library filing and the accent fold come from a module beside it,
+// loaded when a command first needs them. A copy of the program without its module still does
+// everything else, and says why it cannot file or fold.
+TEST_F(CliFiling, LoadsItsFilingPartOnlyWhenItFilesOrFoldsAccents) {
+    const CliResult libraries = runProgram("ldd", {QUILLERY_CLI});
+    ASSERT_EQ(libraries.status, 0) << libraries.out;
+    EXPECT_EQ(libraries.out.find("libicu"), std::string::npos) << libraries.out;
+
+    const std::string lone = folder.file("lone/quillery-cli");
+    std::filesystem::create_directories(folder.file("lone"));
+    std::filesystem::copy_file(QUILLERY_CLI, lone);
+    EXPECT_EQ(runProgram(lone, {"list", path}).out, codes);
+    EXPECT_EQ(runProgram(lone, {"find", "Austen", path}).status, 0);
+    const std::vector<std::string> needing[] = {
+        {"list", path, "--filing", "library"},
+        {"find", "emile", path, "--ignore-accents"},
+    };
+    for (const auto& args : needing) {
+        const CliResult r = runProgram(lone, args);
+        EXPECT_EQ(r.status, 1) << args[0];
+        EXPECT_NE(r.out.find("quillery-cli: library filing and accent folding cannot be loaded: "),
+                  std::string::npos)
+            << r.out;
+        EXPECT_NE(r.out.find(folder.file("lone/quillery-filing.so")), std::string::npos) << r.out;
+    }
+    setting("library");
+    EXPECT_EQ(runProgram(lone, {"list", path}).status, 1);
+}

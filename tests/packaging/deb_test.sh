@@ -14,7 +14,8 @@ contents=$(dpkg-deb -c "$deb" | awk '{print $NF}')
 for f in ./usr/bin/quillery ./usr/bin/quillery-cli ./usr/share/mime/packages/quillery.xml \
          ./usr/share/icons/hicolor/scalable/apps/quillery.svg ./usr/share/icons/hicolor/48x48/apps/quillery.png \
          ./usr/share/man/man1/quillery.1.gz ./usr/share/man/man1/quillery-cli.1.gz \
-         ./usr/share/doc/quillery/copyright ./usr/share/doc/quillery/examples/Example.qly; do
+         ./usr/share/doc/quillery/copyright ./usr/share/doc/quillery/examples/Example.qly \
+         ./usr/libexec/quillery/quillery-filing.so; do
     grep -qxF "$f" <<<"$contents" || fail "the package lacks $f"
 done
 grep -q '^\./usr/share/applications/.*\.desktop$' <<<"$contents" || fail "the package lacks a desktop entry"
@@ -23,7 +24,7 @@ grep -q '^\./usr/share/metainfo/.*\.metainfo\.xml$' <<<"$contents" || fail "the 
 # The version is the project's, and the dependencies were worked out from the binaries.
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "version $(dpkg-deb -f "$deb" Version), not $version"
 depends=$(dpkg-deb -f "$deb" Depends)
-for lib in libqt6widgets6 libsqlite3-0 libzip4 libzint libc6; do
+for lib in libqt6widgets6 libsqlite3-0 libzip4 libzint libicu libc6; do
     grep -q "$lib" <<<"$depends" || fail "Depends lacks $lib: $depends"
 done
 

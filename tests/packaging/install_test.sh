@@ -19,6 +19,7 @@ expected=$(cat <<LIST
 bin/quillery
 bin/quillery-cli
 libexec/quillery/quillery-cli-qt
+libexec/quillery/quillery-filing.so
 share/applications/$id.desktop
 share/doc/quillery/changelog.gz
 share/doc/quillery/copyright
@@ -83,4 +84,8 @@ version=$("$cli" --version)
 "$cli" check "$tmp/Books.qly" >/dev/null || fail "the example collection is not sound"
 books=$("$cli" list "$tmp/Books.qly" | wc -l)
 [ "$books" -ge 50 ] || fail "the example holds $books books"
+# quillery-cli starts without ICU and finds its installed filing module when it files.
+! ldd "$cli" | grep -q libicu || fail "quillery-cli links ICU"
+filed=$("$cli" list "$tmp/Books.qly" --filing library | wc -l) || fail "quillery-cli list --filing library"
+[ "$filed" = "$books" ] || fail "library filing lists $filed books of $books"
 echo "installed $(wc -l <<<"$actual") files; validators, file type, manual pages and example checked"

@@ -1,0 +1,37 @@
+// Library filing and the accent fold as a module of their own (quillery-filing.so), which
+// quillery-cli loads at their first use (filing_loader.cpp) so that its other work starts without
+// loading ICU. The module hands over its entries: one per call of the two classes, each running
+// the module's own code on an object the module made.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/filing/accent_fold.h"
+#include "platform/filing/library_filing.h"
+
+namespace quillery::filing {
+
+inline constexpr const char* kModuleName = "quillery-filing.so";
+inline constexpr const char* kEntriesSymbol = "quillery_filing_entries";
+
+struct ModuleEntries {
+    // A module built from other headers than the loader's is not used: its objects would not be
+    // laid out as the loader reads them.
+    uint32_t filingSize = sizeof(LibraryFiling);
+    uint32_t foldSize = sizeof(AccentFold);
+
+    const LibraryFiling& (*ofEnvironment)();
+    std::string_view (*withoutArticle)(const LibraryFiling&, std::string_view);
+    std::string (*sortKey)(const LibraryFiling&, std::string_view, TextKind);
+    int (*letterOfKey)(const LibraryFiling&, std::string_view);
+    int (*compareToBound)(const LibraryFiling&, std::string_view, std::string_view, TextKind);
+    const AccentFold& (*accentFold)();
+    void (*fold)(const AccentFold&, std::string_view, std::string&, std::vector<size_t>*);
+};
+
+using ModuleEntriesFunction = const ModuleEntries* (*)();
+
+}  // namespace quillery::filing
