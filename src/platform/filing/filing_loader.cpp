@@ -9,8 +9,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/filing/filing_module.h"
 #include "platform/files/program_part.h"
+#include "platform/filing/filing_module.h"
 
 namespace quillery::filing {
 
@@ -25,9 +25,11 @@ const ModuleEntries& entries() {
         const ModuleEntries* found = nullptr;
         if (void* module = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL); !module) {
             problem = ::dlerror();  // names the file
-        } else if (auto get = reinterpret_cast<ModuleEntriesFunction>(::dlsym(module, kEntriesSymbol)); !get) {
+        } else if (auto get = reinterpret_cast<ModuleEntriesFunction>(::dlsym(module, kEntriesSymbol));
+                   !get) {
             problem = ::dlerror();
-        } else if (found = get(); found->filingSize != sizeof(LibraryFiling) || found->foldSize != sizeof(AccentFold)) {
+        } else if (found = get();
+                   found->filingSize != sizeof(LibraryFiling) || found->foldSize != sizeof(AccentFold)) {
             problem = path + " was built for another version of the program";
         }
         if (!problem.empty()) {
