@@ -1505,4 +1505,108 @@
         </translation>
     </message>
 </context>
+<!-- The store's and SQLite's error texts, and the words around a system error. -->
+<context>
+    <name>Quillery</name>
+    <message>
+        <source>File Not Found</source>
+        <translation>Datei nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Access Denied</source>
+        <translation>Zugriff verweigert</translation>
+    </message>
+    <message>
+        <source>Entry Not Found</source>
+        <translation>Eintrag nicht gefunden</translation>
+    </message>
+    <message>
+        <source>File Is Already Locked</source>
+        <translation>Datei ist bereits gesperrt</translation>
+    </message>
+    <message>
+        <source>Record Not Available</source>
+        <translation>Datensatz nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>Key File Must Be Rebuilt</source>
+        <translation>Schlüsseldatei muss neu aufgebaut werden</translation>
+    </message>
+    <message>
+        <source>Invalid Record Declaration</source>
+        <translation>Ungültige Datensatzbeschreibung</translation>
+    </message>
+    <message>
+        <source>File Already Open</source>
+        <translation>Datei bereits geöffnet</translation>
+    </message>
+    <message>
+        <source>LOGOUT Already Active</source>
+        <translation>LOGOUT bereits aktiv</translation>
+    </message>
+    <message>
+        <source>File System Error</source>
+        <translation>Dateisystemfehler</translation>
+    </message>
+    <message>
+        <source>LOGOUT Not Active</source>
+        <translation>LOGOUT nicht aktiv</translation>
+    </message>
+    <message>
+        <source>Unknown Error</source>
+        <translation>Unbekannter Fehler</translation>
+    </message>
+    <message>
+        <source>Cannot read %1</source>
+        <translation>%1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Cannot write %1</source>
+        <translation>%1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Cannot create %1</source>
+        <translation>%1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>SQL logic error</source>
+        <translation>SQL-Logikfehler</translation>
+    </message>
+    <message>
+        <source>access permission denied</source>
+        <translation>Zugriffsberechtigung verweigert</translation>
+    </message>
+    <message>
+        <source>query aborted</source>
+        <translation>Abfrage abgebrochen</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>Kein Speicher mehr frei</translation>
+    </message>
+    <message>
+        <source>attempt to write a readonly database</source>
+        <translation>Versuch, in eine schreibgeschützte Datenbank zu schreiben</translation>
+    </message>
+    <message>
+        <source>disk I/O error</source>
+        <translation>Ein-/Ausgabefehler des Datenträgers</translation>
+    </message>
+    <message>
+        <source>database disk image is malformed</source>
+        <translation>Das Abbild der Datenbank ist beschädigt</translation>
+    </message>
+    <message>
+        <source>database or disk is full</source>
+        <translation>Datenbank oder Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>unable to open database file</source>
+        <translation>Die Datenbankdatei kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>file is not a database</source>
+        <translation>Die Datei ist keine Datenbank</translation>
+    </message>
+</context>
 </TS>

@@ -7,6 +7,7 @@
 #include "custom/fields/custom_fields.h"
 #include "platform/ui/window.h"
 #include "state/settings.h"
+#include "store/warnings.h"
 
 namespace quillery::custom {
 
@@ -169,12 +170,12 @@ class CustomOptions {
             custom::buildCustomQueue(m_state.collectionPath.str(), field, state::filingInForce(m_state));
         m_state.customQueue = std::move(queue.values);
         if (!queue.whole)
-            m_dialogs.message(
-                dialogs::formMessage("The collection %1 could not be read whole: %2.|The range lists show no "
-                                     "values; the report can "
-                                     "still print every book.",
-                                     {m_state.collectionPath.str(), queue.errorText}, "Can't Read Quillery",
-                                     dialogs::Icon::Information));
+            m_dialogs.message(dialogs::formMessage(
+                "The collection %1 could not be read whole: %2.|The range lists show no "
+                "values; the report can "
+                "still print every book.",
+                {m_state.collectionPath.str(), store::warningErrorText(queue.error, m_dialogs.wording())},
+                "Can't Read Quillery", dialogs::Icon::Information));
         m_built = true;
         m_builtFor = field;
         m_window.listReset(kRangeLow);

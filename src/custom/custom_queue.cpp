@@ -117,8 +117,7 @@ CustomQueue buildCustomQueue(const std::string& collectionPath, const CustomFiel
     store::BookRecord book;
     records::KeyedFile file(store::bookFileDecl(), {book.image(), store::kRecordSize});
     file.setName(collectionPath);
-    if (records::Status opened = file.open(); !opened.ok())
-        return {{}, false, store::warningErrorText(opened)};
+    if (records::Status opened = file.open(); !opened.ok()) return {{}, false, opened};
     // Only the deleted mark and the field itself are read of each record; the buffer starts
     // cleared, so the rest of it stays blank.
     const records::FileDecl& decl = store::bookFileDecl();
@@ -142,7 +141,7 @@ CustomQueue buildCustomQueue(const std::string& collectionPath, const CustomFiel
         if (!v.empty()) values.push_back(std::move(v));
     }
     // Only the end of the file ends the pass; any other code is a failed read.
-    if (status != records::kRecordNotAvailable) queue = {{}, false, store::warningErrorText(status)};
+    if (status != records::kRecordNotAvailable) queue = {{}, false, status};
     // The pass wrote nothing: ending its reading transaction and closing the file cannot lose
     // anything, and what the user is told is the pass's own status.
     if (inTransaction) (void)file.commit();

@@ -7,6 +7,7 @@
 
 #include "custom/fields/custom_fields.h"
 #include "platform/filing/library_filing.h"
+#include "platform/records/status.h"
 
 namespace quillery::custom {
 
@@ -16,13 +17,13 @@ namespace quillery::custom {
 // The header record and every record marked deleted (deleted books, superseded versions, a pending
 // addition) are passed over. Null `field` gives an empty, whole list without reading. A file that
 // cannot be opened, or a read that fails before the end of the file, gives an empty list that is
-// not whole, with the store's error text (the list is never offered as complete when it is not).
+// not whole, with the store's status (the list is never offered as complete when it is not).
 // With `filing` the values come in its order instead (a title without its article), values that
 // file the same in character-code order. One pass and one sort: O(n log n) in the number of books.
 struct [[nodiscard]] CustomQueue {
     std::vector<std::string> values;
     bool whole = true;
-    std::string errorText;  // why the list is not whole, as the warnings say it
+    records::Status error;  // why the list is not whole
 };
 CustomQueue buildCustomQueue(const std::string& collectionPath, const CustomField* field,
                              const filing::LibraryFiling* filing = nullptr);

@@ -3,17 +3,18 @@
 
 #include "platform/dialogs/dialog_service.h"
 #include "platform/records/error.h"
+#include "store/warnings.h"
 
 namespace quillery::exchange {
 
 std::string errorMessage(const std::string& file, const Wording& words) {
     const records::Status& status = records::lastError();
     if (status == records::kFileSystemError && !status.message().empty()) {
-        const std::string& own = status.message();
-        if (own.find(file) != std::string::npos) return words.say("Error: %1", {own});
+        const std::string own = store::storeMessage(status, words);
+        if (status.message().find(file) != std::string::npos) return words.say("Error: %1", {own});
         return words.say("Error: %1: %2", {file, own});
     }
-    return words.say("Error: %1: %2", {std::string(status.text()), file});
+    return words.say("Error: %1: %2", {words.say(std::string(status.text()).c_str(), {}), file});
 }
 
 std::string sameFileMessage(const std::string& file, const Wording& words) {

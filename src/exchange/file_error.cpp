@@ -2,7 +2,6 @@
 #include "exchange/file_error.h"
 
 #include <cerrno>
-#include <cstring>
 
 #include "platform/records/error.h"
 
@@ -18,8 +17,7 @@ records::Status fileError(int err, const char* what, const std::string& path) {
         case EROFS:
             return records::noted(records::Status::error(records::kAccessDenied));
         default:
-            return records::noted(records::Status::fileSystem(
-                std::to_string(err), std::string(what) + " " + path + ": " + std::strerror(err)));
+            return records::noted(records::Status::systemError(std::string(what) + " %1", path, err));
     }
 }
 

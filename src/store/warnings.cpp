@@ -14,18 +14,38 @@ using text::rtrim;
 namespace {
 
 // For a file system error, the store's own message and code, e.g. "database disk image is malformed (11)".
-std::string fileSystemErrorText(const records::Status& status) {
-    return std::string(rtrim(status.message())) + " (" + std::string(rtrim(status.fileCode())) + ")";
+std::string fileSystemErrorText(const records::Status& status, const dialogs::Wording& words) {
+    return std::string(rtrim(storeMessage(status, words))) + " (" + std::string(rtrim(status.fileCode())) +
+           ")";
+}
+
+// The text of the status's code, "File Not Found", in the words' language.
+std::string codeText(const records::Status& status, const dialogs::Wording& words) {
+    return words.say(std::string(rtrim(status.text())).c_str(), {});
 }
 
 }  // namespace
 
-std::string warningErrorText(const records::Status& status) {
+std::string storeMessage(const records::Status& status, const dialogs::Wording& words) {
+    if (status.systemErrorNumber() == 0) {
+        // SQLite's messages (its result code is the store's own code) have entries of their own in
+        // the translation; the store's and the filters' own messages are told as they are.
+        const bool fromSqlite = !status.fileCode().empty() &&
+                                status.fileCode().find_first_not_of("0123456789") == std::string::npos;
+        return fromSqlite ? words.say(status.message().c_str(), {}) : status.message();
+    }
+    // A bare path before the system's text is no words of the program's to translate.
+    const std::string doing =
+        status.form() == "%1" ? status.formValue() : words.say(status.form().c_str(), {status.formValue()});
+    return doing + ": " + words.systemError(status.systemErrorNumber());
+}
+
+std::string warningErrorText(const records::Status& status, const dialogs::Wording& words) {
     std::string t;
     if (status == records::kFileSystemError)
-        t = fileSystemErrorText(status);
+        t = fileSystemErrorText(status, words);
     else
-        t = std::string(rtrim(status.text())) + " (" + std::to_string(status.code()) + ")";
+        t = codeText(status, words) + " (" + std::to_string(status.code()) + ")";
     t = std::string(text::firstChars(t, 150));
     return t;
 }
@@ -33,8 +53,9 @@ std::string warningErrorText(const records::Status& status) {
 void checkError(dialogs::DialogService& dialogs, std::string_view caption, const records::Status& status) {
     if (status.ok()) return;
     // "File System Error" alone says nothing: the store's own message and code say what failed.
+    const dialogs::Wording& words = dialogs.wording();
     const std::string text =
-        status == records::kFileSystemError ? fileSystemErrorText(status) : std::string(status.text());
+        status == records::kFileSystemError ? fileSystemErrorText(status, words) : codeText(status, words);
     dialogs.message(
         {std::string(10, ' ') + text, std::string(caption), Icon::Information, dialogs::kOk, dialogs::kOk});
 }
@@ -53,7 +74,7 @@ void halt(dialogs::DialogService& dialogs, std::string_view text) {
 
 int standardWarning(dialogs::DialogService& dialogs, int warningId, std::string_view text1,
                     std::string_view) {
-    const std::string err = warningErrorText();
+    const std::string err = warningErrorText(records::lastError(), dialogs.wording());
     const std::string first(rtrim(text1));
     // Each text a form of fixed words, the error as %1 and the file as %2.
     auto ok = [&](const char* form, const char* caption) {

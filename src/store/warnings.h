@@ -25,13 +25,21 @@ enum Warning : int {
 
 // The error text of `status` (the thread's last error unless given) as the warnings show it: for
 // code 90 the store's own message and code, else the error text and the code, e.g. "File Not Found
-// (2)"; cut at 150.
-std::string warningErrorText(const records::Status& status = records::lastError());
+// (2)"; cut at 150. Worded by `words`: a window passes its dialog service's, quillery-cli says it
+// in English.
+std::string warningErrorText(const records::Status& status = records::lastError(),
+                             const dialogs::Wording& words = dialogs::english());
+
+// The store's own message of a code 90 `status` as `words` word it: the program's words of a system
+// error in the user's language, the path as it is, and the system's text as the C library
+// translates it ("Cannot read /b/x.csv: Permission denied"); another message (SQLite's, a filter's)
+// by its entry in the translation, else as it is.
+std::string storeMessage(const records::Status& status, const dialogs::Wording& words);
 
 // CHECKERROR: when `status` (the thread's last error unless given) is a failure, shows ten blanks
 // and its error text (no code) under `caption` with an OK button; for code 90 the store's own
-// message and code in its place, e.g. "database disk image is malformed (11)". Does nothing on
-// success.
+// message and code in its place, e.g. "database disk image is malformed (11)", worded by
+// `dialogs`. Does nothing on success.
 void checkError(dialogs::DialogService& dialogs, std::string_view caption,
                 const records::Status& status = records::lastError());
 

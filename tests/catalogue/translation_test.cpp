@@ -4,9 +4,11 @@
 #include "platform/ui/translation.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <QCoreApplication>
 #include <QTranslator>
+#include <filesystem>
 #include <fstream>
 #include <set>
 
@@ -118,6 +120,45 @@ TEST_F(CatalogueWindowTest, ARefusedValueIsToldInGerman) {
               "Buy Price kann „8,50“ nicht aufnehmen: Das Feld erwartet einen Betrag wie 8.50.\nBerichtigen "
               "Sie den "
               "Wert, oder leeren Sie das Feld: Bis dahin wird das Buch nicht gespeichert.");
+}
+
+// The store's and the system's errors inside a German message are German too: the store's texts
+// by their entries, the system's as the C library translates it; paths as they are.
+TEST_F(CatalogueWindowTest, StoreAndSystemErrorsAreToldInGerman) {
+    German german;
+    makeCollection("Locked.qly", {{"Emma", "Austen", "Novel"}});
+    sqlite3* other = nullptr;  // another program in the middle of writing the collection
+    ASSERT_EQ(sqlite3_open("Locked.qly", &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    std::vector<std::string> shown;
+    for (const char* file : {"gone.qly", "Locked.qly"}) {
+        std::ofstream(m_options.settingsFile) << "[CurrentFile]\nCinelogFile=" << file << "\n";
+        ui::Script script;
+        script.answerMessage(dialogs::kOk, "Can't Open Quillery");
+        script.on(titleFor(file), [](User& u) { u.choose(kFileExit); });
+        m_state = state::ProgramState();
+        run(script);
+        EXPECT_TRUE(script.done());
+        for (const auto& m : script.messages()) shown.push_back(ui::shownText(m).toStdString());
+    }
+    sqlite3_close(other);
+    // A file that links to itself cannot be read: the system says why.
+    std::filesystem::create_symlink("loop.csv", "loop.csv");
+    ui::Script script;
+    script.answerFile((m_dir / "loop.csv").string(), "Select File to Convert from .CSV");
+    script.answerMessage(dialogs::kOk);
+    catalogue::fromCsv(m_state, script);
+    for (const auto& m : script.messages()) shown.push_back(ui::shownText(m).toStdString());
+    const std::string use =
+        ".\nÖffnen Sie über das Menü Datei eine andere Sammlung, oder legen Sie eine neue an.";
+    EXPECT_EQ(
+        shown,
+        (std::vector<std::string>{
+            "Die Sammlung gone.qly konnte nicht geöffnet werden: Datei nicht gefunden (2)" + use,
+            "Die Sammlung Locked.qly konnte nicht geöffnet werden: Datei ist bereits gesperrt (32)" + use,
+            "Fehler: " + (m_dir / "loop.csv").string() +
+                " kann nicht gelesen werden: Zu viele Ebenen aus symbolischen Links",
+        }));
 }
 
 // An import's notes in German, the counts in the plural they call for; a failed one says what it

@@ -78,7 +78,7 @@ TEST(CustomQueue, ADamagedPageGivesNoListRatherThanAShortOne) {
     const custom::CustomQueue fromRecords = custom::buildCustomQueue(path, value);
     EXPECT_FALSE(fromRecords.whole);
     EXPECT_TRUE(fromRecords.values.empty());
-    EXPECT_NE(fromRecords.errorText.find("(11)"), std::string::npos) << fromRecords.errorText;
+    EXPECT_EQ(fromRecords.error.fileCode(), "11") << fromRecords.error.message();
 }
 
 // The key orders values without regard to case; the list orders them by their bytes, each once,

@@ -78,7 +78,8 @@ void Catalogue::openOrSay() {
         "The collection %1 could not be opened: %2.|Use the File menu to open another collection or to "
         "create a "
         "new one.",
-        {path, store::warningErrorText(status)}, "Can't Open Quillery", dialogs::Icon::Information));
+        {path, store::warningErrorText(status, m_dialogs.wording())}, "Can't Open Quillery",
+        dialogs::Icon::Information));
 }
 
 void Catalogue::fillAllQueue(bool collectNames) {
@@ -149,7 +150,8 @@ void Catalogue::dropUnreadCollection(bool framed, const records::Status& failure
         "The collection %1 could not be read whole: %2.|Its books are not listed and nothing of it was "
         "changed.  "
         "Use the File menu to open another collection or to create a new one.",
-        {m_file.name(), store::warningErrorText(failure)}, kUnreadCaption, dialogs::Icon::Information));
+        {m_file.name(), store::warningErrorText(failure, m_dialogs.wording())}, kUnreadCaption,
+        dialogs::Icon::Information));
 }
 
 void Catalogue::fileNew() {

@@ -42,9 +42,10 @@ void Catalogue::find(std::string_view text, bool ignoreCase, bool ignoreAccents)
     std::vector<ListEntry> matches;
     if (records::Status read = scanMatches(m_file, search, matches); !read.ok()) {
         // Results of part of the collection would pass for all of them.
-        m_dialogs.message(dialogs::formMessage("The collection %1 could not be searched whole: %2.",
-                                               {m_file.name(), store::warningErrorText(read)},
-                                               "Can't Read Quillery", dialogs::Icon::Information));
+        m_dialogs.message(
+            dialogs::formMessage("The collection %1 could not be searched whole: %2.",
+                                 {m_file.name(), store::warningErrorText(read, m_dialogs.wording())},
+                                 "Can't Read Quillery", dialogs::Icon::Information));
         return;
     }
 

@@ -50,7 +50,7 @@ std::string isbnNote(const std::string& path, const store::BookRecord& book, int
 OwnedAnswer ownedAnswer(const std::string& path, std::string_view isbn, const dialogs::Wording& words) {
     std::vector<HeldCopy> copies;
     if (records::Status found = copiesWithIsbn(path, isbn, 0, copies); !found.ok())
-        return {store::warningErrorText(found), false};
+        return {store::warningErrorText(found, words), false};
     if (copies.empty())
         return {join(words.say("not in the collection", {}), isbn::checkNote(isbn, words)), false};
     std::string text = words.say("already owned:", {});

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 
 #include "exchange/csv_import.h"
@@ -87,9 +86,10 @@ std::string Migration::savePictures(const std::string& target, const dialogs::Wo
         const bool written = fd >= 0 && files::writeAll(fd, p.bytes);
         const int error = errno;
         if (fd >= 0 && ::close(fd) != 0 && written)
-            return words.say("Error: %1: %2", {path, std::strerror(errno)});
+            return words.say("Error: %1: %2", {path, words.systemError(errno)});
         if (!written)
-            return words.say("Error: %1: the picture cannot be written: %2", {path, std::strerror(error)});
+            return words.say("Error: %1: the picture cannot be written: %2",
+                             {path, words.systemError(error)});
     }
     return {};
 }

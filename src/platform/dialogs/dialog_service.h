@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/dialogs/wording.h"
+
 namespace quillery::dialogs {
 
 enum class Icon { None, Information, Exclamation, Question, Hand };
@@ -80,6 +82,9 @@ class DialogService {
     virtual void openUrl(const std::string& url) = 0;
     // Ends the program at once with `exitCode`, without any cleanup by the program.
     [[noreturn]] virtual void halt(int exitCode) = 0;
+    // How the texts this service shows are worded: the user's language in the window, English
+    // unless an implementation says otherwise. The errors put into a message are worded by it.
+    virtual const Wording& wording() const { return english(); }
 };
 
 }  // namespace quillery::dialogs

@@ -19,6 +19,9 @@ class Wording {
                               const std::vector<std::string>& values) const;
     // A number as the language writes it: "5,936" in English.
     virtual std::string number(int64_t n) const;
+    // The system's text for the error number `err` (an errno): the C library's own, in English
+    // here ("No such file or directory").
+    virtual std::string systemError(int err) const;
 };
 
 // The texts as they are written.

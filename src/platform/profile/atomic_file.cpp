@@ -6,11 +6,11 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <system_error>
 
 #include "platform/files/replacement.h"
+#include "platform/text/system_error_text.h"
 
 namespace quillery::profile {
 namespace {
@@ -18,7 +18,8 @@ namespace {
 namespace fs = std::filesystem;
 
 WriteStatus failed(const std::string& what, const std::string& path, int err) {
-    return WriteStatus::failure(WriteError::WriteFailed, what + " " + path + ": " + std::strerror(err));
+    return WriteStatus::failure(WriteError::WriteFailed,
+                                what + " " + path + ": " + text::systemErrorText(err));
 }
 
 }  // namespace

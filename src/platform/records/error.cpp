@@ -1,7 +1,7 @@
 // The last error, one per thread.
 #include "platform/records/error.h"
 
-#include <cstring>
+#include "platform/text/system_error_text.h"
 
 namespace quillery::records {
 namespace {
@@ -44,9 +44,17 @@ std::string_view errorTextFor(int code) {
     }
 }
 
-Status systemFailure(const std::string& what, int err) {
-    return Status::fileSystem(std::to_string(err), what + ": " + std::strerror(err));
+Status Status::systemError(std::string form, std::string value, int err) {
+    std::string message = form;
+    if (const size_t at = message.find("%1"); at != std::string::npos) message.replace(at, 2, value);
+    Status s = fileSystem(std::to_string(err), message + ": " + text::systemErrorText(err));
+    s.m_form = std::move(form);
+    s.m_formValue = std::move(value);
+    s.m_systemError = err;
+    return s;
 }
+
+Status systemFailure(const std::string& what, int err) { return Status::systemError("%1", what, err); }
 
 Status noted(Status status) {
     last() = status;

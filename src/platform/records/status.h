@@ -36,6 +36,10 @@ class [[nodiscard]] Status {
     [[nodiscard]] static Status fileSystem(std::string fileCode, std::string message) {
         return Status(kFileSystemError, std::move(fileCode), std::move(message));
     }
+    // Code 90 for the system's error `err` (an errno, which is also the store's own code) in what
+    // the program was doing: `form` is its words with "%1" where `value` (a path) goes ("Cannot
+    // read %1"); the message is the form filled, ": " and the system's text in English.
+    [[nodiscard]] static Status systemError(std::string form, std::string value, int err);
 
     bool ok() const { return m_code == kNoError; }
     int code() const { return m_code; }
@@ -44,6 +48,11 @@ class [[nodiscard]] Status {
     // For code 90: the store's own code and message; else empty.
     const std::string& fileCode() const { return m_fileCode; }
     const std::string& message() const { return m_message; }
+    // For a status of systemError(): the form, its value and the errno the message is made of, so
+    // that a window can say it in the user's language; else empty and 0.
+    const std::string& form() const { return m_form; }
+    const std::string& formValue() const { return m_formValue; }
+    int systemErrorNumber() const { return m_systemError; }
 
     // A status is compared with a code: `if (file.open() == kRebuildKey)`.
     friend bool operator==(const Status& s, int code) { return s.m_code == code; }
@@ -55,6 +64,9 @@ class [[nodiscard]] Status {
     int m_code = kNoError;
     std::string m_fileCode;
     std::string m_message;
+    std::string m_form;
+    std::string m_formValue;
+    int m_systemError = 0;
 };
 
 // Code 90 for the system's error `err` (an errno) about `what`: "<what>: <the system's reason>".

@@ -19,6 +19,10 @@ using namespace quillery::dialogs;
 
 QString toMessageText(const std::string& text) { return translatedMessage(text); }
 
+QString shownText(const MessageRequest& r) {
+    return r.form.empty() ? toMessageText(r.text) : translatedForm(r.form, r.values);
+}
+
 QString toQtFilter(const std::string& filter) {
     QStringList parts = QString::fromStdString(filter).split(QLatin1Char('|'));
     QStringList out;
@@ -83,7 +87,7 @@ std::optional<std::string> runFileDialog(const FileRequest& r, bool save) {
 unsigned QtDialogs::message(const MessageRequest& r) {
     QMessageBox box(activeParent());
     box.setTextFormat(Qt::PlainText);
-    box.setText(r.form.empty() ? toMessageText(r.text) : translatedForm(r.form, r.values));
+    box.setText(shownText(r));
     box.setWindowTitle(translated(r.caption));
     switch (r.icon) {
         case Icon::None:
@@ -140,5 +144,7 @@ void QtDialogs::openUrl(const std::string& url) {
 }
 
 void QtDialogs::halt(int exitCode) { std::exit(exitCode); }
+
+const Wording& QtDialogs::wording() const { return userWording(); }
 
 }  // namespace quillery::ui

@@ -18,6 +18,8 @@ class QtDialogs : public dialogs::DialogService {
     // Hands the address to the desktop (QDesktopServices), never to a shell.
     void openUrl(const std::string& url) override;
     [[noreturn]] void halt(int exitCode) override;
+    // The user's language (userWording()).
+    const dialogs::Wording& wording() const override;
 };
 
 // "Gif|*.GIF|JPEG|*.jpg;*.jpeg" -> "Gif (*.GIF *.gif);;JPEG (*.jpg *.JPG *.jpeg *.JPEG)". Each pattern
@@ -29,5 +31,8 @@ QString toQtFilter(const std::string& filter);
 QString defaultSuffix(const std::string& filter);
 // A message text for display: "|" starts a new line.
 QString toMessageText(const std::string& text);
+// The text a message box shows for `request`: its form in the user's language with its values put
+// in, or its own text translated.
+QString shownText(const dialogs::MessageRequest& request);
 
 }  // namespace quillery::ui

@@ -18,6 +18,7 @@
 #include <QTabBar>
 #include <QUrl>
 
+#include "platform/ui/translation.h"
 #include "platform/ui/window_impl.h"
 
 namespace quillery::ui {
@@ -30,6 +31,7 @@ Script* g_current = nullptr;
 Script::Script() : m_previous(g_current) { g_current = this; }
 Script::~Script() { g_current = m_previous; }
 Script* Script::current() { return g_current; }
+const dialogs::Wording& Script::wording() const { return userWording(); }
 
 Script& Script::on(std::string title, Step step) {
     m_steps.push_back({std::move(title), std::move(step)});

@@ -103,6 +103,8 @@ class Script : public dialogs::ScriptedDialogs {
 
     // The installed script, or null outside tests.
     static Script* current();
+    // As the real dialogs: the user's language (userWording()).
+    const dialogs::Wording& wording() const override;
 
   private:
     struct Entry {

@@ -8,6 +8,7 @@
 #include <QTranslator>
 
 #include "platform/dialogs/dialog_service.h"
+#include "platform/text/system_error_text.h"
 
 namespace quillery::ui {
 
@@ -19,6 +20,13 @@ QStringList translationFolders() {
     const QDir app(QCoreApplication::applicationDirPath());
     return {app.absoluteFilePath(QStringLiteral("../../translations")),
             app.absoluteFilePath(QStringLiteral("../share/quillery/translations"))};
+}
+
+// The locale of the translation loaded ("de_DE"), whose language the system's error texts take
+// too; empty for English.
+std::string& translationLocale() {
+    static std::string name;
+    return name;
 }
 
 QString lookUp(const QByteArray& utf8) {
@@ -35,7 +43,9 @@ bool loadTranslations(const QLocale& locale) {
         delete t;
     }
     own = toolkit = nullptr;
+    translationLocale().clear();
     if (locale.language() == QLocale::English || locale.language() == QLocale::C) return false;
+    translationLocale() = locale.name().toStdString();
     auto* ours = new QTranslator;
     bool found = false;
     for (const QString& folder : translationFolders()) {
@@ -95,6 +105,9 @@ class UserWording : public dialogs::Wording {
     }
     std::string number(int64_t n) const override {
         return QLocale().toString(static_cast<qlonglong>(n)).toStdString();
+    }
+    std::string systemError(int err) const override {
+        return text::systemErrorText(err, translationLocale());
     }
 };
 
