@@ -4,6 +4,128 @@
 <context>
     <name>Quillery</name>
     <message>
+        <source>ISBN %1</source>
+        <translation>ISBN %1</translation>
+    </message>
+    <message>
+        <source>title and author %1</source>
+        <translation>Titel und Autor %1</translation>
+    </message>
+    <message>
+        <source>No possible duplicates</source>
+        <translation>Keine möglichen Dubletten</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n groups of possible duplicates</source>
+        <translation>
+            <numerusform>%n Gruppe möglicher Dubletten</numerusform>
+            <numerusform>%n Gruppen möglicher Dubletten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3</source>
+        <translation>%1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>Notes, as &quot;%1: ...&quot;</source>
+        <translation>Notizen, als „%1: …“</translation>
+    </message>
+    <message>
+        <source>%1 (the first; the rest in Notes)</source>
+        <translation>%1 (der erste Eintrag; die übrigen in Notizen)</translation>
+    </message>
+    <message>
+        <source>%1 (without =&quot;...&quot; or [...])</source>
+        <translation>%1 (ohne =&quot;...&quot; oder [...])</translation>
+    </message>
+    <message>
+        <source>%1 (as a date)</source>
+        <translation>%1 (als Datum)</translation>
+    </message>
+    <message>
+        <source>%1 (as an amount)</source>
+        <translation>%1 (als Betrag)</translation>
+    </message>
+    <message>
+        <source>%1 (the picture's file)</source>
+        <translation>%1 (als Bilddatei)</translation>
+    </message>
+    <message>
+        <source>%1 if still empty</source>
+        <translation>%1, falls noch leer</translation>
+    </message>
+    <message>
+        <source>%1, else Notes</source>
+        <translation>%1, sonst Notizen</translation>
+    </message>
+    <message>
+        <source>Given To</source>
+        <translation>Verschenkt an</translation>
+    </message>
+    <message>
+        <source>Date Given</source>
+        <translation>Verschenkt am</translation>
+    </message>
+    <message>
+        <source>Lent To</source>
+        <translation>Verliehen an</translation>
+    </message>
+    <message>
+        <source>Date Lent</source>
+        <translation>Verliehen am</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>Error: %1 is not a file</source>
+        <translation>Fehler: %1 ist keine Datei</translation>
+    </message>
+    <message>
+        <source>Error: File Not Found: %1</source>
+        <translation>Fehler: Datei nicht gefunden: %1</translation>
+    </message>
+    <message>
+        <source>Error: Access Denied: %1</source>
+        <translation>Fehler: Zugriff verweigert: %1</translation>
+    </message>
+    <message>
+        <source>Error: %1: the file cannot be read</source>
+        <translation>Fehler: %1: Die Datei kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Error: %1 is a zip archive that cannot be read</source>
+        <translation>Fehler: %1 ist ein Zip-Archiv, das sich nicht lesen lässt</translation>
+    </message>
+    <message>
+        <source>Error: %1: line %2: %3</source>
+        <translation>Fehler: %1: Zeile %2: %3</translation>
+    </message>
+    <message>
+        <source>Error: %1: not readable JSON at byte %2: %3</source>
+        <translation>Fehler: %1: kein lesbares JSON, bei Byte %2: %3</translation>
+    </message>
+    <message>
+        <source>Error: %1 is a Tellico collection of another kind (type %2), not of books</source>
+        <translation>Fehler: %1 ist eine Tellico-Sammlung anderer Art (Typ %2), keine Sammlung von Büchern</translation>
+    </message>
+    <message>
+        <source>the entry is not closed</source>
+        <translation>Der Eintrag ist nicht abgeschlossen</translation>
+    </message>
+    <message>
+        <source>a field name and &quot;=&quot; were expected</source>
+        <translation>Ein Feldname und „=“ wurden erwartet</translation>
+    </message>
+    <message>
+        <source>a value is not closed</source>
+        <translation>Ein Wert ist nicht abgeschlossen</translation>
+    </message>
+</context>
+<context>
+    <name>Quillery</name>
+    <message>
         <source>Set Field Names</source>
         <translation>Feldnamen festlegen</translation>
     </message>

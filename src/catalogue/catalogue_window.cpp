@@ -156,9 +156,11 @@ class CatalogueWindow {
         if (newFile) newFileOpened();
     }
 
-    FieldNames names() const {
+    // The captions in force, or with `builtIn` the program's own.
+    FieldNames names(bool builtIn = false) const {
         FieldNames n;
-        for (int i = 1; i <= 18; ++i) n[size_t(i - 1)] = std::string(m_state.field(i));
+        for (int i = 1; i <= 18; ++i)
+            n[size_t(i - 1)] = std::string(builtIn ? m_state.def(i) : m_state.field(i));
         return n;
     }
 
@@ -168,10 +170,14 @@ class CatalogueWindow {
         const auto fc = fieldComma(n);
         for (int r = 0; r < 18; ++r)
             m_window.setText(kFirstCaption + 2 * r, fc[size_t(captionNumberOfRow(r) - 1)]);
-        for (const MenuText& m : fieldPrintMenu(n)) {
+        const std::vector<MenuText> items = fieldPrintMenu(n), defaultItems = fieldPrintMenu(names(true));
+        for (size_t i = 0; i < items.size(); ++i) {
+            // The default captions' items read in the user's language; a renamed one as it is named.
+            const std::string& text = items[i].text;
+            const std::string shown =
+                text == defaultItems[i].text ? ui::translated(text).toStdString() : text;
             for (const auto& c : catalogueWindowDecl().controls)
-                // The default captions' items read in the user's language; a renamed one as it is named.
-                if (useName(c) == m.item) m_window.setText(c.number, ui::translated(m.text).toStdString());
+                if (useName(c) == items[i].item) m_window.setText(c.number, shown);
         }
         m_state.fieldQueue = buildFieldQueue(n);
     }
@@ -424,7 +430,7 @@ class CatalogueWindow {
                 checkIsbn([this](const std::string& isbn) { return isbnAnswer(isbn); });
                 break;
             case kPossibleDuplicates:
-                possibleDuplicates(duplicatesText(m_catalogue.file().name()));
+                possibleDuplicates(duplicatesText(m_catalogue.file().name(), ui::userWording()));
                 break;
             case kGraphicNew:
             case kAddButton:

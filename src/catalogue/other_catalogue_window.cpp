@@ -41,13 +41,27 @@ constexpr WindowDecl kOtherCatalogueWindow{.title = kOtherCatalogueTitle,
                                            .flags = kCentre,
                                            .controls = kOtherCatalogueControls};
 
+// Our field `field` as the window calls it: the fields with a caption by their caption in force (as
+// the user renamed it), the others by what they hold, worded by `words`. A field's own name is its
+// default caption when it has one.
+std::string shownFieldName(const state::ProgramState& state, migrate::BookField field,
+                           const dialogs::Wording& words) {
+    const std::string name(migrate::bookField(field).name);
+    for (int n = 1; n <= state::kCaptionCount; ++n)
+        if (state::kDefaultCaptions[size_t(n - 1)] == name && !state.field(n).empty())
+            return std::string(state.field(n));
+    return words.say(name.c_str(), {});
+}
+
 // The window over the dry run: true when the user pressed Build.
-bool confirmImport(const migrate::Migration& migration, const migrate::BookBuilder& dry,
-                   const dialogs::Wording& words) {
+bool confirmImport(const state::ProgramState& state, const migrate::Migration& migration,
+                   const migrate::BookBuilder& dry, const dialogs::Wording& words) {
+    const migrate::FieldNaming naming = [&](migrate::BookField f) { return shownFieldName(state, f, words); };
     std::vector<std::string> rows;
     for (const migrate::NameUse& u : dry.names())
         if (u.values > 0)
-            rows.push_back(u.name + " (" + std::to_string(u.values) + "): " + migrate::destinationText(u));
+            rows.push_back(words.say("%1 (%2): %3", {u.name, std::to_string(u.values),
+                                                     migrate::destinationText(u, words, naming)}));
     Window w(kOtherCatalogueWindow);
     w.open();
     const std::string file = std::filesystem::path(migration.file().path).filename().string();
@@ -82,7 +96,7 @@ std::string importFromOtherCatalogue(state::ProgramState& state, dialogs::Dialog
     }
     const std::string target = exchange::targetName(*chosen, exchange::kCollectionExtension);
     state.targetName = target;
-    if (!confirmImport(migration, migration.dryRun(target), ui.wording())) return {};
+    if (!confirmImport(state, migration, migration.dryRun(target), ui.wording())) return {};
 
     migrate::BookBuilder builder = migration.builder(target);
     migrate::MigratedBooks books(migration, builder);

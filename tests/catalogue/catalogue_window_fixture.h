@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QAbstractItemModel>
 #include <QApplication>
+#include <QListView>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -93,6 +95,17 @@ class CatalogueWindowTest : public ::testing::Test {
         }
         (void)f.close();
         return out;
+    }
+
+    // The rows of the (first) list of the window `u` is at, as it shows them.
+    static std::vector<std::string> listRows(quillery::ui::User& u) {
+        std::vector<std::string> rows;
+        const auto* view = u.window().widget()->findChild<QListView*>();
+        if (!view) return rows;
+        const QAbstractItemModel* model = view->model();
+        for (int r = 0; r < model->rowCount(); ++r)
+            rows.push_back(model->index(r, 0).data().toString().toStdString());
+        return rows;
     }
 
   protected:

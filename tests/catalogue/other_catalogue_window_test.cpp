@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QAbstractItemModel>
-#include <QListView>
 #include <QPixmap>
 #include <QTest>
 #include <cstdlib>
@@ -22,17 +20,6 @@ using ui::User;
 namespace {
 
 constexpr const char* kDialogTitle = "Select the Export of Another Catalogue";
-
-// The rows of the window's mapping list.
-std::vector<std::string> mappingRows(User& u) {
-    std::vector<std::string> rows;
-    const auto* view = u.window().widget()->findChild<QListView*>();
-    if (!view) return rows;
-    const QAbstractItemModel* model = view->model();
-    for (int r = 0; r < model->rowCount(); ++r)
-        rows.push_back(model->index(r, 0).data().toString().toStdString());
-    return rows;
-}
 
 std::filesystem::path copyFixture(const std::filesystem::path& dir, const char* name) {
     const std::filesystem::path to = dir / name;
@@ -55,7 +42,7 @@ TEST_F(CatalogueWindowTest, ImportFromAnotherCatalogueShowsTheMappingThenOpensTh
     script.on(kOtherCatalogueTitle, [&](User& u) {
         EXPECT_EQ(u.text(kOtherFormat), "Goodreads library export, in goodreads_library_export.csv");
         EXPECT_EQ(u.text(kOtherAccount), "3 books; 58 values: 28 in fields, 30 in Notes, 0 dropped");
-        const std::vector<std::string> rows = mappingRows(u);
+        const std::vector<std::string> rows = listRows(u);
         ASSERT_EQ(rows.size(), 23u);
         EXPECT_EQ(rows[1], "Title (3): Title, else Notes");
         EXPECT_NE(std::find(rows.begin(), rows.end(), "My Review (1): Notes, as \"My Review: ...\""),

@@ -8,11 +8,13 @@
 
 #include <QCoreApplication>
 #include <QTranslator>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
 
 #include "catalogue/catalogue_window_decl.h"
+#include "catalogue/core/duplicate_groups.h"
 #include "catalogue/csv_windows.h"
 #include "catalogue/every_window.h"
 #include "catalogue/isbn_windows.h"
@@ -20,6 +22,7 @@
 #include "exchange/migrate/book_builder.h"
 #include "platform/dialogs/dialog_service.h"
 #include "platform/ui/qt_dialogs.h"
+#include "state/settings.h"
 
 using namespace quillery;
 using namespace quillery::catalogue;
@@ -48,6 +51,21 @@ class UntranslatedTexts : public QTranslator {
     QTranslator m_german;
     mutable std::set<std::string> m_missing;
 };
+
+// A collection at `path` of `books`, each with the fields a copy is told by.
+void writeBooks(const std::string& path, const std::vector<HeldCopy>& books) {
+    std::vector<store::BookRecord> recs(books.size());
+    for (size_t i = 0; i < books.size(); ++i) {
+        recs[i].title = books[i].title;
+        recs[i].author = books[i].author;
+        recs[i].isbn = books[i].isbn;
+        recs[i].location = books[i].location;
+        recs[i].lentTo = books[i].lentTo;
+        recs[i].givenTo = books[i].givenTo;
+        store::buildKeys(recs[i]);
+    }
+    quillery::testing::writeCollection(path, recs);
+}
 
 // German for the time of a test, English again after it.
 struct German {
@@ -201,15 +219,8 @@ TEST_F(CatalogueWindowTest, AnImportSaysInGermanWhatDidNotComeThrough) {
 // The ISBN answers and the quiet note in German; the titles, places and names of the books as they
 // are.
 TEST_F(CatalogueWindowTest, TheIsbnAnswersAreGivenInGerman) {
-    std::vector<store::BookRecord> recs(2);
-    recs[0].title = "The Hobbit";
-    recs[0].isbn = "978-0-261-10221-7";
-    recs[0].location = "Study shelf 2";
-    recs[0].lentTo = "Ann";
-    recs[0].givenTo = "Bea";
-    recs[1].title = "Emma";
-    for (store::BookRecord& r : recs) store::buildKeys(r);
-    quillery::testing::writeCollection("Example.qly", recs);
+    writeBooks("Example.qly", {{0, "The Hobbit", "", "978-0-261-10221-7", "Study shelf 2", "Ann", "Bea"},
+                               {0, "Emma", "", "", "", "", ""}});
     German german;
     UntranslatedTexts untranslated;
     QCoreApplication::installTranslator(&untranslated);
@@ -246,28 +257,42 @@ TEST_F(CatalogueWindowTest, TheIsbnAnswersAreGivenInGerman) {
                   "nicht in der Sammlung; Prüfziffer müsste 7 sein", "nicht in der Sammlung; keine ISBN"}));
 }
 
-// Importing another catalogue's export in German: the format line and the account in the window,
-// the counts in their plural, and the message for a file that is no export at all.
+// Importing another catalogue's export in German: the format line, the account and the mapping in
+// the window, the counts in their plural, each field by its caption in force (a renamed one as
+// renamed); the messages for a file that is no export at all and for broken lines, with the file's
+// name and the line's number as they are.
 TEST_F(CatalogueWindowTest, AnImportFromAnotherCatalogueSpeaksGerman) {
     makeCollection("Example.qly", {{"Emma", "Austen", ""}});
+    state::ProgramState captions;
+    captions.setField(3, "Verfasser");
+    ASSERT_TRUE(state::writeFieldSettings(captions, m_options.settingsFile).ok());
     const std::filesystem::path source = m_dir / "goodreads_library_export.csv";
     std::filesystem::copy_file(std::string(QUILLERY_TEST_DATA) + "/migrate/goodreads_library_export.csv",
                                source);
     const std::string stray = (m_dir / "notes.txt").string();
     std::ofstream(stray) << "nothing a catalogue exports\n";
+    const std::string broken = (m_dir / "broken.bib").string();
+    std::ofstream(broken) << "@book{a,\n  title = {Dune},\n  year 1965\n}\n";
+    const std::string brokenXml = (m_dir / "broken.xml").string();
+    std::ofstream(brokenXml) << "<?xml version=\"1.0\"?>\n<tellico>\n<collection type=\"2\">\n"
+                                "<entry id=\"1\"><title>Dune</title>\n</collection>\n</tellico>\n";
     German german;
     UntranslatedTexts untranslated;
     QCoreApplication::installTranslator(&untranslated);
     std::string format, account;
+    std::vector<std::string> rows;
     ui::Script script;
-    script.on(titleFor("Example.qly"), [](User& u) { u.choose(kImportOtherCatalogue); });
-    script.answerFile(stray, "Select the Export of Another Catalogue");
-    script.answerMessage(dialogs::kOk);
+    for (const std::string& file : {stray, broken, brokenXml}) {
+        script.on(titleFor("Example.qly"), [](User& u) { u.choose(kImportOtherCatalogue); });
+        script.answerFile(file, "Select the Export of Another Catalogue");
+        script.answerMessage(dialogs::kOk);
+    }
     script.on(titleFor("Example.qly"), [](User& u) { u.choose(kImportOtherCatalogue); });
     script.answerFile(source.string(), "Select the Export of Another Catalogue");
     script.on(kOtherCatalogueTitle, [&](User& u) {
         format = u.text(kOtherFormat);
         account = u.text(kOtherAccount);
+        rows = listRows(u);
         u.press(kOtherCancel);
     });
     script.on(titleFor("Example.qly"), [](User& u) { u.choose(kFileExit); });
@@ -277,11 +302,67 @@ TEST_F(CatalogueWindowTest, AnImportFromAnotherCatalogueSpeaksGerman) {
     EXPECT_EQ(untranslated.missing(), std::set<std::string>{});
     EXPECT_EQ(format, "Goodreads library export, in goodreads_library_export.csv");
     EXPECT_EQ(account, "3 Bücher; 58 Werte: 28 in Feldern, 30 in Notizen, 0 verworfen");
-    ASSERT_EQ(script.messages().size(), 1u);
+    for (const char* row : {
+             "Title (3): Title, sonst Notizen",
+             "Author l-f (3): Verfasser, sonst Notizen",
+             "Author (3): Verfasser, falls noch leer, sonst Notizen",
+             "ISBN13 (2): ISBN (ohne =\"...\" oder [...]), sonst Notizen",
+             "Bookshelves (4): Category (der erste Eintrag; die übrigen in Notizen), sonst Notizen",
+             "My Review (1): Notizen, als „My Review: …“",
+         })
+        EXPECT_NE(std::find(rows.begin(), rows.end(), row), rows.end()) << row;
+    ASSERT_EQ(script.messages().size(), 3u);
     EXPECT_TRUE(script.messages()[0].text.starts_with("Fehler: " + stray +
                                                       " ist kein Export, den dieser Import kennt ("))
         << script.messages()[0].text;
+    EXPECT_EQ(script.messages()[1].text,
+              "Fehler: " + broken + ": Zeile 3: Ein Feldname und „=“ wurden erwartet");
+    // The XML reader's own words come from the toolkit's German.
+    const std::string xmlError = script.messages()[2].text;
+    EXPECT_TRUE(xmlError.starts_with("Fehler: " + brokenXml + ": Zeile 5: ")) << xmlError;
+    EXPECT_EQ(xmlError.find("tag mismatch"), std::string::npos) << xmlError;
     // One book and one value take the singular.
     EXPECT_EQ(migrate::accountText({1, 1, 1, 0, 0}, ui::userWording()),
               "1 Buch; 1 Wert: 1 in Feldern, 0 in Notizen, 0 verworfen");
+}
+
+// The Possible Duplicates window in German: the headings and the count in its plural, the books'
+// titles, ISBNs and names as they are; one group takes the singular, none has a sentence of its own.
+TEST_F(CatalogueWindowTest, PossibleDuplicatesAreListedInGerman) {
+    writeBooks("Example.qly", {{0, "The Hobbit", "", "0261102214", "", "Ann", ""},
+                               {0, "The Hobbit", "", "978-0-261-10221-7", "", "", ""},
+                               {0, "Emma", "Austen", "", "", "", ""},
+                               {0, "Emma", "Austen", "", "", "", "Bea"}});
+    German german;
+    UntranslatedTexts untranslated;
+    QCoreApplication::installTranslator(&untranslated);
+    std::string shown;
+    ui::Script script;
+    script.on(titleFor("Example.qly"), [](User& u) { u.choose(kPossibleDuplicates); });
+    script.on("Possible Duplicates", [&shown](User& u) {
+        shown = u.text(kDuplicatesText);
+        u.close();
+    });
+    script.on(titleFor("Example.qly"), [](User& u) { u.choose(kFileExit); });
+    run(script);
+    std::vector<HeldCopy> emmas(2);
+    emmas[0].title = emmas[1].title = "Emma";
+    emmas[0].author = emmas[1].author = "Austen";
+    const std::string one = describeGroups(duplicateGroups(emmas), ui::userWording());
+    const std::string none = describeGroups({}, ui::userWording());
+    QCoreApplication::removeTranslator(&untranslated);
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(untranslated.missing(), std::set<std::string>{});
+    EXPECT_EQ(shown,
+              "ISBN 9780261102217:\n"
+              "  The Hobbit - ISBN 0261102214 - verliehen an Ann\n"
+              "  The Hobbit - ISBN 978-0-261-10221-7\n"
+              "Titel und Autor EMMA / AUSTEN:\n"
+              "  Emma (Austen)\n"
+              "  Emma (Austen) - verschenkt an Bea\n"
+              "2 Gruppen möglicher Dubletten\n");
+    EXPECT_EQ(
+        one,
+        "Titel und Autor EMMA / AUSTEN:\n  Emma (Austen)\n  Emma (Austen)\n1 Gruppe möglicher Dubletten\n");
+    EXPECT_EQ(none, "Keine möglichen Dubletten\n");
 }

@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const migrate::CatalogueFormat& format : migrate::catalogueFormats()) {
         if (!format.recognises(file)) continue;
         migrate::SourceCatalogue catalogue;
-        if (!format.read(file, catalogue).empty()) continue;
+        if (!format.read(file, catalogue, dialogs::english()).empty()) continue;
         migrate::BookBuilder builder(format.mapping, "/pictures", catalogue.pictures);
         store::BookRecord book;
         for (const migrate::SourceBook& source : catalogue.books) builder.build(source, book);

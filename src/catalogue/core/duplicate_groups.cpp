@@ -32,24 +32,26 @@ std::vector<DuplicateGroup> duplicateGroups(const std::vector<HeldCopy>& books) 
     return groups;
 }
 
-std::string describeGroup(const DuplicateGroup& group) {
-    if (group.basis == DuplicateGroup::Basis::Isbn) return "ISBN " + group.value;
+std::string describeGroup(const DuplicateGroup& group, const dialogs::Wording& words) {
+    if (group.basis == DuplicateGroup::Basis::Isbn) return words.say("ISBN %1", {group.value});
     std::string v = group.value;
     const size_t bar = v.find(" |");
     if (bar != std::string::npos)
         v = v.substr(0, bar) + (bar + 2 < v.size() ? " / " + v.substr(bar + 2) : "");
-    return "title and author " + v;
+    return words.say("title and author %1", {v});
 }
 
-std::string describeGroups(const std::vector<DuplicateGroup>& groups) {
-    if (groups.empty()) return "No possible duplicates\n";
+std::string describeGroups(const std::vector<DuplicateGroup>& groups, const dialogs::Wording& words) {
+    if (groups.empty()) return words.say("No possible duplicates", {}) + "\n";
     std::string text;
     for (const DuplicateGroup& g : groups) {
-        text += describeGroup(g) + ":\n";
-        for (const HeldCopy& c : g.books) text += "  " + describeCopy(c) + "\n";
+        text += describeGroup(g, words) + ":\n";
+        for (const HeldCopy& c : g.books) text += "  " + describeCopy(c, words) + "\n";
     }
-    const size_t n = groups.size();
-    return text + std::to_string(n) + (n == 1 ? " group" : " groups") + " of possible duplicates\n";
+    return text +
+           words.count("%n group of possible duplicates", "%n groups of possible duplicates",
+                       int64_t(groups.size()), {}) +
+           "\n";
 }
 
 records::Status findDuplicates(const std::string& path, std::vector<DuplicateGroup>& groups) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "catalogue/core/held_copies.h"
+#include "platform/dialogs/wording.h"
 
 namespace quillery::catalogue {
 
@@ -27,11 +28,12 @@ struct DuplicateGroup {
 std::vector<DuplicateGroup> duplicateGroups(const std::vector<HeldCopy>& books);
 
 // The heading of a group: "ISBN 9780261102217" or "title and author THE HOBBIT / TOLKIEN".
-std::string describeGroup(const DuplicateGroup& group);
+std::string describeGroup(const DuplicateGroup& group, const dialogs::Wording& words = dialogs::english());
 
 // The groups as text: each heading with a colon, its books one a line indented by two blanks, then
-// "2 groups of possible duplicates" ("No possible duplicates" when there are none).
-std::string describeGroups(const std::vector<DuplicateGroup>& groups);
+// "2 groups of possible duplicates" ("No possible duplicates" when there are none), worded by `words`.
+std::string describeGroups(const std::vector<DuplicateGroup>& groups,
+                           const dialogs::Wording& words = dialogs::english());
 
 // The groups of the collection at `path`, opened to read only (sharing it with every other handle)
 // and closed again. 0, or the store's code when the file cannot be opened or read, `groups` then empty.

@@ -58,11 +58,11 @@ OwnedAnswer ownedAnswer(const std::string& path, std::string_view isbn, const di
     return {text, true};
 }
 
-std::string duplicatesText(const std::string& path) {
+std::string duplicatesText(const std::string& path, const dialogs::Wording& words) {
     std::vector<DuplicateGroup> groups;
     if (records::Status found = findDuplicates(path, groups); !found.ok())
         return store::warningErrorText(found);
-    return describeGroups(groups);
+    return describeGroups(groups, words);
 }
 
 }  // namespace quillery::catalogue

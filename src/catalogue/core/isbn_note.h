@@ -31,7 +31,7 @@ OwnedAnswer ownedAnswer(const std::string& path, std::string_view isbn,
                         const dialogs::Wording& words = dialogs::english());
 
 // The possible duplicates of the collection at `path` as describeGroups() writes them, or the store's
-// message when the file cannot be read.
-std::string duplicatesText(const std::string& path);
+// message when the file cannot be read; worded by `words`.
+std::string duplicatesText(const std::string& path, const dialogs::Wording& words = dialogs::english());
 
 }  // namespace quillery::catalogue

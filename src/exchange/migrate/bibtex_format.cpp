@@ -52,7 +52,8 @@ std::string compose(const std::string& letter, const char* mark);
 
 class Parser {
   public:
-    Parser(std::string_view text, const std::string& path) : m_s(text), m_path(path) {}
+    Parser(std::string_view text, const std::string& path, const dialogs::Wording& words)
+        : m_s(text), m_path(path), m_words(words) {}
 
     std::string run(SourceCatalogue& out) {
         while (skipTo('@')) {
@@ -78,9 +79,7 @@ class Parser {
             const size_t entryLine = line();
             while (true) {
                 skipBlank();
-                if (m_i >= m_s.size())
-                    return "Error: " + m_path + ": line " + std::to_string(entryLine) +
-                           ": the entry is not closed";
+                if (m_i >= m_s.size()) return broken(int64_t(entryLine), "the entry is not closed");
                 if (m_s[m_i] == close) {
                     ++m_i;
                     break;
@@ -92,13 +91,10 @@ class Parser {
                 const std::string field = identifier();
                 skipBlank();
                 if (field.empty() || m_i >= m_s.size() || m_s[m_i] != '=')
-                    return "Error: " + m_path + ": line " + std::to_string(line()) +
-                           ": a field name and \"=\" were expected";
+                    return broken(int64_t(line()), "a field name and \"=\" were expected");
                 ++m_i;
                 std::string value;
-                if (!readValue(value))
-                    return "Error: " + m_path + ": line " + std::to_string(line()) +
-                           ": a value is not closed";
+                if (!readValue(value)) return broken(int64_t(line()), "a value is not closed");
                 if (type == "string")
                     m_macros[lower(field)] = value;
                 else
@@ -120,6 +116,10 @@ class Parser {
         return s;
     }
 
+    // The message for what is wrong at `line`.
+    std::string broken(int64_t line, const char* what) const {
+        return lineErrorMessage(m_path, line, m_words.say(what, {}), m_words);
+    }
     size_t line() const {
         size_t n = 1;
         for (size_t k = 0; k < m_i && k < m_s.size(); ++k) n += m_s[k] == '\n';
@@ -255,6 +255,7 @@ class Parser {
 
     std::string_view m_s;
     const std::string& m_path;
+    const dialogs::Wording& m_words;
     size_t m_i = 0;
     std::map<std::string, std::string> m_macros{
         {"jan", "January"},   {"feb", "February"}, {"mar", "March"},    {"apr", "April"},
@@ -303,8 +304,8 @@ bool recognises(const SourceFile& file) {
     return false;
 }
 
-std::string read(const SourceFile& file, SourceCatalogue& out) {
-    return Parser(file.text, file.path).run(out);
+std::string read(const SourceFile& file, SourceCatalogue& out, const dialogs::Wording& words) {
+    return Parser(file.text, file.path, words).run(out);
 }
 
 }  // namespace

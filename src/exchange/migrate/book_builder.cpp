@@ -93,34 +93,36 @@ std::string accountText(const Account& a, const dialogs::Wording& words) {
                       words.number(a.inFields), words.number(a.inNotes), words.number(a.dropped)});
 }
 
-std::string destinationText(const NameUse& use) {
+std::string destinationText(const NameUse& use, const dialogs::Wording& words, const FieldNaming& naming) {
     const MappingRow* row = use.row;
     const std::string label =
         std::string(row && !row->label.empty() ? row->label : std::string_view(use.name));
-    if (!row || row->field == BookField::Notes) return "Notes, as \"" + label + ": ...\"";
-    std::string text(bookField(row->field).name);
+    if (!row || row->field == BookField::Notes) return words.say("Notes, as \"%1: ...\"", {label});
+    std::string text = naming ? naming(row->field) : std::string(bookField(row->field).name);
+    const char* how = nullptr;
     switch (row->rule) {
         case Rule::List:
-            text += " (the first; the rest in Notes)";
+            how = "%1 (the first; the rest in Notes)";
             break;
         case Rule::Isbn:
-            text += " (without =\"...\" or [...])";
+            how = "%1 (without =\"...\" or [...])";
             break;
         case Rule::Date:
         case Rule::DateDmy:
-            text += " (as a date)";
+            how = "%1 (as a date)";
             break;
         case Rule::Money:
-            text += " (as an amount)";
+            how = "%1 (as an amount)";
             break;
         case Rule::Picture:
-            text += " (the picture's file)";
+            how = "%1 (the picture's file)";
             break;
         case Rule::Text:
             break;
     }
-    if (row->fallback) text += " if still empty";
-    return text + ", else Notes";
+    if (how) text = words.say(how, {text});
+    if (row->fallback) text = words.say("%1 if still empty", {text});
+    return words.say("%1, else Notes", {text});
 }
 
 BookBuilder::BookBuilder(Mapping mapping, std::string pictureFolder,

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -47,9 +48,15 @@ struct NameUse {
     int64_t values = 0;     // its non-empty values in the file (a list's items)
 };
 
-// What the mapping of a NameUse says in words: "Title", "Category (first item; the rest in Notes)",
-// "ISBN if still empty, else Notes", "Notes, as \"My Review: ...\"".
-std::string destinationText(const NameUse& use);
+// The name a field goes by where a mapping is shown; without one, the field's own name
+// (bookField(field).name).
+using FieldNaming = std::function<std::string(BookField)>;
+
+// What the mapping of a NameUse says in words: "Title, else Notes", "Category (the first; the rest
+// in Notes), else Notes", "ISBN if still empty, else Notes", "Notes, as \"My Review: ...\"". Worded
+// by `words`, each field named by `naming`.
+std::string destinationText(const NameUse& use, const dialogs::Wording& words = dialogs::english(),
+                            const FieldNaming& naming = {});
 
 class BookBuilder {
   public:

@@ -40,6 +40,11 @@ bool knownFormatName(std::string_view name) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
+std::string lineErrorMessage(const std::string& path, int64_t line, const std::string& what,
+                             const dialogs::Wording& words) {
+    return words.say("Error: %1: line %2: %3", {path, std::to_string(line), what});
+}
+
 const CatalogueFormat* detectFormat(const SourceFile& file, std::string_view name) {
     for (const CatalogueFormat& f : catalogueFormats())
         if ((name == "auto" || f.name == name) && f.recognises(file)) return &f;

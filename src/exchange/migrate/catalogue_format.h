@@ -2,6 +2,7 @@
 // its title, how its content is recognised, its reader and its mapping table.
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -10,6 +11,7 @@
 #include "exchange/migrate/mapping.h"
 #include "exchange/migrate/source_book.h"
 #include "exchange/migrate/source_file.h"
+#include "platform/dialogs/wording.h"
 
 namespace quillery::migrate {
 
@@ -18,11 +20,16 @@ struct CatalogueFormat {
     std::string_view title;  // "Goodreads library export"
     // True when the content is of this format: its header row, root element or first entry.
     bool (*recognises)(const SourceFile& file);
-    // Reads every book (and picture) of `file` into `out`; "" or what is wrong, in words, with the
-    // line or entry where it is.
-    std::string (*read)(const SourceFile& file, SourceCatalogue& out);
+    // Reads every book (and picture) of `file` into `out`; "" or what is wrong, worded by `words`,
+    // with the line or entry where it is.
+    std::string (*read)(const SourceFile& file, SourceCatalogue& out, const dialogs::Wording& words);
     Mapping mapping;
 };
+
+// "Error: FILE: line N: what": a reader's message about a line of its file, worded by `words`, the
+// line's number and `what` (already worded) put in as they are.
+std::string lineErrorMessage(const std::string& path, int64_t line, const std::string& what,
+                             const dialogs::Wording& words);
 
 // Every format, in the order auto-detection tries them.
 std::span<const CatalogueFormat> catalogueFormats();

@@ -95,12 +95,12 @@ void readHeaderTable(std::string_view text, char delimiter, bool quoted, SourceC
     }
 }
 
-std::string readCommaTable(const SourceFile& file, SourceCatalogue& out) {
+std::string readCommaTable(const SourceFile& file, SourceCatalogue& out, const dialogs::Wording&) {
     readHeaderTable(file.text, ',', true, out);
     return {};
 }
 
-std::string readTabTable(const SourceFile& file, SourceCatalogue& out) {
+std::string readTabTable(const SourceFile& file, SourceCatalogue& out, const dialogs::Wording&) {
     readHeaderTable(file.text, '\t', false, out);
     return {};
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "exchange/migrate/source_book.h"
+#include "platform/dialogs/wording.h"
 
 namespace quillery::migrate {
 
@@ -30,8 +31,8 @@ void readHeaderTable(std::string_view text, char delimiter, bool quoted, SourceC
 // readHeaderTable() as a format's reader: comma-delimited with quotation marks, or tab-delimited
 // without. They never fail.
 struct SourceFile;
-std::string readCommaTable(const SourceFile& file, SourceCatalogue& out);
-std::string readTabTable(const SourceFile& file, SourceCatalogue& out);
+std::string readCommaTable(const SourceFile& file, SourceCatalogue& out, const dialogs::Wording& words);
+std::string readTabTable(const SourceFile& file, SourceCatalogue& out, const dialogs::Wording& words);
 
 // Compares without regard to ASCII letter case.
 bool sameName(std::string_view a, std::string_view b);

@@ -38,7 +38,7 @@ bool recognises(const SourceFile& file) {
     return xml.next() == markup::XmlStream::Token::StartElement && xml.attribute("type") == "GCbooks";
 }
 
-std::string read(const SourceFile& file, SourceCatalogue& out) {
+std::string read(const SourceFile& file, SourceCatalogue& out, const dialogs::Wording& words) {
     markup::XmlStream xml(file.text);
     for (auto token = xml.next(); token != markup::XmlStream::Token::End; token = xml.next()) {
         if (token != markup::XmlStream::Token::StartElement || xml.name() != "item") continue;
@@ -49,7 +49,7 @@ std::string read(const SourceFile& file, SourceCatalogue& out) {
         while (xml.nextChild()) readElementValues(xml, xml.name(), book);
         out.books.push_back(std::move(book));
     }
-    if (xml.failed()) return xmlErrorMessage(xml, file.path);
+    if (xml.failed()) return xmlErrorMessage(xml, file.path, words);
     return {};
 }
 

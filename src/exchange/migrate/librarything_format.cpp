@@ -73,10 +73,11 @@ bool recognisesJson(const SourceFile& file) {
     return head.find("\"books_id\"") != std::string_view::npos;
 }
 
-std::string readJson(const SourceFile& file, SourceCatalogue& out) {
+std::string readJson(const SourceFile& file, SourceCatalogue& out, const dialogs::Wording& words) {
     std::vector<markup::JsonRecord> records;
-    if (const std::string error = markup::readJsonRecords(file.text, records); !error.empty())
-        return "Error: " + file.path + ": not readable JSON " + error;
+    if (const auto problem = markup::readJsonRecords(file.text, records))
+        return words.say("Error: %1: not readable JSON at byte %2: %3",
+                         {file.path, std::to_string(problem->offset), problem->what});
     for (markup::JsonRecord& r : records) {
         SourceBook book;
         for (markup::JsonValue& v : r) book.add(std::move(v.name), std::move(v.value));

@@ -39,7 +39,7 @@ std::string Migration::open(const std::string& path, std::string_view formatName
     m_format = nullptr;
     m_catalogue = SourceCatalogue();
     if (!knownFormatName(formatName)) return unknownFormatMessage(formatName, words);
-    if (std::string error = loadSourceFile(path, m_file); !error.empty()) return error;
+    if (std::string error = loadSourceFile(path, m_file, words); !error.empty()) return error;
     m_format = detectFormat(m_file, formatName);
     if (!m_format) {
         if (m_file.archive)
@@ -55,7 +55,7 @@ std::string Migration::open(const std::string& path, std::string_view formatName
                              {path, title, std::string(other->title), std::string(other->name)});
         return words.say("Error: %1 is not a %2 file", {path, title});
     }
-    if (std::string error = m_format->read(m_file, m_catalogue); !error.empty()) return error;
+    if (std::string error = m_format->read(m_file, m_catalogue, words); !error.empty()) return error;
     return {};
 }
 

@@ -101,28 +101,27 @@ void loadSourceBytes(std::string bytes, SourceFile& out) {
     out.text = decodeText(bytes);
 }
 
-std::string loadSourceFile(const std::string& path, SourceFile& out) {
+std::string loadSourceFile(const std::string& path, SourceFile& out, const dialogs::Wording& words) {
     out = SourceFile();
     out.path = path;
     std::error_code ec;
     const auto status = std::filesystem::status(path, ec);
     if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
-        return "Error: " + path + " is not a file";
+        return words.say("Error: %1 is not a file", {path});
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         const int e = errno;
-        return std::string("Error: ") +
-               (e == ENOENT   ? "File Not Found"
-                : e == EACCES ? "Access Denied"
-                              : std::strerror(e)) +
-               ": " + path;
+        if (e == ENOENT) return words.say("Error: File Not Found: %1", {path});
+        if (e == EACCES) return words.say("Error: Access Denied: %1", {path});
+        return words.say("Error: %1: %2", {std::strerror(e), path});
     }
     std::ostringstream bytes;
     bytes << in.rdbuf();
-    if (in.bad()) return "Error: " + path + ": the file cannot be read";
+    if (in.bad()) return words.say("Error: %1: the file cannot be read", {path});
     loadSourceBytes(bytes.str(), out);
     out.path = path;
-    if (out.archive && out.members.empty()) return "Error: " + path + " is a zip archive that cannot be read";
+    if (out.archive && out.members.empty())
+        return words.say("Error: %1 is a zip archive that cannot be read", {path});
     return {};
 }
 

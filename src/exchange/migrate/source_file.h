@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "exchange/migrate/source_book.h"
+#include "platform/dialogs/wording.h"
 
 namespace quillery::migrate {
 
@@ -20,9 +21,10 @@ struct SourceFile {
     std::vector<SourcePicture> pictures;  // the archive's members under "images/", by file name
 };
 
-// Reads `path` whole into `out`. "" on success; otherwise the reason in words, naming the file
-// ("Error: File Not Found: /data/books.csv", "... is a zip archive that cannot be read").
-std::string loadSourceFile(const std::string& path, SourceFile& out);
+// Reads `path` whole into `out`. "" on success; otherwise the reason, worded by `words`, naming the
+// file ("Error: File Not Found: /data/books.csv", "... is a zip archive that cannot be read").
+std::string loadSourceFile(const std::string& path, SourceFile& out,
+                           const dialogs::Wording& words = dialogs::english());
 
 // The same for text already in memory (tests, fuzzing): `bytes` as a file's content.
 void loadSourceBytes(std::string bytes, SourceFile& out);

@@ -63,7 +63,7 @@ void readLoans(markup::XmlStream& xml, const std::map<std::string, size_t>& entr
     }
 }
 
-std::string read(const SourceFile& file, SourceCatalogue& out) {
+std::string read(const SourceFile& file, SourceCatalogue& out, const dialogs::Wording& words) {
     markup::XmlStream xml(file.text);
     std::map<std::string, size_t> entries;  // entry id -> book
     out.pictures = file.pictures;
@@ -73,8 +73,8 @@ std::string read(const SourceFile& file, SourceCatalogue& out) {
         if (name == "collection") {
             const std::string type = xml.attribute("type");
             if (type != "2" && type != "5")
-                return "Error: " + file.path + " is a Tellico collection of another kind (type " + type +
-                       "), not of books";
+                return words.say("Error: %1 is a Tellico collection of another kind (type %2), not of books",
+                                 {file.path, type});
         } else if (name == "entry") {
             entries[xml.attribute("id")] = out.books.size();
             SourceBook book;
@@ -89,7 +89,7 @@ std::string read(const SourceFile& file, SourceCatalogue& out) {
             readLoans(xml, entries, out);
         }
     }
-    if (xml.failed()) return xmlErrorMessage(xml, file.path);
+    if (xml.failed()) return xmlErrorMessage(xml, file.path, words);
     return {};
 }
 

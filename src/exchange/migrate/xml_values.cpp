@@ -3,6 +3,8 @@
 
 #include <vector>
 
+#include "exchange/migrate/catalogue_format.h"
+
 namespace quillery::migrate {
 
 namespace {
@@ -47,8 +49,9 @@ void readElementValues(markup::XmlStream& xml, const std::string& name, SourceBo
         book.add(name, std::move(text));
 }
 
-std::string xmlErrorMessage(const markup::XmlStream& xml, const std::string& path) {
-    return "Error: " + path + ": " + xml.error();
+std::string xmlErrorMessage(const markup::XmlStream& xml, const std::string& path,
+                            const dialogs::Wording& words) {
+    return lineErrorMessage(path, xml.line(), xml.problem(), words);
 }
 
 }  // namespace quillery::migrate

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "exchange/migrate/source_book.h"
+#include "platform/dialogs/wording.h"
 #include "platform/markup/xml_stream.h"
 
 namespace quillery::migrate {
@@ -14,7 +15,8 @@ namespace quillery::migrate {
 // <line><col>…</col></line>s likewise gives one value per line, under its own name.
 void readElementValues(markup::XmlStream& xml, const std::string& name, SourceBook& book);
 
-// "Error: FILE: line N: what" for a reader that stopped on malformed XML.
-std::string xmlErrorMessage(const markup::XmlStream& xml, const std::string& path);
+// "Error: FILE: line N: what" for a reader that stopped on malformed XML, worded by `words`.
+std::string xmlErrorMessage(const markup::XmlStream& xml, const std::string& path,
+                            const dialogs::Wording& words);
 
 }  // namespace quillery::migrate

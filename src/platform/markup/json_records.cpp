@@ -51,22 +51,21 @@ void addRecord(const QJsonValue& v, std::vector<JsonRecord>& out) {
 
 }  // namespace
 
-std::string readJsonRecords(std::string_view text, std::vector<JsonRecord>& out) {
+std::optional<JsonProblem> readJsonRecords(std::string_view text, std::vector<JsonRecord>& out) {
     QJsonParseError error;
     const QJsonDocument doc =
         QJsonDocument::fromJson(QByteArray::fromRawData(text.data(), qsizetype(text.size())), &error);
-    if (doc.isNull())
-        return "at byte " + std::to_string(error.offset) + ": " + error.errorString().toStdString();
+    if (doc.isNull()) return JsonProblem{error.offset, error.errorString().toStdString()};
     if (doc.isArray()) {
         for (const QJsonValue& v : doc.array()) addRecord(v, out);
-        return {};
+        return std::nullopt;
     }
     const QJsonObject object = doc.object();
     std::vector<std::pair<qlonglong, QString>> ids;
     for (const QString& key : object.keys()) ids.emplace_back(key.toLongLong(), key);
     std::stable_sort(ids.begin(), ids.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& [number, key] : ids) addRecord(object.value(key), out);
-    return {};
+    return std::nullopt;
 }
 
 }  // namespace quillery::markup

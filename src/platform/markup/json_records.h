@@ -2,6 +2,8 @@
 // record (an array of objects, or an object of objects under their ids) says of each record.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,7 +22,11 @@ using JsonRecord = std::vector<JsonValue>;
 // value per item under its name, and an object names its members by path, except members named by
 // a number ({"0": ..., "2": ...}), which are items. Nulls give no value; members that are not
 // objects are no records.
-// "" on success; otherwise what is wrong: "at byte 17: missing value".
-std::string readJsonRecords(std::string_view text, std::vector<JsonRecord>& out);
+// Nothing on success; otherwise where reading stopped and what is wrong.
+struct JsonProblem {
+    int64_t offset = 0;  // the byte
+    std::string what;    // in the toolkit's words: "missing value"
+};
+std::optional<JsonProblem> readJsonRecords(std::string_view text, std::vector<JsonRecord>& out);
 
 }  // namespace quillery::markup

@@ -59,9 +59,9 @@ std::string XmlStream::text() const { return m_impl->reader.text().toString().to
 
 bool XmlStream::failed() const { return m_impl->reader.hasError(); }
 
-std::string XmlStream::error() const {
-    return "line " + std::to_string(line()) + ": " + m_impl->reader.errorString().toStdString();
-}
+std::string XmlStream::error() const { return "line " + std::to_string(line()) + ": " + problem(); }
+
+std::string XmlStream::problem() const { return m_impl->reader.errorString().toStdString(); }
 
 int64_t XmlStream::line() const { return m_impl->reader.lineNumber(); }
 

@@ -42,8 +42,11 @@ class XmlStream {
     std::string text() const;
 
     bool failed() const;
-    // What is wrong, and on which line, once failed().
+    // What is wrong, and on which line, once failed(): "line 3: " and problem().
     std::string error() const;
+    // What is wrong, in the toolkit's words (in the user's language when a translation of the
+    // toolkit is loaded), once failed().
+    std::string problem() const;
     int64_t line() const;
 
   private:

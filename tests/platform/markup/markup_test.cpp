@@ -22,27 +22,27 @@ TEST(JsonRecords, FlattensEachRecordByPath) {
     struct Case {
         const char* json;
         std::vector<std::string> records;  // shown()
-        const char* error;                 // part of the message, "" for none
+        int errorAt = -1;                  // the byte where reading stops; -1 for none
     };
     const Case cases[] = {
         {R"([{"a": "x", "n": 5, "t": true, "z": null}, 7, {"b": ["p", "q"]}])",
-         {"a=x;n=5;t=true;", "b=p;b=q;"},
-         ""},
-        {R"({"10": {"title": "B"}, "9": {"title": "A"}})", {"title=A;", "title=B;"}, ""},
+         {"a=x;n=5;t=true;", "b=p;b=q;"}},
+        {R"({"10": {"title": "B"}, "9": {"title": "A"}})", {"title=A;", "title=B;"}},
         {R"({"1": {"isbn": {"0": "x", "2": "y"}, "authors": [{"lf": "P, T", "role": "Author"}]}})",
-         {"authors.lf=P, T;authors.role=Author;isbn=x;isbn=y;"},
-         ""},
-        {R"({"1": {"title": }})", {}, "at byte"},
+         {"authors.lf=P, T;authors.role=Author;isbn=x;isbn=y;"}},
+        {R"({"1": {"title": }})", {}, 17},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);
         std::vector<JsonRecord> records;
-        const std::string error = readJsonRecords(c.json, records);
-        if (*c.error) {
-            EXPECT_NE(error.find(c.error), std::string::npos) << error;
+        const std::optional<JsonProblem> problem = readJsonRecords(c.json, records);
+        if (c.errorAt >= 0) {
+            ASSERT_TRUE(problem);
+            EXPECT_EQ(problem->offset, c.errorAt);
+            EXPECT_NE(problem->what, "");
             continue;
         }
-        EXPECT_EQ(error, "");
+        EXPECT_FALSE(problem) << problem->what;
         std::vector<std::string> got;
         for (const JsonRecord& r : records) got.push_back(shown(r));
         EXPECT_EQ(got, c.records);
