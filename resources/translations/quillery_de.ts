@@ -1731,4 +1731,12 @@
         <translation>Die Datei ist keine Datenbank</translation>
     </message>
 </context>
+<!-- The names a screen reader reads for the toolkit's own dialogs' controls that have none. -->
+<context>
+    <name>Quillery</name>
+    <message>
+        <source>Choose the output file</source>
+        <translation>Ausgabedatei wählen</translation>
+    </message>
+</context>
 </TS>

@@ -12,11 +12,13 @@
 #include <QSpinBox>
 
 #include "platform/ui/script.h"
+#include "platform/ui/toolkit_dialog_names.h"
 
 namespace quillery::ui {
 
 bool printDialog(QPrinter& printer, int minPage, int maxPage) {
     const bool range = printer.printRange() == QPrinter::PageRange;
+    const ToolkitDialogNames names;
     QPrintDialog dialog(&printer, QApplication::activeWindow());
     dialog.setMinMax(minPage, maxPage);
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);

@@ -11,6 +11,7 @@
 #include <QUrl>
 #include <cstdlib>
 
+#include "platform/ui/toolkit_dialog_names.h"
 #include "platform/ui/translation.h"
 
 namespace quillery::ui {
@@ -67,6 +68,7 @@ constexpr ButtonMap kButtons[] = {
 QWidget* activeParent() { return QApplication::activeWindow(); }
 
 std::optional<std::string> runFileDialog(const FileRequest& r, bool save) {
+    const ToolkitDialogNames names;
     QFileDialog dialog(activeParent(), translated(r.title));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
