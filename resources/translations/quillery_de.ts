@@ -834,6 +834,26 @@
         <translation>Die Ordnung der Liste wird für den nächsten Start nicht vorgemerkt.</translation>
     </message>
     <message>
+        <source>Language of Titles From...</source>
+        <translation>Sprache der Titel aus...</translation>
+    </message>
+    <message>
+        <source>Language of Titles</source>
+        <translation>Sprache der Titel</translation>
+    </message>
+    <message>
+        <source>The language of a title (for its leading article) is named by:</source>
+        <translation>Die Sprache eines Titels (für seinen Artikel am Anfang) nennt:</translation>
+    </message>
+    <message>
+        <source>(locale)</source>
+        <translation>(Gebietsschema)</translation>
+    </message>
+    <message>
+        <source>The language of titles is not remembered for the next start.</source>
+        <translation>Die Sprache der Titel wird für den nächsten Start nicht vorgemerkt.</translation>
+    </message>
+    <message>
         <source>Sort by Author:</source>
         <translation>Nach Autor:</translation>
     </message>

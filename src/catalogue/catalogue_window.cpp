@@ -22,6 +22,7 @@
 #include "catalogue/csv_windows.h"
 #include "catalogue/information_windows.h"
 #include "catalogue/isbn_windows.h"
+#include "catalogue/language_field_window.h"
 #include "catalogue/other_catalogue_window.h"
 #include "catalogue/recent_menu.h"
 #include "custom/custom_options_window.h"
@@ -410,6 +411,9 @@ class CatalogueWindow {
             case kFilingLibrary:
                 chooseFilingOrder(e.control == kFilingLibrary);
                 break;
+            case kFilingLanguage:
+                chooseTitleLanguage();
+                break;
             case kCustomReport:
                 customReport();
                 break;
@@ -504,6 +508,23 @@ class CatalogueWindow {
             !written.ok())
             m_dialogs.message(dialogs::formMessage(
                 "%1.|The filing order is not remembered for the next start.", {written.message()},
+                "Can't Write Settings", dialogs::Icon::Exclamation));
+    }
+
+    // Customize, Filing Order, Language of Titles From: under library filing the lists file again
+    // with the articles of each title's language; the settings keep the field either way.
+    void chooseTitleLanguage() {
+        if (stopAtRefusedField()) return;
+        const std::optional<std::string> field = chooseLanguageField(m_state);
+        if (!field || *field == m_state.languageField) return;
+        state::ProgramState chosen = m_state;
+        chosen.languageField = *field;
+        if (!m_catalogue.switchFiling(state::filingInForce(chosen))) return;
+        m_state.languageField = *field;
+        if (const profile::WriteStatus written = state::writeLanguageField(m_state, m_options.settingsFile);
+            !written.ok())
+            m_dialogs.message(dialogs::formMessage(
+                "%1.|The language of titles is not remembered for the next start.", {written.message()},
                 "Can't Write Settings", dialogs::Icon::Exclamation));
     }
 

@@ -191,6 +191,8 @@ constexpr ControlDecl kMenus[] = {
     menu(kFilingMenu, "&Filing Order", "?FILINGORDER", kCustomizeMenu),
     checkItem(kFilingCodes, kFilingMenu, "By character codes", "?FILINGCODES"),
     checkItem(kFilingLibrary, kFilingMenu, "Library filing", "?FILINGLIBRARY"),
+    separator(816, kFilingMenu),
+    item(kFilingLanguage, kFilingMenu, "Language of Titles From...", "?FILINGLANGUAGE"),
     // Help
     menu(kHelpMenu, "&Help", "?HELP"),
     item(kHelpContents, kHelpMenu, "How to Use Quillery ...", "?HELPCONTENTS", "F1"),

@@ -71,6 +71,7 @@ enum CatalogueMenu : int {
     kFilingMenu = 760,    // Customize, Filing Order: the two orders, the one in force checked
     kFilingCodes,         // "By character codes"
     kFilingLibrary,       // "Library filing"
+    kFilingLanguage,      // "Language of Titles From...": the field naming a title's language
 };
 
 // Tool buttons, their labels and the other controls of the window.

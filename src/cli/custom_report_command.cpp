@@ -77,9 +77,10 @@ int runCustomReport(const Args& args) {
     std::string path;
     PdfOutput out;
     reports::ReportOptions options;
-    const filing::LibraryFiling* filing = filingOfSettings();
+    FilingChoice filing = filingOfSettings();
     const Option table[] = {
         filingOption(filing),
+        languageFieldOption(filing),
         switchOption("--quiet", out.quiet),
         switchOption("--force", out.force),
         textOption("--pdf", out.pdf),
@@ -96,7 +97,8 @@ int runCustomReport(const Args& args) {
     };
     std::string* const operands[] = {&path};
     if (!readOptions(args, table, operands) || path.empty() || out.pdf.empty()) return 2;
-    state.libraryFiling = filing != nullptr;
+    state.libraryFiling = filing.library;
+    state.languageField = filing.languageField;
     const reports::ReportDefinition definition = reports::customReportDefinition(state);
     return reportToPdf(definition, path, reports::captionsOf(state), options, out);
 }

@@ -13,16 +13,17 @@ namespace quillery::cli {
 int runFind(const Args& args) {
     std::vector<std::string> operands;
     bool ignoreCase = false, ignoreAccents = false;
-    const filing::LibraryFiling* filing = filingOfSettings();
-    const Option order = filingOption(filing);
+    FilingChoice filing = filingOfSettings();
+    const Option order = filingOption(filing), language = languageFieldOption(filing);
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a == "--ignore-case") {
             ignoreCase = true;
         } else if (a == "--ignore-accents") {
             ignoreAccents = true;
-        } else if (a == order.name) {
-            if (i + 1 == args.size() || !order.take(args[++i])) return 2;
+        } else if (a == order.name || a == language.name) {
+            const Option& o = a == order.name ? order : language;
+            if (i + 1 == args.size() || !o.take(args[++i])) return 2;
         } else {
             operands.push_back(a);
         }
@@ -33,7 +34,7 @@ int runFind(const Args& args) {
     const std::string& path = operands[1];
     std::vector<std::string> keys;
     if (records::Status found =
-            catalogue::findInCollection(path, text, ignoreCase, keys, ignoreAccents, filing);
+            catalogue::findInCollection(path, text, ignoreCase, keys, ignoreAccents, filing.filing());
         !found.ok()) {
         std::fprintf(stderr, "%s: %s\n", path.c_str(), store::warningErrorText(found).c_str());
         return 1;

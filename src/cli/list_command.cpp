@@ -13,12 +13,14 @@ namespace quillery::cli {
 int runList(const Args& args) {
     std::string path;
     bool byAuthor = false;
-    const filing::LibraryFiling* filing = filingOfSettings();
-    const Option options[] = {switchOption("--by-author", byAuthor), filingOption(filing)};
+    FilingChoice filing = filingOfSettings();
+    const Option options[] = {switchOption("--by-author", byAuthor), filingOption(filing),
+                              languageFieldOption(filing)};
     std::string* const operands[] = {&path};
     if (!readOptions(args, options, operands) || path.empty()) return 2;
     std::vector<std::string> keys;
-    if (records::Status listed = catalogue::listCollection(path, byAuthor, keys, filing); !listed.ok()) {
+    if (records::Status listed = catalogue::listCollection(path, byAuthor, keys, filing.filing());
+        !listed.ok()) {
         std::fprintf(stderr, "%s: %s\n", path.c_str(), store::warningErrorText(listed).c_str());
         return 1;
     }

@@ -37,18 +37,24 @@ const Command kCommands[] = {
      "\tauthors the first is the author, of several shelves or tags the first is the category;\n"
      "\tthe rest go to the notes\n"
      "--dry-run\twith --from: print the mapping and the account, write nothing"},
-    {"list", quillery::cli::runList, "list FILE.qly [--by-author] [--filing library|codes]",
+    {"list", quillery::cli::runList,
+     "list FILE.qly [--by-author] [--filing library|codes] [--language-field NAME]",
      "the list the catalogue window shows",
      "--by-author\tin author order instead of title order\n"
      "--filing ORDER\tlibrary: as a librarian files (the locale's collation, case and accents second,\n"
      "\tnumbers by value, a leading article set aside); codes: by the keys' character codes. The\n"
-     "\tdefault is the settings' Customize, Filing Order (codes when none)"},
+     "\tdefault is the settings' Customize, Filing Order (codes when none)\n"
+     "--language-field NAME\tlibrary filing: the field whose value names a title's language, by its\n"
+     "\tname (custom1, custom2, category, ...), or none: the locale's language; only the leading\n"
+     "\tarticles set aside follow it (\"Le Petit Prince\" under P when it says French). The default\n"
+     "\tis the settings' Customize, Language of Titles"},
     {"find", quillery::cli::runFind, "find TEXT FILE.qly [--ignore-case] [--ignore-accents]",
      "the books Find lists, by their keys",
      "--ignore-case\tmatch TEXT whatever its letter case\n"
      "--ignore-accents\tmatch TEXT whatever accents either side carries (\"emile\" finds \"\u00c9mile\")\n"
      "--filing ORDER\tthe results in library filing (library) or by the keys' character codes (codes);\n"
-     "\tdefault the settings'"},
+     "\tdefault the settings'\n"
+     "--language-field NAME\tthe field naming a title's language under library filing, as for list"},
     {"owns", quillery::cli::runOwns, "owns ISBN|TEXT FILE.qly",
      "the copies held of a book, where they stand and who has them; exit status 1 when none",
      "ISBN\tan ISBN-10 or ISBN-13 in any spelling (hyphens, blanks, =\"...\") finds the books whose\n"
@@ -79,6 +85,7 @@ const Command kCommands[] = {
      "\tadd-on where there is room), or another text field (location, custom1, ...) as a Code 128\n"
      "--filing ORDER\tthe order of the books: library (as the list files them under Customize, Filing\n"
      "\tOrder, library filing) or codes (by the character codes of the keys); default the settings'\n"
+     "--language-field NAME\tthe field naming a title's language under library filing, as for list\n"
      "--list\tthe reports by name, with their menu items\n"
      "--quiet\tno progress line on a terminal\n"
      "custom\tNAME custom, the custom report, also takes the choices of its options window;\n"

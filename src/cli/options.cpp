@@ -23,10 +23,23 @@ Option textOption(std::string_view name, std::string& value) {
             }};
 }
 
-Option filingOption(const filing::LibraryFiling*& filing) {
-    return {"--filing", true, [&filing](const std::string& v) {
+const filing::LibraryFiling* FilingChoice::filing() const {
+    state::ProgramState state;
+    state.libraryFiling = library;
+    state.languageField = languageField;
+    return state::filingInForce(state);
+}
+
+FilingChoice filingOfSettings() {
+    state::ProgramState state;
+    state::readFilingOrder(state, profile::settingsPath());
+    return {state.libraryFiling, state.languageField};
+}
+
+Option filingOption(FilingChoice& choice) {
+    return {"--filing", true, [&choice](const std::string& v) {
                 if (v == "library" || v == "codes") {
-                    filing = v == "library" ? &filing::LibraryFiling::ofEnvironment() : nullptr;
+                    choice.library = v == "library";
                     return true;
                 }
                 std::fprintf(stderr, "--filing takes library or codes, not \"%s\"\n", v.c_str());
@@ -34,10 +47,16 @@ Option filingOption(const filing::LibraryFiling*& filing) {
             }};
 }
 
-const filing::LibraryFiling* filingOfSettings() {
-    state::ProgramState state;
-    state::readFilingOrder(state, profile::settingsPath());
-    return state::filingInForce(state);
+Option languageFieldOption(FilingChoice& choice) {
+    return {"--language-field", true, [&choice](const std::string& v) {
+                choice.languageField = state::languageFieldNamed(v);
+                if (!choice.languageField.empty() || v == "none") return true;
+                std::fprintf(stderr,
+                             "--language-field takes a text field of the book other than the title "
+                             "(custom1, custom2, category, ...) or none, not \"%s\"\n",
+                             v.c_str());
+                return false;
+            }};
 }
 
 bool readOptions(const Args& args, std::span<const Option> options, std::span<std::string* const> operands) {

@@ -24,11 +24,22 @@ struct Option {
 Option switchOption(std::string_view name, bool& on);
 Option textOption(std::string_view name, std::string& value);
 
-// --filing library|codes: the filing order of the lists and sorted reports; `filing` starts as the
-// settings file has it (Customize, Filing Order) and becomes the library filing of the user's
-// locale or null (the character codes of the keys). Another value is refused with a message.
-Option filingOption(const filing::LibraryFiling*& filing);
-const filing::LibraryFiling* filingOfSettings();
+// The filing order of the lists and sorted reports, as the settings file has it (Customize, Filing
+// Order and Language of Titles) until the options say otherwise.
+struct FilingChoice {
+    bool library = false;
+    std::string languageField;  // a text field's stored name, upper case; blank for none
+    // The library filing of the user's locale with that language field, or null (the character
+    // codes of the keys).
+    const filing::LibraryFiling* filing() const;
+};
+FilingChoice filingOfSettings();
+// --filing library|codes: library filing or the character codes. Another value is refused with a
+// message.
+Option filingOption(FilingChoice& choice);
+// --language-field NAME: the field whose value names a title's language under library filing, by
+// its stored name in any letter case (custom1), or none. Another value is refused with a message.
+Option languageFieldOption(FilingChoice& choice);
 
 // Reads `args` in order: each option of `options`, and every other argument, which may not start
 // with "-", into the first of `operands` that is still empty. False (the command's status 2, the

@@ -101,9 +101,10 @@ int runReportCommand(const Args& args) {
     std::string name, path, barcode;
     PdfOutput out;
     reports::ReportOptions options;
-    const filing::LibraryFiling* filing = filingOfSettings();
+    FilingChoice filing = filingOfSettings();
     const Option table[] = {
         filingOption(filing),
+        languageFieldOption(filing),
         switchOption("--quiet", out.quiet),
         switchOption("--force", out.force),
         textOption("--pdf", out.pdf),
@@ -131,10 +132,10 @@ int runReportCommand(const Args& args) {
             std::fprintf(stderr, "%s\n", why.c_str());
             return 1;
         }
-        return reportToPdf(reports::filedAs(sheet->definition(), filing), path, captionsInForce(), options,
-                           out);
+        return reportToPdf(reports::filedAs(sheet->definition(), filing.filing()), path, captionsInForce(),
+                           options, out);
     }
-    return reportToPdf(reports::filedAs(*def, filing), path, captionsInForce(), options, out);
+    return reportToPdf(reports::filedAs(*def, filing.filing()), path, captionsInForce(), options, out);
 }
 
 // Paper by name: letter, legal, tabloid, a3, a4 (any letter case). The layouts are drawn for Letter;

@@ -7,6 +7,7 @@
 
 #include "platform/records/error.h"
 #include "platform/records/keyed_file.h"
+#include "store/title_language.h"
 #include "store/warnings.h"
 
 namespace quillery::custom {
@@ -94,14 +95,18 @@ bool listFromKey(records::KeyedFile& file, const CustomField& field, std::vector
 }
 
 // The values, distinct and in byte order, put in the order `filing` files them (a title without
-// its article); values that file the same keep their byte order.
+// the article of its language: `languages[i]` is that of values[i], none the locale's); values
+// that file the same keep their byte order.
 void fileValues(std::vector<std::string>& values, const CustomField& field,
-                const filing::LibraryFiling& filing) {
+                const filing::LibraryFiling& filing, const std::vector<filing::Language>& languages = {}) {
     const auto kind =
         std::string_view(field.column) == "MOV:Title" ? filing::TextKind::Title : filing::TextKind::Plain;
     std::vector<std::pair<std::string, std::string>> filed;
     filed.reserve(values.size());
-    for (std::string& v : values) filed.emplace_back(filing.sortKey(v, kind), std::move(v));
+    for (size_t i = 0; i < values.size(); ++i)
+        filed.emplace_back(
+            filing.sortKey(values[i], kind, i < languages.size() ? languages[i] : filing::Language::OfLocale),
+            std::move(values[i]));
     std::sort(filed.begin(), filed.end());
     values.clear();
     for (auto& [key, v] : filed) values.push_back(std::move(v));
@@ -121,10 +126,14 @@ CustomQueue buildCustomQueue(const std::string& collectionPath, const CustomFiel
     // Only the deleted mark and the field itself are read of each record; the buffer starts
     // cleared, so the rest of it stays blank.
     const records::FileDecl& decl = store::bookFileDecl();
-    const int fields[] = {decl.fieldIndex("DELETED"),
-                          decl.fieldIndex(std::string_view(field->column).substr(4))};
+    std::vector<int> fields = {decl.fieldIndex("DELETED"),
+                               decl.fieldIndex(std::string_view(field->column).substr(4))};
+    // Titles whose books name their language file by it: the key alone does not tell it.
+    const int language =
+        std::string_view(field->column) == "MOV:Title" ? store::titleLanguageField(filing) : -1;
+    if (language >= 0) fields.push_back(language);
     const bool inTransaction = file.begin(1) == records::kNoError;
-    if (listFromKey(file, *field, values)) {
+    if (language < 0 && listFromKey(file, *field, values)) {
         if (inTransaction) (void)file.commit();
         (void)file.close();
         if (filing) fileValues(values, *field, *filing);
@@ -132,13 +141,19 @@ CustomQueue buildCustomQueue(const std::string& collectionPath, const CustomFiel
     }
     values.clear();
     book.clear();
+    // A title met in several languages files in the first of them (in the order of Language).
+    std::vector<std::pair<std::string, filing::Language>> titles;
     records::Status status = file.set(fields);
     if (status.ok()) status = file.next();  // past the header record
     while (status.ok()) {
         status = file.next();
         if (!status.ok() || book.deleted != 0) continue;
         std::string v = field->value(book);
-        if (!v.empty()) values.push_back(std::move(v));
+        if (v.empty()) continue;
+        if (language >= 0)
+            titles.emplace_back(std::move(v), store::titleLanguage(book, language));
+        else
+            values.push_back(std::move(v));
     }
     // Only the end of the file ends the pass; any other code is a failed read.
     if (status != records::kRecordNotAvailable) queue = {{}, false, status};
@@ -146,6 +161,19 @@ CustomQueue buildCustomQueue(const std::string& collectionPath, const CustomFiel
     // anything, and what the user is told is the pass's own status.
     if (inTransaction) (void)file.commit();
     (void)file.close();
+    if (language >= 0) {
+        std::sort(titles.begin(), titles.end());
+        titles.erase(std::unique(titles.begin(), titles.end(),
+                                 [](const auto& a, const auto& b) { return a.first == b.first; }),
+                     titles.end());
+        std::vector<filing::Language> languages;
+        for (auto& [title, in] : titles) {
+            values.push_back(std::move(title));
+            languages.push_back(in);
+        }
+        fileValues(values, *field, *filing, languages);
+        return queue;
+    }
     std::sort(values.begin(), values.end());
     values.erase(std::unique(values.begin(), values.end()), values.end());
     if (filing) fileValues(values, *field, *filing);

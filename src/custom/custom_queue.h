@@ -18,8 +18,9 @@ namespace quillery::custom {
 // addition) are passed over. Null `field` gives an empty, whole list without reading. A file that
 // cannot be opened, or a read that fails before the end of the file, gives an empty list that is
 // not whole, with the store's status (the list is never offered as complete when it is not).
-// With `filing` the values come in its order instead (a title without its article), values that
-// file the same in character-code order. One pass and one sort: O(n log n) in the number of books.
+// With `filing` the values come in its order instead (a title without its article, that of the
+// language its book names when the filing takes it from a field), values that file the same in
+// character-code order. One pass and one sort: O(n log n) in the number of books.
 struct [[nodiscard]] CustomQueue {
     std::vector<std::string> values;
     bool whole = true;

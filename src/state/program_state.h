@@ -50,6 +50,9 @@ struct ProgramState {
     // The lists, the letter bar and the sorted reports file as a librarian does (Customize, Filing
     // Order, "Library filing"); false: by the character codes of the keys.
     bool libraryFiling = false;
+    // Under library filing, the field of a book whose value names the language of its title (its
+    // stored name, upper case: "CUSTOM1"); blank: every title is in the locale's language.
+    std::string languageField;
 
     // Request to, and result of, the last called procedure (kRequestCompleted, kRequestCancelled).
     int32_t globalRequest = 0;

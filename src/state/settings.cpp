@@ -8,6 +8,7 @@
 #include "platform/profile/profile.h"
 #include "platform/text/upper_case.h"
 #include "platform/text/utf8.h"
+#include "store/title_language.h"
 
 namespace quillery::state {
 namespace {
@@ -82,6 +83,21 @@ void loadWebAddresses(ProgramState& state, const std::string& settingsFile) {
 void readFilingOrder(ProgramState& state, const std::string& settingsFile) {
     state.libraryFiling =
         text::equalIgnoringCase(profile::readEntry(settingsFile, "Filing", "Order"), "library");
+    state.languageField = languageFieldNamed(profile::readEntry(settingsFile, "Filing", "LanguageField"));
+}
+
+std::string languageFieldNamed(std::string_view name) {
+    name = text::rtrim(name);
+    while (name.starts_with(' ')) name.remove_prefix(1);
+    if (name.size() > 4 && text::equalIgnoringCase(name.substr(0, 4), "MOV:")) name.remove_prefix(4);
+    if (!store::isLanguageField(name)) return {};
+    std::string upper;
+    for (char c : name) upper += c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
+    return upper;
+}
+
+profile::WriteStatus writeLanguageField(const ProgramState& state, const std::string& settingsFile) {
+    return profile::writeEntry(settingsFile, "Filing", "LanguageField", state.languageField);
 }
 
 profile::WriteStatus writeFilingOrder(const ProgramState& state, const std::string& settingsFile) {
@@ -89,7 +105,7 @@ profile::WriteStatus writeFilingOrder(const ProgramState& state, const std::stri
 }
 
 const filing::LibraryFiling* filingInForce(const ProgramState& state) {
-    return state.libraryFiling ? &filing::LibraryFiling::ofEnvironment() : nullptr;
+    return state.libraryFiling ? &filing::LibraryFiling::ofEnvironment(state.languageField) : nullptr;
 }
 
 }  // namespace quillery::state

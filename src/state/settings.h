@@ -39,13 +39,20 @@ void readCollectionPath(ProgramState& state, const std::string& settingsFile);
 void loadWebAddresses(ProgramState& state, const std::string& settingsFile);
 
 // The filing order from entry "Order" of section "Filing": "library" (any letter case) is library
-// filing; anything else, and no entry, the character codes of the keys.
+// filing; anything else, and no entry, the character codes of the keys. And the field that gives
+// a title's language from entry "LanguageField": a text field's stored name in any letter case
+// (kept upper case); a blank or unknown name, and no entry, is none.
 void readFilingOrder(ProgramState& state, const std::string& settingsFile);
 // Writes the filing order to that entry: "library" or "codes".
 [[nodiscard]] profile::WriteStatus writeFilingOrder(const ProgramState& state,
                                                     const std::string& settingsFile);
-// The filing the lists and reports use: the library filing of the user's locale, or null for the
-// character codes of the keys.
+// Writes the language field to its entry: the stored name, or blank for none.
+[[nodiscard]] profile::WriteStatus writeLanguageField(const ProgramState& state,
+                                                      const std::string& settingsFile);
+// `name` as the language field is kept: a text field's stored name upper case, else blank.
+std::string languageFieldNamed(std::string_view name);
+// The filing the lists and reports use: the library filing of the user's locale (with the
+// language field), or null for the character codes of the keys.
 const filing::LibraryFiling* filingInForce(const ProgramState& state);
 
 }  // namespace quillery::state

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "store/book_record.h"
+#include "store/title_language.h"
 
 namespace quillery::store {
 
@@ -30,7 +31,8 @@ records::Status filedOrder(records::KeyedFile& file, int key, const filing::Libr
     const records::FileDecl& decl = file.decl();
     const records::KeyDecl& k = decl.keys.at(size_t(key));
     const int title = decl.fieldIndex("TITLE");
-    int fields = 0;
+    const int language = titleLanguageField(decl, &filing);
+    int fields = language + 1;
     for (int c : k.components) fields = std::max(fields, c + 1);
     const bool noCase = (k.attrs & records::kNoCase) != 0;
     const bool opt = (k.attrs & records::kOpt) != 0;
@@ -39,6 +41,8 @@ records::Status filedOrder(records::KeyedFile& file, int key, const filing::Libr
     records::Status read =
         file.readStored(parts, false, fields, [&](int part, const records::StoredRecord& record) {
             Filed f{{}, {}, record.pointer()};
+            const filing::Language titleLanguage =
+                language < 0 ? filing::Language::OfLocale : filing::languageNamed(record.text(language));
             bool blank = true;
             for (size_t i = 0; i < k.components.size(); ++i) {
                 const int c = k.components[i];
@@ -52,10 +56,10 @@ records::Status filedOrder(records::KeyedFile& file, int key, const filing::Libr
                 blank = blank && text.empty();
                 const auto kind = c == title ? filing::TextKind::Title : filing::TextKind::Plain;
                 if (i == 0 && range &&
-                    (filing.compareToBound(text, range->low, kind) < 0 ||
-                     filing.compareToBound(text, range->high, kind) > 0))
+                    (filing.compareToBound(text, range->low, kind, titleLanguage) < 0 ||
+                     filing.compareToBound(text, range->high, kind, titleLanguage) > 0))
                     return;
-                f.key += filing.sortKey(text, kind);
+                f.key += filing.sortKey(text, kind, titleLanguage);
                 for (char ch : text) f.tie += noCase && ch >= 'A' && ch <= 'Z' ? char(ch - 'A' + 'a') : ch;
                 f.tie += '\0';
             }

@@ -23,8 +23,9 @@ struct FiledRange {
 // The pointers of the records that have an entry in `key` of the open book `file` (OPT keys leave
 // out the records whose components are all blank or zero), ordered as `filing` files the key's
 // components one after another: texts by their sort keys (the title set aside its article),
-// numbers by value; records that file the same come in the key's own order (its texts by their
-// codes with ASCII letters folded, then pointers). With `range`, only the records whose first
+// numbers by value; the title in the language its book's language field names (store/
+// title_language.h), when the filing has one; records that file the same come in the key's own order (its
+// texts by their codes with ASCII letters folded, then pointers). With `range`, only the records whose first
 // component, a text, lies within it. Returns 0, or the status of the read that failed (`pointers`
 // is then empty). The file's reading and record buffer are left alone.
 [[nodiscard]] records::Status filedOrder(records::KeyedFile& file, int key,

@@ -60,6 +60,7 @@ class EveryWindowTest : public CatalogueWindowTest {
         from([](User& u) { u.choose(kBookFind); }, "Find Matching Entries", lookAndClose);
         from([](User& u) { u.choose(kCustomFields); }, "Set Field Names", lookAndClose);
         from([](User& u) { u.choose(kCustomReport); }, "Set Custom Report Options", lookAndClose);
+        from([](User& u) { u.choose(kFilingLanguage); }, "Language of Titles", lookAndClose);
         from([](User& u) { u.press(kCommentButton); }, "Quillery Notes Page", lookAndClose);
         from([](User& u) { u.press(kLibraryButton); }, "Quillery Librarian Page", lookAndClose);
         from([](User& u) { u.choose(kHelpAbout); }, "About Quillery", lookAndClose);

@@ -182,3 +182,138 @@ TEST_F(CliFiling, LoadsItsFilingPartOnlyWhenItFilesOrFoldsAccents) {
     setting("library");
     EXPECT_EQ(runProgram(lone, {"list", path}).status, 1);
 }
+
+namespace {
+
+// Titles of several languages, the value of the field that names each one's language, and where
+// it files in an English locale with that field and without it.
+struct LanguageBook {
+    const char* title;
+    const char* language;  // the value of Custom1
+};
+constexpr LanguageBook kLanguageBooks[] = {
+    {"Le Petit Prince", "French"},
+    {"Die Hard", ""},
+    {"Die Blechtrommel", "de"},
+    {"El Aleph", "Espa\xC3\xB1ol"},
+    {"Les Mis\xC3\xA9rables", "fr_CA"},
+    {"La Casa de Papel", "Klingon"},
+    {"The Hobbit", "FRA"},
+    {"Het Achterhuis", " Nederlands "},
+    {"O Alquimista", "pt-BR"},
+    {"Il Nome della Rosa", "ita"},
+    {"A Tale of Two Cities", ""},
+    {"Los Detectives Salvajes", "espanol"},
+};
+
+class CliTitleLanguage : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ::setenv("XDG_CONFIG_HOME", folder.file("config").c_str(), 1);
+        ::setenv("LC_ALL", "C", 1);
+        std::vector<store::BookRecord> recs(std::size(kLanguageBooks));
+        for (size_t i = 0; i < recs.size(); ++i) {
+            recs[i].title = kLanguageBooks[i].title;
+            recs[i].author = "Author";
+            recs[i].custom1 = kLanguageBooks[i].language;
+            recs[i].category = kLanguageBooks[i].language;
+            store::buildKeys(recs[i]);
+        }
+        quillery::testing::writeCollection(path, recs);
+    }
+    void TearDown() override {
+        ::unsetenv("XDG_CONFIG_HOME");
+        ::unsetenv("LC_ALL");
+    }
+    void setting(const std::string& entries) {
+        std::filesystem::create_directories(folder.file("config/quillery"));
+        std::ofstream(folder.file("config/quillery/quillery.ini")) << "[Filing]\n" << entries;
+    }
+    static std::string keys(const std::vector<std::string>& titles) {
+        std::string out;
+        for (const std::string& t : titles) out += t + " (Author)\n";
+        return out;
+    }
+
+    const quillery::testing::TempFolder folder{"cli-title-language"};
+    const std::string path = folder.file("books.qly");
+};
+
+}  // namespace
+
+TEST_F(CliTitleLanguage, EachTitleSetsAsideTheArticlesOfTheLanguageItsFieldNames) {
+    // The book's language decides its articles alone: "The Hobbit" said to be French keeps its
+    // "The"; a blank or unknown language is the locale's (English here): "Die Hard" stays at D.
+    const std::string byLanguage =
+        keys({"Het Achterhuis", "El Aleph", "O Alquimista", "Die Blechtrommel", "Los Detectives Salvajes",
+              "Die Hard", "La Casa de Papel", "Les Mis\xC3\xA9rables", "Il Nome della Rosa",
+              "Le Petit Prince", "A Tale of Two Cities", "The Hobbit"});
+    const std::string byLocale =
+        keys({"Die Blechtrommel", "Die Hard", "El Aleph", "Het Achterhuis", "The Hobbit",
+              "Il Nome della Rosa", "La Casa de Papel", "Le Petit Prince", "Les Mis\xC3\xA9rables",
+              "Los Detectives Salvajes", "O Alquimista", "A Tale of Two Cities"});
+    struct Case {
+        const char* settings;  // entries of [Filing]; nullptr: no settings file
+        std::vector<std::string> options;
+        const std::string* out;
+    } cases[] = {
+        {nullptr, {"--filing", "library"}, &byLocale},
+        {nullptr, {"--filing", "library", "--language-field", "custom1"}, &byLanguage},
+        {nullptr, {"--language-field", "CUSTOM1", "--filing", "library"}, &byLanguage},
+        {"Order=library\nLanguageField=Custom1\n", {}, &byLanguage},
+        {"Order=library\nLanguageField=custom1\n", {"--language-field", "none"}, &byLocale},
+        {"Order=library\nLanguageField=MOV:CUSTOM1\n", {}, &byLanguage},
+        {"Order=library\nLanguageField=Category\n", {}, &byLanguage},  // the same values there
+        {"Order=library\nLanguageField=Title\n", {}, &byLocale},       // no language in a title
+        {"Order=library\nLanguageField=Shoe size\n", {}, &byLocale},
+        {"Order=library\nLanguageField=\n", {}, &byLocale},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(folder.file("config/quillery/quillery.ini"));
+        if (c.settings) setting(c.settings);
+        std::vector<std::string> args = {"list", path};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        const CliResult r = runCli(args);
+        EXPECT_EQ(r.status, 0) << r.out;
+        EXPECT_EQ(r.out, *c.out) << (c.settings ? c.settings : "(none)") << " " << c.options.size();
+    }
+
+    // Under the character codes the field changes nothing.
+    const CliResult codes = runCli({"list", path, "--filing", "codes", "--language-field", "custom1"});
+    std::vector<std::string> sorted;
+    for (const LanguageBook& b : kLanguageBooks) sorted.push_back(b.title);
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(codes.out, keys(sorted));
+
+    const CliResult bad = runCli({"list", path, "--language-field", "title"});
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_NE(bad.out.find("--language-field takes a text field of the book other than the title"),
+              std::string::npos)
+        << bad.out;
+}
+
+TEST_F(CliTitleLanguage, FindAndASortedReportFileEachTitleInItsLanguage) {
+    const CliResult found =
+        runCli({"find", "Author", path, "--filing", "library", "--language-field", "custom1"});
+    EXPECT_EQ(found.status, 0) << found.out;
+    EXPECT_EQ(found.out.substr(0, found.out.find('\n')), "Het Achterhuis (Author)");
+    EXPECT_LT(found.out.find("Die Hard"), found.out.find("Le Petit Prince")) << found.out;
+
+    const std::string pdf = folder.file("title.pdf");
+    const CliResult r =
+        runCli({"report", "title", path, "--pdf", pdf, "--filing", "library", "--language-field", "custom1"});
+    ASSERT_EQ(r.status, 0) << r.out;
+    const std::string text = reporting::pdfLayoutText(pdf);
+    const std::vector<std::string> titles = {"Het Achterhuis", "El Aleph",        "Die Blechtrommel",
+                                             "Die Hard",       "Le Petit Prince", "The Hobbit"};
+    EXPECT_NE(positionsInOrder(text, titles).back(), std::string::npos) << text;
+
+    // The custom report's range from "p" to "p" holds the French "Le Petit Prince" only.
+    const CliResult custom =
+        runCli({"report", "custom", path, "--pdf", pdf, "--fields", "title", "--sort", "Title", "--from", "p",
+                "--to", "p", "--filing", "library", "--language-field", "custom1"});
+    ASSERT_EQ(custom.status, 0) << custom.out;
+    const std::string range = reporting::pdfLayoutText(pdf);
+    EXPECT_NE(range.find("Le Petit Prince"), std::string::npos) << range;
+    EXPECT_EQ(range.find("Les Mis"), std::string::npos) << range;
+}

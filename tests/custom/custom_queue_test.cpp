@@ -128,3 +128,24 @@ TEST(CustomQueue, LibraryFilingOffersTheValuesInItsOrder) {
     EXPECT_EQ(custom::buildCustomQueue(path, title).values,
               (std::vector<std::string>{"The Hobbit", "Zorba", "apple pie", "Émile"}));
 }
+
+TEST(CustomQueue, TitlesFileInTheLanguageTheirBooksName) {
+    const quillery::testing::TempFolder folder{"custom-queue"};
+    const std::string path = folder.file("books.qly");
+    std::vector<store::BookRecord> books(4);
+    const char* titles[][2] = {
+        {"Le Petit Prince", "fr"}, {"Die Hard", ""}, {"Nada", "es"}, {"Le Petit Prince", "French"}};
+    for (size_t i = 0; i < books.size(); ++i) {
+        books[i].title = titles[i][0];
+        books[i].custom1 = titles[i][1];
+        store::buildKeys(books[i]);
+    }
+    books[1].deleted = 1;  // a deleted book offers nothing
+    quillery::testing::writeCollection(path, books);
+    // The environment's filing with the language field, whatever the test's locale, files these
+    // the same way: "Le" is an article in French only.
+    const filing::LibraryFiling& byField = filing::LibraryFiling::ofEnvironment("CUSTOM1");
+    const custom::CustomField* title = &custom::kCustomFields[0];
+    EXPECT_EQ(custom::buildCustomQueue(path, title, &byField).values,
+              (std::vector<std::string>{"Nada", "Le Petit Prince"}));
+}

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "catalogue/core/name_list.h"
+#include "store/title_language.h"
 
 namespace quillery::catalogue {
 
@@ -39,26 +40,35 @@ struct alignas(64) SearchPart {
     std::string image;
 };
 
+// The language the field `languageField` of a stored record names, as a list entry keeps it.
+uint8_t languageOf(const records::StoredRecord& record, int languageField) {
+    return languageField < 0 ? 0 : uint8_t(filing::languageNamed(record.text(languageField)));
+}
+
 }  // namespace
 
 bool isListedBook(const store::BookRecord& rec) { return store::isCollectionBook(rec); }
 
-ListEntry bookEntry(const store::BookRecord& rec, int32_t pointer) {
+ListEntry bookEntry(const store::BookRecord& rec, int32_t pointer, int languageField) {
     ListEntry e;
     e.pointer = pointer;
     e.authorKey = rec.authorKey.str();
     e.titleKey = rec.titleKey.str();
     e.category = rec.category.str();
+    e.language = uint8_t(store::titleLanguage(rec, languageField));
     return e;
 }
 
-ListEntry resultEntry(const store::BookRecord& rec, int32_t pointer) {
-    return resultEntry(rec.titleKey.trimmed(), rec.authorKey.trimmed(), pointer);
+ListEntry resultEntry(const store::BookRecord& rec, int32_t pointer, int languageField) {
+    return resultEntry(rec.titleKey.trimmed(), rec.authorKey.trimmed(), pointer,
+                       uint8_t(store::titleLanguage(rec, languageField)));
 }
 
-ListEntry resultEntry(std::string_view titleKey, std::string_view authorKey, int32_t pointer) {
+ListEntry resultEntry(std::string_view titleKey, std::string_view authorKey, int32_t pointer,
+                      uint8_t language) {
     ListEntry e;
     e.pointer = pointer;
+    e.language = language;
     if (!titleKey.empty()) {
         e.sortKey = titleKey;
         e.keyType = 1;
@@ -69,13 +79,15 @@ ListEntry resultEntry(std::string_view titleKey, std::string_view authorKey, int
     return e;
 }
 
-records::Status scanBooks(records::KeyedFile& file, ScanMode mode, bool collectNames, BookLists& lists) {
+records::Status scanBooks(records::KeyedFile& file, ScanMode mode, bool collectNames, BookLists& lists,
+                          int languageField) {
     lists = {};
     static const int deleted = field("DELETED"), title = field("TITLE"), author = field("AUTHOR"),
                      category = field("CATEGORY"), authorKey = field("AUTHORKEY"),
                      titleKey = field("TITLEKEY");
     // The fields read: every one up to the last of those.
-    static const int fields = 1 + std::max({deleted, title, author, category, authorKey, titleKey});
+    static const int needed = 1 + std::max({deleted, title, author, category, authorKey, titleKey});
+    const int fields = std::max(needed, languageField + 1);
     const int parts = records::KeyedFile::readingParts();
     std::vector<ListPart> found(static_cast<size_t>(parts));
     records::Status read =
@@ -86,7 +98,8 @@ records::Status scanBooks(records::KeyedFile& file, ScanMode mode, bool collectN
                 return;
             }
             const std::string_view bookCategory = record.text(category);
-            p.entries.add(record.pointer(), {}, record.text(authorKey), record.text(titleKey), bookCategory);
+            p.entries.add(record.pointer(), {}, record.text(authorKey), record.text(titleKey), bookCategory,
+                          0, languageOf(record, languageField));
             if (collectNames) {
                 p.categories.add(bookCategory);
                 p.authors.add(record.text(author));
@@ -126,7 +139,7 @@ records::Status purgeBooks(records::KeyedFile& file, std::vector<int32_t>& liste
 }
 
 records::Status scanMatches(records::KeyedFile& file, const TextSearch& search,
-                            std::vector<ListEntry>& matches) {
+                            std::vector<ListEntry>& matches, int languageField) {
     matches.clear();
     static const int deleted = field("DELETED");
     static const int titleKey = field("TITLEKEY");
@@ -139,7 +152,8 @@ records::Status scanMatches(records::KeyedFile& file, const TextSearch& search,
             if (record.number(deleted) != 0) return;
             SearchPart& p = found[size_t(part)];
             if (!search.occursInRecord(record, p.image)) return;
-            p.matches.push_back(resultEntry(record.text(titleKey), record.text(authorKey), record.pointer()));
+            p.matches.push_back(resultEntry(record.text(titleKey), record.text(authorKey), record.pointer(),
+                                            languageOf(record, languageField)));
         });
     if (!read.ok()) return read;
     size_t total = 0;

@@ -20,12 +20,14 @@ namespace quillery::catalogue {
 // A book is listed when it is not marked deleted and has a title.
 bool isListedBook(const store::BookRecord& rec);
 
-// The list entry of a listed book at `pointer` (category kept; sort key blank).
-ListEntry bookEntry(const store::BookRecord& rec, int32_t pointer);
+// The list entry of a listed book at `pointer` (category kept; sort key blank). Its title files in
+// the language the book's field `languageField` names (store/title_language.h; -1: the locale's).
+ListEntry bookEntry(const store::BookRecord& rec, int32_t pointer, int languageField = -1);
 // The entry of a book in the results of a search: sorted by its title key, or by its author key
 // when the title key is blank.
-ListEntry resultEntry(const store::BookRecord& rec, int32_t pointer);
-ListEntry resultEntry(std::string_view titleKey, std::string_view authorKey, int32_t pointer);
+ListEntry resultEntry(const store::BookRecord& rec, int32_t pointer, int languageField = -1);
+ListEntry resultEntry(std::string_view titleKey, std::string_view authorKey, int32_t pointer,
+                      uint8_t language = 0);
 
 enum class ScanMode {
     Purge,     // records not listed are deleted from the file for good
@@ -46,9 +48,10 @@ struct BookLists {
 // keys), as stored, on several threads; the record buffer is left alone. Returns 0 when the pass
 // reached the end of the file and every deletion worked; else the status of the read that failed
 // (the books after it were not met; nothing was deleted) or of the first deletion that failed.
-// The caller frames a purge in a transaction.
+// The caller frames a purge in a transaction. With `languageField` (an index into the fields, see
+// store/title_language.h), each entry's title files in the language that field of its book names.
 [[nodiscard]] records::Status scanBooks(records::KeyedFile& file, ScanMode mode, bool collectNames,
-                                        BookLists& lists);
+                                        BookLists& lists, int languageField = -1);
 
 // The purge of scanBooks() alone: reads of each record only whether it is listed, deletes the records
 // that are not, and gives the pointers of the listed books in physical order (ascending). The same
@@ -60,8 +63,9 @@ struct BookLists {
 // text of `search`. Books match whether or not they have a title. The records are searched as
 // stored, on several threads, without filling the record buffer; nothing is changed. Returns 0
 // when the pass reached the end of the file, else the status of the read that failed (`matches`
-// is then empty: a part of the collection is never passed off as the whole).
+// is then empty: a part of the collection is never passed off as the whole). `languageField` as
+// for scanBooks().
 [[nodiscard]] records::Status scanMatches(records::KeyedFile& file, const TextSearch& search,
-                                          std::vector<ListEntry>& matches);
+                                          std::vector<ListEntry>& matches, int languageField = -1);
 
 }  // namespace quillery::catalogue

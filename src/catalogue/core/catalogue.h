@@ -190,6 +190,8 @@ class Catalogue {
     dialogs::DialogService& m_dialogs;
     RememberCollection m_remember;
     bool m_openFailureShown = false;  // the next openOrSay() need not say it again
+    // The lists' lines hold the languages of a field no longer chosen: the next pass reads them.
+    bool m_languagesStale = false;
     CatalogueState m_state;
     records::KeyedFile m_file;
     std::optional<TextSearch> m_search;  // the search behind the results tab

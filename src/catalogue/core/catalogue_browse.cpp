@@ -8,18 +8,19 @@
 #include "platform/records/error.h"
 #include "platform/records/record_codec.h"
 #include "platform/text/utf8.h"
+#include "store/title_language.h"
 
 namespace quillery::catalogue {
 
 void Catalogue::insertQueue(int32_t pointer) {
     CatalogueState& s = m_state;
-    ListEntry e = bookEntry(s.book, pointer);
+    ListEntry e = bookEntry(s.book, pointer, store::titleLanguageField(s.allQueue.filing()));
     // The list of the current tab is kept in step with the list of every book as it changes.
     TabKind kind = kindOf(s.currentTab);
     if (kind == TabKind::Category && text::compareFixed(e.category, s.currentText) == 0) s.tabQueue.insert(e);
     if (kind == TabKind::Results && m_search &&
         m_search->occursIn(records::declaredImage(store::bookFileDecl(), s.book.image())))
-        s.tabQueue.insert(resultEntry(s.book, pointer));
+        s.tabQueue.insert(resultEntry(s.book, pointer, store::titleLanguageField(s.tabQueue.filing())));
     s.allQueue.insert(e);
 }
 
@@ -181,6 +182,9 @@ bool Catalogue::switchFiling(const filing::LibraryFiling* filing) {
     if (filing == s.allQueue.filing()) return true;
     const bool shown = m_file.isOpen();
     if (shown && !keepEdits()) return false;
+    // Each line keeps the language of its title: another field's languages are read anew.
+    if (store::titleLanguageField(filing) != store::titleLanguageField(s.allQueue.filing()))
+        m_languagesStale = true;
     s.allQueue.setFiling(filing);
     s.tabQueue.setFiling(filing);
     if (shown) switchSortOrder(s.sortByAuthor);
@@ -254,7 +258,9 @@ void Catalogue::settleShownBook() {
 void Catalogue::selectCurrentEntry() {
     CatalogueState& s = m_state;
     if (!text::rtrim(s.newSortKey).empty()) s.currentSortKey = s.newSortKey;
-    int row = s.actQueue->find(s.currentSortKey);
+    int row = s.actQueue->find(
+        s.currentSortKey,
+        uint8_t(store::titleLanguage(s.book, store::titleLanguageField(s.actQueue->filing()))));
     if (row >= 0) selectRow(row);
     refreshPicture();
 }

@@ -4,6 +4,7 @@
 #include "catalogue/core/catalogue.h"
 #include "platform/records/error.h"
 #include "store/header_record.h"
+#include "store/title_language.h"
 #include "store/warnings.h"
 
 namespace quillery::catalogue {
@@ -84,13 +85,16 @@ void Catalogue::openOrSay() {
 
 void Catalogue::fillAllQueue(bool collectNames) {
     CatalogueState& s = m_state;
-    if (!collectNames && m_file.isOpen() && reorderAfterPurge()) return;
+    if (!collectNames && m_file.isOpen() && !m_languagesStale && reorderAfterPurge()) return;
+    m_languagesStale = false;
     s.allQueue.clear();
     // A file that did not open has been reported already; its lists stay empty.
     if (!m_file.isOpen()) return;
     BookLists lists;
     bool framed = m_file.begin(1) == records::kNoError;
-    if (records::Status scanned = scanBooks(m_file, ScanMode::Purge, collectNames, lists); !scanned.ok()) {
+    if (records::Status scanned = scanBooks(m_file, ScanMode::Purge, collectNames, lists,
+                                            store::titleLanguageField(s.allQueue.filing()));
+        !scanned.ok()) {
         dropUnreadCollection(framed, scanned);
         return;
     }

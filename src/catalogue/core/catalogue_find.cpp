@@ -8,6 +8,7 @@
 #include "platform/records/error.h"
 #include "platform/text/upper_case.h"
 #include "platform/text/utf8.h"
+#include "store/title_language.h"
 #include "store/warnings.h"
 
 namespace quillery::catalogue {
@@ -40,7 +41,9 @@ void Catalogue::find(std::string_view text, bool ignoreCase, bool ignoreAccents)
     // The pass reads the records as stored and leaves the record buffer, and so the shown book's
     // fields, alone.
     std::vector<ListEntry> matches;
-    if (records::Status read = scanMatches(m_file, search, matches); !read.ok()) {
+    if (records::Status read =
+            scanMatches(m_file, search, matches, store::titleLanguageField(s.tabQueue.filing()));
+        !read.ok()) {
         // Results of part of the collection would pass for all of them.
         m_dialogs.message(
             dialogs::formMessage("The collection %1 could not be searched whole: %2.",

@@ -7,6 +7,7 @@
 #include "catalogue/core/book_scan.h"
 #include "catalogue/core/entry_list.h"
 #include "catalogue/core/text_search.h"
+#include "store/title_language.h"
 
 namespace quillery::catalogue {
 
@@ -44,7 +45,8 @@ records::Status listCollection(const std::string& path, bool byAuthor, std::vect
     OpenedFile f;
     if (records::Status opened = f.open(path); !opened.ok() && opened != records::kAlreadyOpen) return opened;
     BookLists lists;
-    const records::Status scanned = scanBooks(f.file, ScanMode::ReadOnly, false, lists);
+    const records::Status scanned =
+        scanBooks(f.file, ScanMode::ReadOnly, false, lists, store::titleLanguageField(filing));
     f.close();
     if (!scanned.ok()) return scanned;
     EntryList list;
@@ -62,7 +64,9 @@ records::Status findInCollection(const std::string& path, std::string_view text,
     if (records::Status opened = f.open(path); !opened.ok() && opened != records::kAlreadyOpen) return opened;
     TextSearch search(text, ignoreCase, ignoreAccents);
     std::vector<ListEntry> matches;
-    const records::Status scanned = search.empty() ? records::Status() : scanMatches(f.file, search, matches);
+    const records::Status scanned =
+        search.empty() ? records::Status()
+                       : scanMatches(f.file, search, matches, store::titleLanguageField(filing));
     f.close();
     if (!scanned.ok()) return scanned;
     EntryList list;

@@ -22,7 +22,8 @@ using Line = EntryBatch::Line;
 // Adds a line, its texts without trailing blanks, to `lines` and `texts`; returns its number.
 uint32_t addTo(std::vector<Line>& lines, PackedTexts& texts, int32_t pointer, std::string_view sortKey,
                std::string_view authorKey, std::string_view titleKey, std::string_view category,
-               uint8_t keyType, std::string_view titleFiling = {}, std::string_view authorFiling = {}) {
+               uint8_t keyType, uint8_t language, std::string_view titleFiling = {},
+               std::string_view authorFiling = {}) {
     // Keys and categories are field values of a few hundred bytes at most.
     auto sized = [](std::string_view t) { return text::rtrim(t).substr(0, UINT16_MAX); };
     sortKey = sized(sortKey);
@@ -41,6 +42,7 @@ uint32_t addTo(std::vector<Line>& lines, PackedTexts& texts, int32_t pointer, st
     l.titleSize = uint16_t(titleKey.size());
     l.categorySize = uint16_t(category.size());
     l.keyType = keyType;
+    l.language = language;
     l.titleFilingSize = uint16_t(titleFiling.size());
     l.authorFilingSize = uint16_t(authorFiling.size());
     lines.push_back(l);
@@ -50,12 +52,13 @@ uint32_t addTo(std::vector<Line>& lines, PackedTexts& texts, int32_t pointer, st
 }  // namespace
 
 void EntryBatch::add(int32_t pointer, std::string_view sortKey, std::string_view authorKey,
-                     std::string_view titleKey, std::string_view category, uint8_t keyType) {
-    addTo(m_lines, m_text, pointer, sortKey, authorKey, titleKey, category, keyType);
+                     std::string_view titleKey, std::string_view category, uint8_t keyType,
+                     uint8_t language) {
+    addTo(m_lines, m_text, pointer, sortKey, authorKey, titleKey, category, keyType, language);
 }
 
 void EntryBatch::add(const ListEntry& e) {
-    add(e.pointer, e.sortKey, e.authorKey, e.titleKey, e.category, e.keyType);
+    add(e.pointer, e.sortKey, e.authorKey, e.titleKey, e.category, e.keyType, e.language);
 }
 
 void EntryBatch::append(EntryBatch&& more) {
@@ -96,6 +99,7 @@ EntryView EntryList::view(const Line& l) const {
     EntryView v;
     v.pointer = l.pointer;
     v.keyType = l.keyType;
+    v.language = l.language;
     v.sortKey = {t, l.sortSize};
     t += l.sortSize;
     v.authorKey = {t, l.authorSize};
@@ -131,10 +135,12 @@ std::string_view EntryList::filingOf(const Line& l, KeyField field) const {
 
 // A title key files without its leading article, an author key with the article of its title set
 // aside; the results of a search hold either.
-std::string EntryList::filingKeyOf(std::string_view key, uint8_t keyType, KeyField field) const {
+std::string EntryList::filingKeyOf(std::string_view key, uint8_t keyType, KeyField field,
+                                   uint8_t language) const {
     using filing::TextKind;
     const bool authorKey = field == KeyField::Author || (field == KeyField::Sort && keyType == 2);
-    return m_filing->sortKey(key, authorKey ? TextKind::AuthorKey : TextKind::Title);
+    return m_filing->sortKey(key, authorKey ? TextKind::AuthorKey : TextKind::Title,
+                             filing::Language(language));
 }
 
 bool EntryList::before(uint32_t a, uint32_t b, KeyField field) const {
@@ -149,7 +155,7 @@ int EntryList::letter(int row) const {
     const std::string_view filed = filingOf(l, m_order);
     if (m_filedWith == m_filing && (!filed.empty() || keyOf(l, m_order).empty()))
         return m_filing->letterOfKey(filed);
-    return m_filing->letterOfKey(filingKeyOf(keyOf(l, m_order), l.keyType, m_order));
+    return m_filing->letterOfKey(filingKeyOf(keyOf(l, m_order), l.keyType, m_order, l.language));
 }
 
 size_t EntryList::lowerBound(const std::vector<uint32_t>& rows, KeyField field, std::string_view filing,
@@ -187,14 +193,15 @@ void EntryList::fileLines() {
             const EntryView v = view(m_lines[i]);
             std::string title, author;
             if (m_order == KeyField::Sort) {
-                title = filingKeyOf(v.sortKey, v.keyType, KeyField::Sort);
+                title = filingKeyOf(v.sortKey, v.keyType, KeyField::Sort, v.language);
             } else {
-                if (both || m_order == KeyField::Title) title = filingKeyOf(v.titleKey, 0, KeyField::Title);
+                if (both || m_order == KeyField::Title)
+                    title = filingKeyOf(v.titleKey, 0, KeyField::Title, v.language);
                 if (both || m_order == KeyField::Author)
-                    author = filingKeyOf(v.authorKey, 0, KeyField::Author);
+                    author = filingKeyOf(v.authorKey, 0, KeyField::Author, v.language);
             }
             addTo(p.lines, p.texts, v.pointer, v.sortKey, v.authorKey, v.titleKey, v.category, v.keyType,
-                  title, author);
+                  v.language, title, author);
         }
     };
     std::vector<std::thread> workers;
@@ -263,7 +270,7 @@ uint32_t EntryList::addLine(const ListEntry& e) {
     std::string title, author;
     if (m_filing) {
         auto filed = [&](const std::string& key, KeyField field) {
-            return filingKeyOf(text::rtrim(key), e.keyType, field);
+            return filingKeyOf(text::rtrim(key), e.keyType, field, e.language);
         };
         if (m_order == KeyField::Sort) {
             title = filed(e.sortKey, KeyField::Sort);
@@ -273,15 +280,15 @@ uint32_t EntryList::addLine(const ListEntry& e) {
                 author = filed(e.authorKey, KeyField::Author);
         }
     }
-    return addTo(m_lines, m_text, e.pointer, e.sortKey, e.authorKey, e.titleKey, e.category, e.keyType, title,
-                 author);
+    return addTo(m_lines, m_text, e.pointer, e.sortKey, e.authorKey, e.titleKey, e.category, e.keyType,
+                 e.language, title, author);
 }
 
 uint32_t EntryList::copyLine(const EntryList& from, uint32_t line) {
     const Line& l = from.m_lines[line];
     const EntryView v = from.view(l);
     return addTo(m_lines, m_text, v.pointer, v.sortKey, v.authorKey, v.titleKey, v.category, v.keyType,
-                 from.filingOf(l, KeyField::Title), from.filingOf(l, KeyField::Author));
+                 v.language, from.filingOf(l, KeyField::Title), from.filingOf(l, KeyField::Author));
 }
 
 int EntryList::placeLine(uint32_t line) {
@@ -383,8 +390,9 @@ void EntryList::compactWhenSparse() {
         if (moved[line] == kNoLine) {
             const Line& l = m_lines[line];
             const EntryView v = view(l);
-            moved[line] = addTo(lines, texts, v.pointer, v.sortKey, v.authorKey, v.titleKey, v.category,
-                                v.keyType, filingOf(l, KeyField::Title), filingOf(l, KeyField::Author));
+            moved[line] =
+                addTo(lines, texts, v.pointer, v.sortKey, v.authorKey, v.titleKey, v.category, v.keyType,
+                      v.language, filingOf(l, KeyField::Title), filingOf(l, KeyField::Author));
         }
         return moved[line];
     };
@@ -396,17 +404,26 @@ void EntryList::compactWhenSparse() {
     m_text = std::move(texts);
 }
 
-int EntryList::findFiled(std::string_view key, uint8_t keyType) const {
-    const std::string filed = m_filing ? filingKeyOf(text::rtrim(key), keyType, m_order) : std::string();
+int EntryList::findFiled(std::string_view key, uint8_t keyType, uint8_t language) const {
+    const std::string filed =
+        m_filing ? filingKeyOf(text::rtrim(key), keyType, m_order, language) : std::string();
     const size_t row = lowerBound(m_rows, m_order, filed, key, INT32_MIN);
     if (row < m_rows.size() && text::compareFixed(keyOf(m_rows[row], m_order), key) == 0) return int(row);
     return -1;
 }
 
-int EntryList::find(std::string_view key) const {
-    int row = findFiled(key, 1);
-    // The results of a search file a title key and an author key each in its own way.
-    if (row < 0 && m_filing && m_order == KeyField::Sort) row = findFiled(key, 2);
+int EntryList::find(std::string_view key, uint8_t language) const {
+    auto inLanguage = [&](uint8_t l) {
+        int row = findFiled(key, 1, l);
+        // The results of a search file a title key and an author key each in its own way.
+        if (row < 0 && m_filing && m_order == KeyField::Sort) row = findFiled(key, 2, l);
+        return row;
+    };
+    int row = inLanguage(language);
+    // The key may belong to a book in another language than the one asked for.
+    if (m_filing && !m_filing->languageField().empty())
+        for (uint8_t l = 0; row < 0 && l <= uint8_t(filing::Language::Portuguese); ++l)
+            if (l != language) row = inLanguage(l);
     if (row >= 0) return row;
     if (m_tail >= 0 && text::compareFixed(keyOf(uint32_t(m_tail), m_order), key) == 0)
         return int(m_rows.size());

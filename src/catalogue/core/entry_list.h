@@ -30,6 +30,7 @@ struct ListEntry {
     std::string titleKey;   // the book's title key
     uint8_t keyType = 0;    // results of a search: 1 title key, 2 author key; else 0
     std::string category;   // the list of every book only
+    uint8_t language = 0;   // the language its title files in (filing::Language; 0 the locale's)
 };
 
 // One line of a list as it is read back: the same fields, viewing the list's own copy of the texts
@@ -41,6 +42,7 @@ struct EntryView {
     std::string_view titleKey;
     uint8_t keyType = 0;
     std::string_view category;
+    uint8_t language = 0;
 };
 
 // Which key field a list is ordered by and shows.
@@ -73,7 +75,7 @@ class EntryBatch {
   public:
     void add(const ListEntry& e);
     void add(int32_t pointer, std::string_view sortKey, std::string_view authorKey, std::string_view titleKey,
-             std::string_view category, uint8_t keyType = 0);
+             std::string_view category, uint8_t keyType = 0, uint8_t language = 0);
     // Moves the lines of `more` after these; `more` is left empty.
     void append(EntryBatch&& more);
     size_t size() const { return m_lines.size(); }
@@ -89,6 +91,7 @@ class EntryBatch {
         uint16_t sortSize = 0, authorSize = 0, titleSize = 0, categorySize = 0;
         uint16_t titleFilingSize = 0, authorFilingSize = 0;
         uint8_t keyType = 0;
+        uint8_t language = 0;
     };
 
   private:
@@ -133,8 +136,10 @@ class EntryList {
     void sort();
     // Removes every row whose pointer is `pointer`; returns how many went. Not an error if none.
     int removePointer(int32_t pointer);
-    // Row of the first entry whose key equals `key` (trailing blanks not counted), or -1.
-    int find(std::string_view key) const;
+    // Row of the first entry whose key equals `key` (trailing blanks not counted), or -1. Under a
+    // filing that takes titles' languages from a field, the entry's title is looked for in
+    // `language` first, then in the others.
+    int find(std::string_view key, uint8_t language = 0) const;
     // True when some row has this pointer.
     bool contains(int32_t pointer) const;
     // True when the ordered rows are the books at exactly these pointers, ascending (the appended
@@ -172,10 +177,10 @@ class EntryList {
     std::string_view categoryOf(const Line& line) const;
     // The sort key `line` files under in the order of `field` (empty in the order of character codes).
     std::string_view filingOf(const Line& line, KeyField field) const;
-    std::string filingKeyOf(std::string_view key, uint8_t keyType, KeyField field) const;
+    std::string filingKeyOf(std::string_view key, uint8_t keyType, KeyField field, uint8_t language) const;
     // Whether `a` comes before `b` in the order of `field`.
     bool before(uint32_t a, uint32_t b, KeyField field) const;
-    int findFiled(std::string_view key, uint8_t keyType) const;
+    int findFiled(std::string_view key, uint8_t keyType, uint8_t language) const;
     // Makes every line's sort keys anew under the list's filing (on several threads for a long list).
     void fileLines();
     bool bothOrdersKept() const { return m_keepBoth && m_order != KeyField::Sort; }

@@ -44,21 +44,28 @@ const ModuleEntries& entries() {
 
 }  // namespace
 
-const LibraryFiling& LibraryFiling::ofEnvironment() { return entries().ofEnvironment(); }
-
-std::string_view LibraryFiling::withoutArticle(std::string_view text) const {
-    return entries().withoutArticle(*this, text);
+const LibraryFiling& LibraryFiling::ofEnvironment(std::string_view languageField) {
+    return entries().ofEnvironment(languageField);
 }
 
-std::string LibraryFiling::sortKey(std::string_view text, TextKind kind) const {
-    return entries().sortKey(*this, text, kind);
+std::string LibraryFiling::stamp() const { return entries().stamp(*this); }
+
+std::string_view LibraryFiling::withoutArticle(std::string_view text, Language language) const {
+    return entries().withoutArticle(*this, text, language);
+}
+
+std::string LibraryFiling::sortKey(std::string_view text, TextKind kind, Language language) const {
+    return entries().sortKey(*this, text, kind, language);
 }
 
 int LibraryFiling::letterOfKey(std::string_view key) const { return entries().letterOfKey(*this, key); }
 
-int LibraryFiling::compareToBound(std::string_view text, std::string_view bound, TextKind kind) const {
-    return entries().compareToBound(*this, text, bound, kind);
+int LibraryFiling::compareToBound(std::string_view text, std::string_view bound, TextKind kind,
+                                  Language language) const {
+    return entries().compareToBound(*this, text, bound, kind, language);
 }
+
+Language languageNamed(std::string_view value) { return entries().languageNamed(value); }
 
 const AccentFold& AccentFold::instance() { return entries().accentFold(); }
 

@@ -23,11 +23,13 @@ struct ModuleEntries {
     uint32_t filingSize = sizeof(LibraryFiling);
     uint32_t foldSize = sizeof(AccentFold);
 
-    const LibraryFiling& (*ofEnvironment)();
-    std::string_view (*withoutArticle)(const LibraryFiling&, std::string_view);
-    std::string (*sortKey)(const LibraryFiling&, std::string_view, TextKind);
+    const LibraryFiling& (*ofEnvironment)(std::string_view);
+    std::string (*stamp)(const LibraryFiling&);
+    std::string_view (*withoutArticle)(const LibraryFiling&, std::string_view, Language);
+    std::string (*sortKey)(const LibraryFiling&, std::string_view, TextKind, Language);
     int (*letterOfKey)(const LibraryFiling&, std::string_view);
-    int (*compareToBound)(const LibraryFiling&, std::string_view, std::string_view, TextKind);
+    int (*compareToBound)(const LibraryFiling&, std::string_view, std::string_view, TextKind, Language);
+    Language (*languageNamed)(std::string_view);
     const AccentFold& (*accentFold)();
     void (*fold)(const AccentFold&, std::string_view, std::string&, std::vector<size_t>*);
 };

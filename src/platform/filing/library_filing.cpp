@@ -9,20 +9,29 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdint>
 #include <cstdlib>
+#include <map>
+#include <mutex>
 #include <vector>
+
+#include "platform/filing/accent_fold.h"
 
 namespace quillery::filing {
 
 namespace {
 
-// Leading articles per language, lower-case; an elided one ends in its apostrophe and is followed
-// at once by the word, the others by a blank.
+// Leading articles per language, lower-case, in the order of Language after OfLocale; an elided
+// one ends in its apostrophe and is followed at once by the word, the others by a blank.
 struct Articles {
     const char* language;
     std::array<const char*, 14> words;
 };
+
+// Made part of the sort keys' stamp: a change to the lists or to how a title is filed changes
+// where books file, so the keys kept under the old ones are made again.
+constexpr const char* kRulesVersion = "articles 1";
 
 constexpr Articles kArticles[] = {
     {"en", {"the", "a", "an"}},
@@ -34,11 +43,31 @@ constexpr Articles kArticles[] = {
     {"pt", {"o", "a", "os", "as", "um", "uma", "uns", "umas"}},
 };
 
-const Articles& articlesOf(std::string_view language) {
-    for (const Articles& a : kArticles)
-        if (language == a.language) return a;
-    return kArticles[0];
+// The language of a locale's language code: English for one without an article list.
+Language languageOfCode(std::string_view code) {
+    for (size_t i = 0; i < std::size(kArticles); ++i)
+        if (code == kArticles[i].language) return Language(i + 1);
+    return Language::English;
 }
+
+const Articles& articlesOf(Language language) { return kArticles[size_t(language) - 1]; }
+
+// The names a field may give a language by, folded (lower case, no accents): its two- and
+// three-letter codes, its English name and its own.
+struct LanguageNames {
+    Language language;
+    std::array<const char*, 6> names;
+};
+
+constexpr LanguageNames kLanguageNames[] = {
+    {Language::English, {"en", "eng", "english"}},
+    {Language::French, {"fr", "fre", "fra", "french", "francais"}},
+    {Language::German, {"de", "ger", "deu", "german", "deutsch"}},
+    {Language::Spanish, {"es", "spa", "spanish", "espanol", "castellano"}},
+    {Language::Italian, {"it", "ita", "italian", "italiano"}},
+    {Language::Dutch, {"nl", "dut", "nld", "dutch", "nederlands", "flemish"}},
+    {Language::Portuguese, {"pt", "por", "portuguese", "portugues"}},
+};
 
 std::string_view rtrim(std::string_view s) {
     while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
@@ -97,26 +126,53 @@ std::u16string_view utf16(std::string_view utf8) {
 
 }  // namespace
 
+Language languageNamed(std::string_view value) {
+    // Only the first word names the language: "pt-BR", "fr_CA", "French (Canada)".
+    size_t from = 0;
+    while (from < value.size() && (value[from] == ' ' || value[from] == '\t')) ++from;
+    value.remove_prefix(from);
+    if (value.empty()) return Language::OfLocale;
+    thread_local std::string folded;
+    AccentFold::instance().fold(value.substr(0, 64), folded);
+    std::string word;
+    size_t end = 0;
+    for (; end < folded.size(); ++end) {
+        const auto u = static_cast<unsigned char>(folded[end]);
+        if (u >= 0x80 || !std::isalpha(u)) break;
+        word += char(std::tolower(u));
+    }
+    // A region or a remark may follow the name, not more of a word ("en2").
+    if (end < folded.size() && std::string_view(" \t-_(,;/").find(folded[end]) == std::string_view::npos)
+        return Language::OfLocale;
+    for (const LanguageNames& l : kLanguageNames)
+        for (const char* name : l.names)
+            if (name && word == name) return l.language;
+    return Language::OfLocale;
+}
+
 struct LibraryFiling::Collators {
     std::unique_ptr<icu::Collator> full;   // every level, numbers by value
     std::unique_ptr<icu::Collator> first;  // the first level only
 };
 
-LibraryFiling::LibraryFiling(std::string_view locale) : m_collators(std::make_unique<Collators>()) {
+LibraryFiling::LibraryFiling(std::string_view locale) {
     auto [language, icuName] = parseLocale(locale);
-    m_language = articlesOf(language).language;
+    m_ownLanguage = languageOfCode(language);
+    m_language = articlesOf(m_ownLanguage).language;
+    auto collators = std::make_shared<Collators>();
     UErrorCode err = U_ZERO_ERROR;
     const icu::Locale where = icuName.empty() ? icu::Locale::getRoot() : icu::Locale(icuName.c_str());
-    m_collators->full.reset(icu::Collator::createInstance(where, err));
-    if (U_FAILURE(err) || !m_collators->full) {
+    collators->full.reset(icu::Collator::createInstance(where, err));
+    if (U_FAILURE(err) || !collators->full) {
         err = U_ZERO_ERROR;
-        m_collators->full.reset(icu::Collator::createInstance(icu::Locale::getRoot(), err));
+        collators->full.reset(icu::Collator::createInstance(icu::Locale::getRoot(), err));
     }
-    icu::Collator& full = *m_collators->full;
+    icu::Collator& full = *collators->full;
     full.setAttribute(UCOL_NUMERIC_COLLATION, UCOL_ON, err);
     full.setStrength(icu::Collator::TERTIARY);
-    m_collators->first.reset(full.clone());
-    m_collators->first->setStrength(icu::Collator::PRIMARY);
+    collators->first.reset(full.clone());
+    collators->first->setStrength(icu::Collator::PRIMARY);
+    m_collators = std::move(collators);
 
     UVersionInfo v;
     full.getVersion(v);
@@ -130,20 +186,46 @@ LibraryFiling::LibraryFiling(std::string_view locale) : m_collators(std::make_un
     }
 }
 
+LibraryFiling::LibraryFiling(const LibraryFiling& base, std::string_view languageField)
+    : m_collators(base.m_collators),
+      m_ownLanguage(base.m_ownLanguage),
+      m_language(base.m_language),
+      m_version(base.m_version),
+      m_languageField(languageField) {
+    std::copy(std::begin(base.m_letters), std::end(base.m_letters), std::begin(m_letters));
+}
+
 LibraryFiling::~LibraryFiling() = default;
 
-const LibraryFiling& LibraryFiling::ofEnvironment() {
+const LibraryFiling& LibraryFiling::ofEnvironment(std::string_view languageField) {
     static const LibraryFiling filing([] {
         for (const char* name : {"LC_ALL", "LC_COLLATE", "LANG"})
             if (const char* v = std::getenv(name); v && *v) return std::string_view(v);
         return std::string_view();
     }());
-    return filing;
+    if (languageField.empty()) return filing;
+    // Never destroyed: lists, reports and the command line hold on to a filing to the end.
+    static std::mutex guard;
+    static auto* withField = new std::map<std::string, std::unique_ptr<LibraryFiling>, std::less<>>();
+    const std::lock_guard lock(guard);
+    auto found = withField->find(languageField);
+    if (found == withField->end())
+        found = withField
+                    ->emplace(std::string(languageField),
+                              std::unique_ptr<LibraryFiling>(new LibraryFiling(filing, languageField)))
+                    .first;
+    return *found->second;
 }
 
-std::string_view LibraryFiling::withoutArticle(std::string_view text) const {
+std::string LibraryFiling::stamp() const {
+    std::string s = m_version + "; " + kRulesVersion;
+    if (!m_languageField.empty()) s += "; language of titles from " + m_languageField;
+    return s;
+}
+
+std::string_view LibraryFiling::withoutArticle(std::string_view text, Language language) const {
     text = rtrim(text);
-    for (const char* word : articlesOf(m_language).words) {
+    for (const char* word : articlesOf(language == Language::OfLocale ? m_ownLanguage : language).words) {
         if (!word) break;
         const std::string_view w(word);
         if (!startsWithArticle(text, w)) continue;
@@ -155,15 +237,16 @@ std::string_view LibraryFiling::withoutArticle(std::string_view text) const {
     return text;
 }
 
-void LibraryFiling::prepared(std::string_view text, TextKind kind, std::string& joined) const {
+void LibraryFiling::prepared(std::string_view text, TextKind kind, Language language,
+                             std::string& joined) const {
     text = rtrim(text);
     std::string_view head, rest = text;
     if (kind == TextKind::Title) {
-        rest = withoutArticle(text);
+        rest = withoutArticle(text, language);
     } else if (kind == TextKind::AuthorKey) {
         if (size_t open = text.find(" ("); open != std::string_view::npos) {
             head = text.substr(0, open + 2);
-            rest = withoutArticle(text.substr(open + 2));
+            rest = withoutArticle(text.substr(open + 2), language);
         }
     }
     // A comma and the blanks after it file as one tab, the first of the blanks: a name that ends
@@ -181,18 +264,19 @@ void LibraryFiling::prepared(std::string_view text, TextKind kind, std::string& 
     }
 }
 
-std::string LibraryFiling::key(std::string_view text, TextKind kind, bool firstLevel) const {
+std::string LibraryFiling::key(std::string_view text, TextKind kind, bool firstLevel,
+                               Language language) const {
     if (rtrim(text).empty()) return std::string(1, '\0');
     thread_local std::string filed;
-    prepared(text, kind, filed);
+    prepared(text, kind, language, filed);
     const std::u16string_view s = utf16(filed);
     std::string out;
     keyInto(firstLevel ? *m_collators->first : *m_collators->full, s.data(), int32_t(s.size()), out);
     return out;
 }
 
-std::string LibraryFiling::sortKey(std::string_view text, TextKind kind) const {
-    return key(text, kind, false);
+std::string LibraryFiling::sortKey(std::string_view text, TextKind kind, Language language) const {
+    return key(text, kind, false, language);
 }
 
 int LibraryFiling::letterOfKey(std::string_view key) const {
@@ -202,9 +286,10 @@ int LibraryFiling::letterOfKey(std::string_view key) const {
     return letter;
 }
 
-int LibraryFiling::compareToBound(std::string_view text, std::string_view bound, TextKind kind) const {
-    std::string t = key(text, kind, true);
-    std::string b = key(bound, TextKind::Plain, true);
+int LibraryFiling::compareToBound(std::string_view text, std::string_view bound, TextKind kind,
+                                  Language language) const {
+    std::string t = key(text, kind, true, language);
+    std::string b = key(bound, TextKind::Plain, true, Language::OfLocale);
     t.pop_back();
     b.pop_back();
     if (t.starts_with(b)) return 0;

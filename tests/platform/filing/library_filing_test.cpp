@@ -158,5 +158,88 @@ TEST(LibraryFiling, ComparesWithTheBoundsOfARangeAtTheFirstLevel) {
     }
 }
 
+TEST(LibraryFiling, KnowsALanguageByItsCodesAndItsNames) {
+    struct Case {
+        const char* value;
+        Language language;
+    } cases[] = {
+        {"en", Language::English},
+        {"eng", Language::English},
+        {"English", Language::English},
+        {"fr", Language::French},
+        {"fre", Language::French},
+        {"FRA", Language::French},
+        {"Français", Language::French},
+        {"francais", Language::French},
+        {"FRANÇAIS", Language::French},
+        {"fr_CA", Language::French},
+        {"French (Canada)", Language::French},
+        {"de", Language::German},
+        {"ger", Language::German},
+        {"deu", Language::German},
+        {"Deutsch", Language::German},
+        {"de-AT", Language::German},
+        {"es", Language::Spanish},
+        {"spa", Language::Spanish},
+        {"Español", Language::Spanish},
+        {"ESPANOL", Language::Spanish},
+        {"it", Language::Italian},
+        {"ita", Language::Italian},
+        {"Italiano", Language::Italian},
+        {"nl", Language::Dutch},
+        {"dut", Language::Dutch},
+        {"nld", Language::Dutch},
+        {"Nederlands", Language::Dutch},
+        {"pt", Language::Portuguese},
+        {"por", Language::Portuguese},
+        {"pt-BR", Language::Portuguese},
+        {"Português", Language::Portuguese},
+        {"  Portuguese  ", Language::Portuguese},
+        // Blank, unknown and near misses are the locale's language.
+        {"", Language::OfLocale},
+        {"   ", Language::OfLocale},
+        {"Klingon", Language::OfLocale},
+        {"sv", Language::OfLocale},
+        {"Frenchy", Language::OfLocale},
+        {"f", Language::OfLocale},
+        {"en2", Language::OfLocale},
+        {"\xFF\xFE", Language::OfLocale},
+    };
+    for (const Case& c : cases) EXPECT_EQ(languageNamed(c.value), c.language) << c.value;
+}
+
+TEST(LibraryFiling, ATitleInALanguageOfItsOwnSetsAsideThatLanguagesArticlesOnly) {
+    const LibraryFiling english("en_US.UTF-8");
+    EXPECT_EQ(english.withoutArticle("Le Petit Prince", Language::French), "Petit Prince");
+    EXPECT_EQ(english.withoutArticle("Die Hard"), "Die Hard");
+    EXPECT_EQ(english.withoutArticle("Die Hard", Language::German), "Hard");
+    EXPECT_EQ(english.withoutArticle("The Hobbit", Language::French), "The Hobbit");
+    EXPECT_EQ(english.withoutArticle("The Hobbit", Language::OfLocale), "Hobbit");
+    // The collation stays the locale's: a French title files as the English list files it.
+    EXPECT_EQ(english.sortKey("Le Petit Prince (Saint-Exupéry)", TextKind::Title, Language::French),
+              english.sortKey("Petit Prince (Saint-Exupéry)"));
+    EXPECT_EQ(english.sortKey("Saint-Exupéry (Le Petit Prince)", TextKind::AuthorKey, Language::French),
+              english.sortKey("Saint-Exupéry (Petit Prince)"));
+    EXPECT_EQ(english.compareToBound("Le Petit Prince", "p", TextKind::Title, Language::French), 0);
+    // A German locale's own articles are those of a title whose language is not named.
+    const LibraryFiling german("de_DE.UTF-8");
+    EXPECT_EQ(german.withoutArticle("Die Blechtrommel", Language::OfLocale), "Blechtrommel");
+    EXPECT_EQ(german.withoutArticle("The Hobbit", Language::English), "Hobbit");
+}
+
+TEST(LibraryFiling, AFilingWithALanguageFieldIsOneOfItsOwnAndSaysSoInItsStamp) {
+    const LibraryFiling& plain = LibraryFiling::ofEnvironment();
+    const LibraryFiling& custom1 = LibraryFiling::ofEnvironment("CUSTOM1");
+    EXPECT_EQ(&custom1, &LibraryFiling::ofEnvironment("CUSTOM1"));
+    EXPECT_NE(&custom1, &plain);
+    EXPECT_EQ(&plain, &LibraryFiling::ofEnvironment(""));
+    EXPECT_EQ(custom1.languageField(), "CUSTOM1");
+    EXPECT_EQ(plain.languageField(), "");
+    EXPECT_EQ(custom1.sortKey("Émile", TextKind::Title), plain.sortKey("Émile", TextKind::Title));
+    EXPECT_NE(custom1.stamp(), plain.stamp());
+    EXPECT_NE(custom1.stamp(), LibraryFiling::ofEnvironment("CUSTOM2").stamp());
+    EXPECT_NE(plain.stamp().find(plain.version()), std::string::npos);
+}
+
 }  // namespace
 }  // namespace quillery::filing
