@@ -3,7 +3,9 @@
 # catalogue's opening (`catalogue_once open`), the opening and then the switch to author order
 # (`--switch`), and the short report sorted by title into a PDF (`quillery-cli report title`), each
 # with `--filing library` (ours) against the same with the default order (reference). Runs under
-# the caller's locale; LC_ALL=C gives the root collation with the English articles.
+# the caller's locale; LC_ALL=C gives the root collation with the English articles. The first
+# opening in library filing (the warm-up run) makes the sort keys and keeps them in the collection;
+# every timed run reads them.
 #
 # Usage: bench/filing_bench.sh [BUILD_DIR] [BOOKS]   (defaults: build, 100000; RUNS=n, default 10)
 set -euo pipefail

@@ -2,8 +2,10 @@
 #include "catalogue/core/book_scan.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "catalogue/core/name_list.h"
+#include "store/filing_keys.h"
 #include "store/title_language.h"
 
 namespace quillery::catalogue {
@@ -18,6 +20,8 @@ struct alignas(64) ListPart {
     std::vector<int32_t> listed;
     std::vector<int32_t> unlisted;
     NameCollector categories, authors;
+    records::KeptKeys made;
+    size_t keptAt = SIZE_MAX;  // where the last look-up in the kept keys ended
 };
 
 // Deletes the records the parts of a pass found not listed; the status of the first deletion that
@@ -80,8 +84,17 @@ ListEntry resultEntry(std::string_view titleKey, std::string_view authorKey, int
 }
 
 records::Status scanBooks(records::KeyedFile& file, ScanMode mode, bool collectNames, BookLists& lists,
-                          int languageField) {
+                          const filing::LibraryFiling* filing) {
     lists = {};
+    const int languageField = store::titleLanguageField(filing);
+    auto kept = std::make_shared<records::KeptKeys>();
+    if (filing) {
+        const int columns[] = {store::kKeptTitleKey, store::kKeptAuthorKey};
+        // Keys that cannot be read are made: the order is the same.
+        if (!store::readFilingKeys(file, *filing, columns, *kept).ok()) *kept = records::KeptKeys();
+        lists.madeKeys.trusted = kept->trusted;
+        lists.madeKeys.version = kept->version;
+    }
     static const int deleted = field("DELETED"), title = field("TITLE"), author = field("AUTHOR"),
                      category = field("CATEGORY"), authorKey = field("AUTHORKEY"),
                      titleKey = field("TITLEKEY");
@@ -98,8 +111,22 @@ records::Status scanBooks(records::KeyedFile& file, ScanMode mode, bool collectN
                 return;
             }
             const std::string_view bookCategory = record.text(category);
-            p.entries.add(record.pointer(), {}, record.text(authorKey), record.text(titleKey), bookCategory,
-                          0, languageOf(record, languageField));
+            const uint8_t language = languageOf(record, languageField);
+            if (!filing) {
+                p.entries.add(record.pointer(), {}, record.text(authorKey), record.text(titleKey),
+                              bookCategory, 0, language);
+            } else if (const size_t row = kept->find(record.pointer(), p.keptAt); row != SIZE_MAX) {
+                p.entries.addKept(record.pointer(), record.text(authorKey), record.text(titleKey),
+                                  bookCategory, language, uint32_t(row));
+            } else {
+                store::KeptRow made;
+                store::makeKeptRow(*filing, record, filing::Language(language), made);
+                p.entries.addFiled(record.pointer(), record.text(authorKey), record.text(titleKey),
+                                   bookCategory, language, made[store::kKeptTitleKey],
+                                   made[store::kKeptAuthorKey]);
+                p.made.columns = store::kKeptColumns;
+                p.made.add(record.pointer(), made);
+            }
             if (collectNames) {
                 p.categories.add(bookCategory);
                 p.authors.add(record.text(author));
@@ -110,13 +137,17 @@ records::Status scanBooks(records::KeyedFile& file, ScanMode mode, bool collectN
     for (const ListPart& p : found) books += p.entries.size();
     lists.entries.reserve(books);
     NameCollector categories, authors;
+    lists.madeKeys.columns = store::kKeptColumns;
     for (ListPart& p : found) {
         lists.entries.append(std::move(p.entries));
+        lists.madeKeys.append(std::move(p.made));
         for (std::string& name : p.categories.take()) categories.add(name);
         for (std::string& name : p.authors.take()) authors.add(name);
     }
     lists.categories = categories.take();
     lists.authors = authors.take();
+    lists.entries.setFiledWith(filing);
+    if (filing) lists.entries.setKept(std::move(kept));
     if (mode == ScanMode::ReadOnly) return records::Status();
     return deleteUnlisted(file, found);
 }

@@ -40,6 +40,9 @@ struct BookLists {
     EntryBatch entries;
     std::vector<std::string> categories;
     std::vector<std::string> authors;
+    // Under library filing: the kept sort keys the file did not have (or could not be trusted
+    // with), made by the pass, for store::keepFilingKeys().
+    records::KeptKeys madeKeys;
 };
 
 // Reads the open `file` from its first record on, skips that header record, and fills `lists`
@@ -48,10 +51,12 @@ struct BookLists {
 // keys), as stored, on several threads; the record buffer is left alone. Returns 0 when the pass
 // reached the end of the file and every deletion worked; else the status of the read that failed
 // (the books after it were not met; nothing was deleted) or of the first deletion that failed.
-// The caller frames a purge in a transaction. With `languageField` (an index into the fields, see
-// store/title_language.h), each entry's title files in the language that field of its book names.
+// The caller frames a purge in a transaction. With `filing`, each entry's title files in the
+// language the field its filing names gives it (store/title_language.h), and the entries carry the
+// sort keys that filing files them by: those the file keeps (store/filing_keys.h), read, the others
+// made on the pass's threads and left in `lists.madeKeys`.
 [[nodiscard]] records::Status scanBooks(records::KeyedFile& file, ScanMode mode, bool collectNames,
-                                        BookLists& lists, int languageField = -1);
+                                        BookLists& lists, const filing::LibraryFiling* filing = nullptr);
 
 // The purge of scanBooks() alone: reads of each record only whether it is listed, deletes the records
 // that are not, and gives the pointers of the listed books in physical order (ascending). The same

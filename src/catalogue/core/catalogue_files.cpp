@@ -3,6 +3,7 @@
 #include "catalogue/core/book_scan.h"
 #include "catalogue/core/catalogue.h"
 #include "platform/records/error.h"
+#include "store/filing_keys.h"
 #include "store/header_record.h"
 #include "store/title_language.h"
 #include "store/warnings.h"
@@ -92,8 +93,8 @@ void Catalogue::fillAllQueue(bool collectNames) {
     if (!m_file.isOpen()) return;
     BookLists lists;
     bool framed = m_file.begin(1) == records::kNoError;
-    if (records::Status scanned = scanBooks(m_file, ScanMode::Purge, collectNames, lists,
-                                            store::titleLanguageField(s.allQueue.filing()));
+    const filing::LibraryFiling* filing = s.allQueue.filing();
+    if (records::Status scanned = scanBooks(m_file, ScanMode::Purge, collectNames, lists, filing);
         !scanned.ok()) {
         dropUnreadCollection(framed, scanned);
         return;
@@ -101,6 +102,9 @@ void Catalogue::fillAllQueue(bool collectNames) {
     // A purge that cannot be committed is made again at the next opening: the books listed are the
     // same either way.
     if (framed) (void)m_file.commit();
+    // The sort keys the pass had to make are kept for the next opening; when they cannot be written
+    // (a file another process reads, a full disk) they are simply made again then.
+    if (filing) (void)store::keepFilingKeys(m_file, *filing, lists.madeKeys);
     // Sorting once gives the same order as inserting one by one, and keeps the pass linear.
     s.allQueue.assign(std::move(lists.entries), s.sortByAuthor ? KeyField::Author : KeyField::Title);
     if (collectNames) {

@@ -45,8 +45,7 @@ records::Status listCollection(const std::string& path, bool byAuthor, std::vect
     OpenedFile f;
     if (records::Status opened = f.open(path); !opened.ok() && opened != records::kAlreadyOpen) return opened;
     BookLists lists;
-    const records::Status scanned =
-        scanBooks(f.file, ScanMode::ReadOnly, false, lists, store::titleLanguageField(filing));
+    const records::Status scanned = scanBooks(f.file, ScanMode::ReadOnly, false, lists, filing);
     f.close();
     if (!scanned.ok()) return scanned;
     EntryList list;

@@ -11,6 +11,7 @@
 
 #include "catalogue/core/letter_value.h"
 #include "platform/filing/library_filing.h"
+#include "platform/records/keyed_file.h"
 #include "platform/text/fixed_string.h"
 
 namespace quillery::catalogue {
@@ -55,6 +56,19 @@ void EntryBatch::add(int32_t pointer, std::string_view sortKey, std::string_view
                      std::string_view titleKey, std::string_view category, uint8_t keyType,
                      uint8_t language) {
     addTo(m_lines, m_text, pointer, sortKey, authorKey, titleKey, category, keyType, language);
+}
+
+void EntryBatch::addFiled(int32_t pointer, std::string_view authorKey, std::string_view titleKey,
+                          std::string_view category, uint8_t language, std::string_view titleFiling,
+                          std::string_view authorFiling) {
+    addTo(m_lines, m_text, pointer, {}, authorKey, titleKey, category, 0, language, titleFiling,
+          authorFiling);
+}
+
+void EntryBatch::addKept(int32_t pointer, std::string_view authorKey, std::string_view titleKey,
+                         std::string_view category, uint8_t language, uint32_t row) {
+    addTo(m_lines, m_text, pointer, {}, authorKey, titleKey, category, 0, language);
+    m_lines.back().kept = row;
 }
 
 void EntryBatch::add(const ListEntry& e) {
@@ -128,6 +142,7 @@ std::string_view EntryList::categoryOf(const Line& l) const {
 }
 
 std::string_view EntryList::filingOf(const Line& l, KeyField field) const {
+    if (l.kept != EntryBatch::kNotKept) return m_kept->key(l.kept, field == KeyField::Author ? 1 : 0);
     const char* t = m_text.at(l.text) + l.sortSize + l.authorSize + l.titleSize + l.categorySize;
     if (field == KeyField::Author) return {t + l.titleFilingSize, l.authorFilingSize};
     return {t, l.titleFilingSize};
@@ -456,6 +471,7 @@ void EntryList::dropLines() {
     settleOtherOrder();
     m_lines = {};
     m_text = {};
+    m_kept = {};
     m_rows = {};
     m_otherRows = {};
     m_byPointer = {};
@@ -495,8 +511,12 @@ void EntryList::assign(EntryBatch entries, KeyField order) {
     m_order = order;
     m_lines = std::move(entries.m_lines);
     m_text = std::move(entries.m_text);
+    m_kept = std::move(entries.m_kept);
     m_filedWith = nullptr;
-    if (m_filing) fileLines();
+    if (m_filing && entries.m_filedWith == m_filing)
+        m_filedWith = m_filing;
+    else if (m_filing)
+        fileLines();
     std::vector<uint32_t> all(m_lines.size());
     std::iota(all.begin(), all.end(), 0u);
     // The other order of a long list is sorted while the list is shown; the first change of the list

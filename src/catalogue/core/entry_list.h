@@ -17,6 +17,9 @@
 namespace quillery::filing {
 class LibraryFiling;
 }
+namespace quillery::records {
+struct KeptKeys;
+}
 
 namespace quillery::catalogue {
 
@@ -76,6 +79,21 @@ class EntryBatch {
     void add(const ListEntry& e);
     void add(int32_t pointer, std::string_view sortKey, std::string_view authorKey, std::string_view titleKey,
              std::string_view category, uint8_t keyType = 0, uint8_t language = 0);
+    // Adds a line of the list of every book with the sort keys library filing files it by: of its
+    // title key and of its author key, made by `filing` (see setFiledWith()).
+    void addFiled(int32_t pointer, std::string_view authorKey, std::string_view titleKey,
+                  std::string_view category, uint8_t language, std::string_view titleFiling,
+                  std::string_view authorFiling);
+    // The same with the sort keys of row `row` of the kept keys (setKept()): the title key's in its
+    // column 0, the author key's in its column 1, not copied.
+    void addKept(int32_t pointer, std::string_view authorKey, std::string_view titleKey,
+                 std::string_view category, uint8_t language, uint32_t row);
+    // The kept sort keys the lines of addKept() refer to (read from the collection), shared with
+    // the list the batch is assigned to.
+    void setKept(std::shared_ptr<const records::KeptKeys> kept) { m_kept = std::move(kept); }
+    // The filing that made the sort keys of every line (each added by addFiled() or addKept()); a
+    // list of that filing takes them as they are instead of making them.
+    void setFiledWith(const filing::LibraryFiling* filing) { m_filedWith = filing; }
     // Moves the lines of `more` after these; `more` is left empty.
     void append(EntryBatch&& more);
     size_t size() const { return m_lines.size(); }
@@ -92,12 +110,18 @@ class EntryBatch {
         uint16_t titleFilingSize = 0, authorFilingSize = 0;
         uint8_t keyType = 0;
         uint8_t language = 0;
+        // The row of the kept sort keys that holds the line's, or kNotKept: its own are then among
+        // its texts.
+        uint32_t kept = UINT32_MAX;
     };
+    static constexpr uint32_t kNotKept = UINT32_MAX;
 
   private:
     friend class EntryList;
     std::vector<Line> m_lines;
     PackedTexts m_text;
+    std::shared_ptr<const records::KeptKeys> m_kept;
+    const filing::LibraryFiling* m_filedWith = nullptr;
 };
 
 // A list ordered by one key field. Insertion, removal by pointer and look-up by key take
@@ -212,9 +236,10 @@ class EntryList {
 
     KeyField m_order;
     bool m_keepBoth = false;
-    std::vector<Line> m_lines;          // every line added since the last assign(), some no longer held
-    PackedTexts m_text;                 // their texts
-    std::vector<uint32_t> m_rows;       // the ordered rows: lines by (key, pointer)
+    std::vector<Line> m_lines;  // every line added since the last assign(), some no longer held
+    PackedTexts m_text;         // their texts
+    std::shared_ptr<const records::KeptKeys> m_kept;  // the sort keys of the lines that have a kept row
+    std::vector<uint32_t> m_rows;                     // the ordered rows: lines by (key, pointer)
     std::vector<uint32_t> m_otherRows;  // with both orders kept: the same lines in the other order
     std::vector<uint32_t> m_byPointer;  // the same lines by pointer
     int64_t m_tail = -1;                // the appended row's line, if any

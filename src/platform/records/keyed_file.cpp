@@ -60,6 +60,12 @@ Status KeyedFile::readStored(int parts, bool skipFirst, int fields,
                              const std::function<void(int part, const StoredRecord& record)>& visit) {
     return noted(m_impl->readStored(parts, skipFirst, fields, visit));
 }
+Status KeyedFile::readKeptKeys(const KeptKeysDecl& table, std::span<const int> wanted, KeptKeys& keys) {
+    return noted(m_impl->readKeptKeys(table, wanted, keys));
+}
+Status KeyedFile::keepKeys(const KeptKeysDecl& table, const KeptKeys& made) {
+    return noted(m_impl->keepKeys(table, made));
+}
 Status KeyedFile::get(int32_t pointer) { return noted(m_impl->get(pointer)); }
 int64_t KeyedFile::records() {
     int64_t n = 0;

@@ -32,6 +32,54 @@ inline constexpr uint8_t kDenyWrite = 0x20;
 inline constexpr uint8_t kDenyRead = 0x30;
 inline constexpr uint8_t kShareReadWrite = kReadWrite | kDenyWrite;  // 0x22, the program's only mode
 
+// Sort keys of some fields kept beside the records, in tables of the file's own that no reader of
+// the records needs (docs/collection-file.md, "Stored sort keys"): one row per record, one byte
+// string per kept field, made by the caller (this layer knows nothing of how) under a stamp that
+// names how they were made. Triggers on `records`, of SQLite's built-in statements only, remove a
+// record's row whenever any writer adds it, deletes it or changes a kept field, so a row that is
+// there is always the keys of the record as it is now.
+struct KeptKeys {
+    bool trusted = false;           // the tables are there as written, under the stamp asked for
+    uint64_t version = 0;           // the file's state when read: writes of other connections change it
+    size_t columns = 0;             // keys per row
+    std::vector<int32_t> pointers;  // the records whose row was found (or made), ascending
+
+    size_t rows() const { return pointers.size(); }
+    std::string_view key(size_t row, size_t column) const {
+        const size_t i = row * columns + column;
+        return {m_blocks[m_places[i] >> 32].data() + (m_places[i] & 0xffffffffu), m_sizes[i]};
+    }
+    // The row of `pointer`, or SIZE_MAX.
+    size_t find(int32_t pointer) const;
+    // The same for a pass that asks for rising pointers: `cursor` (SIZE_MAX at the start) keeps
+    // its place between calls, so that a pass over every record costs one look-up in all.
+    size_t find(int32_t pointer, size_t& cursor) const;
+    // Adds a row (pointers must come ascending when find() is to be used).
+    void add(int32_t pointer, std::span<const std::string> keys);
+    void add(int32_t pointer, std::span<const std::string_view> keys);
+    // Takes the rows of `more` (of as many columns), after these; their bytes are not copied.
+    void append(KeptKeys&& more);
+    // Room for `rows` rows of `bytes` bytes in all.
+    void reserve(size_t rows, size_t bytes);
+
+  private:
+    void addKey(std::string_view key);
+
+    std::vector<std::string> m_blocks;  // the keys' bytes, one block per reading part
+    std::vector<uint64_t>
+        m_places;  // where each key lies: block << 32 | offset; row r, column c at r * columns + c
+    std::vector<uint32_t> m_sizes;
+};
+
+// What kept keys are made from: the fields whose keys are the table's columns (in order), other
+// fields that go into making them (a change of any of either removes a record's row), and the stamp
+// that names how they are made.
+struct KeptKeysDecl {
+    std::vector<int> kept;
+    std::vector<int> watched;
+    std::string stamp;
+};
+
 class KeyedFile {
   public:
     // `decl` must outlive the file. `record` is the record buffer ("current record") that reads fill
@@ -122,6 +170,20 @@ class KeyedFile {
     // it (made by an older program) by a pass over every record, with the same answer. 0, or 90 when
     // SQLite fails; an empty answer is not an error.
     [[nodiscard]] Status lookup(int lookup, std::string_view value, std::vector<int32_t>& pointers);
+
+    // The kept keys of `table` (indices into decl().fields), of which the columns `wanted` (indices
+    // into table.kept) are read, in `keys` (its columns: wanted.size()). `keys.trusted` is false,
+    // and no row is read, when the tables are missing, defined otherwise (other fields, a trigger
+    // dropped) or under another stamp. A record without a row has no keys kept. Reads only; 0, or
+    // the status of the read that failed.
+    [[nodiscard]] Status readKeptKeys(const KeptKeysDecl& table, std::span<const int> wanted, KeptKeys& keys);
+    // Writes the rows of `made` (every column of table.kept, in order) into the tables, in one
+    // transaction of its own: when `made.trusted` is false, the tables are first made anew
+    // (emptied) under table.stamp. A row whose record is gone is not written. Nothing is written
+    // when another connection has written the file since `made.version` was read (it may have
+    // changed a record the keys were made from), nor when a transaction is open. Never waits for
+    // another process. A failure (a read-only file, a full disk, a lock) leaves the file as it was.
+    [[nodiscard]] Status keepKeys(const KeptKeysDecl& table, const KeptKeys& made);
 
     // Reads the record at `pointer` into the buffer; 33 when there is none.
     [[nodiscard]] Status get(int32_t pointer);

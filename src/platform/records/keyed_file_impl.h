@@ -196,6 +196,10 @@ struct KeyedFile::Impl {
     [[nodiscard]] Status readStored(int parts, bool skipFirst, int fields,
                                     const std::function<void(int part, const StoredRecord& record)>& visit);
     [[nodiscard]] Status get(int32_t pointer);
+    [[nodiscard]] Status readKeptKeys(const KeptKeysDecl& table, std::span<const int> wanted, KeptKeys& keys);
+    // The rows of the kept keys read from the file's pages; false when they cannot be read so.
+    bool readKeptPages(const KeptKeysDecl& table, std::span<const int> wanted, KeptKeys& keys);
+    [[nodiscard]] Status keepKeys(const KeptKeysDecl& table, const KeptKeys& made);
     [[nodiscard]] Status count(int64_t& n);
     [[nodiscard]] Status add();
     [[nodiscard]] Status put();
