@@ -271,6 +271,8 @@ TEST_F(CatalogueWindowTest, AnImportFromAnotherCatalogueSpeaksGerman) {
                                source);
     const std::string stray = (m_dir / "notes.txt").string();
     std::ofstream(stray) << "nothing a catalogue exports\n";
+    const std::string folder = (m_dir / "exports").string();
+    std::filesystem::create_directory(folder);
     const std::string broken = (m_dir / "broken.bib").string();
     std::ofstream(broken) << "@book{a,\n  title = {Dune},\n  year 1965\n}\n";
     const std::string brokenXml = (m_dir / "broken.xml").string();
@@ -282,7 +284,7 @@ TEST_F(CatalogueWindowTest, AnImportFromAnotherCatalogueSpeaksGerman) {
     std::string format, account;
     std::vector<std::string> rows;
     ui::Script script;
-    for (const std::string& file : {stray, broken, brokenXml}) {
+    for (const std::string& file : {stray, folder, broken, brokenXml}) {
         script.on(titleFor("Example.qly"), [](User& u) { u.choose(kImportOtherCatalogue); });
         script.answerFile(file, "Select the Export of Another Catalogue");
         script.answerMessage(dialogs::kOk);
@@ -311,14 +313,15 @@ TEST_F(CatalogueWindowTest, AnImportFromAnotherCatalogueSpeaksGerman) {
              "My Review (1): Notizen, als „My Review: …“",
          })
         EXPECT_NE(std::find(rows.begin(), rows.end(), row), rows.end()) << row;
-    ASSERT_EQ(script.messages().size(), 3u);
+    ASSERT_EQ(script.messages().size(), 4u);
     EXPECT_TRUE(script.messages()[0].text.starts_with("Fehler: " + stray +
                                                       " ist kein Export, den dieser Import kennt ("))
         << script.messages()[0].text;
-    EXPECT_EQ(script.messages()[1].text,
+    EXPECT_EQ(script.messages()[1].text, "Fehler: " + folder + " ist keine Datei");
+    EXPECT_EQ(script.messages()[2].text,
               "Fehler: " + broken + ": Zeile 3: Ein Feldname und „=“ wurden erwartet");
     // The XML reader's own words come from the toolkit's German.
-    const std::string xmlError = script.messages()[2].text;
+    const std::string xmlError = script.messages()[3].text;
     EXPECT_TRUE(xmlError.starts_with("Fehler: " + brokenXml + ": Zeile 5: ")) << xmlError;
     EXPECT_EQ(xmlError.find("tag mismatch"), std::string::npos) << xmlError;
     // One book and one value take the singular.

@@ -61,7 +61,7 @@ OwnedAnswer ownedAnswer(const std::string& path, std::string_view isbn, const di
 std::string duplicatesText(const std::string& path, const dialogs::Wording& words) {
     std::vector<DuplicateGroup> groups;
     if (records::Status found = findDuplicates(path, groups); !found.ok())
-        return store::warningErrorText(found);
+        return store::warningErrorText(found, words);
     return describeGroups(groups, words);
 }
 

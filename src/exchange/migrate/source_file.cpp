@@ -2,7 +2,6 @@
 #include "exchange/migrate/source_file.h"
 
 #include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -113,7 +112,7 @@ std::string loadSourceFile(const std::string& path, SourceFile& out, const dialo
         const int e = errno;
         if (e == ENOENT) return words.say("Error: File Not Found: %1", {path});
         if (e == EACCES) return words.say("Error: Access Denied: %1", {path});
-        return words.say("Error: %1: %2", {std::strerror(e), path});
+        return words.say("Error: %1: %2", {words.systemError(e), path});
     }
     std::ostringstream bytes;
     bytes << in.rdbuf();
