@@ -158,16 +158,18 @@ Status KeyedFile::Impl::readStored(int parts, bool skipFirst, int fields, const 
         return finish(status);
 
     std::vector<std::thread> threads;
-    // With the pages at hand every part is read on a thread of its own, and this connection counts
-    // the records meanwhile; else it reads the first part itself.
-    for (int64_t k = pages ? 0 : 1; k < n; ++k)
+    // With the pages at hand and several parts every part is read on a thread of its own, and this
+    // connection counts the records meanwhile; else it reads the first part itself (a file of one
+    // part is read sooner here than a thread is started for it).
+    const bool counting = pages && n > 1;
+    for (int64_t k = counting ? 0 : 1; k < n; ++k)
         threads.emplace_back(readPartAlone, std::cref(d.name), pages, std::cref(d.decl), std::cref(order),
                              int(k), std::ref(ranges[size_t(k)]), std::cref(visit));
-    if (pages) {
+    if (counting) {
         int64_t stored = 0;
         Status status = d.count(stored);
         counted.emplace(status, stored);
-    } else {
+    } else if (!readPartFromPages(pages, d.decl, order, 0, ranges[0], visit)) {
         (void)readPart(d.decl, order, d.rangeStmt.get(), 0, ranges[0], visit);  // read again below
     }
     for (std::thread& t : threads) t.join();
