@@ -1,7 +1,9 @@
 // Library filing and the accent fold as a module of their own (quillery-filing.so), which
 // quillery-cli loads at their first use (filing_loader.cpp) so that its other work starts without
 // loading ICU. The module hands over its entries: one per call of the two classes, each running
-// the module's own code on an object the module made.
+// the module's own code on an object the module made. quillery-cli has the C++ runtime linked in
+// while the module and ICU run on the shared one: what crosses between them is texts and vectors of
+// numbers, whose memory both runtimes take from and give back to the C library's malloc.
 #pragma once
 
 #include <cstdint>
