@@ -13,6 +13,10 @@
 namespace quillery::records {
 namespace {
 
+// SQLite keeps no count of the memory it takes (nothing here asks for one), so that each of its
+// allocations goes without a global lock. Set before SQLite is first used, at the program's start.
+[[maybe_unused]] const int kMemoryUncounted = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+
 uint32_t be32(const unsigned char* p) {
     return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
 }
