@@ -5,7 +5,8 @@
 # accented letters (one rare, one that no book has) and a frequent one from the notes. Find runs
 # as `catalogue_once find` (the search alone, in a program of the catalogue's logic and the store)
 # and, for the rare exact text, as `quillery-cli find` too, whose start is timed on its own beside
-# grep's. Also prints how many books Find lists and how many lines grep
+# grep's and its --version beside a C program that prints one line (bare_start). Also prints how
+# many books Find lists and how many lines grep
 # counts (notes with line breaks make the two differ a little).
 #
 # Usage: bench/find_vs_grep.sh [BUILD_DIR] [BOOKS]   (defaults: build, 100000; RUNS=n, default 10)
@@ -15,7 +16,7 @@ build=${1:-$root/build}
 books=${2:-100000}
 source "$root/bench/hyperfine_pair.sh"
 allow_failure=1  # a text that no book has ends both sides with status 1
-cmake --build "$build" --target make_collection quillery-cli catalogue_once >/dev/null
+cmake --build "$build" --target make_collection quillery-cli catalogue_once bare_start >/dev/null
 cli="$build/src/cli/quillery-cli"
 once="$build/bench/catalogue_once"
 work=$(mktemp -d)
@@ -42,3 +43,4 @@ done
 compare "quillery-cli find \"Drowned Compass\"" "$(printf '%q ' "$cli" find "Drowned Compass" "$qly")" \
     "$(printf '%q ' grep -c -F -- "Drowned Compass" "$csv")"
 compare "quillery-cli --help (its start)" "$(printf '%q ' "$cli" --help)" "$(printf '%q ' grep --version)"
+compare "quillery-cli --version vs bare C" "$(printf '%q ' "$cli" --version)" "$(printf '%q ' "$build/bench/bare_start")"

@@ -2,8 +2,8 @@
 # Opening a collection beside a bare sorted scan of the same file by the sqlite3 shell, in the same
 # run: the catalogue's opening (the purge pass in its transaction, the list of every book, the
 # categories and authors; `catalogue_once open`, a program of the catalogue's logic and the store)
-# and `quillery-cli list` (the same list without the purge, printed, in a program that also loads
-# the window toolkit), each against
+# and `quillery-cli list` (the same list without the purge, printed, by the command-line program),
+# each against
 #   sqlite3 FILE "SELECT title || ' (' || author || ')' FROM records ORDER BY title || ' (' || author || ')'"
 # whose output is piped as ours is.
 #
