@@ -88,8 +88,10 @@ const TwoByteUpper& twoByteUpper() {
 
 void upperInPlace(char* data, size_t size) {
     auto* p = reinterpret_cast<unsigned char*>(data);
-    const locale_t loc = utf8Locale();
-    const uint16_t* const upper2 = twoByteUpper().upper;
+    // The locale and the table of two-byte letters at the first letter beyond ASCII: a program that
+    // upper-cases only ASCII (names of fields and settings) never makes them.
+    locale_t loc = locale_t(0);
+    const uint16_t* upper2 = nullptr;
     size_t i = 0;
     while (i < size) {
         // Most of a record image is ASCII (blank padding above all): eight bytes at a time.
@@ -114,6 +116,10 @@ void upperInPlace(char* data, size_t size) {
         if (len == 0) {
             ++i;
             continue;
+        }
+        if (!upper2) {
+            upper2 = twoByteUpper().upper;
+            loc = utf8Locale();
         }
         const uint32_t up = len == 2 ? upper2[cp] : upperOf(cp, len, loc);
         if (up != cp) encode(up, len, p + i);
