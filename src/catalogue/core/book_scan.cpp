@@ -38,9 +38,16 @@ records::Status deleteUnlisted(records::KeyedFile& file, const std::vector<ListP
     return firstFailure;
 }
 
+// The sort key of a book in the results of a search and its type: its title key (1), or its
+// author key (2) when the title key is blank.
+std::pair<std::string_view, uint8_t> resultKey(std::string_view titleKey, std::string_view authorKey) {
+    if (!titleKey.empty()) return {titleKey, 1};
+    return {authorKey, 2};
+}
+
 // One part of a search: its matches and the image it searches, apart from the other parts'.
 struct alignas(64) SearchPart {
-    std::vector<ListEntry> matches;
+    EntryBatch matches;
     std::string image;
 };
 
@@ -70,16 +77,12 @@ ListEntry resultEntry(const store::BookRecord& rec, int32_t pointer, int languag
 
 ListEntry resultEntry(std::string_view titleKey, std::string_view authorKey, int32_t pointer,
                       uint8_t language) {
+    const auto [key, type] = resultKey(titleKey, authorKey);
     ListEntry e;
     e.pointer = pointer;
     e.language = language;
-    if (!titleKey.empty()) {
-        e.sortKey = titleKey;
-        e.keyType = 1;
-    } else {
-        e.sortKey = authorKey;
-        e.keyType = 2;
-    }
+    e.sortKey = key;
+    e.keyType = type;
     return e;
 }
 
@@ -169,29 +172,29 @@ records::Status purgeBooks(records::KeyedFile& file, std::vector<int32_t>& liste
     return deleteUnlisted(file, found);
 }
 
-records::Status scanMatches(records::KeyedFile& file, const TextSearch& search,
-                            std::vector<ListEntry>& matches, int languageField) {
-    matches.clear();
+records::Status scanMatches(records::KeyedFile& file, const TextSearch& search, EntryBatch& matches,
+                            int languageField) {
+    matches = {};
     static const int deleted = field("DELETED");
     static const int titleKey = field("TITLEKEY");
     static const int authorKey = field("AUTHORKEY");
     const int parts = records::KeyedFile::readingParts();
     std::vector<SearchPart> found(static_cast<size_t>(parts));
     const int fields = int(store::bookFileDecl().fields.size());
-    records::Status read =
-        file.readStored(parts, true, fields, [&](int part, const records::StoredRecord& record) {
-            if (record.number(deleted) != 0) return;
-            SearchPart& p = found[size_t(part)];
-            if (!search.occursInRecord(record, p.image)) return;
-            p.matches.push_back(resultEntry(record.text(titleKey), record.text(authorKey), record.pointer(),
-                                            languageOf(record, languageField)));
-        });
+    auto visit = [&](int part, const records::StoredRecord& record) {
+        if (record.number(deleted) != 0) return;
+        SearchPart& p = found[size_t(part)];
+        if (!search.occursInRecord(record, p.image)) return;
+        // Packed as it is found: many matches make no allocation each.
+        const auto [key, type] = resultKey(record.text(titleKey), record.text(authorKey));
+        p.matches.add(record.pointer(), key, {}, {}, {}, type, languageOf(record, languageField));
+    };
+    records::Status read = file.readStored(parts, true, fields, visit, search.recordBytes());
     if (!read.ok()) return read;
     size_t total = 0;
     for (const SearchPart& p : found) total += p.matches.size();
     matches.reserve(total);
-    for (SearchPart& p : found)
-        for (ListEntry& e : p.matches) matches.push_back(std::move(e));
+    for (SearchPart& p : found) matches.append(std::move(p.matches));
     return records::Status();
 }
 

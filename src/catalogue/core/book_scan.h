@@ -63,14 +63,14 @@ struct BookLists {
 // statuses as scanBooks(); the caller frames it in a transaction.
 [[nodiscard]] records::Status purgeBooks(records::KeyedFile& file, std::vector<int32_t>& listed);
 
-// The result entries, in physical order, of every record after the header that is not marked
-// deleted and whose whole image (every field at its full width, numbers as stored) contains the
-// text of `search`. Books match whether or not they have a title. The records are searched as
-// stored, on several threads, without filling the record buffer; nothing is changed. Returns 0
-// when the pass reached the end of the file, else the status of the read that failed (`matches`
-// is then empty: a part of the collection is never passed off as the whole). `languageField` as
-// for scanBooks().
+// The result entries (resultEntry()), in physical order, of every record after the header that is
+// not marked deleted and whose whole image (every field at its full width, numbers as stored)
+// contains the text of `search`. Books match whether or not they have a title. The records are
+// searched as stored, on several threads, without filling the record buffer; nothing is changed.
+// Returns 0 when the pass reached the end of the file, else the status of the read that failed
+// (`matches` is then empty: a part of the collection is never passed off as the whole).
+// `languageField` as for scanBooks().
 [[nodiscard]] records::Status scanMatches(records::KeyedFile& file, const TextSearch& search,
-                                          std::vector<ListEntry>& matches, int languageField = -1);
+                                          EntryBatch& matches, int languageField = -1);
 
 }  // namespace quillery::catalogue

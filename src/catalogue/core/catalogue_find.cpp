@@ -40,7 +40,7 @@ void Catalogue::find(std::string_view text, bool ignoreCase, bool ignoreAccents)
 
     // The pass reads the records as stored and leaves the record buffer, and so the shown book's
     // fields, alone.
-    std::vector<ListEntry> matches;
+    EntryBatch matches;
     if (records::Status read =
             scanMatches(m_file, search, matches, store::titleLanguageField(s.tabQueue.filing()));
         !read.ok()) {

@@ -62,7 +62,7 @@ records::Status findInCollection(const std::string& path, std::string_view text,
     OpenedFile f;
     if (records::Status opened = f.open(path); !opened.ok() && opened != records::kAlreadyOpen) return opened;
     TextSearch search(text, ignoreCase, ignoreAccents);
-    std::vector<ListEntry> matches;
+    EntryBatch matches;
     const records::Status scanned =
         search.empty() ? records::Status()
                        : scanMatches(f.file, search, matches, store::titleLanguageField(filing));

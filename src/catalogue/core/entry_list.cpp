@@ -108,8 +108,10 @@ uint64_t PackedTexts::take(PackedTexts&& more) {
     return moved;
 }
 
-EntryView EntryList::view(const Line& l) const {
-    const char* t = m_text.at(l.text);
+namespace {
+
+EntryView viewOf(const Line& l, const PackedTexts& texts) {
+    const char* t = texts.at(l.text);
     EntryView v;
     v.pointer = l.pointer;
     v.keyType = l.keyType;
@@ -123,6 +125,12 @@ EntryView EntryList::view(const Line& l) const {
     v.category = {t, l.categorySize};
     return v;
 }
+
+}  // namespace
+
+EntryView EntryBatch::at(size_t i) const { return viewOf(m_lines[i], m_text); }
+
+EntryView EntryList::view(const Line& l) const { return viewOf(l, m_text); }
 
 std::string_view EntryList::keyOf(const Line& l, KeyField field) const {
     const char* t = m_text.at(l.text);

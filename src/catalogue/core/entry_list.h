@@ -98,6 +98,8 @@ class EntryBatch {
     void append(EntryBatch&& more);
     size_t size() const { return m_lines.size(); }
     bool empty() const { return m_lines.empty(); }
+    // Line `i` (0 <= i < size()) as added, viewing the batch's own copy of its texts.
+    EntryView at(size_t i) const;
     void reserve(size_t lines) { m_lines.reserve(lines); }
 
     // How a line is packed: its texts lie at `text`, in this order: sort key, author key, title key,

@@ -40,6 +40,12 @@ class TextSearch {
     // record to record), and, when the case is ignored, upper-cased only around those bytes. Safe
     // to call from several threads at once, each with an `image` of its own.
     bool occursInRecord(const records::StoredRecord& record, std::string& image) const;
+    // Bytes at least one of which is in the image of every record the search finds, none of them a
+    // blank: a reading may pass over the records whose image holds none of them
+    // (records::KeyedFile::readStored()). Empty when the search knows of no such bytes.
+    std::string_view recordBytes() const {
+        return m_anchor.find(' ') == std::string::npos ? std::string_view(m_anchor) : std::string_view();
+    }
     // Character position (code points from 0) of its first occurrence in `field`, or nullopt.
     std::optional<int> positionIn(std::string_view field) const;
     // Its first occurrence in `field` as the characters of `field` it takes (from 0): with accents

@@ -57,8 +57,9 @@ Status KeyedFile::set(std::span<const int> fields) { return noted(m_impl->set(fi
 Status KeyedFile::setKey(int key) { return noted(m_impl->setKey(key)); }
 Status KeyedFile::next() { return noted(m_impl->next()); }
 Status KeyedFile::readStored(int parts, bool skipFirst, int fields,
-                             const std::function<void(int part, const StoredRecord& record)>& visit) {
-    return noted(m_impl->readStored(parts, skipFirst, fields, visit));
+                             const std::function<void(int part, const StoredRecord& record)>& visit,
+                             std::string_view wanted) {
+    return noted(m_impl->readStored(parts, skipFirst, fields, visit, wanted));
 }
 Status KeyedFile::readKeptKeys(const KeptKeysDecl& table, std::span<const int> wanted, KeptKeys& keys) {
     return noted(m_impl->readKeptKeys(table, wanted, keys));

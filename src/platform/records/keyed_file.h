@@ -149,9 +149,13 @@ class KeyedFile {
     // record was met once, else the status of the read that failed (32, 90); a damaged file whose
     // records lie out of order, so that they would be missed or met twice, is 90 with SQLite's
     // code 11, though some records have been handed over then. The worker threads leave the
-    // calling thread's last error alone and their own untouched.
+    // calling thread's last error alone and their own untouched. With `wanted` (a few bytes, none
+    // of them a blank) a record whose declared image holds none of them may be passed over, not
+    // handed to `visit`: the pages read straight from the file are searched for them whole, and
+    // the records of a page without them are not decoded further than their numbers need.
     [[nodiscard]] Status readStored(int parts, bool skipFirst, int fields,
-                                    const std::function<void(int part, const StoredRecord& record)>& visit);
+                                    const std::function<void(int part, const StoredRecord& record)>& visit,
+                                    std::string_view wanted = {});
     // The most parts readStored() uses on this machine.
     static int readingParts();
 

@@ -194,7 +194,8 @@ struct KeyedFile::Impl {
     [[nodiscard]] Status setKey(int key);
     [[nodiscard]] Status next();
     [[nodiscard]] Status readStored(int parts, bool skipFirst, int fields,
-                                    const std::function<void(int part, const StoredRecord& record)>& visit);
+                                    const std::function<void(int part, const StoredRecord& record)>& visit,
+                                    std::string_view wanted);
     [[nodiscard]] Status get(int32_t pointer);
     [[nodiscard]] Status readKeptKeys(const KeptKeysDecl& table, std::span<const int> wanted, KeptKeys& keys);
     // The rows of the kept keys read from the file's pages; false when they cannot be read so.

@@ -62,13 +62,17 @@ int readPart(const FileDecl& decl, const std::vector<int>& order, sqlite3_stmt* 
 // What is left of `part` read straight from the file's pages, when they can be; true when the
 // part is done.
 bool readPartFromPages(const TablePages* pages, const FileDecl& decl, const std::vector<int>& order,
-                       int index, Part& part, const Visitor& visit) {
+                       int index, Part& part, const Visitor& visit, std::string_view wanted) {
     if (!pages) return false;
-    part.done = pages->read(part.reached, part.last,
-                            [&](int32_t pointer, const StoredValue* values, std::string_view record) {
-                                visit(index, StoredRecord(decl, order, pointer, values, record));
-                                ++part.rows;
-                            });
+    int64_t passed = 0;
+    part.done = pages->read(
+        part.reached, part.last,
+        [&](int32_t pointer, const StoredValue* values, std::string_view record) {
+            visit(index, StoredRecord(decl, order, pointer, values, record));
+            ++part.rows;
+        },
+        wanted, &passed);
+    part.rows += passed;
     return part.done;
 }
 
@@ -77,8 +81,9 @@ bool readPartFromPages(const TablePages* pages, const FileDecl& decl, const std:
 // reads the rest of the part afterwards. Whatever else stops it is left to that connection too,
 // which meets the same failure and reports it.
 void readPartAlone(const std::string& name, const TablePages* pages, const FileDecl& decl,
-                   const std::vector<int>& order, int index, Part& part, const Visitor& visit) {
-    if (readPartFromPages(pages, decl, order, index, part, visit)) return;
+                   const std::vector<int>& order, int index, Part& part, const Visitor& visit,
+                   std::string_view wanted) {
+    if (readPartFromPages(pages, decl, order, index, part, visit, wanted)) return;
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(name.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) ==
         SQLITE_OK) {
@@ -98,7 +103,8 @@ int KeyedFile::readingParts() {
     return std::clamp(cores, 1, kMaxParts);
 }
 
-Status KeyedFile::Impl::readStored(int parts, bool skipFirst, int fields, const Visitor& visit) {
+Status KeyedFile::Impl::readStored(int parts, bool skipFirst, int fields, const Visitor& visit,
+                                   std::string_view wanted) {
     Impl& d = *this;
     if (Status status = d.enter(); !status.ok()) return status;
     d.pauseReading();
@@ -165,12 +171,12 @@ Status KeyedFile::Impl::readStored(int parts, bool skipFirst, int fields, const 
     const bool counting = pages && n > 1;
     for (int64_t k = counting ? 0 : 1; k < n; ++k)
         threads.emplace_back(readPartAlone, std::cref(d.name), pages, std::cref(d.decl), std::cref(order),
-                             int(k), std::ref(ranges[size_t(k)]), std::cref(visit));
+                             int(k), std::ref(ranges[size_t(k)]), std::cref(visit), wanted);
     if (counting) {
         int64_t stored = 0;
         Status status = d.count(stored);
         counted.emplace(status, stored);
-    } else if (!readPartFromPages(pages, d.decl, order, 0, ranges[0], visit)) {
+    } else if (!readPartFromPages(pages, d.decl, order, 0, ranges[0], visit, wanted)) {
         (void)readPart(d.decl, order, d.rangeStmt.get(), 0, ranges[0], visit);  // read again below
     }
     for (std::thread& t : threads) t.join();

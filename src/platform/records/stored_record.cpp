@@ -83,22 +83,50 @@ std::string_view StoredRecord::squeezedImage(size_t keep, std::string& buffer) c
 bool StoredRecord::imageMayHoldAnyOf(std::string_view bytes) const {
     if (bytes.empty()) return false;
     if (bytes.find(' ') != std::string_view::npos) return true;
-    const bool whole = !m_stored.empty();
-    if (whole && text::containsAnyByte(m_stored, bytes)) return true;
-    const size_t n = m_decl.fields.size();
-    for (size_t i = 0; i < n; ++i) {
-        const FieldDecl& f = m_decl.fields[i];
-        const StoredValue& v = m_values[i];
-        if (f.type == FieldType::String) {
-            if (!whole && v.size != 0 && text::containsAnyByte({v.text, v.size}, bytes)) return true;
-        } else {
-            char number[8];
-            putNumber(f, v.number, number);
-            for (int k = 0; k < f.width; ++k)
-                if (bytes.find(number[k]) != std::string_view::npos) return true;
+    if (!m_stored.empty()) {
+        if (text::containsAnyByte(m_stored, bytes)) return true;
+    } else {
+        for (size_t i = 0; i < m_decl.fields.size(); ++i) {
+            const StoredValue& v = m_values[i];
+            if (m_decl.fields[i].type == FieldType::String && v.size != 0 &&
+                text::containsAnyByte({v.text, v.size}, bytes))
+                return true;
         }
     }
+    return numbersHoldAnyOf(m_decl, m_values, bytes);
+}
+
+namespace {
+
+// A byte of packed decimal digits: two digits, the first of them, in a decimal's first byte, may
+// be the sign 0xD.
+bool packedDigits(unsigned char b) { return (b & 0x0F) <= 9 && (b >> 4 <= 9 || b >> 4 == 0xD); }
+
+}  // namespace
+
+bool numbersHoldAnyOf(const FileDecl& decl, const StoredValue* values, std::string_view bytes) {
+    const bool decimals =
+        std::any_of(bytes.begin(), bytes.end(), [](char b) { return packedDigits(uint8_t(b)); });
+    const size_t n = decl.fields.size();
+    for (size_t i = 0; i < n; ++i) {
+        const FieldDecl& f = decl.fields[i];
+        if (f.type == FieldType::String || (f.type == FieldType::Decimal && !decimals)) continue;
+        char number[8];
+        putNumber(f, values[i].number, number);
+        for (char b : bytes)
+            if (std::memchr(number, b, size_t(f.width))) return true;
+    }
     return false;
+}
+
+bool numberImageMayAddAnyOf(std::string_view bytes) {
+    // A number of 32 bits or fewer has in its image the bytes it is stored with and zero or sign
+    // bytes (0x00, 0xFF); 0 and 1 are stored as no byte; a value too large for the field is
+    // clamped to 0x7FFFFFFF, -0x80000000 or 255.
+    static constexpr std::string_view kAdded("\x00\x01\x7F\x80\xFF", 5);
+    return std::any_of(bytes.begin(), bytes.end(), [](char b) {
+        return packedDigits(uint8_t(b)) || kAdded.find(b) != std::string_view::npos;
+    });
 }
 
 bool StoredRecord::imageMayHold(std::string_view text, size_t keep) const {

@@ -80,4 +80,13 @@ class StoredRecord {
     std::string_view m_stored;
 };
 
+// True when the image of a number field of a record whose values are `values` (one per field of
+// `decl`) holds a byte of `bytes`: the part of the declared image that is not in the record as
+// stored.
+bool numbersHoldAnyOf(const FileDecl& decl, const StoredValue* values, std::string_view bytes);
+// True when a number's image may hold one of `bytes` that the number as SQLite stores it (an
+// integer of as few big-endian bytes as it needs) does not: a zero or sign byte, a byte of a
+// clamped value, or a byte of packed decimal digits.
+bool numberImageMayAddAnyOf(std::string_view bytes);
+
 }  // namespace quillery::records

@@ -9,10 +9,14 @@
 #include <atomic>
 #include <cstring>
 
+#include "platform/text/byte_scan.h"
+
 namespace quillery::records {
 namespace {
 
 constexpr int kMaxDepth = 32;
+// The most pages read at once: enough that the cost of a read is spread over many pages.
+constexpr size_t kRunPages = 16;
 
 std::atomic<int64_t> g_rowsRead{0};
 
@@ -21,8 +25,8 @@ uint32_t be32(const unsigned char* p) {
     return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
 }
 
-// A varint at p (at most 9 bytes, none past end); returns its length, 0 when it runs past end.
-size_t varint(const unsigned char* p, const unsigned char* end, uint64_t& v) {
+// A varint of more than one byte at p.
+size_t longVarint(const unsigned char* p, const unsigned char* end, uint64_t& v) {
     v = 0;
     for (size_t i = 0; i < 8; ++i) {
         if (p + i >= end) return 0;
@@ -34,36 +38,61 @@ size_t varint(const unsigned char* p, const unsigned char* end, uint64_t& v) {
     return 9;
 }
 
+// A varint at p (at most 9 bytes, none past end); returns its length, 0 when it runs past end.
+// Most are one byte (the types of short texts and small numbers), read here without a call.
+inline size_t varint(const unsigned char* p, const unsigned char* end, uint64_t& v) {
+    if (p < end && *p < 0x80) {
+        v = *p;
+        return 1;
+    }
+    return longVarint(p, end, v);
+}
+
 }  // namespace
 
 struct TablePages::Reading {
     const TablePages& table;
     int64_t& after;
     int64_t last;
-    const std::function<void(int32_t, const StoredValue*, std::string_view)>& visit;
-    std::vector<std::vector<unsigned char>> pages;  // one buffer per depth of the tree
-    std::vector<unsigned char> payload;             // a payload put together from its pages
+    const Visitor& visit;
+    const std::string_view wanted;
+    std::vector<unsigned char> root;               // the root page
+    std::vector<std::vector<unsigned char>> runs;  // per depth of the tree, children read together
+    std::vector<std::vector<uint32_t>> children;   // per depth, the children to read
+    std::vector<unsigned char> payload;            // a payload put together from its pages
     std::vector<unsigned char> overflow;
     std::vector<StoredValue> values;
     std::string_view record;  // the payload the last record decoded lies in, every value of it
-    int64_t rows = 0;         // rows visited
+    // Whether rows may be passed over (a blank is in nearly every image), and whether a number's
+    // image may hold a wanted byte that the number as stored does not.
+    const bool passing = !wanted.empty() && wanted.find(' ') == std::string_view::npos;
+    const bool numbersAdd = numberImageMayAddAnyOf(wanted);
+    int64_t rows = 0;    // rows visited or passed over
+    int64_t passed = 0;  // rows passed over
 
     // Each page of a sound tree is read at most once in a reading, overflow pages included: a
     // damaged tree whose pointers go round in circles runs out of pages and is left to SQLite.
     uint64_t pagesLeft = table.m_pageCount;
 
-    bool load(uint32_t number, std::vector<unsigned char>& page) {
-        if (pagesLeft == 0) return false;
-        --pagesLeft;
-        page.resize(table.m_pageSize);
+    bool load(uint32_t number, std::vector<unsigned char>& page) { return loadRun(number, 1, page); }
+
+    // Loads the `count` pages from page `number` on, which lie one after another in the file, with
+    // one read.
+    bool loadRun(uint32_t number, size_t count, std::vector<unsigned char>& pages) {
+        if (pagesLeft < count) return false;
+        pagesLeft -= count;
+        const size_t size = size_t(table.m_pageSize) * count;
+        if (pages.size() < size) pages.resize(size);
         const off_t at = off_t(number - 1) * table.m_pageSize;
-        return number >= 1 && pread(table.m_fd, page.data(), page.size(), at) == ssize_t(page.size());
+        return number >= 1 && pread(table.m_fd, pages.data(), size, at) == ssize_t(size);
     }
 
     enum class Decoded { Whole, Short, Foreign };
 
-    // Decodes the fields wanted of the record whose first `available` bytes lie at `rec`: Short
-    // when they reach beyond those bytes, Foreign when the record is not as the columns say.
+    // Decodes the fields wanted of the record whose first `available` bytes lie at `rec` (or,
+    // without `kValues`, only finds what it would say): Short when they reach beyond those bytes,
+    // Foreign when the record is not as the columns say.
+    template <bool kValues = true>
     Decoded decode(const unsigned char* rec, size_t available) {
         const unsigned char* end = rec + available;
         uint64_t headerSize = 0;
@@ -75,6 +104,7 @@ struct TablePages::Reading {
         const unsigned char* typesEnd = rec + headerSize;
         const unsigned char* body = typesEnd;
         const size_t fields = table.m_decl.fields.size();
+        const uint8_t* const isText = table.m_isText.data();
         for (size_t column = 0; column <= fields; ++column) {
             uint64_t t = 0;
             if (type >= typesEnd) return Decoded::Foreign;  // fewer columns than the table's
@@ -86,30 +116,33 @@ struct TablePages::Reading {
                 continue;
             }
             if (column > table.m_fields) continue;  // only its type is looked at
-            const FieldDecl& f = table.m_decl.fields[column - 1];
             StoredValue& v = values[column - 1];
-            if (f.type == FieldType::String) {
+            if (isText[column - 1]) {
                 // A number or NULL where a text belongs: SQLite converts it.
                 if (t < 12) return Decoded::Foreign;
                 const uint64_t length = (t - 12) / 2;
                 if (length > uint64_t(end - body)) return Decoded::Short;
-                v.text = reinterpret_cast<const char*>(body);
-                v.size = size_t(length);
+                if constexpr (kValues) {
+                    v.text = reinterpret_cast<const char*>(body);
+                    v.size = size_t(length);
+                }
                 body += length;
                 continue;
             }
             static const int kBytes[] = {0, 1, 2, 3, 4, 6, 8};
             if (t == 8 || t == 9) {
-                v.number = int64_t(t - 8);
+                if constexpr (kValues) v.number = int64_t(t - 8);
                 continue;
             }
             // NULL, a real, a text or a blob where a number belongs: SQLite converts it.
             if (t < 1 || t > 6) return Decoded::Foreign;
             const int bytes = kBytes[t];
             if (bytes > end - body) return Decoded::Short;
-            uint64_t u = body[0] & 0x80 ? ~uint64_t(0) : 0;
-            for (int i = 0; i < bytes; ++i) u = u << 8 | body[i];
-            v.number = int64_t(u);
+            if constexpr (kValues) {
+                uint64_t u = body[0] & 0x80 ? ~uint64_t(0) : 0;
+                for (int i = 0; i < bytes; ++i) u = u << 8 | body[i];
+                v.number = int64_t(u);
+            }
             body += bytes;
         }
         // No more columns than the table's.
@@ -150,12 +183,22 @@ struct TablePages::Reading {
         return d == Decoded::Whole;
     }
 
-    // Reads the rows of the subtree at page `number` that lie after `after` up to `last`.
-    bool walk(uint32_t number, int depth) {
+    // True when the record of `size` bytes at `rec`, lying whole in a page that holds none of the
+    // wanted bytes, is as the columns say and its numbers' images hold none either. Its numbers
+    // are looked at only where their images may hold a byte that is not in them as stored.
+    bool passesOver(const unsigned char* rec, size_t size, const unsigned char* pageEnd) {
+        if (rec + size > pageEnd || table.m_fields != table.m_decl.fields.size()) return false;
+        if (!numbersAdd) return decode<false>(rec, size) == Decoded::Whole;
+        return decode(rec, size) == Decoded::Whole && !numbersHoldAnyOf(table.m_decl, values.data(), wanted);
+    }
+
+    // Reads the rows of the tree whose root is page `number` that lie after `after` up to `last`.
+    bool walk(uint32_t number) { return load(number, root) && walkPage(number, root.data(), 0); }
+
+    // The same, with the page loaded at `p`. The children of an interior page that lie one after
+    // another in the file (as a table written in order has them) are read together.
+    bool walkPage(uint32_t number, const unsigned char* p, int depth) {
         if (depth >= kMaxDepth) return false;
-        std::vector<unsigned char>& page = pages[size_t(depth)];
-        if (!load(number, page)) return false;
-        const unsigned char* p = page.data();
         const unsigned char* pageEnd = p + table.m_usableSize;
         const size_t head = number == 1 ? 100 : 0;
         const unsigned char kind = p[head];
@@ -163,20 +206,39 @@ struct TablePages::Reading {
         if (kind == 0x05) {  // interior: each cell a left child holding the rowids up to its key
             const unsigned char* pointers = p + head + 12;
             if (pointers + 2 * cells > pageEnd) return false;
-            for (uint32_t i = 0; i < cells; ++i) {
+            // The children that may hold rows of the range, then the right-most one unless a key
+            // reached the range's end. (A child whose rows all lie at or before `after` by the time
+            // it is reached, in a damaged tree, is read and hands over nothing.)
+            std::vector<uint32_t>& wanted = children[size_t(depth)];
+            wanted.clear();
+            bool ended = false;
+            for (uint32_t i = 0; i < cells && !ended; ++i) {
                 const uint32_t offset = be16(pointers + 2 * i);
                 if (offset + 5 > table.m_usableSize) return false;
                 uint64_t key = 0;
                 if (!varint(p + offset + 4, pageEnd, key)) return false;
-                if (int64_t(key) > after && !walk(be32(p + offset), depth + 1)) return false;
-                if (int64_t(key) >= last) return true;
+                if (int64_t(key) > after) wanted.push_back(be32(p + offset));
+                ended = int64_t(key) >= last;
             }
-            return walk(be32(p + head + 8), depth + 1);
+            if (!ended) wanted.push_back(be32(p + head + 8));
+            std::vector<unsigned char>& run = runs[size_t(depth)];
+            const size_t pageSize = table.m_pageSize;
+            for (size_t i = 0; i < wanted.size();) {
+                size_t j = i + 1;
+                while (j < wanted.size() && j - i < kRunPages && wanted[j] == wanted[j - 1] + 1) ++j;
+                if (!loadRun(wanted[i], j - i, run)) return false;
+                for (size_t k = i; k < j; ++k)
+                    if (!walkPage(wanted[k], run.data() + (k - i) * pageSize, depth + 1)) return false;
+                i = j;
+            }
+            return true;
         }
         if (kind != 0x0D) return false;  // not a table page
         const unsigned char* pointers = p + head + 8;
         if (pointers + 2 * cells > pageEnd) return false;
         const uint64_t usable = table.m_usableSize;
+        const bool held =
+            !passing || text::containsAnyByte({reinterpret_cast<const char*>(p), size_t(usable)}, wanted);
         const uint64_t maxLocal = usable - 35;
         const uint64_t minLocal = (usable - 12) * 32 / 255 - 23;
         for (uint32_t i = 0; i < cells; ++i) {
@@ -196,6 +258,12 @@ struct TablePages::Reading {
                 const uint64_t k = minLocal + (size - minLocal) % (usable - 4);
                 localSize = k <= maxLocal ? k : minLocal;
             }
+            if (!held && localSize == size && passesOver(c + a + b, size_t(size), pageEnd)) {
+                after = pointer;
+                ++rows;
+                ++passed;
+                continue;
+            }
             if (!decodeCell(c + a + b, size, size_t(localSize), pageEnd)) return false;
             visit(int32_t(pointer), values.data(), record);
             after = pointer;
@@ -210,6 +278,7 @@ TablePages::TablePages(int fd, uint32_t root, const FileDecl& decl, int fields)
       m_root(root),
       m_decl(decl),
       m_fields(std::min(size_t(std::max(fields, 0)), decl.fields.size())) {
+    for (const FieldDecl& f : decl.fields) m_isText.push_back(f.type == FieldType::String);
     unsigned char h[100];
     if (fd < 0 || root == 0 || pread(fd, h, sizeof h, 0) != ssize_t(sizeof h)) return;
     if (std::memcmp(h, "SQLite format 3", 16) != 0) return;
@@ -224,19 +293,24 @@ TablePages::TablePages(int fd, uint32_t root, const FileDecl& decl, int fields)
     m_usable = h[18] == 1 && h[19] == 1 && be32(h + 56) == 1;
 }
 
-bool TablePages::read(int64_t& after, int64_t last, const Visitor& visit) const {
+bool TablePages::read(int64_t& after, int64_t last, const Visitor& visit, std::string_view wanted,
+                      int64_t* passed) const {
     if (!m_usable || after >= last) return m_usable;
     Reading r{*this,
               after,
               last,
               visit,
+              wanted,
+              {},
               std::vector<std::vector<unsigned char>>(kMaxDepth),
+              std::vector<std::vector<uint32_t>>(kMaxDepth),
               {},
               {},
               std::vector<StoredValue>(m_decl.fields.size()),
               {}};
-    const bool whole = r.walk(m_root, 0);
+    const bool whole = r.walk(m_root);
     g_rowsRead.fetch_add(r.rows, std::memory_order_relaxed);
+    if (passed) *passed = r.passed;
     return whole;
 }
 

@@ -28,12 +28,18 @@ class TablePages {
     bool usable() const { return m_usable; }
 
     // Calls `visit(pointer, values, record)` for every row with a rowid after `after` up to
-    // `last`, in rowid order, and sets `after` to the last rowid visited; `record` is the row's
-    // stored record, in which every text of `values` lies. True when every such row was read;
-    // false when the reading stopped (the rows after `after` are then left to the caller).
-    // Several readings may run at once on different threads.
+    // `last`, in rowid order, and sets `after` to the last rowid visited or passed over; `record`
+    // is the row's stored record, in which every text of `values` lies. True when every such row
+    // was read; false when the reading stopped (the rows after `after` are then left to the
+    // caller). With `wanted` (a few bytes, none of them a blank) a row whose declared image holds
+    // none of them may be passed over, only counted in `passed`: one that lies whole in a leaf
+    // page none of whose bytes is one of them (so that none of its texts holds one either) when
+    // its numbers' images hold none. Such a row's record is checked to be as the columns say
+    // first, and read as every other row is when it is not. Several readings may run at once on
+    // different threads.
     using Visitor = std::function<void(int32_t pointer, const StoredValue* values, std::string_view record)>;
-    bool read(int64_t& after, int64_t last, const Visitor& visit) const;
+    bool read(int64_t& after, int64_t last, const Visitor& visit, std::string_view wanted = {},
+              int64_t* passed = nullptr) const;
 
     // Rows handed over by read() in this process so far, on every thread: which reading served a
     // pass shows in how much this grew (the rest went through SQLite).
@@ -46,6 +52,7 @@ class TablePages {
     uint32_t m_root;
     const FileDecl& m_decl;
     size_t m_fields;
+    std::vector<uint8_t> m_isText;  // per field: 1 for a text, 0 for a number
     bool m_usable = false;
     uint32_t m_pageSize = 0;
     uint32_t m_usableSize = 0;

@@ -60,13 +60,13 @@ class Reference {
     std::vector<Book> m_books;
 };
 
-void expectSameEntries(const std::vector<ListEntry>& actual, const std::vector<ListEntry>& expected,
+void expectSameEntries(const EntryBatch& actual, const std::vector<ListEntry>& expected,
                        const std::string& what) {
     ASSERT_EQ(actual.size(), expected.size()) << what;
     for (size_t i = 0; i < actual.size(); ++i) {
-        EXPECT_EQ(actual[i].pointer, expected[i].pointer) << what;
-        EXPECT_EQ(actual[i].sortKey, expected[i].sortKey) << what;
-        EXPECT_EQ(actual[i].keyType, expected[i].keyType) << what;
+        EXPECT_EQ(actual.at(i).pointer, expected[i].pointer) << what;
+        EXPECT_EQ(actual.at(i).sortKey, expected[i].sortKey) << what;
+        EXPECT_EQ(actual.at(i).keyType, expected[i].keyType) << what;
     }
 }
 
@@ -202,7 +202,7 @@ TEST_F(CatalogueTest, SearchOfStoredRecordsFindsWhatTheRecordImageFinds) {
             const std::vector<ListEntry> expected = reference.matches(needle, ignoreCase);
             found += int(expected.size());
             const TextSearch search(needle, ignoreCase);
-            std::vector<ListEntry> matches;
+            EntryBatch matches;
             ASSERT_EQ(scanMatches(file.file, search, matches), 0) << what;
             expectSameEntries(matches, expected, what);
             // Inside a transaction the pass is one part on the file's own connection.
@@ -282,7 +282,7 @@ TEST_F(CatalogueTest, SearchFindsTextsThatReachOutOfAFieldAsStored) {
     for (const auto& [needle, found] : cases) {
         const std::vector<ListEntry> expected = reference.matches(needle, false);
         EXPECT_EQ(expected.size(), found) << needle;
-        std::vector<ListEntry> matches;
+        EntryBatch matches;
         ASSERT_EQ(scanMatches(file.file, TextSearch(needle, false), matches), 0) << needle;
         expectSameEntries(matches, expected, needle);
     }
@@ -326,7 +326,7 @@ TEST_F(CatalogueTest, PassesOverADamagedFileReportTheFailureNotAShortResult) {
     EXPECT_TRUE(keys.empty());
 
     RawFile file(path);
-    std::vector<ListEntry> matches;
+    EntryBatch matches;
     EXPECT_EQ(scanMatches(file.file, TextSearch("a", false), matches), records::kFileSystemError);
     EXPECT_TRUE(matches.empty());
 }
