@@ -19,6 +19,7 @@ constexpr int kMaxDepth = 32;
 constexpr size_t kRunPages = 16;
 
 std::atomic<int64_t> g_rowsRead{0};
+std::atomic<int64_t> g_rowsPassedOver{0};
 
 uint32_t be16(const unsigned char* p) { return uint32_t(p[0]) << 8 | p[1]; }
 uint32_t be32(const unsigned char* p) {
@@ -310,10 +311,12 @@ bool TablePages::read(int64_t& after, int64_t last, const Visitor& visit, std::s
               {}};
     const bool whole = r.walk(m_root);
     g_rowsRead.fetch_add(r.rows, std::memory_order_relaxed);
+    g_rowsPassedOver.fetch_add(r.passed, std::memory_order_relaxed);
     if (passed) *passed = r.passed;
     return whole;
 }
 
 int64_t TablePages::rowsRead() { return g_rowsRead.load(std::memory_order_relaxed); }
+int64_t TablePages::rowsPassedOver() { return g_rowsPassedOver.load(std::memory_order_relaxed); }
 
 }  // namespace quillery::records

@@ -44,6 +44,8 @@ class TablePages {
     // Rows handed over by read() in this process so far, on every thread: which reading served a
     // pass shows in how much this grew (the rest went through SQLite).
     static int64_t rowsRead();
+    // Of those, the rows passed over (see read()).
+    static int64_t rowsPassedOver();
 
   private:
     struct Reading;

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <random>
 
@@ -288,9 +289,61 @@ TEST_F(CatalogueTest, SearchFindsTextsThatReachOutOfAFieldAsStored) {
     }
 }
 
+// A page of records is passed over when it holds none of the rarest letter of the text (in any
+// case): none of its records may be one that holds the text only in its numbers, beyond the page
+// (spilling onto overflow pages) or in its page's last bytes.
+TEST_F(CatalogueTest, PagesWithoutTheRarestLetterArePassedOverAndNoMatchIsLost) {
+    writeCollection(path, [](store::BookRecord* rec, records::KeyedFile& file) {
+        // Two books to a page, the first of each page in its last bytes (cells fill a page from
+        // its end), and its last field last in the record.
+        const std::string filler = [] {
+            std::string s;
+            while (s.size() < 1700) s += "lorem ipsum dolor sit ";
+            return s;
+        }();
+        for (int n = 1; n <= 600; ++n) {
+            rec->clear();
+            rec->title = "book " + std::to_string(n);
+            rec->author = "author " + std::to_string(n % 7);
+            std::string cast = filler;
+            if (n % 50 == 0 || n % 50 == 1) cast += "waltz";  // at a record's end, some at a page's end
+            if (n % 97 == 0) {  // spilling onto overflow pages, the match on the last of them
+                rec->contents = std::string(4990, 'm');
+                cast = std::string(7995, 'n') + "Waltz";
+            }
+            if (n % 31 == 0) rec->location = "lazy river";  // the rare letter, not the text
+            // Packed decimal digits that read "AB" in the image, stored as the number 4142.
+            ASSERT_TRUE(rec->value.setCents(n % 45 == 0 ? 4142 : 0));
+            rec->cast = cast;
+            store::buildKeys(*rec);
+            ASSERT_EQ(file.add(), 0);
+        }
+    });
+    const Reference reference(path);
+    RawFile file(path);
+    struct Case {
+        const char* text;
+        bool ignoreCase;
+        bool passesOver;  // pages are passed over
+    };
+    const Case cases[] = {{"waltz", false, true},   {"Waltz", false, true},  {"WALTZ", true, true},
+                          {"AB", false, true},      {"lazy r", false, true}, {"ab", true, false},
+                          {"lorem i", false, false}};
+    for (const Case& c : cases) {
+        const std::string what = std::string(c.text) + (c.ignoreCase ? " ignoring case" : "");
+        const std::vector<ListEntry> expected = reference.matches(c.text, c.ignoreCase);
+        EXPECT_FALSE(expected.empty()) << what;
+        const int64_t before = records::TablePages::rowsPassedOver();
+        EntryBatch matches;
+        ASSERT_EQ(scanMatches(file.file, TextSearch(c.text, c.ignoreCase), matches), 0) << what;
+        expectSameEntries(matches, expected, what);
+        EXPECT_EQ(records::TablePages::rowsPassedOver() > before, c.passesOver) << what;
+    }
+}
+
 TEST_F(CatalogueTest, PassesOverADamagedFileReportTheFailureNotAShortResult) {
     writeTrickyCollection(path, 12000);
-    // A leaf page of the records table, halfway through, overwritten.
+    // A leaf page of the records table, halfway through.
     int64_t page = 0, pageSize = 0;
     {
         sqlite3* db = nullptr;
@@ -309,26 +362,37 @@ TEST_F(CatalogueTest, PassesOverADamagedFileReportTheFailureNotAShortResult) {
         ASSERT_GT(leaves.size(), 4u);
         std::tie(page, pageSize) = leaves[leaves.size() / 2];
     }
-    {
-        FILE* f = std::fopen(path.c_str(), "r+b");
-        ASSERT_NE(f, nullptr);
-        const std::string garbage(size_t(pageSize), '\xEE');
-        ASSERT_EQ(std::fseek(f, long((page - 1) * pageSize), SEEK_SET), 0);
-        ASSERT_EQ(std::fwrite(garbage.data(), 1, garbage.size(), f), garbage.size());
-        std::fclose(f);
+    const std::string intact = dir + "/intact.qly";
+    ASSERT_TRUE(std::filesystem::copy_file(path, intact));
+    // The page overwritten whole, or only its cells (its header and the places of its cells kept):
+    // searched for a text every page holds, and for one no page holds, whose pages are passed over
+    // unless they are not as they should be.
+    for (const size_t from : {size_t(0), size_t(pageSize) / 2}) {
+        std::filesystem::copy_file(intact, path, std::filesystem::copy_options::overwrite_existing);
+        {
+            FILE* f = std::fopen(path.c_str(), "r+b");
+            ASSERT_NE(f, nullptr);
+            const std::string garbage(size_t(pageSize) - from, '\xEE');
+            ASSERT_EQ(std::fseek(f, long((page - 1) * pageSize + int64_t(from)), SEEK_SET), 0);
+            ASSERT_EQ(std::fwrite(garbage.data(), 1, garbage.size(), f), garbage.size());
+            std::fclose(f);
+        }
+        for (const char* needle : {"a", "zzz"}) {
+            const std::string what = std::string(needle) + " from byte " + std::to_string(from);
+            std::vector<std::string> keys = {"left over"};
+            EXPECT_EQ(findInCollection(path, needle, false, keys), records::kFileSystemError) << what;
+            EXPECT_TRUE(keys.empty()) << what;
+
+            RawFile file(path);
+            EntryBatch matches;
+            EXPECT_EQ(scanMatches(file.file, TextSearch(needle, true), matches), records::kFileSystemError)
+                << what;
+            EXPECT_TRUE(matches.empty()) << what;
+        }
+        std::vector<std::string> keys = {"left over"};
+        EXPECT_NE(listCollection(path, false, keys), 0);
+        EXPECT_TRUE(keys.empty());
     }
-
-    std::vector<std::string> keys = {"left over"};
-    EXPECT_EQ(findInCollection(path, "a", false, keys), records::kFileSystemError);
-    EXPECT_TRUE(keys.empty());
-    keys = {"left over"};
-    EXPECT_NE(listCollection(path, false, keys), 0);
-    EXPECT_TRUE(keys.empty());
-
-    RawFile file(path);
-    EntryBatch matches;
-    EXPECT_EQ(scanMatches(file.file, TextSearch("a", false), matches), records::kFileSystemError);
-    EXPECT_TRUE(matches.empty());
 }
 
 TEST_F(CatalogueTest, ATreeWhosePagesPointBackIsReportedNotFollowedForEver) {
