@@ -206,7 +206,7 @@ bool TextSearch::occursInRecord(const records::StoredRecord& record, std::string
     // The text as it is, neither upper-cased nor without accents, can be looked for in the stored
     // record first.
     if (!m_ignoreCase && !m_ignoreAccents && m_needle.front() != ' ' &&
-        !record.imageMayHold(m_needle, m_keep))
+        !record.imageMayHold(m_needle, m_keep, m_anchorAt))
         return false;
     const std::string_view squeezed = record.squeezedImage(m_keep, image);
     if (m_ignoreAccents) {
@@ -215,7 +215,8 @@ bool TextSearch::occursInRecord(const records::StoredRecord& record, std::string
         return memmem(plain.data(), plain.size(), m_needle.data(), m_needle.size()) != nullptr;
     }
     if (m_ignoreCase) return foldedOccursIn(image.data(), squeezed.size());
-    return memmem(squeezed.data(), squeezed.size(), m_needle.data(), m_needle.size()) != nullptr;
+    // The needle as it is: looked for where its rarest byte is.
+    return text::findThrough(squeezed, m_needle, m_anchor.empty() ? 0 : m_anchorAt) != std::string_view::npos;
 }
 
 std::optional<int> TextSearch::positionIn(std::string_view field) const {

@@ -151,8 +151,9 @@ class KeyedFile {
     // code 11, though some records have been handed over then. The worker threads leave the
     // calling thread's last error alone and their own untouched. With `wanted` (a few bytes, none
     // of them a blank) a record whose declared image holds none of them may be passed over, not
-    // handed to `visit`: the pages read straight from the file are searched for them whole, and
-    // the records of a page without them are not decoded further than their numbers need.
+    // handed to `visit`: the pages read straight from the file are searched for them whole, then
+    // each record of a page that holds them, and a record without them is not decoded further
+    // than its numbers need.
     [[nodiscard]] Status readStored(int parts, bool skipFirst, int fields,
                                     const std::function<void(int part, const StoredRecord& record)>& visit,
                                     std::string_view wanted = {});

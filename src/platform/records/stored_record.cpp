@@ -129,9 +129,10 @@ bool numberImageMayAddAnyOf(std::string_view bytes) {
     });
 }
 
-bool StoredRecord::imageMayHold(std::string_view text, size_t keep) const {
+bool StoredRecord::imageMayHold(std::string_view text, size_t keep, size_t rareAt) const {
     if (m_stored.empty() || text.empty()) return true;
-    if (memmem(m_stored.data(), m_stored.size(), text.data(), text.size()) != nullptr) return true;
+    if (text::findThrough(m_stored, text, std::min(rareAt, text.size() - 1)) != std::string_view::npos)
+        return true;
     // Else an occurrence would have to reach out of a text: into its padding and through it (only
     // when the padding is shorter than `keep` blanks) into what follows, or into a number. What
     // follows a text in the image is checked only where it is another text: a number's bytes are

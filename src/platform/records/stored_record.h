@@ -68,7 +68,8 @@ class StoredRecord {
     // byte of a number is one of its bytes, and every text that leaves fewer than `keep` blanks of
     // padding in its field is followed by a number. An occurrence could then only lie inside one
     // text, as stored. True whenever the record was not handed over as stored (the test needs it).
-    bool imageMayHold(std::string_view text, size_t keep) const;
+    // It is looked for where its byte at `rareAt` is (best the rarest of its bytes).
+    bool imageMayHold(std::string_view text, size_t keep, size_t rareAt = 0) const;
 
   private:
     std::string_view cutText(int field) const;

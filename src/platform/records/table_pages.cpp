@@ -64,8 +64,8 @@ struct TablePages::Reading {
     std::vector<unsigned char> overflow;
     std::vector<StoredValue> values;
     std::string_view record;  // the payload the last record decoded lies in, every value of it
-    // Whether rows may be passed over (a blank is in nearly every image), and whether a number's
-    // image may hold a wanted byte that the number as stored does not.
+    // Whether rows may be passed over (not when a blank is wanted: nearly every image has one), and whether a
+    // number's image may hold a wanted byte that the number as stored does not.
     const bool passing = !wanted.empty() && wanted.find(' ') == std::string_view::npos;
     const bool numbersAdd = numberImageMayAddAnyOf(wanted);
     int64_t rows = 0;    // rows visited or passed over
@@ -184,11 +184,14 @@ struct TablePages::Reading {
         return d == Decoded::Whole;
     }
 
-    // True when the record of `size` bytes at `rec`, lying whole in a page that holds none of the
-    // wanted bytes, is as the columns say and its numbers' images hold none either. Its numbers
-    // are looked at only where their images may hold a byte that is not in them as stored.
-    bool passesOver(const unsigned char* rec, size_t size, const unsigned char* pageEnd) {
+    // True when the record of `size` bytes at `rec`, lying whole in its page, holds none of the
+    // wanted bytes (as the page does, unless `pageHeld`), is as the columns say, and its numbers'
+    // images hold none either. Its numbers are looked at only where their images may hold a byte
+    // that is not in them as stored.
+    bool passesOver(const unsigned char* rec, size_t size, const unsigned char* pageEnd, bool pageHeld) {
         if (rec + size > pageEnd || table.m_fields != table.m_decl.fields.size()) return false;
+        if (pageHeld && text::containsAnyByte({reinterpret_cast<const char*>(rec), size}, wanted))
+            return false;
         if (!numbersAdd) return decode<false>(rec, size) == Decoded::Whole;
         return decode(rec, size) == Decoded::Whole && !numbersHoldAnyOf(table.m_decl, values.data(), wanted);
     }
@@ -259,7 +262,7 @@ struct TablePages::Reading {
                 const uint64_t k = minLocal + (size - minLocal) % (usable - 4);
                 localSize = k <= maxLocal ? k : minLocal;
             }
-            if (!held && localSize == size && passesOver(c + a + b, size_t(size), pageEnd)) {
+            if (passing && localSize == size && passesOver(c + a + b, size_t(size), pageEnd, held)) {
                 after = pointer;
                 ++rows;
                 ++passed;

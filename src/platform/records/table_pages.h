@@ -32,11 +32,11 @@ class TablePages {
     // is the row's stored record, in which every text of `values` lies. True when every such row
     // was read; false when the reading stopped (the rows after `after` are then left to the
     // caller). With `wanted` (a few bytes, none of them a blank) a row whose declared image holds
-    // none of them may be passed over, only counted in `passed`: one that lies whole in a leaf
-    // page none of whose bytes is one of them (so that none of its texts holds one either) when
-    // its numbers' images hold none. Such a row's record is checked to be as the columns say
-    // first, and read as every other row is when it is not. Several readings may run at once on
-    // different threads.
+    // none of them may be passed over, only counted in `passed`: one whose record lies whole in
+    // its leaf page and holds none of them as stored (so that none of its texts holds one either;
+    // they are looked for in the whole page first) when its numbers' images hold none. Such a
+    // row's record is checked to be as the columns say first, and read as every other row is when
+    // it is not. Several readings may run at once on different threads.
     using Visitor = std::function<void(int32_t pointer, const StoredValue* values, std::string_view record)>;
     bool read(int64_t& after, int64_t last, const Visitor& visit, std::string_view wanted = {},
               int64_t* passed = nullptr) const;

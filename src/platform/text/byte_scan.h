@@ -40,6 +40,21 @@ inline size_t findAnyByte(std::string_view s, size_t from, std::string_view byte
     return std::string_view::npos;
 }
 
+// The position of the first occurrence of `needle` in `s`, or npos: found where its byte at `at`
+// (best the rarest of its bytes) is, by comparing the rest there.
+inline size_t findThrough(std::string_view s, std::string_view needle, size_t at) {
+    if (at >= needle.size()) return needle.empty() ? 0 : std::string_view::npos;
+    for (size_t from = at; from < s.size();) {
+        const void* hit = std::memchr(s.data() + from, needle[at], s.size() - from);
+        if (!hit) break;
+        const size_t start = size_t(static_cast<const char*>(hit) - s.data()) - at;
+        if (start + needle.size() > s.size()) break;
+        if (std::memcmp(s.data() + start, needle.data(), needle.size()) == 0) return start;
+        from = start + at + 1;
+    }
+    return std::string_view::npos;
+}
+
 // True when any byte of `bytes` occurs in `s`.
 inline bool containsAnyByte(std::string_view s, std::string_view bytes) {
     return findAnyByte(s, 0, bytes) != std::string_view::npos;
