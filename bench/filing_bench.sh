@@ -5,7 +5,10 @@
 # with `--filing library` (ours) against the same with the default order (reference). Runs under
 # the caller's locale; LC_ALL=C gives the root collation with the English articles. The first
 # opening in library filing (the warm-up run) makes the sort keys and keeps them in the collection;
-# every timed run reads them.
+# every timed run after it reads them. Then, for the record: the first opening of a collection that
+# has no keys yet (a copy made anew each run, which both sides pay for), which makes and writes
+# them; and the import of the generated books into a new collection with the setting at library
+# filing against the default (reference): an import keeps no keys, the first opening makes them.
 #
 # Usage: bench/filing_bench.sh [BUILD_DIR] [BOOKS]   (defaults: build, 100000; RUNS=n, default 10)
 set -euo pipefail
@@ -16,6 +19,8 @@ source "$root/bench/hyperfine_pair.sh"
 generated_shelf catalogue_once quillery-cli-qt
 once="$build/bench/catalogue_once"
 pdf="$work/title.pdf"
+plain="$work/plain.qly"  # as made, before any opening kept keys in it
+cp "$qly" "$plain"
 
 compare_header
 compare "opening" "$(printf '%q ' "$once" open "$qly" --library)" "$(printf '%q ' "$once" open "$qly")"
@@ -26,3 +31,16 @@ compare "quillery-cli list" "$(printf '%q ' "$cli" list "$qly" --filing library)
 compare "report sorted by title" \
     "$(printf '%q ' "$cli" report title "$qly" --pdf "$pdf" --quiet --filing library)" \
     "$(printf '%q ' "$cli" report title "$qly" --pdf "$pdf" --quiet --filing codes)"
+first="$work/first.qly"
+compare "first opening, keys made and kept" \
+    "sh -c $(printf '%q' "cp '$plain' '$first' && '$once' open '$first' --library")" \
+    "sh -c $(printf '%q' "cp '$plain' '$first' && '$once' open '$first'")"
+for order in library codes; do
+    mkdir -p "$work/config-$order/quillery"
+    printf '[Filing]\nOrder=%s\n' "$order" >"$work/config-$order/quillery/quillery.ini"
+done
+compare "import into a new collection" \
+    "$(printf '%q ' env XDG_CONFIG_HOME="$work/config-library" "$cli" import "$work/generated.csv" --to \
+        "$work/imported.qly" --force --quiet)" \
+    "$(printf '%q ' env XDG_CONFIG_HOME="$work/config-codes" "$cli" import "$work/generated.csv" --to \
+        "$work/imported.qly" --force --quiet)"

@@ -3,8 +3,10 @@
 #include "store/filed_order.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "store/book_record.h"
+#include "store/filing_keys.h"
 #include "store/title_language.h"
 
 namespace quillery::store {
@@ -36,11 +38,35 @@ records::Status filedOrder(records::KeyedFile& file, int key, const filing::Libr
     for (int c : k.components) fields = std::max(fields, c + 1);
     const bool noCase = (k.attrs & records::kNoCase) != 0;
     const bool opt = (k.attrs & records::kOpt) != 0;
+    auto kindOf = [&](int field) {
+        return field == title ? filing::TextKind::Title : filing::TextKind::Plain;
+    };
+    // The components whose sort keys the collection keeps are read from it: `keptAt[i]` is the
+    // column of component i among those read, or -1 when its keys are made.
+    std::vector<int> columns, keptAt(k.components.size(), -1);
+    for (size_t i = 0; i < k.components.size(); ++i) {
+        const int column = keptColumnOf(k.components[i]);
+        if (column < 0 || keptKind(size_t(column)) != kindOf(k.components[i])) continue;
+        keptAt[i] = int(columns.size());
+        columns.push_back(column);
+    }
+    records::KeptKeys kept;
+    if (!columns.empty() && !readFilingKeys(file, filing, columns, kept).ok()) kept = records::KeptKeys();
+    std::string low, high;
+    if (range) {
+        low = filing.boundKey(range->low);
+        high = filing.boundKey(range->high);
+    }
     const int parts = records::KeyedFile::readingParts();
     std::vector<std::vector<Filed>> found(static_cast<size_t>(parts));
+    // Texts that many books share (a category, an author) are keyed once a part, component and
+    // language.
+    std::vector<std::unordered_map<std::string, std::string>> made(static_cast<size_t>(parts));
+    std::vector<size_t> keptAtPart(static_cast<size_t>(parts), SIZE_MAX);
     records::Status read =
         file.readStored(parts, false, fields, [&](int part, const records::StoredRecord& record) {
             Filed f{{}, {}, record.pointer()};
+            const size_t row = kept.find(record.pointer(), keptAtPart[size_t(part)]);
             const filing::Language titleLanguage =
                 language < 0 ? filing::Language::OfLocale : filing::languageNamed(record.text(language));
             bool blank = true;
@@ -54,12 +80,20 @@ records::Status filedOrder(records::KeyedFile& file, int key, const filing::Libr
                 }
                 const std::string_view text = record.text(c);
                 blank = blank && text.empty();
-                const auto kind = c == title ? filing::TextKind::Title : filing::TextKind::Plain;
+                std::string_view filed;
+                if (row != SIZE_MAX && keptAt[i] >= 0) {
+                    filed = kept.key(row, size_t(keptAt[i]));
+                } else {
+                    std::string& cached = made[size_t(part)][std::string{char('0' + i), char(titleLanguage)} +
+                                                             std::string(text)];
+                    if (cached.empty()) cached = filing.sortKey(text, kindOf(c), titleLanguage);
+                    filed = cached;
+                }
                 if (i == 0 && range &&
-                    (filing.compareToBound(text, range->low, kind, titleLanguage) < 0 ||
-                     filing.compareToBound(text, range->high, kind, titleLanguage) > 0))
+                    (filing::LibraryFiling::compareKeyToBound(filed, low) < 0 ||
+                     filing::LibraryFiling::compareKeyToBound(filed, high) > 0))
                     return;
-                f.key += filing.sortKey(text, kind, titleLanguage);
+                f.key += filed;
                 for (char ch : text) f.tie += noCase && ch >= 'A' && ch <= 'Z' ? char(ch - 'A' + 'a') : ch;
                 f.tie += '\0';
             }

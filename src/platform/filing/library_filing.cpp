@@ -288,12 +288,22 @@ int LibraryFiling::letterOfKey(std::string_view key) const {
 
 int LibraryFiling::compareToBound(std::string_view text, std::string_view bound, TextKind kind,
                                   Language language) const {
-    std::string t = key(text, kind, true, language);
+    return compareKeyToBound(sortKey(text, kind, language), boundKey(bound));
+}
+
+std::string LibraryFiling::boundKey(std::string_view bound) const {
     std::string b = key(bound, TextKind::Plain, true, Language::OfLocale);
-    t.pop_back();
-    b.pop_back();
-    if (t.starts_with(b)) return 0;
-    return t < b ? -1 : 1;
+    b.pop_back();  // its zero byte
+    return b;
+}
+
+int LibraryFiling::compareKeyToBound(std::string_view sortKey, std::string_view boundKey) {
+    // The levels of a key are parted by the byte 1, which no weight uses; a key of one level (a
+    // blank text's, or one of ignorable characters only) ends at its zero byte.
+    const size_t end = std::min(sortKey.find('\x01'), sortKey.find('\0'));
+    const std::string_view first = sortKey.substr(0, end);
+    if (first.starts_with(boundKey)) return 0;
+    return first < boundKey ? -1 : 1;
 }
 
 }  // namespace quillery::filing

@@ -85,6 +85,11 @@ class LibraryFiling {
     // "m"), above 0 after. So a range from "m" to "p" holds every text filed under M to P.
     int compareToBound(std::string_view text, std::string_view bound, TextKind kind,
                        Language language = Language::OfLocale) const;
+    // The same in two steps, for a range met by many texts: the bound's first-level key, made
+    // once, and the comparison with it of a text given by its sort key (sortKey(), made now or
+    // kept). A sort key begins with its first-level weights, up to the byte 1 that ends them.
+    std::string boundKey(std::string_view bound) const;
+    static int compareKeyToBound(std::string_view sortKey, std::string_view boundKey);
 
   private:
     struct Collators;

@@ -9,12 +9,15 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 #include "catalogue/core/collection_query.h"
 #include "catalogue_fixture.h"
 #include "platform/filing/library_filing.h"
+#include "store/filed_order.h"
 #include "store/filing_keys.h"
 #include "support/filing_titles.h"
+#include "support/small_disk.h"
 
 using namespace quillery;
 using namespace quillery::catalogue;
@@ -228,4 +231,61 @@ TEST_F(KeptFilingKeysTest, AChangeOfATitlesLanguageRefilesItsBook) {
     EXPECT_EQ(reopened(&byCustom1),
               (std::vector<std::string>{"Le Petit Prince (Someone)", "Lord of the Flies (Someone)",
                                         "Paris (Someone)"}));
+}
+
+TEST_F(KeptFilingKeysTest, AReportAndItsRangeFileByTheKeptKeysAndNeverByAStaleOne) {
+    ASSERT_TRUE(cat->switchFiling(&root));
+    open(shelved());
+    cat->closeCollection();
+    sql(path, "UPDATE records SET \"TITLE\" = 'Aardvark' WHERE \"TITLE\" = 'Dune'");
+    std::vector<std::string> expected;
+    for (const auto& b : kFiledBooks) expected.push_back(b.title);
+    std::erase(expected, "Dune");
+    expected.insert(expected.begin() + 3, "Aardvark");
+
+    store::BookRecord buffer;
+    records::KeyedFile file(store::bookFileDecl(), {buffer.image(), store::kRecordSize});
+    file.setName(path);
+    ASSERT_TRUE(file.open().ok());
+    auto titlesIn = [&](const std::optional<store::FiledRange>& range) {
+        std::vector<int32_t> pointers;
+        EXPECT_TRUE(
+            store::filedOrder(file, store::bookFileDecl().keyIndex("TITLEKEYKEY"), root, range, pointers)
+                .ok());
+        std::vector<std::string> titles;
+        for (int32_t p : pointers) {
+            EXPECT_TRUE(file.get(p).ok());
+            titles.push_back(buffer.title.str());
+        }
+        return titles;
+    };
+    EXPECT_EQ(titlesIn(std::nullopt), expected);
+    const std::vector<std::string> mToP = {
+        "Madame Bovary",   "Max Havelaar",     "Mémoires d'Hadrien", "Moby-Dick",       "Nada",
+        "Ñandú",           "O Alquimista",     "Œuvres complètes",   "Of Mice and Men", "Oliver Twist",
+        "Ørsted's Legacy", "Pippi Långstrump", "Pride and Prejudice"};
+    EXPECT_EQ(titlesIn(store::FiledRange{"m", "p"}), mToP);
+    (void)file.close();
+}
+
+TEST_F(KeptFilingKeysTest, AFullDiskKeepsNoKeyAndLosesNothing) {
+    // Five hundred books, whose keys take more room than is left on the disk the file lies on.
+    std::vector<Book> books;
+    for (int i = 0; i < 500; ++i)
+        books.push_back({"Volume " + std::to_string(i), "Someone, Anyone", "Novel"});
+    writeCollection(path, books);
+    const std::string before = bytesOf(path);
+    const quillery::testing::SmallDisk disk(dir + "/full", int(before.size() / 1024) + 12);
+    if (!disk.mounted()) GTEST_SKIP() << "no tmpfs may be mounted here";
+    const std::string small = disk.folder() + "/books.qly";
+    std::filesystem::copy_file(path, small);
+    path = small;
+
+    const std::vector<std::string> listed = reopened(&root);
+    ASSERT_EQ(listed.size(), 500u);
+    EXPECT_EQ(listed[2], "Volume 2 (Someone, Anyone)");
+    EXPECT_EQ(listed[10], "Volume 10 (Someone, Anyone)");
+    cat->closeCollection();
+    EXPECT_EQ(bytesOf(path), before);
+    EXPECT_FALSE(std::filesystem::exists(path + "-journal"));
 }
