@@ -31,7 +31,7 @@ struct Articles {
 
 // Made part of the sort keys' stamp: a change to the lists or to how a title is filed changes
 // where books file, so the keys kept under the old ones are made again.
-constexpr const char* kRulesVersion = "articles 1";
+constexpr const char* kRulesVersion = "articles 1, roman numerals 1";
 
 constexpr Articles kArticles[] = {
     {"en", {"the", "a", "an"}},
@@ -109,6 +109,139 @@ void keyInto(const icu::Collator& c, const char16_t* s, int32_t length, std::str
 
 void keyInto(const icu::Collator& c, const icu::UnicodeString& s, std::string& out) {
     keyInto(c, s.getBuffer(), s.length(), out);
+}
+
+// Words after which a Roman numeral is a number: a volume, book, part or chapter in the languages
+// of the article lists, lower case, without a full stop ("Vol." is "vol").
+constexpr std::string_view kVolumeWords[] = {
+    "volume", "vol",      "book",    "part",     "chapter",  "tome",      "livre", "partie", "band",
+    "bd",     "teil",     "buch",    "tomo",     "libro",    "parte",     "deel",  "boek",   "volumen",
+    "livro",  "capitulo", "kapitel", "chapitre", "capitolo", "hoofdstuk", "tomus",
+};
+
+// The value of `word` as a Roman numeral written the usual way (IV, not IIII; XC, not LXXXX), in
+// upper case or, with `lowerToo`, all in lower case; 0 when it is none. With `small`, only
+// numerals of I, V and X count (up to 39).
+int romanValue(std::string_view word, bool lowerToo, bool small) {
+    if (word.empty() || word.size() > 15) return 0;
+    const bool lower = word[0] >= 'a' && word[0] <= 'z';
+    if (lower && !lowerToo) return 0;
+    auto digit = [&](char c) {
+        if (lower) c = char(c - 'a' + 'A');
+        switch (c) {
+            case 'I':
+                return 1;
+            case 'V':
+                return 5;
+            case 'X':
+                return 10;
+            case 'L':
+                return small ? 0 : 50;
+            case 'C':
+                return small ? 0 : 100;
+            case 'D':
+                return small ? 0 : 500;
+            case 'M':
+                return small ? 0 : 1000;
+            default:
+                return 0;
+        }
+    };
+    int value = 0;
+    for (size_t i = 0; i < word.size(); ++i) {
+        if (lower != (word[i] >= 'a' && word[i] <= 'z')) return 0;  // "Mix", "Di": words
+        const int d = digit(word[i]);
+        if (d == 0) return 0;
+        const int next = i + 1 < word.size() ? digit(word[i + 1]) : 0;
+        value += next > d ? -d : d;
+    }
+    if (value <= 0 || value > 3999) return 0;
+    // Only the usual spelling of the value is a numeral: "VIVID" and "IIII" are not.
+    static constexpr std::pair<int, const char*> kParts[] = {
+        {1000, "M"}, {900, "CM"}, {500, "D"}, {400, "CD"}, {100, "C"}, {90, "XC"}, {50, "L"},
+        {40, "XL"},  {10, "X"},   {9, "IX"},  {5, "V"},    {4, "IV"},  {1, "I"}};
+    std::string usual;
+    for (int left = value; const auto& [n, letters] : kParts)
+        for (; left >= n; left -= n) usual += letters;
+    if (usual.size() != word.size()) return 0;
+    for (size_t i = 0; i < word.size(); ++i)
+        if (usual[i] != (lower ? char(word[i] - 'a' + 'A') : word[i])) return 0;
+    return value;
+}
+
+bool isVolumeWord(std::string_view word) {
+    if (word.ends_with('.')) word.remove_suffix(1);
+    for (std::string_view v : kVolumeWords) {
+        if (v.size() != word.size()) continue;
+        size_t i = 0;
+        while (i < v.size() && std::tolower(static_cast<unsigned char>(word[i])) == v[i]) ++i;
+        if (i == v.size()) return true;
+    }
+    return false;
+}
+
+// A name before a king's or a sequel's number: a capital and then small letters ("Henry", "Rocky",
+// "Ramsès").
+bool isName(std::string_view word) {
+    if (word.size() < 2 || word[0] < 'A' || word[0] > 'Z') return false;
+    for (size_t i = 1; i < word.size(); ++i) {
+        const auto c = static_cast<unsigned char>(word[i]);
+        if (!(c >= 'a' && c <= 'z') && c < 0x80) return false;
+    }
+    return true;
+}
+
+// `title` with each Roman numeral that is plainly a number written in digits, for the numbers to
+// file by value ("Volume IV" before "Volume X", "Henry V" before "Henry VIII"). A numeral is
+// plainly a number after a volume word ("Volume XII", "Tome iv", "Part I: ..."; a lone I, V or X
+// only at the end of the title or before punctuation, so "The Book I Read" keeps its "I"), and as
+// the last word of a title after a name, when it is of I, V and X alone and not a lone I or X
+// ("Henry VIII", "Rocky IV"; not "Who Am I" or "Malcolm X"). The last word of a title key is the
+// one before its author in parentheses. False, and `out` untouched, when the title has none.
+bool withRomanNumbers(std::string_view title, std::string& out) {
+    bool changed = false;
+    std::string_view previous;
+    size_t at = 0;
+    while (at < title.size()) {
+        const size_t blank = std::min(title.find(' ', at), title.size());
+        const std::string_view word = title.substr(at, blank - at);
+        size_t nextWord = blank;
+        while (nextWord < title.size() && title[nextWord] == ' ') ++nextWord;
+        // A numeral may have punctuation after it: "Part II:", "Henry V)" (the end of an author key).
+        size_t coreSize = word.size();
+        while (coreSize > 0 && std::string_view(":;,.!?)").find(word[coreSize - 1]) != std::string_view::npos)
+            --coreSize;
+        const std::string_view core = word.substr(0, coreSize);
+        const bool last = nextWord >= title.size() || title[nextWord] == '(';
+        const bool endsThere = last || coreSize < word.size() || title[nextWord] == '-';
+        int value = 0;
+        if (core.empty() || std::string_view("IVXLCDMivxlcdm").find(core[0]) == std::string_view::npos) {
+            // no numeral starts so
+        } else if (isVolumeWord(previous)) {
+            value = romanValue(core, true, false);
+            if (core.size() == 1 &&
+                (!endsThere || std::string_view("IVXivx").find(core[0]) == std::string_view::npos))
+                value = 0;
+        } else if (last && isName(previous) && core != "I" && core != "X") {
+            value = romanValue(core, false, true);
+        }
+        if (value && !changed) {
+            out.assign(title.substr(0, at));
+            changed = true;
+        }
+        if (changed) {
+            if (value) {
+                out += std::to_string(value);
+                out.append(word.substr(coreSize));
+            } else {
+                out.append(word);
+            }
+            out.append(title.substr(blank, nextWord - blank));
+        }
+        previous = word;
+        at = nextWord;
+    }
+    return changed;
 }
 
 // `utf8` in UTF-16, in a buffer of the thread's own that the next call reuses; a byte that is not
@@ -249,6 +382,8 @@ void LibraryFiling::prepared(std::string_view text, TextKind kind, Language lang
             rest = withoutArticle(text.substr(open + 2), language);
         }
     }
+    thread_local std::string numbered;
+    if (kind != TextKind::Plain && withRomanNumbers(rest, numbered)) rest = numbered;
     // A comma and the blanks after it file as one tab, the first of the blanks: a name that ends
     // at its comma comes before every longer name ("Garcia, Ana" before "Garcia Marquez").
     joined.clear();

@@ -241,5 +241,48 @@ TEST(LibraryFiling, AFilingWithALanguageFieldIsOneOfItsOwnAndSaysSoInItsStamp) {
     EXPECT_NE(plain.stamp().find(plain.version()), std::string::npos);
 }
 
+TEST(LibraryFiling, FilesARomanNumeralAsItsNumberWhereItIsPlainlyOne) {
+    const LibraryFiling f("C");
+    // A numeral that is a number files as if written in digits; any other word files as it is.
+    struct Case {
+        const char* text;
+        const char* inDigits;
+        bool number;
+        TextKind kind = TextKind::Title;
+    } cases[] = {
+        {"Henry V", "Henry 5", true},
+        {"Henry VIII (Shakespeare, William)", "Henry 8 (Shakespeare, William)", true},
+        {"Shakespeare, William (Henry VIII)", "Shakespeare, William (Henry 8)", true, TextKind::AuthorKey},
+        {"Rocky IV", "Rocky 4", true},
+        {"Volume XIV", "Volume 14", true},
+        {"Vol. iv", "Vol. 4", true},
+        {"Tome III: La Fin", "Tome 3: La Fin", true},
+        {"Band MCMXC", "Band 1990", true},
+        {"Part I", "Part 1", true},
+        {"Parte II - El regreso", "Parte 2 - El regreso", true},
+        {"The Lord of the Rings Volume II", "Lord of the Rings Volume 2", true},
+        {"Who Am I", "Who Am 1", false},  // a lone I after a name is a word
+        {"Malcolm X", "Malcolm 10", false},
+        {"Generation X", "Generation 10", false},
+        {"The Book I Read", "Book 1 Read", false},  // a lone I after a volume word only at the end
+        {"Part C", "Part 100", false},
+        {"Henry VIIII", "Henry 9", false},  // not the usual spelling
+        {"Lady DI", "Lady 501", false},     // a name's number is of I, V and X
+        {"Volume Mix", "Volume 1009", false},
+        {"Rocky Iv", "Rocky 4", false},
+        {"Vivid", "5ivid", false},
+        {"henry V", "henry 5", false},  // no name before it
+        {"Henry V", "Henry 5", false, TextKind::Plain},
+        {"Volume IV", "Volume 4", false, TextKind::Plain},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(f.sortKey(c.text, c.kind) == f.sortKey(c.inDigits, c.kind), c.number) << c.text;
+    const std::vector<std::string> volumes = {"Volume II",  "Volume IV", "Volume IX", "Volume X",
+                                              "Volume XII", "Volume 13", "Volume XL"};
+    EXPECT_EQ(filed(f, {volumes.rbegin(), volumes.rend()}, TextKind::Title), volumes);
+    const std::vector<std::string> kings = {"Henry IV", "Henry V", "Henry VI", "Henry VIII"};
+    EXPECT_EQ(filed(f, {kings.rbegin(), kings.rend()}, TextKind::Title), kings);
+}
+
 }  // namespace
 }  // namespace quillery::filing
