@@ -1711,6 +1711,30 @@
         <translation>%1 kann nicht angelegt werden</translation>
     </message>
     <message>
+        <source>Cannot follow %1</source>
+        <translation>%1 kann nicht verfolgt werden</translation>
+    </message>
+    <message>
+        <source>Cannot look at %1</source>
+        <translation>Auf %1 kann nicht zugegriffen werden</translation>
+    </message>
+    <message>
+        <source>Cannot write a file in %1</source>
+        <translation>In %1 kann keine Datei geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Cannot keep the permissions of %1</source>
+        <translation>Die Zugriffsrechte von %1 können nicht beibehalten werden</translation>
+    </message>
+    <message>
+        <source>Cannot replace %1</source>
+        <translation>%1 kann nicht ersetzt werden</translation>
+    </message>
+    <message>
+        <source>Cannot flush %1</source>
+        <translation>%1 kann nicht vollständig auf den Datenträger geschrieben werden</translation>
+    </message>
+    <message>
         <source>SQL logic error</source>
         <translation>SQL-Logikfehler</translation>
     </message>

@@ -160,13 +160,17 @@ TEST_F(CatalogueWindowTest, StoreAndSystemErrorsAreToldInGerman) {
         for (const auto& m : script.messages()) shown.push_back(ui::shownText(m).toStdString());
     }
     sqlite3_close(other);
-    // A file that links to itself cannot be read: the system says why.
+    // A file that links to itself cannot be read, nor written through: the system says why.
     std::filesystem::create_symlink("loop.csv", "loop.csv");
-    ui::Script script;
-    script.answerFile((m_dir / "loop.csv").string(), "Select File to Convert from .CSV");
-    script.answerMessage(dialogs::kOk);
-    catalogue::fromCsv(m_state, script);
-    for (const auto& m : script.messages()) shown.push_back(ui::shownText(m).toStdString());
+    std::ofstream("books.csv") << "\"Emma\"\r\n";
+    std::filesystem::create_symlink("books.QLY", "books.QLY");
+    for (const char* csv : {"loop.csv", "books.csv"}) {
+        ui::Script script;
+        script.answerFile((m_dir / csv).string(), "Select File to Convert from .CSV");
+        for (int i = 0; i < 3; ++i) script.answerMessage(dialogs::kOk);
+        catalogue::fromCsv(m_state, script);
+        for (const auto& m : script.messages()) shown.push_back(ui::shownText(m).toStdString());
+    }
     const std::string use =
         ".\nÖffnen Sie über das Menü Datei eine andere Sammlung, oder legen Sie eine neue an.";
     EXPECT_EQ(
@@ -176,6 +180,8 @@ TEST_F(CatalogueWindowTest, StoreAndSystemErrorsAreToldInGerman) {
             "Die Sammlung Locked.qly konnte nicht geöffnet werden: Datei ist bereits gesperrt (32)" + use,
             "Fehler: " + (m_dir / "loop.csv").string() +
                 " kann nicht gelesen werden: Zu viele Ebenen aus symbolischen Links",
+            "Fehler: " + (m_dir / "books.QLY").string() +
+                " kann nicht verfolgt werden: Zu viele Ebenen aus symbolischen Links",
         }));
 }
 

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "platform/dialogs/dialog_service.h"
-#include "platform/text/system_error_text.h"
+#include "platform/files/system_error_text.h"
 
 namespace quillery::dialogs {
 
@@ -37,7 +37,7 @@ std::string Wording::number(int64_t n) const {
     return n < 0 ? "-" + out : out;
 }
 
-std::string Wording::systemError(int err) const { return text::systemErrorText(err); }
+std::string Wording::systemError(int err) const { return files::systemErrorText(err); }
 
 const Wording& english() {
     static const Wording words;

@@ -19,6 +19,7 @@
 #include <string>
 
 #include "platform/files/file_io.h"
+#include "platform/files/system_error_text.h"
 
 namespace quillery::files {
 
@@ -35,7 +36,11 @@ constexpr int kRollBackWaitMs = 1000;
 ReplaceResult failure(Kind kind, std::string message, int err = 0) { return {kind, err, std::move(message)}; }
 
 ReplaceResult systemFailure(const char* what, const std::string& path, int err) {
-    return failure(Kind::Failed, std::string(what) + " " + path + ": " + std::strerror(err), err);
+    ReplaceResult r =
+        failure(Kind::Failed, std::string(what) + " " + path + ": " + files::systemErrorText(err), err);
+    r.form = std::string(what) + " %1";
+    r.path = path;
+    return r;
 }
 
 std::string folderOf(const std::string& path) {

@@ -44,6 +44,11 @@ struct [[nodiscard]] ReplaceResult {
     Kind kind = Kind::Done;
     int err = 0;
     std::string message;
+    // For Failed: the step in the program's words with "%1" for the file ("Cannot write %1") and
+    // that file, which `message` is made of before the system's text, so that a window can say it
+    // in the user's language; empty when the message is of another kind.
+    std::string form = {};
+    std::string path = {};
 
     bool ok() const { return kind == Kind::Done; }
 };

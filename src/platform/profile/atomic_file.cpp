@@ -10,7 +10,7 @@
 #include <system_error>
 
 #include "platform/files/replacement.h"
-#include "platform/text/system_error_text.h"
+#include "platform/files/system_error_text.h"
 
 namespace quillery::profile {
 namespace {
@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 
 WriteStatus failed(const std::string& what, const std::string& path, int err) {
     return WriteStatus::failure(WriteError::WriteFailed,
-                                what + " " + path + ": " + text::systemErrorText(err));
+                                what + " " + path + ": " + files::systemErrorText(err));
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The last error, one per thread.
 #include "platform/records/error.h"
 
-#include "platform/text/system_error_text.h"
+#include "platform/files/system_error_text.h"
 
 namespace quillery::records {
 namespace {
@@ -47,7 +47,7 @@ std::string_view errorTextFor(int code) {
 Status Status::systemError(std::string form, std::string value, int err) {
     std::string message = form;
     if (const size_t at = message.find("%1"); at != std::string::npos) message.replace(at, 2, value);
-    Status s = fileSystem(std::to_string(err), message + ": " + text::systemErrorText(err));
+    Status s = fileSystem(std::to_string(err), message + ": " + files::systemErrorText(err));
     s.m_form = std::move(form);
     s.m_formValue = std::move(value);
     s.m_systemError = err;

@@ -37,6 +37,7 @@ Status FileReplacement::failed(const files::ReplaceResult& result) {
             break;
     }
     if (result.err == ENOENT || result.err == ENOTDIR) return Status::error(kFileNotFound);  // no folder
+    if (!result.form.empty()) return Status::systemError(result.form, result.path, result.err);
     return Status::fileSystem(std::to_string(result.err), result.message);
 }
 

@@ -16,8 +16,8 @@
 #include <string_view>
 
 #include "platform/files/file_io.h"
+#include "platform/files/system_error_text.h"
 #include "platform/reporting/page_folders.h"
-#include "platform/text/system_error_text.h"
 
 namespace quillery::reporting {
 
@@ -26,7 +26,7 @@ namespace {
 // A page that could not be written is not left half made; the system's reason says why (a full
 // disk says so).
 OutputResult failedPage(const std::string& number, int err) {
-    return {false, "Can't write page " + number + " of the report: " + text::systemErrorText(err),
+    return {false, "Can't write page " + number + " of the report: " + files::systemErrorText(err),
             err == ENOSPC || err == EDQUOT};
 }
 
@@ -47,7 +47,7 @@ PageSet::PageSet(PaperSize paper) : m_paper(paper) {
     m_folder = dir.path().toStdString();
     watchPageFolder(m_folder.c_str());
     m_fd = ::open((m_folder + "/pages").c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (m_fd < 0) m_problem = cantMake + ": " + text::systemErrorText(errno);
+    if (m_fd < 0) m_problem = cantMake + ": " + files::systemErrorText(errno);
 }
 
 PageSet::~PageSet() {
@@ -89,7 +89,7 @@ bool PageSet::readPage(int i, std::string& steps, std::string& problem) const {
     for (size_t done = 0; done < packed.size();) {
         const ssize_t n = ::pread(m_fd, packed.data() + done, packed.size() - done, off_t(at.offset + done));
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return cantRead(text::systemErrorText(errno));
+        if (n < 0) return cantRead(files::systemErrorText(errno));
         if (n == 0) return cantRead("the page file has been cut short");
         done += size_t(n);
     }
@@ -121,7 +121,7 @@ std::vector<int> pageList(const PageSet& pages, int first, int last) {
 // What became of a step of the replacement of `path`, in the program's words.
 OutputResult replaced(const std::string& path, const files::ReplaceResult& r) {
     if (r.kind == files::ReplaceResult::Kind::Failed)
-        return {false, "Can't write " + path + ": " + text::systemErrorText(r.err),
+        return {false, "Can't write " + path + ": " + files::systemErrorText(r.err),
                 r.err == ENOSPC || r.err == EDQUOT};
     if (!r.ok()) return {false, r.message};
     return {};

@@ -8,7 +8,7 @@
 #include <QTranslator>
 
 #include "platform/dialogs/dialog_service.h"
-#include "platform/text/system_error_text.h"
+#include "platform/files/system_error_text.h"
 
 namespace quillery::ui {
 
@@ -107,7 +107,7 @@ class UserWording : public dialogs::Wording {
         return QLocale().toString(static_cast<qlonglong>(n)).toStdString();
     }
     std::string systemError(int err) const override {
-        return text::systemErrorText(err, translationLocale());
+        return files::systemErrorText(err, translationLocale());
     }
 };
 

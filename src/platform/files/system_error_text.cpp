@@ -1,10 +1,10 @@
 // The system's error texts through strerror_l, so the process's own locale never decides the language.
-#include "platform/text/system_error_text.h"
+#include "platform/files/system_error_text.h"
 
 #include <locale.h>
 #include <string.h>
 
-namespace quillery::text {
+namespace quillery::files {
 namespace {
 
 // The C locale, made once: strerror_l with it gives the untranslated texts.
@@ -41,4 +41,4 @@ std::string systemErrorText(int err, const std::string& localeName) {
     return systemErrorText(err);
 }
 
-}  // namespace quillery::text
+}  // namespace quillery::files

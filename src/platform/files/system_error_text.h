@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace quillery::text {
+namespace quillery::files {
 
 // The system's text for `err` in English ("No such file or directory"), whatever the locale of the
 // process: quillery-cli and the stored messages always say it so.
@@ -16,4 +16,4 @@ std::string systemErrorText(int err);
 // for it: the English text comes back.
 std::string systemErrorText(int err, const std::string& localeName);
 
-}  // namespace quillery::text
+}  // namespace quillery::files

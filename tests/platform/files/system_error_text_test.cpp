@@ -1,4 +1,4 @@
-#include "platform/text/system_error_text.h"
+#include "platform/files/system_error_text.h"
 
 #include <gtest/gtest.h>
 #include <locale.h>
@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <clocale>
 
-using namespace quillery::text;
+using namespace quillery::files;
 
 namespace {
 
