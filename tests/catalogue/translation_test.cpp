@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QTranslator>
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -21,8 +22,10 @@
 #include "catalogue/other_catalogue_window.h"
 #include "exchange/migrate/book_builder.h"
 #include "platform/dialogs/dialog_service.h"
+#include "platform/records/status.h"
 #include "platform/ui/qt_dialogs.h"
 #include "state/settings.h"
+#include "store/warnings.h"
 
 using namespace quillery;
 using namespace quillery::catalogue;
@@ -183,6 +186,36 @@ TEST_F(CatalogueWindowTest, StoreAndSystemErrorsAreToldInGerman) {
             "Fehler: " + (m_dir / "books.QLY").string() +
                 " kann nicht verfolgt werden: Zu viele Ebenen aus symbolischen Links",
         }));
+}
+
+// Each kind of error as a German window and as quillery-cli say it: the CLI's English is the stored
+// text; a message of the store's own (not SQLite's) stays as it is in either.
+TEST(ErrorTexts, AreSaidInTheWindowsLanguageAndInEnglishForTheCommandLine) {
+    testApp();
+    German german;
+    struct Case {
+        records::Status status;
+        const char* german;
+        const char* english;
+    };
+    const Case cases[] = {
+        {records::Status::error(records::kRebuildKey), "Schlüsseldatei muss neu aufgebaut werden (46)",
+         "Key File Must Be Rebuilt (46)"},
+        {records::Status::fileSystem("11", "database disk image is malformed"),
+         "Das Abbild der Datenbank ist beschädigt (11)", "database disk image is malformed (11)"},
+        {records::Status::fileSystem("quillery", "the collection's description is damaged"),
+         "the collection's description is damaged (quillery)",
+         "the collection's description is damaged (quillery)"},
+        {records::Status::systemError("Cannot write %1", "/b/x.csv", ENOSPC),
+         "/b/x.csv kann nicht geschrieben werden: Auf dem Gerät ist kein Speicherplatz mehr verfügbar (28)",
+         "Cannot write /b/x.csv: No space left on device (28)"},
+        {records::systemFailure("/b/Books.qly", EACCES), "/b/Books.qly: Keine Berechtigung (13)",
+         "/b/Books.qly: Permission denied (13)"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(store::warningErrorText(c.status, ui::userWording()), c.german);
+        EXPECT_EQ(store::warningErrorText(c.status), c.english);
+    }
 }
 
 // An import's notes in German, the counts in the plural they call for; a failed one says what it
