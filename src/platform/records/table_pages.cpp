@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cstring>
 
@@ -15,6 +16,17 @@ namespace quillery::records {
 namespace {
 
 constexpr int kMaxDepth = 32;
+// The length of the value a type of one byte stands for, in a number's column ([0]) and in a
+// text's ([1]); -1 for a type that does not belong there (which SQLite would convert).
+constexpr auto kLengths = [] {
+    std::array<std::array<int16_t, 128>, 2> l{};
+    for (int t = 0; t < 128; ++t) {
+        l[0][size_t(t)] = int16_t(t >= 1 && t <= 4 ? t : t == 5 ? 6 : t == 6 ? 8 : t == 8 || t == 9 ? 0 : -1);
+        l[1][size_t(t)] = int16_t(t >= 12 ? (t - 12) / 2 : -1);
+    }
+    return l;
+}();
+
 // The most pages read at once: enough that the cost of a read is spread over many pages.
 constexpr size_t kRunPages = 16;
 
@@ -90,10 +102,8 @@ struct TablePages::Reading {
 
     enum class Decoded { Whole, Short, Foreign };
 
-    // Decodes the fields wanted of the record whose first `available` bytes lie at `rec` (or,
-    // without `kValues`, only finds what it would say): Short when they reach beyond those bytes,
-    // Foreign when the record is not as the columns say.
-    template <bool kValues = true>
+    // Decodes the fields wanted of the record whose first `available` bytes lie at `rec`: Short
+    // when they reach beyond those bytes, Foreign when the record is not as the columns say.
     Decoded decode(const unsigned char* rec, size_t available) {
         const unsigned char* end = rec + available;
         uint64_t headerSize = 0;
@@ -123,27 +133,23 @@ struct TablePages::Reading {
                 if (t < 12) return Decoded::Foreign;
                 const uint64_t length = (t - 12) / 2;
                 if (length > uint64_t(end - body)) return Decoded::Short;
-                if constexpr (kValues) {
-                    v.text = reinterpret_cast<const char*>(body);
-                    v.size = size_t(length);
-                }
+                v.text = reinterpret_cast<const char*>(body);
+                v.size = size_t(length);
                 body += length;
                 continue;
             }
             static const int kBytes[] = {0, 1, 2, 3, 4, 6, 8};
             if (t == 8 || t == 9) {
-                if constexpr (kValues) v.number = int64_t(t - 8);
+                v.number = int64_t(t - 8);
                 continue;
             }
             // NULL, a real, a text or a blob where a number belongs: SQLite converts it.
             if (t < 1 || t > 6) return Decoded::Foreign;
             const int bytes = kBytes[t];
             if (bytes > end - body) return Decoded::Short;
-            if constexpr (kValues) {
-                uint64_t u = body[0] & 0x80 ? ~uint64_t(0) : 0;
-                for (int i = 0; i < bytes; ++i) u = u << 8 | body[i];
-                v.number = int64_t(u);
-            }
+            uint64_t u = body[0] & 0x80 ? ~uint64_t(0) : 0;
+            for (int i = 0; i < bytes; ++i) u = u << 8 | body[i];
+            v.number = int64_t(u);
             body += bytes;
         }
         // No more columns than the table's.
@@ -184,6 +190,38 @@ struct TablePages::Reading {
         return d == Decoded::Whole;
     }
 
+    // True when decode() would find the record of `size` bytes at `rec` whole, found sooner: a
+    // type of one byte (nearly every one) gives the length of its value in its column through a
+    // table, without a branch on the column's kind.
+    bool sound(const unsigned char* rec, size_t size) const {
+        const unsigned char* end = rec + size;
+        uint64_t headerSize = 0;
+        const size_t n = varint(rec, end, headerSize);
+        if (!n || headerSize < n || headerSize > size) return false;
+        const unsigned char* type = rec + n;
+        const unsigned char* typesEnd = rec + headerSize;
+        if (type >= typesEnd || *type != 0) return false;  // the rowid's own column, always NULL
+        ++type;
+        uint64_t body = 0;
+        bool known = true;
+        for (const uint8_t text : table.m_isText) {
+            if (type >= typesEnd) return false;
+            uint64_t t = *type;
+            if (t < 0x80) {
+                const int16_t length = kLengths[text][t];
+                known &= length >= 0;
+                body += uint16_t(length);
+                ++type;
+                continue;
+            }
+            const size_t k = longVarint(type, typesEnd, t);
+            if (!k || !text || (t - 12) / 2 > size) return false;  // a long type is a long text's
+            body += (t - 12) / 2;
+            type += k;
+        }
+        return known && type == typesEnd && body <= size - headerSize;
+    }
+
     // True when the record of `size` bytes at `rec`, lying whole in its page, holds none of the
     // wanted bytes (as the page does, unless `pageHeld`), is as the columns say, and its numbers'
     // images hold none either. Its numbers are looked at only where their images may hold a byte
@@ -192,7 +230,7 @@ struct TablePages::Reading {
         if (rec + size > pageEnd || table.m_fields != table.m_decl.fields.size()) return false;
         if (pageHeld && text::containsAnyByte({reinterpret_cast<const char*>(rec), size}, wanted))
             return false;
-        if (!numbersAdd) return decode<false>(rec, size) == Decoded::Whole;
+        if (!numbersAdd) return sound(rec, size);
         return decode(rec, size) == Decoded::Whole && !numbersHoldAnyOf(table.m_decl, values.data(), wanted);
     }
 
