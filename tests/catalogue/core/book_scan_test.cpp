@@ -319,6 +319,16 @@ TEST_F(CatalogueTest, PagesWithoutTheRarestLetterArePassedOverAndNoMatchIsLost) 
             ASSERT_EQ(file.add(), 0);
         }
     });
+    // A text where a number belongs, read by SQLite as the number 90: "Z" in the image only, in
+    // a book near the end (the reading leaves the rest of its part to SQLite from there).
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, "UPDATE records SET \"CHANGEDDATE\" = '90x' WHERE pointer = 600", nullptr,
+                               nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(db);
+    }
     const Reference reference(path);
     RawFile file(path);
     struct Case {
@@ -326,9 +336,9 @@ TEST_F(CatalogueTest, PagesWithoutTheRarestLetterArePassedOverAndNoMatchIsLost) 
         bool ignoreCase;
         bool passesOver;  // pages are passed over
     };
-    const Case cases[] = {{"waltz", false, true},   {"Waltz", false, true},  {"WALTZ", true, true},
-                          {"AB", false, true},      {"lazy r", false, true}, {"ab", true, false},
-                          {"lorem i", false, false}};
+    const Case cases[] = {{"waltz", false, true},    {"Waltz", false, true},  {"WALTZ", true, true},
+                          {"AB", false, true},       {"lazy r", false, true}, {"ab", true, false},
+                          {"lorem i", false, false}, {"Z", false, true}};
     for (const Case& c : cases) {
         const std::string what = std::string(c.text) + (c.ignoreCase ? " ignoring case" : "");
         const std::vector<ListEntry> expected = reference.matches(c.text, c.ignoreCase);
