@@ -4,11 +4,14 @@
 // (quillery-cli loads the toolkit and the picture libraries, which alone take tens of
 // milliseconds to start; the scripts time it too).
 //
-//   catalogue_once open FILE.qly [--library] [--switch]  the window's opening: the purge pass in its
+//   catalogue_once open FILE.qly [--library] [--switch] [--language-field NAME]
+//                                                    the window's opening: the purge pass in its
 //                                                    transaction, the list of every book, the
 //                                                    categories and authors; prints the counts.
 //                                                    --library: in library filing (the locale's);
-//                                                    --switch: then the switch to author order
+//                                                    --switch: then the switch to author order;
+//                                                    --language-field: titles take their language
+//                                                    from that field (its stored name, CUSTOM1)
 //   catalogue_once find TEXT FILE.qly [--ignore-case]  the search the window and quillery-cli find
 //                                                    run; prints the keys of the results tab
 #include <cstdio>
@@ -31,18 +34,20 @@ namespace {
 int usage() {
     std::fprintf(
         stderr,
-        "usage: catalogue_once open FILE.qly [--library] [--switch] | catalogue_once find TEXT FILE.qly "
+        "usage: catalogue_once open FILE.qly [--library] [--switch] [--language-field NAME] | catalogue_once "
+        "find TEXT FILE.qly "
         "[--ignore-case]\n");
     return 2;
 }
 
 // The lists are left for the end of the process to drop, as after the window's first opening:
 // what is timed is the opening, not a teardown.
-[[noreturn]] void openOnce(const std::string& path, bool library, bool switchOrder) {
+[[noreturn]] void openOnce(const std::string& path, bool library, bool switchOrder,
+                           const std::string& languageField) {
     static bench::NullView view;
     static dialogs::QuietDialogs dialogs;
     auto* cat = new catalogue::Catalogue(view, dialogs);
-    if (library) (void)cat->switchFiling(&filing::LibraryFiling::ofEnvironment());
+    if (library) (void)cat->switchFiling(&filing::LibraryFiling::ofEnvironment(languageField));
     cat->setCollection(path);
     cat->reloadCollection();
     if (switchOrder) cat->switchSortOrder(true);
@@ -58,15 +63,18 @@ int usage() {
 int main(int argc, char** argv) {
     if (argc >= 3 && std::strcmp(argv[1], "open") == 0) {
         bool library = false, switchOrder = false;
+        std::string languageField;
         for (int i = 3; i < argc; ++i) {
             if (std::strcmp(argv[i], "--library") == 0)
                 library = true;
             else if (std::strcmp(argv[i], "--switch") == 0)
                 switchOrder = true;
+            else if (std::strcmp(argv[i], "--language-field") == 0 && i + 1 < argc)
+                languageField = argv[++i];
             else
                 return usage();
         }
-        openOnce(argv[2], library, switchOrder);
+        openOnce(argv[2], library, switchOrder, languageField);
     }
     if ((argc == 4 || (argc == 5 && std::strcmp(argv[4], "--ignore-case") == 0)) &&
         std::strcmp(argv[1], "find") == 0) {

@@ -9,6 +9,8 @@
 # has no keys yet (a copy made anew each run, which both sides pay for), which makes and writes
 # them; and the import of the generated books into a new collection with the setting at library
 # filing against the default (reference): an import keeps no keys, the first opening makes them.
+# And titles that take their language from Custom1 against library filing without a language field:
+# the opening (its keys kept for that filing) and quillery-cli list on keys kept without the field.
 #
 # Usage: bench/filing_bench.sh [BUILD_DIR] [BOOKS]   (defaults: build, 100000; RUNS=n, default 10)
 set -euo pipefail
@@ -28,6 +30,18 @@ compare "opening, switch to author order" "$(printf '%q ' "$once" open "$qly" --
     "$(printf '%q ' "$once" open "$qly" --switch)"
 compare "quillery-cli list" "$(printf '%q ' "$cli" list "$qly" --filing library)" \
     "$(printf '%q ' "$cli" list "$qly" --filing codes)"
+# Titles that take their language from a field (Custom1 holds "Signed" in about one book of seven,
+# a value naming no language), against library filing without one: the opening, on a copy of its
+# own that keeps the keys of that filing; and quillery-cli list on the collection whose kept keys
+# are those without the field, which therefore makes every key.
+languages="$work/languages.qly"
+cp "$plain" "$languages"
+compare "opening, language of titles from Custom1" \
+    "$(printf '%q ' "$once" open "$languages" --library --language-field CUSTOM1)" \
+    "$(printf '%q ' "$once" open "$qly" --library)"
+compare "quillery-cli list, language from Custom1" \
+    "$(printf '%q ' "$cli" list "$qly" --filing library --language-field custom1)" \
+    "$(printf '%q ' "$cli" list "$qly" --filing library)"
 compare "report sorted by title" \
     "$(printf '%q ' "$cli" report title "$qly" --pdf "$pdf" --quiet --filing library)" \
     "$(printf '%q ' "$cli" report title "$qly" --pdf "$pdf" --quiet --filing codes)"

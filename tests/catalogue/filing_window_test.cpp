@@ -139,7 +139,11 @@ TEST_F(CatalogueWindowTest, TheLanguageOfTitlesComesFromAFieldByItsCaptionAndIsK
         u.choose(kFilingLanguage);
     });
     script.on(kLanguageFieldTitle, [&](User& u) {
-        EXPECT_EQ(u.selectedRow(kLanguageFieldList), 0);  // "(locale)"
+        const QListView* view = u.window().widget()->findChild<QListView*>();
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->model()->index(0, 0).data().toString().toStdString(), "(locale)");
+        EXPECT_EQ(view->model()->index(languageRow, 0).data().toString().toStdString(), "Language");
+        EXPECT_EQ(u.selectedRow(kLanguageFieldList), 0);
         u.pick(kLanguageFieldList, languageRow);
         u.press(kLanguageFieldOk);
     });
