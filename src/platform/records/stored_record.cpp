@@ -53,9 +53,15 @@ std::string_view StoredRecord::squeezedImage(size_t keep, std::string& buffer) c
     // No piece is longer than the bytes it stands for, so the image fits in the record's size.
     if (buffer.size() < size_t(m_decl.recordSize)) buffer.resize(size_t(m_decl.recordSize));
     char* const start = buffer.data();
+    char* const limit = start + buffer.size();
     char* out = start;
     auto blanks = [&](size_t n) {
-        std::memset(out, ' ', n);
+        // A few blanks (the most a search keeps, as a rule) as one store of eight, the buffer
+        // allowing: the bytes beyond them are written over next.
+        if (n <= 8 && limit - out >= 8)
+            std::memcpy(out, "        ", 8);
+        else
+            std::memset(out, ' ', n);
         out += n;
     };
     int end = 0;  // the end of the image made so far
@@ -63,12 +69,14 @@ std::string_view StoredRecord::squeezedImage(size_t keep, std::string& buffer) c
         const FieldDecl& f = m_decl.fields[size_t(i)];
         if (f.offset > end) blanks(std::min(size_t(f.offset - end), keep));
         if (f.type == FieldType::String) {
-            // Padded as in the declared layout: to the field's width in characters.
-            std::string_view t = cutText(i);
+            // Padded as in the declared layout: to the field's width in characters. A text of no
+            // more bytes than the field has characters fits whole.
+            const size_t width = size_t(f.declaredWidth());
+            const StoredValue& v = m_values[i];
+            const std::string_view t = v.size <= width ? std::string_view(v.text, v.size) : cutText(i);
             if (!t.empty()) std::memcpy(out, t.data(), t.size());
             out += t.size();
             // Counting characters only when the padding may be shorter than `keep`.
-            const size_t width = size_t(f.declaredWidth());
             blanks(t.size() + keep <= width ? keep : std::min(width - text::charCount(t), keep));
         } else {
             putNumber(f, m_values[i].number, out);
