@@ -80,7 +80,7 @@ void runProgressWindow(const WindowDecl& decl, exchange::ConversionJob& job) {
                 w.setTimer(0);
                 w.close();
             } else {
-                w.setTimer(1);  // restarted after every slice: the window gets its turn between them
+                w.setWorkTimer(1);  // restarted after every slice: the window gets its turn between them
             }
         }
     }

@@ -36,6 +36,15 @@ void fromCsvAnsweringTwoMessages(state::ProgramState& state, const std::string& 
     EXPECT_TRUE(script.done());
 }
 
+// A file of `books` books, long enough that its import takes many of the progress window's slices.
+std::string longCsv(const std::filesystem::path& dir, int books) {
+    const std::string csv = (dir / "long.csv").string();
+    std::ofstream out(csv, std::ios::binary);
+    out << "\"\"\r\n";  // the collection's header record
+    for (int i = 0; i < books; ++i) out << "\"Book " << i << "\",\"\",1.00\r\n";
+    return csv;
+}
+
 }  // namespace
 
 TEST_F(CsvWindows, ToCsvWritesBesideTheChosenCollectionWhileTheWindowHoldsIt) {
@@ -146,12 +155,20 @@ TEST_F(CsvWindows, FromCsvSaysWhatOfTheFileDidNotComeThrough) {
 
 // A long import goes on between timer ticks; closing the progress window stops it before anything
 // is replaced.
+// The progress window is at work between its ticks, not waiting for the user: a script with no step
+// for it lets the import run to its end, however many slices it takes on a busy machine.
+TEST_F(CsvWindows, TheProgressWindowWorksThroughEverySliceOnItsOwn) {
+    const std::string csv = longCsv(m_dir, 20000);
+    ui::Script script;
+    script.answerFile(csv, "Select File to Convert from .CSV");
+    catalogue::fromCsv(m_state, script);
+    EXPECT_TRUE(script.done());
+    EXPECT_TRUE(script.messages().empty());
+    EXPECT_TRUE(std::filesystem::exists(m_dir / "long.QLY"));
+}
+
 TEST_F(CsvWindows, ClosingTheProgressWindowStopsTheImport) {
-    const std::string csv = (m_dir / "long.csv").string();
-    {
-        std::ofstream out(csv, std::ios::binary);
-        for (int i = 0; i < 20000; ++i) out << "\"Book " << i << "\",\"\",1.00\r\n";
-    }
+    const std::string csv = longCsv(m_dir, 20000);
     ui::Script script;
     script.answerFile(csv, "Select File to Convert from .CSV");
     script.on("Converting File from .CSV", [](ui::User& u) {

@@ -63,8 +63,12 @@ void Script::serve(Window& window) {
     step(user);
 }
 
+bool Script::nextStepIsFor(const Window& window) const {
+    return !m_steps.empty() && titleMatches(m_steps.front().title, window.title());
+}
+
 bool Script::serveIfNext(Window& window) {
-    if (m_steps.empty() || !titleMatches(m_steps.front().title, window.title())) return false;
+    if (!nextStepIsFor(window)) return false;
     serve(window);
     return true;
 }

@@ -94,6 +94,8 @@ class Script : public dialogs::ScriptedDialogs {
     static bool titleMatches(std::string_view title, std::string_view windowTitle);
     // Called by a waiting window. Throws ScriptError when the script has no step for it.
     void serve(Window& window);
+    // Whether the script's next step is for `window`.
+    bool nextStepIsFor(const Window& window) const;
     // Runs the next step when it is for `window`; false (and nothing done) otherwise.
     bool serveIfNext(Window& window);
     int popup(std::string_view items);

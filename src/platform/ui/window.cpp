@@ -82,6 +82,12 @@ std::optional<Event> Window::accept() {
         if (Script* s = Script::current()) {
             QCoreApplication::processEvents();
             if (!d.queue.empty()) break;
+            // A working window's next slice comes with its tick, however long the last one took on
+            // a busy machine; the script acts on it only when its next step is for this window.
+            if (d.working && d.timer.isActive() && !s->nextStepIsFor(*this)) {
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+                continue;
+            }
             s->serve(*this);
             QCoreApplication::processEvents();
             continue;
@@ -216,11 +222,17 @@ std::pair<int, int> Window::screenArea() const {
 
 void Window::setTimer(int hundredths) {
     Impl& d = *m_impl;
+    d.working = false;
     d.timerHundredths = std::max(0, hundredths);
     if (d.timerHundredths == 0)
         d.timer.stop();
     else
         d.timer.start(d.timerHundredths * 10);
+}
+
+void Window::setWorkTimer(int hundredths) {
+    setTimer(hundredths);
+    m_impl->working = m_impl->timer.isActive();
 }
 
 int Window::timer() const { return m_impl->timerHundredths; }

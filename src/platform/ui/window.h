@@ -89,6 +89,10 @@ class Window {
     std::pair<int, int> screenArea() const;
     // Window timer in hundredths of a second; 0 stops it.
     void setTimer(int hundredths);
+    // The timer of a window that works in slices between its ticks (a conversion's progress): the
+    // same timer, but while it runs the window is at work, not waiting for the user, so a scripted
+    // user lets the tick come as a person would instead of acting on the window.
+    void setWorkTimer(int hundredths);
     int timer() const;
     // Alert keys: the key produces an AlertKey event instead of its ordinary action. With a control
     // number the key is alerted only while that control has the focus; 0 = anywhere in the window.

@@ -91,6 +91,7 @@ struct Window::Impl {
     QEventLoop* loop = nullptr;                  // the loop accept() is spinning, if any
     QTimer timer;
     int timerHundredths = 0;
+    bool working = false;                  // the timer is a working window's (setWorkTimer)
     std::set<std::pair<int, int>> alerts;  // (control, key)
     EventFilter* filter = nullptr;
     bool opened = false;
