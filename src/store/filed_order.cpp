@@ -54,8 +54,11 @@ records::Status filedOrder(records::KeyedFile& file, int key, const filing::Libr
     if (!columns.empty() && !readFilingKeys(file, filing, columns, kept).ok()) kept = records::KeptKeys();
     std::string low, high;
     if (range) {
-        low = filing.boundKey(range->low);
-        high = filing.boundKey(range->high);
+        // The bounds file as the texts they bound do: a title picked from the range's values
+        // lies within its own range.
+        const filing::TextKind kind = kindOf(k.components.at(0));
+        low = filing.boundKey(range->low, kind);
+        high = filing.boundKey(range->high, kind);
     }
     const int parts = records::KeyedFile::readingParts();
     std::vector<std::vector<Filed>> found(static_cast<size_t>(parts));

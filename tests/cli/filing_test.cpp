@@ -111,28 +111,50 @@ TEST_F(CliFiling, ASortedReportAndItsRangeFileAsTheListDoes) {
     const std::string codes = reporting::pdfLayoutText(pdf);
     EXPECT_LT(codes.find("Zorba"), codes.find("Émile")) << codes;
 
-    // The custom report's range from "m" to "p" holds what files under M to P.
+    // The custom report's range from "m" to "p" holds what files under M to P; a title picked as
+    // a bound files as the title does, so it lies within its own range.
     struct Case {
         const char* filing;
+        const char *from, *to;
         std::vector<std::string> in, out;
     } cases[] = {
         {"library",
+         "m",
+         "p",
          {"Madame Bovary", "Mémoires d'Hadrien", "Nada", "Ñandú", "O Alquimista", "Œuvres complètes",
           "Ørsted's Legacy", "Pride and Prejudice"},
          {"Lord of the Flies", "Strassburg", "The Hobbit", "Les Misérables"}},
         {"codes",
+         "m",
+         "p",
          {"Madame Bovary", "Mémoires d'Hadrien", "Nada", "O Alquimista"},
          {"Pride and Prejudice", "Œuvres complètes", "Ñandú", "Lord of the Flies"}},
+        {"library", "The Hobbit", "The Hobbit", {"The Hobbit"}, {"Het Achterhuis", "I promessi sposi"}},
+        {"library",
+         "The Hobbit",
+         "Jane Eyre",
+         {"The Hobbit", "I promessi sposi", "Jane Eyre"},
+         {"Harry Potter", "Kafka on the Shore"}},
+        {"library",
+         "Gone with the Wind",
+         "The Hobbit",
+         {"Gone with the Wind", "Harry Potter", "Het Achterhuis", "The Hobbit"},
+         {"Gödel, Escher, Bach", "I promessi sposi"}},
+        // By character codes the article stays: "The Hobbit" files under T.
+        {"codes", "The Hobbit", "The Hobbit", {"The Hobbit"}, {"The Catcher in the Rye", "Het Achterhuis"}},
     };
     for (const Case& c : cases) {
         const CliResult custom =
             runCli({"report", "custom", path, "--pdf", pdf, "--fields", "title", "--sort", "Title", "--from",
-                    "m", "--to", "p", "--filing", c.filing});
+                    c.from, "--to", c.to, "--filing", c.filing});
         ASSERT_EQ(custom.status, 0) << custom.out;
         const std::string range = reporting::pdfLayoutText(pdf);
-        EXPECT_NE(positionsInOrder(range, c.in).back(), std::string::npos) << c.filing << "\n" << range;
+        EXPECT_NE(positionsInOrder(range, c.in).back(), std::string::npos)
+            << c.filing << " " << c.from << "-" << c.to << "\n"
+            << range;
         for (const std::string& t : c.out)
-            EXPECT_EQ(range.find(t), std::string::npos) << c.filing << " " << t;
+            EXPECT_EQ(range.find(t), std::string::npos)
+                << c.filing << " " << c.from << "-" << c.to << " " << t;
     }
 }
 

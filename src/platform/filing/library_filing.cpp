@@ -423,11 +423,11 @@ int LibraryFiling::letterOfKey(std::string_view key) const {
 
 int LibraryFiling::compareToBound(std::string_view text, std::string_view bound, TextKind kind,
                                   Language language) const {
-    return compareKeyToBound(sortKey(text, kind, language), boundKey(bound));
+    return compareKeyToBound(sortKey(text, kind, language), boundKey(bound, kind));
 }
 
-std::string LibraryFiling::boundKey(std::string_view bound) const {
-    std::string b = key(bound, TextKind::Plain, true, Language::OfLocale);
+std::string LibraryFiling::boundKey(std::string_view bound, TextKind kind) const {
+    std::string b = key(bound, kind, true, Language::OfLocale);
     b.pop_back();  // its zero byte
     return b;
 }

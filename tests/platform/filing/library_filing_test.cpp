@@ -158,6 +158,36 @@ TEST(LibraryFiling, ComparesWithTheBoundsOfARangeAtTheFirstLevel) {
     }
 }
 
+TEST(LibraryFiling, ABoundFilesAsATextOfItsKindDoes) {
+    // A title picked as a bound lies within its own range: its article is set aside in both.
+    const LibraryFiling english("C"), french("fr_FR.UTF-8");
+    struct Case {
+        const LibraryFiling& filing;
+        const char* text;
+        const char* bound;
+        TextKind kind;
+        int sign;
+    } cases[] = {
+        {english, "The Hobbit", "The Hobbit", TextKind::Title, 0},
+        {english, "Harry Potter", "The Hobbit", TextKind::Title, -1},
+        {english, "I promessi sposi", "The Hobbit", TextKind::Title, 1},
+        {english, "The Hobbit", "Gone with the Wind", TextKind::Title, 1},
+        {english, "The Hobbit", "the h", TextKind::Title, 0},
+        {english, "A", "a", TextKind::Title, 0},  // a title that is nothing but an article keeps it
+        // A name keeps its article, as a text and as a bound.
+        {english, "The Band", "The Band", TextKind::Plain, 0},
+        {english, "Hobbit", "The Band", TextKind::Plain, -1},
+        {french, "Le Petit Prince", "Le Petit Prince", TextKind::Title, 0},
+        {french, "Les Misérables", "Le Petit Prince", TextKind::Title, -1},
+        {french, "Pride", "Le Petit Prince", TextKind::Title, 1},
+        {french, "Ménage", "m", TextKind::Title, 0},
+    };
+    for (const Case& c : cases) {
+        const int got = c.filing.compareToBound(c.text, c.bound, c.kind);
+        EXPECT_EQ((got > 0) - (got < 0), c.sign) << c.filing.language() << ": " << c.text << " / " << c.bound;
+    }
+}
+
 TEST(LibraryFiling, KnowsALanguageByItsCodesAndItsNames) {
     struct Case {
         const char* value;
