@@ -4,6 +4,21 @@
 <context>
     <name>Quillery</name>
     <message>
+        <source>%1 is not a file (a folder, a pipe or a device)</source>
+        <translation>%1 ist keine Datei (ein Ordner, eine Pipe oder ein Gerät)</translation>
+    </message>
+    <message>
+        <source>Line %1: the number %2 in column %3 (%4) is outside %5 to %6</source>
+        <translation>Zeile %1: Die Zahl %2 in Spalte %3 (%4) liegt außerhalb von %5 bis %6</translation>
+    </message>
+    <message>
+        <source>Line %1: the file ends inside the value in column %2%3, whose closing quotation mark is missing; the lines after its opening one would become part of it</source>
+        <translation>Zeile %1: Die Datei endet im Wert in Spalte %2%3, dessen schließendes Anführungszeichen fehlt; die Zeilen nach seinem öffnenden würden Teil dieses Werts</translation>
+    </message>
+</context>
+<context>
+    <name>Quillery</name>
+    <message>
         <source>ISBN %1</source>
         <translation>ISBN %1</translation>
     </message>

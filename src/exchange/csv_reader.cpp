@@ -106,7 +106,7 @@ records::Status CsvReader::open(const std::string& path) {
         // A pipe, a device or a folder has no end that can be counted on (/dev/zero never ends).
         close();
         return records::noted(
-            records::Status::fileSystem("type", path + " is not a file (a folder, a pipe or a device)"));
+            records::Status::worded("type", "%1 is not a file (a folder, a pipe or a device)", {path}));
     }
     ::fcntl(m_fd, F_SETFL, ::fcntl(m_fd, F_GETFL) & ~O_NONBLOCK);
     m_buf.resize(3 * (kChunk + 4) + kSlack);
@@ -321,13 +321,14 @@ records::Status CsvReader::readNumber(const records::FieldDecl& field, size_t co
         if (!scan.any()) note(m_notNumbers, lineToNote(m_notNumbers));
     }
     char* dst = image + field.offset;
-    const char* range = nullptr;
+    const char* range = nullptr;  // the lowest and highest value the field holds
+    const char* rangeEnd = nullptr;
     switch (field.type) {
         case records::FieldType::Decimal: {
             int32_t cents = 0;
             text::PackedDecimal d;
             if (!scan.cents(cents) || !d.setCents(cents)) {
-                range = "-99999.99 to 99999.99";
+                range = "-99999.99", rangeEnd = "99999.99";
                 break;
             }
             std::memcpy(dst, static_cast<const void*>(&d), sizeof d);
@@ -336,7 +337,7 @@ records::Status CsvReader::readNumber(const records::FieldDecl& field, size_t co
         case records::FieldType::Long: {
             int32_t v = 0;
             if (!scan.integer(v)) {
-                range = "-2147483648 to 2147483647";
+                range = "-2147483648", rangeEnd = "2147483647";
                 break;
             }
             text::LeInt32 le(v);
@@ -351,19 +352,20 @@ records::Status CsvReader::readNumber(const records::FieldDecl& field, size_t co
     }
     if (!range) return records::Status();
     m_done = true;
-    return records::noted(records::Status::fileSystem(
-        "CSV", "Line " + std::to_string(lineAtPosition()) + ": the number " + std::string(scan.text()) +
-                   " in column " + std::to_string(column + 1) + " (" + field.name + ") is outside " + range));
+    return records::noted(
+        records::Status::worded("CSV", "Line %1: the number %2 in column %3 (%4) is outside %5 to %6",
+                                {std::to_string(lineAtPosition()), std::string(scan.text()),
+                                 std::to_string(column + 1), field.name, range, rangeEnd}));
 }
 
 records::Status CsvReader::unclosedValue(size_t column) {
     m_done = true;
     const std::string field = column < m_decl.fields.size() ? " (" + m_decl.fields[column].name + ")" : "";
-    return records::noted(records::Status::fileSystem(
-        "CSV", "Line " + std::to_string(lineAtPosition()) + ": the file ends inside the value in column " +
-                   std::to_string(column + 1) + field +
-                   ", whose closing quotation mark is missing; the lines after its opening one would become "
-                   "part of it"));
+    return records::noted(records::Status::worded(
+        "CSV",
+        "Line %1: the file ends inside the value in column %2%3, whose closing quotation mark is missing; "
+        "the lines after its opening one would become part of it",
+        {std::to_string(lineAtPosition()), std::to_string(column + 1), field}));
 }
 
 records::Status CsvReader::fail() {

@@ -27,6 +27,8 @@ std::string codeText(const records::Status& status, const dialogs::Wording& word
 }  // namespace
 
 std::string storeMessage(const records::Status& status, const dialogs::Wording& words) {
+    if (status.systemErrorNumber() == 0 && !status.form().empty())
+        return words.say(status.form().c_str(), status.formValues());
     if (status.systemErrorNumber() == 0) {
         // SQLite's messages (its result code is the store's own code) have entries of their own in
         // the translation; the store's and the filters' own messages are told as they are.
@@ -35,8 +37,8 @@ std::string storeMessage(const records::Status& status, const dialogs::Wording& 
         return fromSqlite ? words.say(status.message().c_str(), {}) : status.message();
     }
     // A bare path before the system's text is no words of the program's to translate.
-    const std::string doing =
-        status.form() == "%1" ? status.formValue() : words.say(status.form().c_str(), {status.formValue()});
+    const std::string doing = status.form() == "%1" ? status.formValues()[0]
+                                                    : words.say(status.form().c_str(), status.formValues());
     return doing + ": " + words.systemError(status.systemErrorNumber());
 }
 

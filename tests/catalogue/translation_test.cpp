@@ -231,8 +231,10 @@ TEST_F(CatalogueWindowTest, AnImportSaysInGermanWhatDidNotComeThrough) {
                                          << "\"No\xebl\"" << std::string(35, ',') << "\"x\"\r\n";
     const std::string bad = (m_dir / "bad.csv").string();
     std::ofstream(bad, std::ios::binary) << "\"\"\r\n\"Dune\",\"\",123456\r\n";
+    const std::string open = (m_dir / "open.csv").string();
+    std::ofstream(open, std::ios::binary) << "\"\"\r\n\"Dune\",\"Emma\r\n";
     ui::Script script;
-    for (const std::string& file : {csv, bad}) {
+    for (const std::string& file : {csv, bad, open}) {
         script.answerFile(file, "Select File to Convert from .CSV");
         for (int i = 0; i < 3; ++i) script.answerMessage(dialogs::kOk);
         catalogue::fromCsv(m_state, script);
@@ -250,8 +252,13 @@ TEST_F(CatalogueWindowTest, AnImportSaysInGermanWhatDidNotComeThrough) {
                   "1 Wert in einer Zahlenspalte war keine Zahl und wurde als 0 gelesen (Zeile 2); 1 Zeile "
                   "hat mehr als 35 Werte, von denen die nach dem 35. nicht gelesen wurden (Zeile 4).",
                   "Fehler: " + bad +
-                      ": Line 2: the number 123456 in column 3 (BUYPRICE) is outside -99999.99 to 99999.99",
+                      ": Zeile 2: Die Zahl 123456 in Spalte 3 (BUYPRICE) liegt außerhalb von -99999.99 bis "
+                      "99999.99",
                   (m_dir / "bad.QLY").string() + " wurde nicht angelegt.",
+                  "Fehler: " + open +
+                      ": Zeile 3: Die Datei endet im Wert in Spalte 2 (BUYDATE), dessen schließendes "
+                      "Anführungszeichen fehlt; die Zeilen nach seinem öffnenden würden Teil dieses Werts",
+                  (m_dir / "open.QLY").string() + " wurde nicht angelegt.",
               }));
 }
 

@@ -1,6 +1,7 @@
 // The last error, one per thread.
 #include "platform/records/error.h"
 
+#include "platform/dialogs/dialog_service.h"
 #include "platform/files/system_error_text.h"
 
 namespace quillery::records {
@@ -45,12 +46,16 @@ std::string_view errorTextFor(int code) {
 }
 
 Status Status::systemError(std::string form, std::string value, int err) {
-    std::string message = form;
-    if (const size_t at = message.find("%1"); at != std::string::npos) message.replace(at, 2, value);
-    Status s = fileSystem(std::to_string(err), message + ": " + files::systemErrorText(err));
-    s.m_form = std::move(form);
-    s.m_formValue = std::move(value);
+    Status s = worded(std::to_string(err), std::move(form), {std::move(value)});
+    s.m_message += ": " + files::systemErrorText(err);
     s.m_systemError = err;
+    return s;
+}
+
+Status Status::worded(std::string fileCode, std::string form, std::vector<std::string> values) {
+    Status s = fileSystem(std::move(fileCode), dialogs::fillForm(form, values));
+    s.m_form = std::move(form);
+    s.m_formValues = std::move(values);
     return s;
 }
 

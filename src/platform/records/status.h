@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace quillery::records {
 
@@ -40,6 +41,11 @@ class [[nodiscard]] Status {
     // the program was doing: `form` is its words with "%1" where `value` (a path) goes ("Cannot
     // read %1"); the message is the form filled, ": " and the system's text in English.
     [[nodiscard]] static Status systemError(std::string form, std::string value, int err);
+    // Code 90 with the store's own code and a message in the program's words: `form` with "%1",
+    // "%2", ... where `values` go (a line number, a value read), filled in English; a window says the
+    // form in the user's language.
+    [[nodiscard]] static Status worded(std::string fileCode, std::string form,
+                                       std::vector<std::string> values);
 
     bool ok() const { return m_code == kNoError; }
     int code() const { return m_code; }
@@ -48,10 +54,10 @@ class [[nodiscard]] Status {
     // For code 90: the store's own code and message; else empty.
     const std::string& fileCode() const { return m_fileCode; }
     const std::string& message() const { return m_message; }
-    // For a status of systemError(): the form, its value and the errno the message is made of, so
-    // that a window can say it in the user's language; else empty and 0.
+    // For a status of systemError() or worded(): the form, its values and the errno (0 for worded())
+    // the message is made of, so that a window can say it in the user's language; else empty and 0.
     const std::string& form() const { return m_form; }
-    const std::string& formValue() const { return m_formValue; }
+    const std::vector<std::string>& formValues() const { return m_formValues; }
     int systemErrorNumber() const { return m_systemError; }
 
     // A status is compared with a code: `if (file.open() == kRebuildKey)`.
@@ -65,7 +71,7 @@ class [[nodiscard]] Status {
     std::string m_fileCode;
     std::string m_message;
     std::string m_form;
-    std::string m_formValue;
+    std::vector<std::string> m_formValues;
     int m_systemError = 0;
 };
 
