@@ -4,6 +4,10 @@
 <context>
     <name>Quillery</name>
     <message>
+        <source>Cannot create the folder %1</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
         <source>%1 is not a file (a folder, a pipe or a device)</source>
         <translation>%1 ist keine Datei (ein Ordner, eine Pipe oder ein Gerät)</translation>
     </message>

@@ -506,9 +506,10 @@ class CatalogueWindow {
         showFilingOrder();
         if (const profile::WriteStatus written = state::writeFilingOrder(m_state, m_options.settingsFile);
             !written.ok())
-            m_dialogs.message(dialogs::formMessage(
-                "%1.|The filing order is not remembered for the next start.", {written.message()},
-                "Can't Write Settings", dialogs::Icon::Exclamation));
+            m_dialogs.message(
+                dialogs::formMessage("%1.|The filing order is not remembered for the next start.",
+                                     {state::settingsWriteText(written, m_dialogs.wording())},
+                                     "Can't Write Settings", dialogs::Icon::Exclamation));
     }
 
     // Customize, Filing Order, Language of Titles From: under library filing the lists file again
@@ -523,9 +524,10 @@ class CatalogueWindow {
         m_state.languageField = *field;
         if (const profile::WriteStatus written = state::writeLanguageField(m_state, m_options.settingsFile);
             !written.ok())
-            m_dialogs.message(dialogs::formMessage(
-                "%1.|The language of titles is not remembered for the next start.", {written.message()},
-                "Can't Write Settings", dialogs::Icon::Exclamation));
+            m_dialogs.message(
+                dialogs::formMessage("%1.|The language of titles is not remembered for the next start.",
+                                     {state::settingsWriteText(written, m_dialogs.wording())},
+                                     "Can't Write Settings", dialogs::Icon::Exclamation));
     }
 
     void showFilingOrder() {

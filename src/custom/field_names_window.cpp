@@ -129,7 +129,7 @@ void saveNames(const state::ProgramState& state, const std::string& settingsFile
     const profile::WriteStatus written = state::writeFieldSettings(state, settingsFile);
     if (written.ok()) return;
     dialogs.message({.text = "The field names could not be saved; they are in force until Quillery ends.|" +
-                             written.message(),
+                             state::settingsWriteText(written, dialogs.wording()),
                      .caption = "Set Field Names",
                      .icon = dialogs::Icon::Exclamation});
 }

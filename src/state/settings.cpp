@@ -11,6 +11,14 @@
 #include "store/title_language.h"
 
 namespace quillery::state {
+
+std::string settingsWriteText(const profile::WriteStatus& written, const dialogs::Wording& words) {
+    if (written.form().empty()) return written.message();
+    const std::string step = words.say(written.form().c_str(), {written.path()});
+    return written.systemErrorNumber() == 0 ? step
+                                            : step + ": " + words.systemError(written.systemErrorNumber());
+}
+
 namespace {
 
 // The four settings that are loaded and written back but used by nothing else.

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "platform/dialogs/wording.h"
 #include "platform/filing/library_filing.h"
 #include "platform/profile/write_status.h"
 #include "state/program_state.h"
@@ -21,6 +22,10 @@ std::string captionEntry(int n);
 // "fieldfont"/"ffont", "fieldfontsize"/"ffontsize"). A value is cut to its variable's width (9, 15 for
 // caption 10, 20 for the four others); a variable left blank takes its default.
 void setupInitVariables(ProgramState& state, const std::string& settingsFile);
+
+// What went wrong writing the settings file, in `words`' language: the step with its file, and the
+// system's reason as the C library gives it for that language.
+std::string settingsWriteText(const profile::WriteStatus& written, const dialogs::Wording& words);
 
 // Writes the 18 captions and the four pass-through settings (without trailing blanks, in that order)
 // in one replacement of the file, as the custom field names window does on OK.

@@ -218,6 +218,31 @@ TEST(ErrorTexts, AreSaidInTheWindowsLanguageAndInEnglishForTheCommandLine) {
     }
 }
 
+// A settings file that cannot be written is told in German: the step with its folder, the system's
+// reason as the C library gives it; quillery's stored English stays as it was.
+TEST_F(CatalogueWindowTest, ASettingsFileThatCannotBeWrittenIsToldInGerman) {
+    German german;
+    std::ofstream("taken");  // a file where the settings' folder should be
+    const std::string taken = (m_dir / "taken").string();
+    struct Case {
+        std::string settings, german, english;
+    };
+    const Case cases[] = {
+        {taken + "/quillery.ini",
+         "Auf " + taken + "/quillery.ini kann nicht zugegriffen werden: Ist kein Verzeichnis",
+         "Cannot look at " + taken + "/quillery.ini: Not a directory"},
+        {taken + "/sub/quillery.ini",
+         "Der Ordner " + taken + "/sub kann nicht angelegt werden: Ist kein Verzeichnis",
+         "Cannot create the folder " + taken + "/sub: Not a directory"},
+    };
+    for (const Case& c : cases) {
+        const profile::WriteStatus written = state::writeFieldSettings(m_state, c.settings);
+        ASSERT_FALSE(written.ok()) << c.settings;
+        EXPECT_EQ(state::settingsWriteText(written, ui::userWording()), c.german);
+        EXPECT_EQ(written.message(), c.english);
+    }
+}
+
 // An import's notes in German, the counts in the plural they call for; a failed one says what it
 // left. Every text they are made of has a German entry.
 TEST_F(CatalogueWindowTest, AnImportSaysInGermanWhatDidNotComeThrough) {

@@ -20,7 +20,8 @@ RememberCollection rememberInSettings(state::ProgramState& program, std::string 
         *told = true;
         dialogs.message(
             dialogs::formMessage("%1.|The collection opened now is not remembered for the next start.",
-                                 {written.message()}, "Can't Write Settings", dialogs::Icon::Exclamation));
+                                 {state::settingsWriteText(written, dialogs.wording())},
+                                 "Can't Write Settings", dialogs::Icon::Exclamation));
     };
 }
 

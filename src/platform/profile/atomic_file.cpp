@@ -17,12 +17,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
-WriteStatus failed(const std::string& what, const std::string& path, int err) {
-    return WriteStatus::failure(WriteError::WriteFailed,
-                                what + " " + path + ": " + files::systemErrorText(err));
-}
-
 }  // namespace
+
+WriteStatus WriteStatus::systemFailure(WriteError error, const std::string& form, std::string path, int err) {
+    std::string message = form;
+    if (const size_t at = message.find("%1"); at != std::string::npos) message.replace(at, 2, path);
+    if (err != 0) message += ": " + files::systemErrorText(err);
+    WriteStatus s(error, std::move(message));
+    s.m_form = form;
+    s.m_path = std::move(path);
+    s.m_err = err;
+    return s;
+}
 
 std::optional<std::string> readWholeFile(const std::string& path, bool& missing) {
     missing = false;
@@ -66,14 +72,17 @@ WriteStatus replaceFileAtomically(const std::string& path, std::string_view cont
     std::error_code ec;
     if (!fs::exists(dir, ec)) {
         fs::create_directories(dir, ec);
-        if (ec) return failed("Cannot create the folder", dir.string(), ec.value());
+        if (ec)
+            return WriteStatus::systemFailure(WriteError::WriteFailed, "Cannot create the folder %1",
+                                              dir.string(), ec.value());
     }
     // The settings are the user's own: a link to them (a folder of settings kept elsewhere) is
     // followed, and a new file is readable by its owner only. Older versions wrote them through
     // copies of their own naming.
     const files::ReplaceRules rules{files::Links::FollowOwn, false, 0600, true};
     if (files::ReplaceResult r = files::replaceWhole(path, contents, rules); !r.ok())
-        return WriteStatus::failure(WriteError::WriteFailed, r.message);
+        return r.form.empty() ? WriteStatus::failure(WriteError::WriteFailed, r.message)
+                              : WriteStatus::systemFailure(WriteError::WriteFailed, r.form, r.path, r.err);
     return WriteStatus::success();
 }
 

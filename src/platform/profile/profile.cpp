@@ -39,7 +39,8 @@ WriteStatus writeEntries(const std::string& file, const std::vector<Setting>& se
     }
     bool missing = false;
     std::optional<std::string> contents = readWholeFile(file, missing);
-    if (!contents && !missing) return WriteStatus::failure(WriteError::ReadFailed, "Cannot read " + file);
+    if (!contents && !missing)
+        return WriteStatus::systemFailure(WriteError::ReadFailed, "Cannot read %1", file, 0);
     IniDocument doc(contents.value_or(std::string()));
     for (const Setting& s : settings) doc.set(s.section, s.entry, s.value);
     return replaceFileAtomically(file, doc.text());
