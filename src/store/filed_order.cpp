@@ -19,11 +19,57 @@ struct Filed {
     int32_t pointer;
 };
 
+constexpr int kLanguages = int(filing::Language::Portuguese) + 1;
+
 // A number as bytes that order as the numbers do.
 void appendNumber(std::string& out, int64_t n) {
     const uint64_t u = static_cast<uint64_t>(n) ^ (uint64_t{1} << 63);
     for (int shift = 56; shift >= 0; shift -= 8) out += char(u >> shift & 0xff);
 }
+
+// A bound of a range as the reading meets it. A bound files as the texts it bounds do; a title
+// files in its book's language and a bound belongs to no book, so a bound that is the title of a
+// book files as that title does, in the book's language: a title picked from the range's values
+// lies within its own range ("Le Petit Prince", a French book's, files under P as bound too).
+// Which books' titles a bound is, only the reading tells: it keeps what lies within the bound
+// filed in any language and notes the languages of the books whose title it is; the bound is
+// then filed in them (the widest of their keys, should books of one title differ in language)
+// and what lies outside it is left out.
+struct Bound {
+    std::string_view text;               // without its trailing blanks, as a record's text is met
+    std::vector<std::string> keys;       // its distinct keys, that of the locale's language first
+    std::vector<unsigned> languagesMet;  // a bit per language, one mask for each part of the reading
+
+    Bound(const filing::LibraryFiling& filing, std::string_view bound, filing::TextKind kind,
+          bool inLanguages, int parts)
+        : text(bound.substr(0, bound.find_last_not_of(' ') + 1)),
+          languagesMet(static_cast<size_t>(parts), 0) {
+        for (int l = 0; l < kLanguages; ++l) {
+            std::string k = filing.boundKey(bound, kind, filing::Language(l));
+            if (std::find(keys.begin(), keys.end(), k) == keys.end()) keys.push_back(std::move(k));
+            if (!inLanguages) break;
+        }
+    }
+    // The key the bound files under once the reading is done: in the locale's language, unless
+    // it is a book's title.
+    std::string filed(const filing::LibraryFiling& filing, filing::TextKind kind, bool low) const {
+        unsigned met = 0;
+        for (unsigned m : languagesMet) met |= m;
+        if (met == 0) met = 1u << unsigned(filing::Language::OfLocale);
+        std::optional<std::string> best;
+        for (int l = 0; l < kLanguages; ++l) {
+            if ((met & (1u << unsigned(l))) == 0) continue;
+            std::string k = filing.boundKey(text, kind, filing::Language(l));
+            // A low bound holds what files from it on, so the smaller holds more; a high bound
+            // what files up to it or begins with it, so the larger holds more, or the shorter
+            // when one begins with the other.
+            const bool wider =
+                !best || (low ? k < *best : best->starts_with(k) || (!k.starts_with(*best) && k > *best));
+            if (wider) best = std::move(k);
+        }
+        return *best;
+    }
+};
 
 }  // namespace
 
@@ -52,15 +98,23 @@ records::Status filedOrder(records::KeyedFile& file, int key, const filing::Libr
     }
     records::KeptKeys kept;
     if (!columns.empty() && !readFilingKeys(file, filing, columns, kept).ok()) kept = records::KeptKeys();
-    std::string low, high;
-    if (range) {
-        // The bounds file as the texts they bound do: a title picked from the range's values
-        // lies within its own range.
-        const filing::TextKind kind = kindOf(k.components.at(0));
-        low = filing.boundKey(range->low, kind);
-        high = filing.boundKey(range->high, kind);
-    }
     const int parts = records::KeyedFile::readingParts();
+    std::optional<Bound> low, high;
+    const filing::TextKind boundKind = kindOf(k.components.at(0));
+    const bool boundsInLanguages = language >= 0 && boundKind == filing::TextKind::Title;
+    if (range) {
+        low.emplace(filing, range->low, boundKind, boundsInLanguages, parts);
+        high.emplace(filing, range->high, boundKind, boundsInLanguages, parts);
+    }
+    auto within = [](std::string_view filed, const Bound& from, const Bound& to) {
+        using filing::LibraryFiling;
+        return std::any_of(
+                   from.keys.begin(), from.keys.end(),
+                   [&](const std::string& b) { return LibraryFiling::compareKeyToBound(filed, b) >= 0; }) &&
+               std::any_of(to.keys.begin(), to.keys.end(), [&](const std::string& b) {
+                   return LibraryFiling::compareKeyToBound(filed, b) <= 0;
+               });
+    };
     std::vector<std::vector<Filed>> found(static_cast<size_t>(parts));
     // Texts that many books share (a category, an author) are keyed once a part, component and
     // language.
@@ -92,10 +146,14 @@ records::Status filedOrder(records::KeyedFile& file, int key, const filing::Libr
                     if (cached.empty()) cached = filing.sortKey(text, kindOf(c), titleLanguage);
                     filed = cached;
                 }
-                if (i == 0 && range &&
-                    (filing::LibraryFiling::compareKeyToBound(filed, low) < 0 ||
-                     filing::LibraryFiling::compareKeyToBound(filed, high) > 0))
-                    return;
+                if (i == 0 && range) {
+                    if (boundsInLanguages) {
+                        const unsigned bit = 1u << unsigned(titleLanguage);
+                        if (text == low->text) low->languagesMet[size_t(part)] |= bit;
+                        if (text == high->text) high->languagesMet[size_t(part)] |= bit;
+                    }
+                    if (!within(filed, *low, *high)) return;
+                }
                 f.key += filed;
                 for (char ch : text) f.tie += noCase && ch >= 'A' && ch <= 'Z' ? char(ch - 'A' + 'a') : ch;
                 f.tie += '\0';
@@ -104,6 +162,15 @@ records::Status filedOrder(records::KeyedFile& file, int key, const filing::Libr
             found[size_t(part)].push_back(std::move(f));
         });
     if (!read.ok()) return read;
+    if (range && (low->keys.size() > 1 || high->keys.size() > 1)) {
+        // Each bound now files as the title it is, or as no book's; a record's key begins with
+        // that of its first component.
+        Bound& l = *low;
+        Bound& h = *high;
+        l.keys = {l.filed(filing, boundKind, true)};
+        h.keys = {h.filed(filing, boundKind, false)};
+        for (auto& p : found) std::erase_if(p, [&](const Filed& f) { return !within(f.key, l, h); });
+    }
     std::vector<Filed> all;
     size_t total = 0;
     for (const auto& p : found) total += p.size();

@@ -16,7 +16,8 @@ namespace quillery::store {
 
 // Bounds on the first field of a key, compared at the first level of library filing
 // (LibraryFiling::compareToBound), each filed as the field's texts are (a title's article set
-// aside): a text that begins with the high bound lies within it.
+// aside; a bound that is a book's title in that book's language, so the book lies within it): a
+// text that begins with the high bound lies within it.
 struct FiledRange {
     std::string low, high;
 };

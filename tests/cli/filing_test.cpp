@@ -330,12 +330,58 @@ TEST_F(CliTitleLanguage, FindAndASortedReportFileEachTitleInItsLanguage) {
                                              "Die Hard",       "Le Petit Prince", "The Hobbit"};
     EXPECT_NE(positionsInOrder(text, titles).back(), std::string::npos) << text;
 
-    // The custom report's range from "p" to "p" holds the French "Le Petit Prince" only.
-    const CliResult custom =
-        runCli({"report", "custom", path, "--pdf", pdf, "--fields", "title", "--sort", "Title", "--from", "p",
-                "--to", "p", "--filing", "library", "--language-field", "custom1"});
-    ASSERT_EQ(custom.status, 0) << custom.out;
-    const std::string range = reporting::pdfLayoutText(pdf);
-    EXPECT_NE(range.find("Le Petit Prince"), std::string::npos) << range;
-    EXPECT_EQ(range.find("Les Mis"), std::string::npos) << range;
+    // The custom report's range: "p" to "p" holds the French "Le Petit Prince" only. A bound that
+    // is a book's title files as that title does, in its book's language, so a title picked as
+    // From or To lies within its own range; a bound that is no book's title files in the
+    // locale's language ("Le Petit" under L).
+    struct Case {
+        const char *from, *to;
+        std::vector<std::string> in, out;
+    } cases[] = {
+        {"p", "p", {"Le Petit Prince"}, {"Les Mis", "A Tale"}},
+        {"a",
+         "Le Petit Prince",
+         {"Het Achterhuis", "La Casa de Papel", "Les Mis", "Il Nome della Rosa", "Le Petit Prince"},
+         {"A Tale of Two Cities", "The Hobbit"}},
+        {"Le Petit Prince",
+         "z",
+         {"Le Petit Prince", "A Tale of Two Cities", "The Hobbit"},
+         {"Les Mis", "Il Nome della Rosa", "La Casa de Papel"}},
+        // "The Hobbit" is said to be French: it keeps its "The" and files under T, as bound too.
+        {"The Hobbit", "The Hobbit", {"The Hobbit"}, {"Le Petit Prince", "A Tale of Two Cities"}},
+        {"a", "Le Petit", {"Die Hard", "La Casa de Papel"}, {"Les Mis", "Le Petit Prince"}},
+    };
+    for (const Case& c : cases) {
+        const CliResult custom =
+            runCli({"report", "custom", path, "--pdf", pdf, "--fields", "title", "--sort", "Title", "--from",
+                    c.from, "--to", c.to, "--filing", "library", "--language-field", "custom1"});
+        ASSERT_EQ(custom.status, 0) << custom.out;
+        const std::string range = reporting::pdfLayoutText(pdf);
+        EXPECT_NE(positionsInOrder(range, c.in).back(), std::string::npos) << c.from << "-" << c.to << "\n"
+                                                                           << range;
+        for (const std::string& t : c.out)
+            EXPECT_EQ(range.find(t), std::string::npos) << c.from << "-" << c.to << " " << t;
+    }
+
+    // Books of one title in two languages: the bound is the widest of their two, so both lie
+    // within it ("Die Hard" files under D, the German one under H).
+    std::vector<store::BookRecord> recs(4);
+    const std::pair<const char*, const char*> books[] = {
+        {"Die Hard", ""}, {"Die Hard", "German"}, {"Dune", ""}, {"Ivanhoe", ""}};
+    for (size_t i = 0; i < recs.size(); ++i) {
+        recs[i].title = books[i].first;
+        recs[i].author = "Author";
+        recs[i].custom1 = books[i].second;
+        store::buildKeys(recs[i]);
+    }
+    const std::string twice = folder.file("twice.qly");
+    quillery::testing::writeCollection(twice, recs);
+    ASSERT_EQ(
+        runCli({"report", "custom", twice, "--pdf", pdf, "--fields", "title", "--sort", "Title", "--from",
+                "Die Hard", "--to", "Die Hard", "--filing", "library", "--language-field", "custom1"})
+            .status,
+        0);
+    const std::string both = reporting::pdfLayoutText(pdf);
+    EXPECT_NE(positionsInOrder(both, {"Die Hard", "Dune", "Die Hard"}).back(), std::string::npos) << both;
+    EXPECT_EQ(both.find("Ivanhoe"), std::string::npos) << both;
 }

@@ -426,8 +426,8 @@ int LibraryFiling::compareToBound(std::string_view text, std::string_view bound,
     return compareKeyToBound(sortKey(text, kind, language), boundKey(bound, kind));
 }
 
-std::string LibraryFiling::boundKey(std::string_view bound, TextKind kind) const {
-    std::string b = key(bound, kind, true, Language::OfLocale);
+std::string LibraryFiling::boundKey(std::string_view bound, TextKind kind, Language language) const {
+    std::string b = key(bound, kind, true, language);
     b.pop_back();  // its zero byte
     return b;
 }

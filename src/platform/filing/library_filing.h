@@ -83,14 +83,16 @@ class LibraryFiling {
     // out): below 0 when it files before `bound`, 0 when it files as `bound` or begins with it
     // ("Ménage" and "m"), above 0 after. So a range from "m" to "p" holds every text filed under
     // M to P. The bound files as a text of `kind` does, so a title picked as a bound lies within
-    // its own range ("The Hobbit" files under H as text and as bound); a bound belongs to no book,
-    // so its article is one of the locale's language, whatever `language` the text is in.
+    // its own range ("The Hobbit" files under H as text and as bound); here the bound's article
+    // is one of the locale's language, whatever `language` the text is in.
     int compareToBound(std::string_view text, std::string_view bound, TextKind kind,
                        Language language = Language::OfLocale) const;
     // The same in two steps, for a range met by many texts: the bound's first-level key, made
     // once, and the comparison with it of a text given by its sort key (sortKey(), made now or
-    // kept). A sort key begins with its first-level weights, up to the byte 1 that ends them.
-    std::string boundKey(std::string_view bound, TextKind kind = TextKind::Plain) const;
+    // kept). A sort key begins with its first-level weights, up to the byte 1 that ends them. The
+    // bound's article is one of `language` (a bound that is a book's title files in its language).
+    std::string boundKey(std::string_view bound, TextKind kind = TextKind::Plain,
+                         Language language = Language::OfLocale) const;
     static int compareKeyToBound(std::string_view sortKey, std::string_view boundKey);
 
   private:

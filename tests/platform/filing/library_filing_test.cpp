@@ -251,6 +251,10 @@ TEST(LibraryFiling, ATitleInALanguageOfItsOwnSetsAsideThatLanguagesArticlesOnly)
     EXPECT_EQ(english.sortKey("Saint-Exupéry (Le Petit Prince)", TextKind::AuthorKey, Language::French),
               english.sortKey("Saint-Exupéry (Petit Prince)"));
     EXPECT_EQ(english.compareToBound("Le Petit Prince", "p", TextKind::Title, Language::French), 0);
+    EXPECT_EQ(english.boundKey("Le Petit Prince", TextKind::Title, Language::French),
+              english.boundKey("Petit Prince", TextKind::Title));
+    EXPECT_EQ(english.boundKey("The Hobbit", TextKind::Title, Language::French),
+              english.boundKey("The Hobbit"));
     // A German locale's own articles are those of a title whose language is not named.
     const LibraryFiling german("de_DE.UTF-8");
     EXPECT_EQ(german.withoutArticle("Die Blechtrommel", Language::OfLocale), "Blechtrommel");
