@@ -13,10 +13,9 @@
 namespace quillery::state {
 
 std::string settingsWriteText(const profile::WriteStatus& written, const dialogs::Wording& words) {
-    if (written.form().empty()) return written.message();
-    const std::string step = words.say(written.form().c_str(), {written.path()});
-    return written.systemErrorNumber() == 0 ? step
-                                            : step + ": " + words.systemError(written.systemErrorNumber());
+    return written.form().empty()
+               ? written.message()
+               : words.failure(written.form(), {written.path()}, written.systemErrorNumber());
 }
 
 namespace {

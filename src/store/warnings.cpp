@@ -27,19 +27,13 @@ std::string codeText(const records::Status& status, const dialogs::Wording& word
 }  // namespace
 
 std::string storeMessage(const records::Status& status, const dialogs::Wording& words) {
-    if (status.systemErrorNumber() == 0 && !status.form().empty())
-        return words.say(status.form().c_str(), status.formValues());
-    if (status.systemErrorNumber() == 0) {
-        // SQLite's messages (its result code is the store's own code) have entries of their own in
-        // the translation; the store's and the filters' own messages are told as they are.
-        const bool fromSqlite = !status.fileCode().empty() &&
-                                status.fileCode().find_first_not_of("0123456789") == std::string::npos;
-        return fromSqlite ? words.say(status.message().c_str(), {}) : status.message();
-    }
-    // A bare path before the system's text is no words of the program's to translate.
-    const std::string doing = status.form() == "%1" ? status.formValues()[0]
-                                                    : words.say(status.form().c_str(), status.formValues());
-    return doing + ": " + words.systemError(status.systemErrorNumber());
+    if (!status.form().empty())
+        return words.failure(status.form(), status.formValues(), status.systemErrorNumber());
+    // SQLite's messages (its result code is the store's own code) have entries of their own in the
+    // translation; the store's and the filters' own messages are told as they are.
+    const bool fromSqlite =
+        !status.fileCode().empty() && status.fileCode().find_first_not_of("0123456789") == std::string::npos;
+    return fromSqlite ? words.say(status.message().c_str(), {}) : status.message();
 }
 
 std::string warningErrorText(const records::Status& status, const dialogs::Wording& words) {

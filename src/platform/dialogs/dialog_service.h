@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/dialogs/wording.h"
+#include "platform/text/form_text.h"
 
 namespace quillery::dialogs {
 
@@ -39,9 +40,7 @@ struct MessageRequest {
     std::vector<std::string> values = {};
 };
 
-// `form` with each "%1" ... "%9" replaced by that value of `values` (from 1), in one pass: a "%"
-// in a value stays as it is. A number without a value stays as written.
-std::string fillForm(std::string_view form, const std::vector<std::string>& values);
+using text::fillForm;
 
 // A message whose text is `form` filled with `values`, the form and values kept for its translation.
 MessageRequest formMessage(std::string form, std::vector<std::string> values, std::string caption, Icon icon,

@@ -39,6 +39,11 @@ std::string Wording::number(int64_t n) const {
 
 std::string Wording::systemError(int err) const { return files::systemErrorText(err); }
 
+std::string Wording::failure(const std::string& form, const std::vector<std::string>& values, int err) const {
+    const std::string step = form == "%1" && !values.empty() ? values[0] : say(form.c_str(), values);
+    return err == 0 ? step : step + ": " + systemError(err);
+}
+
 const Wording& english() {
     static const Wording words;
     return words;

@@ -22,6 +22,11 @@ class Wording {
     // The system's text for the error number `err` (an errno): the C library's own, in English
     // here ("No such file or directory").
     virtual std::string systemError(int err) const;
+
+    // A step that failed: `form`, the step in the program's words ("Cannot read %1"), with `values`
+    // put in, then for an errno `err` (0: none) ": " and the system's reason. A bare "%1" is a value
+    // alone, no words to translate.
+    std::string failure(const std::string& form, const std::vector<std::string>& values, int err) const;
 };
 
 // The texts as they are written.

@@ -11,6 +11,7 @@
 
 #include "platform/files/replacement.h"
 #include "platform/files/system_error_text.h"
+#include "platform/text/form_text.h"
 
 namespace quillery::profile {
 namespace {
@@ -20,8 +21,7 @@ namespace fs = std::filesystem;
 }  // namespace
 
 WriteStatus WriteStatus::systemFailure(WriteError error, const std::string& form, std::string path, int err) {
-    std::string message = form;
-    if (const size_t at = message.find("%1"); at != std::string::npos) message.replace(at, 2, path);
+    std::string message = text::fillForm(form, {path});
     if (err != 0) message += ": " + files::systemErrorText(err);
     WriteStatus s(error, std::move(message));
     s.m_form = form;

@@ -1,8 +1,8 @@
 // The last error, one per thread.
 #include "platform/records/error.h"
 
-#include "platform/dialogs/dialog_service.h"
 #include "platform/files/system_error_text.h"
+#include "platform/text/form_text.h"
 
 namespace quillery::records {
 namespace {
@@ -53,7 +53,7 @@ Status Status::systemError(std::string form, std::string value, int err) {
 }
 
 Status Status::worded(std::string fileCode, std::string form, std::vector<std::string> values) {
-    Status s = fileSystem(std::move(fileCode), dialogs::fillForm(form, values));
+    Status s = fileSystem(std::move(fileCode), text::fillForm(form, values));
     s.m_form = std::move(form);
     s.m_formValues = std::move(values);
     return s;
