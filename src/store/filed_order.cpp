@@ -37,6 +37,7 @@ void appendNumber(std::string& out, int64_t n) {
 // and what lies outside it is left out.
 struct Bound {
     std::string_view text;               // without its trailing blanks, as a record's text is met
+    std::string inLanguage[kLanguages];  // its key in each language (only the locale's, unless asked)
     std::vector<std::string> keys;       // its distinct keys, that of the locale's language first
     std::vector<unsigned> languagesMet;  // a bit per language, one mask for each part of the reading
 
@@ -44,28 +45,28 @@ struct Bound {
           bool inLanguages, int parts)
         : text(bound.substr(0, bound.find_last_not_of(' ') + 1)),
           languagesMet(static_cast<size_t>(parts), 0) {
-        for (int l = 0; l < kLanguages; ++l) {
-            std::string k = filing.boundKey(bound, kind, filing::Language(l));
-            if (std::find(keys.begin(), keys.end(), k) == keys.end()) keys.push_back(std::move(k));
-            if (!inLanguages) break;
+        for (int l = 0; l < (inLanguages ? kLanguages : 1); ++l) {
+            inLanguage[l] = filing.boundKey(text, kind, filing::Language(l));
+            if (std::find(keys.begin(), keys.end(), inLanguage[l]) == keys.end())
+                keys.push_back(inLanguage[l]);
         }
     }
     // The key the bound files under once the reading is done: in the locale's language, unless
     // it is a book's title.
-    std::string filed(const filing::LibraryFiling& filing, filing::TextKind kind, bool low) const {
+    std::string filed(bool low) const {
         unsigned met = 0;
         for (unsigned m : languagesMet) met |= m;
         if (met == 0) met = 1u << unsigned(filing::Language::OfLocale);
         std::optional<std::string> best;
         for (int l = 0; l < kLanguages; ++l) {
             if ((met & (1u << unsigned(l))) == 0) continue;
-            std::string k = filing.boundKey(text, kind, filing::Language(l));
+            const std::string& k = inLanguage[l];
             // A low bound holds what files from it on, so the smaller holds more; a high bound
             // what files up to it or begins with it, so the larger holds more, or the shorter
             // when one begins with the other.
             const bool wider =
                 !best || (low ? k < *best : best->starts_with(k) || (!k.starts_with(*best) && k > *best));
-            if (wider) best = std::move(k);
+            if (wider) best = k;
         }
         return *best;
     }
@@ -167,8 +168,8 @@ records::Status filedOrder(records::KeyedFile& file, int key, const filing::Libr
         // that of its first component.
         Bound& l = *low;
         Bound& h = *high;
-        l.keys = {l.filed(filing, boundKind, true)};
-        h.keys = {h.filed(filing, boundKind, false)};
+        l.keys = {l.filed(true)};
+        h.keys = {h.filed(false)};
         for (auto& p : found) std::erase_if(p, [&](const Filed& f) { return !within(f.key, l, h); });
     }
     std::vector<Filed> all;
