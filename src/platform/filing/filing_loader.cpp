@@ -60,11 +60,6 @@ std::string LibraryFiling::sortKey(std::string_view text, TextKind kind, Languag
 
 int LibraryFiling::letterOfKey(std::string_view key) const { return entries().letterOfKey(*this, key); }
 
-int LibraryFiling::compareToBound(std::string_view text, std::string_view bound, TextKind kind,
-                                  Language language) const {
-    return entries().compareToBound(*this, text, bound, kind, language);
-}
-
 Language languageNamed(std::string_view value) { return entries().languageNamed(value); }
 
 const AccentFold& AccentFold::instance() { return entries().accentFold(); }

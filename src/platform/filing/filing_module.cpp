@@ -13,8 +13,6 @@ const ModuleEntries kEntries{
     .sortKey = [](const LibraryFiling& f, std::string_view text, TextKind kind,
                   Language language) { return f.sortKey(text, kind, language); },
     .letterOfKey = [](const LibraryFiling& f, std::string_view key) { return f.letterOfKey(key); },
-    .compareToBound = [](const LibraryFiling& f, std::string_view text, std::string_view bound, TextKind kind,
-                         Language language) { return f.compareToBound(text, bound, kind, language); },
     .languageNamed = &languageNamed,
     .accentFold = &AccentFold::instance,
     .fold = [](const AccentFold& a, std::string_view text, std::string& out,

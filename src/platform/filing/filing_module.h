@@ -30,7 +30,6 @@ struct ModuleEntries {
     std::string_view (*withoutArticle)(const LibraryFiling&, std::string_view, Language);
     std::string (*sortKey)(const LibraryFiling&, std::string_view, TextKind, Language);
     int (*letterOfKey)(const LibraryFiling&, std::string_view);
-    int (*compareToBound)(const LibraryFiling&, std::string_view, std::string_view, TextKind, Language);
     Language (*languageNamed)(std::string_view);
     const AccentFold& (*accentFold)();
     void (*fold)(const AccentFold&, std::string_view, std::string&, std::vector<size_t>*);
