@@ -4,6 +4,7 @@
 
 #include <sqlite3.h>
 
+#include <concepts>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -140,11 +141,17 @@ struct KeyedFile::Impl {
     }
 
     [[nodiscard]] Status prepare(Statement& s, const std::string& sql) {
+        return prepare(s, [&]() -> const std::string& { return sql; });
+    }
+    // The same with the statement's text made by `sql` only when it is compiled: a record read,
+    // added or rewritten a hundred thousand times over builds its statement's text once.
+    template <std::invocable Sql>
+    [[nodiscard]] Status prepare(Statement& s, Sql&& sql) {
         if (s) {
             s.reset();
             return Status();
         }
-        int rc = s.prepare(db, sql);
+        int rc = s.prepare(db, std::forward<Sql>(sql)());
         return rc == SQLITE_OK ? Status() : sqliteFailure(db, rc);
     }
 
