@@ -247,12 +247,16 @@ void EntryList::fileLines() {
 }
 
 std::vector<uint32_t> EntryList::sortedLines(const std::vector<uint32_t>& lines, KeyField field) const {
-    // Sorted first as items that hold the key's first 24 bytes as three numbers, which order keys
+    // Sorted first as items that hold the key's first 32 bytes as four numbers, which order keys
     // as their bytes do (a key that ends early as if followed by zero bytes): that sort never
-    // reads a line or a text. Only runs of items equal in all three numbers are then sorted again
-    // by the whole key and the pointer.
+    // reads a line or a text. Only runs of items equal in all four numbers are then sorted again
+    // by the whole key and the pointer. Titles and names share long beginnings ("The Collected
+    // Poems of"): in 100,000 made-up books the first 24 bytes leave one key in six equal to
+    // another, 32 one in fifty, and each comparison of equal items reads two lines and their keys
+    // from all over memory.
+    constexpr size_t kWords = 4;
     struct Item {
-        uint64_t word[3];
+        uint64_t word[kWords];
         uint32_t line;
     };
     auto word = [](std::string_view key, size_t from) {
@@ -265,15 +269,16 @@ std::vector<uint32_t> EntryList::sortedLines(const std::vector<uint32_t>& lines,
     items.reserve(lines.size());
     for (uint32_t line : lines) {
         const std::string_view key = m_filing ? filingOf(m_lines[line], field) : keyOf(line, field);
-        items.push_back({{word(key, 0), word(key, 8), word(key, 16)}, line});
+        Item item;
+        for (size_t w = 0; w < kWords; ++w) item.word[w] = word(key, w * 8);
+        item.line = line;
+        items.push_back(item);
     }
     auto sameWords = [](const Item& a, const Item& b) {
-        return a.word[0] == b.word[0] && a.word[1] == b.word[1] && a.word[2] == b.word[2];
+        return std::equal(a.word, a.word + kWords, b.word);
     };
     std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
-        if (a.word[0] != b.word[0]) return a.word[0] < b.word[0];
-        if (a.word[1] != b.word[1]) return a.word[1] < b.word[1];
-        return a.word[2] < b.word[2];
+        return std::lexicographical_compare(a.word, a.word + kWords, b.word, b.word + kWords);
     });
     for (auto run = items.begin(); run != items.end();) {
         auto end = run + 1;
