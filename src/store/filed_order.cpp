@@ -3,8 +3,11 @@
 #include "store/filed_order.h"
 
 #include <algorithm>
+#include <numeric>
+#include <string_view>
 #include <unordered_map>
 
+#include "platform/text/key_sort.h"
 #include "store/book_record.h"
 #include "store/filing_keys.h"
 #include "store/title_language.h"
@@ -172,19 +175,22 @@ records::Status filedOrder(records::KeyedFile& file, int key, const filing::Libr
         h.keys = {h.filed(false)};
         for (auto& p : found) std::erase_if(p, [&](const Filed& f) { return !within(f.key, l, h); });
     }
-    std::vector<Filed> all;
-    size_t total = 0;
-    for (const auto& p : found) total += p.size();
-    all.reserve(total);
-    for (auto& p : found)
-        for (Filed& f : p) all.push_back(std::move(f));
-    std::sort(all.begin(), all.end(), [](const Filed& a, const Filed& b) {
-        if (int c = a.key.compare(b.key); c != 0) return c < 0;
-        if (int c = a.tie.compare(b.tie); c != 0) return c < 0;
-        return a.pointer < b.pointer;
-    });
-    pointers.reserve(all.size());
-    for (const Filed& f : all) pointers.push_back(f.pointer);
+    std::vector<const Filed*> all;
+    for (const auto& p : found)
+        for (const Filed& f : p) all.push_back(&f);
+    std::vector<uint32_t> at(all.size());
+    std::iota(at.begin(), at.end(), 0u);
+    const std::vector<uint32_t> sorted = text::sortedByKey(
+        at, [&](uint32_t i) { return std::string_view(all[i]->key); },
+        [&](uint32_t i, uint32_t j) {
+            const Filed& a = *all[i];
+            const Filed& b = *all[j];
+            if (int c = a.key.compare(b.key); c != 0) return c < 0;
+            if (int c = a.tie.compare(b.tie); c != 0) return c < 0;
+            return a.pointer < b.pointer;
+        });
+    pointers.reserve(sorted.size());
+    for (uint32_t i : sorted) pointers.push_back(all[i]->pointer);
     return records::Status();
 }
 

@@ -12,6 +12,7 @@
 #include "catalogue/core/letter_value.h"
 #include "platform/filing/library_filing.h"
 #include "platform/records/keyed_file.h"
+#include "platform/text/key_sort.h"
 #include "platform/text/fixed_string.h"
 
 namespace quillery::catalogue {
@@ -247,50 +248,10 @@ void EntryList::fileLines() {
 }
 
 std::vector<uint32_t> EntryList::sortedLines(const std::vector<uint32_t>& lines, KeyField field) const {
-    // Sorted first as items that hold the key's first 32 bytes as four numbers, which order keys
-    // as their bytes do (a key that ends early as if followed by zero bytes): that sort never
-    // reads a line or a text. Only runs of items equal in all four numbers are then sorted again
-    // by the whole key and the pointer. Titles and names share long beginnings ("The Collected
-    // Poems of"): in 100,000 made-up books the first 24 bytes leave one key in six equal to
-    // another, 32 one in fifty, and each comparison of equal items reads two lines and their keys
-    // from all over memory.
-    constexpr size_t kWords = 4;
-    struct Item {
-        uint64_t word[kWords];
-        uint32_t line;
-    };
-    auto word = [](std::string_view key, size_t from) {
-        uint64_t w = 0;
-        for (size_t i = from; i < from + 8; ++i)
-            w = w << 8 | (i < key.size() ? static_cast<unsigned char>(key[i]) : 0u);
-        return w;
-    };
-    std::vector<Item> items;
-    items.reserve(lines.size());
-    for (uint32_t line : lines) {
-        const std::string_view key = m_filing ? filingOf(m_lines[line], field) : keyOf(line, field);
-        Item item;
-        for (size_t w = 0; w < kWords; ++w) item.word[w] = word(key, w * 8);
-        item.line = line;
-        items.push_back(item);
-    }
-    auto sameWords = [](const Item& a, const Item& b) {
-        return std::equal(a.word, a.word + kWords, b.word);
-    };
-    std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
-        return std::lexicographical_compare(a.word, a.word + kWords, b.word, b.word + kWords);
-    });
-    for (auto run = items.begin(); run != items.end();) {
-        auto end = run + 1;
-        while (end != items.end() && sameWords(*run, *end)) ++end;
-        if (end - run > 1)
-            std::sort(run, end, [&](const Item& a, const Item& b) { return before(a.line, b.line, field); });
-        run = end;
-    }
-    std::vector<uint32_t> sorted;
-    sorted.reserve(items.size());
-    for (const Item& item : items) sorted.push_back(item.line);
-    return sorted;
+    return text::sortedByKey(
+        lines,
+        [&](uint32_t line) { return m_filing ? filingOf(m_lines[line], field) : keyOf(line, field); },
+        [&](uint32_t a, uint32_t b) { return before(a, b, field); });
 }
 
 uint32_t EntryList::addLine(const ListEntry& e) {
