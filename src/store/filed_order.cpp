@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "platform/text/key_sort.h"
+#include "platform/text/upper_case.h"
 #include "store/book_record.h"
 #include "store/filing_keys.h"
 #include "store/title_language.h"
@@ -34,10 +35,10 @@ void appendNumber(std::string& out, int64_t n) {
 // files in its book's language and a bound belongs to no book, so a bound that is the title of a
 // book files as that title does, in the book's language: a title picked from the range's values
 // lies within its own range ("Le Petit Prince", a French book's, files under P as bound too).
-// Which books' titles a bound is, only the reading tells: it keeps what lies within the bound
-// filed in any language and notes the languages of the books whose title it is; the bound is
-// then filed in them (the widest of their keys, should books of one title differ in language)
-// and what lies outside it is left out.
+// Which books' titles a bound is (in any letter case), only the reading tells: it keeps what lies
+// within the bound filed in any language and notes the languages of the books whose title it is;
+// the bound is then filed in them (the widest of their keys, should books of one title differ in
+// language) and what lies outside it is left out.
 struct Bound {
     std::string_view text;               // without its trailing blanks, as a record's text is met
     std::string inLanguage[kLanguages];  // its key in each language (only the locale's, unless asked)
@@ -53,6 +54,11 @@ struct Bound {
             if (std::find(keys.begin(), keys.end(), inLanguage[l]) == keys.end())
                 keys.push_back(inLanguage[l]);
         }
+    }
+    // True when the bound is `title`, whatever the letter case of either: filing sets case aside,
+    // so "le petit prince" typed as a bound is the title "Le Petit Prince".
+    bool isTitle(std::string_view title) const {
+        return title.size() == text.size() && text::equalIgnoringCase(title, text);
     }
     // The key the bound files under once the reading is done: in the locale's language, unless
     // it is a book's title.
@@ -153,8 +159,8 @@ records::Status filedOrder(records::KeyedFile& file, int key, const filing::Libr
                 if (i == 0 && range) {
                     if (boundsInLanguages) {
                         const unsigned bit = 1u << unsigned(titleLanguage);
-                        if (text == low->text) low->languagesMet[size_t(part)] |= bit;
-                        if (text == high->text) high->languagesMet[size_t(part)] |= bit;
+                        if (low->isTitle(text)) low->languagesMet[size_t(part)] |= bit;
+                        if (high->isTitle(text)) high->languagesMet[size_t(part)] |= bit;
                     }
                     if (!within(filed, *low, *high)) return;
                 }

@@ -350,6 +350,9 @@ TEST_F(CliTitleLanguage, FindAndASortedReportFileEachTitleInItsLanguage) {
         // "The Hobbit" is said to be French: it keeps its "The" and files under T, as bound too.
         {"The Hobbit", "The Hobbit", {"The Hobbit"}, {"Le Petit Prince", "A Tale of Two Cities"}},
         {"a", "Le Petit", {"Die Hard", "La Casa de Papel"}, {"Les Mis", "Le Petit Prince"}},
+        // A title typed in other letter case is that title all the same.
+        {"a", "le petit prince", {"La Casa de Papel", "Le Petit Prince"}, {"A Tale of Two Cities"}},
+        {"LE PETIT PRINCE", "z", {"Le Petit Prince", "The Hobbit"}, {"Les Mis", "La Casa de Papel"}},
     };
     for (const Case& c : cases) {
         const CliResult custom =
