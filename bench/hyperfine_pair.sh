@@ -3,12 +3,14 @@
 # neither side can stop early as it may when its output goes to /dev/null).
 #
 # compare LABEL OURS REFERENCE: runs both $RUNS times (default 10, at least 5) after one warm-up run
-# and prints one line: min, median and max of each side's wall time in milliseconds, the ratio of
-# the medians (ours / reference; below 1 means we are faster), then each side's CPU time (user +
-# system, the mean over the runs, as hyperfine measures it) and the ratio of those: a side that
-# uses several threads can be quicker on the clock while it costs the machine more. OURS and REFERENCE are command lines as
-# hyperfine takes them (words split as a shell would, no shell started). A script whose commands
-# end with a failing status on purpose (a search that finds nothing) sets allow_failure=1.
+# of each, taking turns (ours, the reference, ours, ...) so that a machine that slows down or speeds
+# up over the series weighs on both sides alike, and prints one line: min, median and max of each
+# side's wall time in milliseconds, the ratio of the medians (ours / reference; below 1 means we
+# are faster), then each side's CPU time (user + system, the mean over the runs, as hyperfine
+# measures it) and the ratio of those: a side that uses several threads can be quicker on the
+# clock while it costs the machine more. OURS and REFERENCE are command lines as hyperfine takes
+# them (words split as a shell would, no shell started). A script whose commands end with a
+# failing status on purpose (a search that finds nothing) sets allow_failure=1.
 
 runs=${RUNS:-10}
 [ "$runs" -ge 5 ] || { echo "RUNS must be at least 5" >&2; exit 1; }
@@ -20,27 +22,32 @@ compare_header() {
 }
 
 compare() {
-    local label=$1 ours=$2 reference=$3 json log
+    local label=$1 ours=$2 reference=$3 json log i
     json=$(mktemp)
     log=$(mktemp)
-    # hyperfine's own warnings (outliers on a busy machine) are kept back unless it fails.
-    local flags=()
-    [ "${allow_failure:-0}" = 1 ] && flags=(--ignore-failure)
-    if ! hyperfine --output=pipe -N --style=none --warmup 1 --runs "$runs" "${flags[@]}" --export-json "$json" \
-        "$ours" "$reference" >"$log" 2>&1; then
+    # hyperfine's own warnings (outliers on a busy machine) are kept back unless it fails. Each of
+    # its commands runs once, the two sides given in turn $runs times over.
+    local flags=(--output=pipe -N --style=none --runs 1) turns=()
+    [ "${allow_failure:-0}" = 1 ] && flags+=(--ignore-failure)
+    for ((i = 0; i < runs; i++)); do turns+=("$ours" "$reference"); done
+    if ! hyperfine "${flags[@]}" "$ours" "$reference" >"$log" 2>&1 ||
+        ! hyperfine "${flags[@]}" --export-json "$json" "${turns[@]}" >"$log" 2>&1; then
         cat "$log" >&2
         exit 1
     fi
     python3 - "$label" "$json" <<'PY'
-import json, sys
+import json, statistics, sys
 label, path = sys.argv[1], sys.argv[2]
-ours, ref = json.load(open(path))["results"]
-def spread(r):
-    return "%7.1f %7.1f %7.1f" % (r["min"] * 1e3, r["median"] * 1e3, r["max"] * 1e3)
-def cpu(r):
-    return (r["user"] + r["system"]) * 1e3
+results = json.load(open(path))["results"]
+def side(turns):
+    times = sorted(t * 1e3 for r in turns for t in r["times"])
+    cpu = statistics.mean((r["user"] + r["system"]) * 1e3 for r in turns)
+    return times, cpu
+(ours, ours_cpu), (ref, ref_cpu) = side(results[0::2]), side(results[1::2])
+def spread(times):
+    return "%7.1f %7.1f %7.1f" % (times[0], statistics.median(times), times[-1])
 print("%-34s %26s %26s %7.2f %9.1f /%9.1f %7.2f" % (label, spread(ours), spread(ref),
-      ours["median"] / ref["median"], cpu(ours), cpu(ref), cpu(ours) / max(cpu(ref), 1e-3)))
+      statistics.median(ours) / statistics.median(ref), ours_cpu, ref_cpu, ours_cpu / max(ref_cpu, 1e-3)))
 PY
     rm -f "$json" "$log"
 }
