@@ -182,6 +182,9 @@ records::Status filedOrder(records::KeyedFile& file, int key, const filing::Libr
         for (auto& p : found) std::erase_if(p, [&](const Filed& f) { return !within(f.key, l, h); });
     }
     std::vector<const Filed*> all;
+    size_t total = 0;
+    for (const auto& p : found) total += p.size();
+    all.reserve(total);
     for (const auto& p : found)
         for (const Filed& f : p) all.push_back(&f);
     std::vector<uint32_t> at(all.size());
