@@ -12,8 +12,8 @@
 #include "catalogue/core/letter_value.h"
 #include "platform/filing/library_filing.h"
 #include "platform/records/keyed_file.h"
-#include "platform/text/key_sort.h"
 #include "platform/text/fixed_string.h"
+#include "platform/text/key_sort.h"
 
 namespace quillery::catalogue {
 
@@ -249,8 +249,7 @@ void EntryList::fileLines() {
 
 std::vector<uint32_t> EntryList::sortedLines(const std::vector<uint32_t>& lines, KeyField field) const {
     return text::sortedByKey(
-        lines,
-        [&](uint32_t line) { return m_filing ? filingOf(m_lines[line], field) : keyOf(line, field); },
+        lines, [&](uint32_t line) { return m_filing ? filingOf(m_lines[line], field) : keyOf(line, field); },
         [&](uint32_t a, uint32_t b) { return before(a, b, field); });
 }
 

@@ -89,7 +89,8 @@ Status KeyedFile::rollback() { return noted(m_impl->rollback()); }
 Status KeyedFile::Impl::add() {
     Impl& d = *this;
     if (Status status = d.enterWrite(false); !status.ok()) return status;
-    if (Status status = d.prepare(d.insertStmt, [&] { return schema::insertSql(d.decl); }); !status.ok()) return status;
+    if (Status status = d.prepare(d.insertStmt, [&] { return schema::insertSql(d.decl); }); !status.ok())
+        return status;
     bindRecord(d.decl, d.insertStmt.get(), d.rec.data());
     if (Status status = d.stepWrite(d.insertStmt.get()); !status.ok()) return status;
     d.current = int32_t(sqlite3_last_insert_rowid(d.db));
@@ -126,7 +127,8 @@ Status KeyedFile::Impl::append() {
         }
         if (int rc = d.dropLookups(); rc != SQLITE_OK) return sqliteFailure(d.db, rc);
     }
-    if (Status status = d.prepare(d.insertStmt, [&] { return schema::insertSql(d.decl); }); !status.ok()) return status;
+    if (Status status = d.prepare(d.insertStmt, [&] { return schema::insertSql(d.decl); }); !status.ok())
+        return status;
     bindRecord(d.decl, d.insertStmt.get(), d.rec.data());
     if (Status status = d.stepWrite(d.insertStmt.get()); !status.ok()) return status;
     d.current = int32_t(sqlite3_last_insert_rowid(d.db));
@@ -138,7 +140,8 @@ Status KeyedFile::Impl::put() {
     if (Status status = d.enterWrite(true); !status.ok()) return status;
     // Rewrite only the columns that changed, so that a save, which flips the deleted mark, touches
     // only the keys that hold it.
-    if (Status status = d.prepare(d.getStmt, [&] { return schema::getSql(d.decl); }); !status.ok()) return status;
+    if (Status status = d.prepare(d.getStmt, [&] { return schema::getSql(d.decl); }); !status.ok())
+        return status;
     sqlite3_bind_int64(d.getStmt.get(), 1, d.current);
     int rc = sqlite3_step(d.getStmt.get());
     if (rc != SQLITE_ROW) {

@@ -146,7 +146,8 @@ Status KeyedFile::Impl::next() {
 Status KeyedFile::Impl::get(int32_t pointer) {
     Impl& d = *this;
     if (Status status = d.enter(); !status.ok()) return status;
-    if (Status status = d.prepare(d.getStmt, [&] { return schema::getSql(d.decl); }); !status.ok()) return status;
+    if (Status status = d.prepare(d.getStmt, [&] { return schema::getSql(d.decl); }); !status.ok())
+        return status;
     sqlite3_bind_int64(d.getStmt.get(), 1, pointer);
     int rc = sqlite3_step(d.getStmt.get());
     if (rc == SQLITE_ROW) {

@@ -46,7 +46,8 @@ std::vector<uint32_t> sortedByKey(std::span<const uint32_t> ids, KeyOf keyOf, Be
     for (auto run = items.begin(); run != items.end();) {
         auto end = run + 1;
         while (end != items.end() && sameWords(*run, *end)) ++end;
-        if (end - run > 1) std::sort(run, end, [&](const Item& a, const Item& b) { return before(a.id, b.id); });
+        if (end - run > 1)
+            std::sort(run, end, [&](const Item& a, const Item& b) { return before(a.id, b.id); });
         run = end;
     }
     std::vector<uint32_t> sorted;

@@ -15,9 +15,10 @@ using namespace quillery::text;
 // second order, here the number of the item backwards).
 TEST(KeySort, OrdersAsTheWholeBytesThenTheSecondOrderDoes) {
     std::mt19937 rng(11);
-    const std::string letters("\x00\x01"
-                              "a\x7F\x80\xFF",
-                              6);
+    const std::string letters(
+        "\x00\x01"
+        "a\x7F\x80\xFF",
+        6);
     const std::string shared(30, 'k');
     for (int round = 0; round < 200; ++round) {
         std::vector<std::string> keys(size_t(1 + rng() % 300));
@@ -34,8 +35,8 @@ TEST(KeySort, OrdersAsTheWholeBytesThenTheSecondOrderDoes) {
         };
         std::vector<uint32_t> expected = ids;
         std::sort(expected.begin(), expected.end(), reference);
-        const std::vector<uint32_t> sorted =
-            sortedByKey(ids, [&](uint32_t id) { return std::string_view(keys[id]); }, reference);
+        const std::vector<uint32_t> sorted = sortedByKey(
+            ids, [&](uint32_t id) { return std::string_view(keys[id]); }, reference);
         ASSERT_EQ(sorted, expected) << "round " << round;
     }
     // Only some of the items, and none.
