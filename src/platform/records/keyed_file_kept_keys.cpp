@@ -235,10 +235,10 @@ Status KeyedFile::Impl::readKeptKeys(const KeptKeysDecl& table, std::span<const 
     sql += std::string(" FROM ") + kKeysTable + " ORDER BY pointer";
     Statement rows;
     if ((rc = rows.prepare(db, sql)) != SQLITE_OK) return finish(rc);
+    std::vector<std::string_view> row(wanted.size());
     while ((rc = sqlite3_step(rows.get())) == SQLITE_ROW) {
         const int64_t pointer = sqlite3_column_int64(rows.get(), 0);
         if (pointer < 1 || pointer > INT32_MAX) continue;
-        std::vector<std::string_view> row(wanted.size());
         for (size_t c = 0; c < wanted.size(); ++c) row[c] = columnText(rows.get(), int(c) + 1);
         keys.add(int32_t(pointer), row);
     }
@@ -257,32 +257,23 @@ Status KeyedFile::Impl::keepKeys(const KeptKeysDecl& table, const KeptKeys& made
     pauseReading();
     // Another process's lock is never waited for: the keys are made again at the next opening.
     sqlite3_busy_timeout(db, 0);
+    struct WaitAgain {
+        sqlite3* db;
+        ~WaitAgain() { sqlite3_busy_timeout(db, kDefaultWaitMs); }
+    } waitAgain{db};
     auto finish = [&](int rc) {
-        if (rc != SQLITE_OK && rc != SQLITE_DONE) {
-            Status failure = sqliteFailure(db, rc);
-            if (!sqlite3_get_autocommit(db)) exec(db, "ROLLBACK");
-            sqlite3_busy_timeout(db, kDefaultWaitMs);
-            return failure;
-        }
-        rc = exec(db, "COMMIT");
-        sqlite3_busy_timeout(db, kDefaultWaitMs);
-        if (rc != SQLITE_OK) {
-            Status failure = sqliteFailure(db, rc);
-            if (!sqlite3_get_autocommit(db)) exec(db, "ROLLBACK");
-            return failure;
-        }
-        return Status();
+        if (rc == SQLITE_OK || rc == SQLITE_DONE) rc = exec(db, "COMMIT");
+        if (rc == SQLITE_OK) return Status();
+        Status failure = sqliteFailure(db, rc);
+        if (!sqlite3_get_autocommit(db)) exec(db, "ROLLBACK");
+        return failure;
     };
     int rc = exec(db, "BEGIN IMMEDIATE");
-    if (rc != SQLITE_OK) {
-        sqlite3_busy_timeout(db, kDefaultWaitMs);
-        return sqliteFailure(db, rc);
-    }
+    if (rc != SQLITE_OK) return sqliteFailure(db, rc);
     uint64_t version = 0;
     if ((rc = dataVersion(db, version)) != SQLITE_OK) return finish(rc);
     if (version != made.version) {
         exec(db, "ROLLBACK");
-        sqlite3_busy_timeout(db, kDefaultWaitMs);
         return Status();
     }
     if (!made.trusted) {
