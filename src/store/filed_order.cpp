@@ -134,8 +134,7 @@ records::Status filedOrder(records::KeyedFile& file, int key, const filing::Libr
         file.readStored(parts, false, fields, [&](int part, const records::StoredRecord& record) {
             Filed f{{}, {}, record.pointer()};
             const size_t row = kept.find(record.pointer(), keptAtPart[size_t(part)]);
-            const filing::Language titleLanguage =
-                language < 0 ? filing::Language::OfLocale : filing::languageNamed(record.text(language));
+            const filing::Language bookLanguage = titleLanguage(record, language);
             bool blank = true;
             for (size_t i = 0; i < k.components.size(); ++i) {
                 const int c = k.components[i];
@@ -151,14 +150,14 @@ records::Status filedOrder(records::KeyedFile& file, int key, const filing::Libr
                 if (row != SIZE_MAX && keptAt[i] >= 0) {
                     filed = kept.key(row, size_t(keptAt[i]));
                 } else {
-                    std::string& cached = made[size_t(part)][std::string{char('0' + i), char(titleLanguage)} +
+                    std::string& cached = made[size_t(part)][std::string{char('0' + i), char(bookLanguage)} +
                                                              std::string(text)];
-                    if (cached.empty()) cached = filing.sortKey(text, kindOf(c), titleLanguage);
+                    if (cached.empty()) cached = filing.sortKey(text, kindOf(c), bookLanguage);
                     filed = cached;
                 }
                 if (i == 0 && range) {
                     if (boundsInLanguages) {
-                        const unsigned bit = 1u << unsigned(titleLanguage);
+                        const unsigned bit = 1u << unsigned(bookLanguage);
                         if (low->isTitle(text)) low->languagesMet[size_t(part)] |= bit;
                         if (high->isTitle(text)) high->languagesMet[size_t(part)] |= bit;
                     }

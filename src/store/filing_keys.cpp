@@ -21,8 +21,6 @@ const std::array<int, kKeptColumns>& fields() {
 
 }  // namespace
 
-std::span<const int> keptFields() { return fields(); }
-
 int keptColumnOf(int field) {
     for (size_t c = 0; c < kKeptColumns; ++c)
         if (fields()[c] == field) return int(c);

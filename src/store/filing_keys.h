@@ -17,8 +17,6 @@ namespace quillery::store {
 // The kept fields, in the order of the table's columns.
 enum KeptColumn : size_t { kKeptTitleKey, kKeptAuthorKey, kKeptTitle, kKeptAuthor, kKeptColumns };
 
-// The book fields of the kept columns.
-std::span<const int> keptFields();
 // The kept column of book field `field`, or -1.
 int keptColumnOf(int field);
 // How the text of a kept column is filed: a title key or a title without its article, an author

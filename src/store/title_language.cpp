@@ -32,4 +32,8 @@ filing::Language titleLanguage(const BookRecord& rec, int field) {
     return filing::languageNamed(text::rtrim({rec.image() + f.offset, size_t(f.width)}));
 }
 
+filing::Language titleLanguage(const records::StoredRecord& record, int field) {
+    return field < 0 ? filing::Language::OfLocale : filing::languageNamed(record.text(field));
+}
+
 }  // namespace quillery::store

@@ -6,6 +6,7 @@
 
 #include "platform/filing/library_filing.h"
 #include "platform/records/file_decl.h"
+#include "platform/records/stored_record.h"
 #include "store/book_record.h"
 
 namespace quillery::store {
@@ -22,5 +23,7 @@ bool isLanguageField(std::string_view name);
 
 // The language `rec`'s title files in when `field` (from titleLanguageField()) gives it.
 filing::Language titleLanguage(const BookRecord& rec, int field);
+// The same for a record as a reading of the file meets it.
+filing::Language titleLanguage(const records::StoredRecord& record, int field);
 
 }  // namespace quillery::store

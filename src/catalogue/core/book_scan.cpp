@@ -51,11 +51,6 @@ struct alignas(64) SearchPart {
     std::string image;
 };
 
-// The language the field `languageField` of a stored record names, as a list entry keeps it.
-uint8_t languageOf(const records::StoredRecord& record, int languageField) {
-    return languageField < 0 ? 0 : uint8_t(filing::languageNamed(record.text(languageField)));
-}
-
 }  // namespace
 
 bool isListedBook(const store::BookRecord& rec) { return store::isCollectionBook(rec); }
@@ -114,7 +109,7 @@ records::Status scanBooks(records::KeyedFile& file, ScanMode mode, bool collectN
                 return;
             }
             const std::string_view bookCategory = record.text(category);
-            const uint8_t language = languageOf(record, languageField);
+            const uint8_t language = uint8_t(store::titleLanguage(record, languageField));
             if (!filing) {
                 p.entries.add(record.pointer(), {}, record.text(authorKey), record.text(titleKey),
                               bookCategory, 0, language);
@@ -187,7 +182,8 @@ records::Status scanMatches(records::KeyedFile& file, const TextSearch& search, 
         if (!search.occursInRecord(record, p.image)) return;
         // Packed as it is found: many matches make no allocation each.
         const auto [key, type] = resultKey(record.text(titleKey), record.text(authorKey));
-        p.matches.add(record.pointer(), key, {}, {}, {}, type, languageOf(record, languageField));
+        p.matches.add(record.pointer(), key, {}, {}, {}, type,
+                      uint8_t(store::titleLanguage(record, languageField)));
     };
     records::Status read = file.readStored(parts, true, fields, visit, search.recordBytes());
     if (!read.ok()) return read;

@@ -102,6 +102,7 @@ class EntryBatch {
     EntryView at(size_t i) const;
     void reserve(size_t lines) { m_lines.reserve(lines); }
 
+    static constexpr uint32_t kNotKept = UINT32_MAX;
     // How a line is packed: its texts lie at `text`, in this order: sort key, author key, title key,
     // category, and under library filing the sort keys the list files it by: of its title key (of
     // its sort key in the results of a search), then of its author key.
@@ -114,9 +115,8 @@ class EntryBatch {
         uint8_t language = 0;
         // The row of the kept sort keys that holds the line's, or kNotKept: its own are then among
         // its texts.
-        uint32_t kept = UINT32_MAX;
+        uint32_t kept = kNotKept;
     };
-    static constexpr uint32_t kNotKept = UINT32_MAX;
 
   private:
     friend class EntryList;
