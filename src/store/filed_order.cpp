@@ -129,6 +129,7 @@ records::Status filedOrder(records::KeyedFile& file, int key, const filing::Libr
     // Texts that many books share (a category, an author) are keyed once a part, component and
     // language.
     std::vector<std::unordered_map<std::string, std::string>> made(static_cast<size_t>(parts));
+    std::vector<std::string> lookUps(static_cast<size_t>(parts));  // a part's key into its `made`, reused
     std::vector<size_t> keptAtPart(static_cast<size_t>(parts), SIZE_MAX);
     records::Status read =
         file.readStored(parts, false, fields, [&](int part, const records::StoredRecord& record) {
@@ -150,8 +151,10 @@ records::Status filedOrder(records::KeyedFile& file, int key, const filing::Libr
                 if (row != SIZE_MAX && keptAt[i] >= 0) {
                     filed = kept.key(row, size_t(keptAt[i]));
                 } else {
-                    std::string& cached = made[size_t(part)][std::string{char('0' + i), char(bookLanguage)} +
-                                                             std::string(text)];
+                    std::string& lookUp = lookUps[size_t(part)];
+                    lookUp.assign({char('0' + i), char(bookLanguage)});
+                    lookUp += text;
+                    std::string& cached = made[size_t(part)][lookUp];
                     if (cached.empty()) cached = filing.sortKey(text, kindOf(c), bookLanguage);
                     filed = cached;
                 }
